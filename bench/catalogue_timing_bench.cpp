@@ -1,8 +1,11 @@
 // Times every closed-form computation a user can ask with one click: each
 // published example of every method and each target's default request (the
-// schema's defaults alone), skipping those whose route is a simulation.
+// schema's defaults alone; the power and the detectable effect at the size
+// the default sample-size request returns, as after sizing the design),
+// skipping those whose route is a simulation.
 // Prints, slowest first, every case above the budget (16 ms by default) with
-// its first and its median time, then the slowest ten and the count of cases.
+// its first time and the median and range of the further ones, then the
+// slowest ten, the count of cases and how many of them are refused.
 //
 //   build/bench/catalogue_timing_bench [budget_ms] [rounds] [method-id-prefix]
 //
@@ -28,13 +31,44 @@ struct Case {
     ComputeRequest request;
     double first_ms = 0;
     double median_ms = 0;
+    double fastest_ms = 0;
+    double slowest_ms = 0;
+    bool refused = false;
 };
 
-double milliseconds_of(const ComputeRequest& request) {
+double milliseconds_of(const ComputeRequest& request, bool* refused = nullptr) {
     const auto start = Clock::now();
     const auto answer = bench::facade_with_modifiers().compute(request);
     benchmark::DoNotOptimize(answer);
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const auto elapsed = Clock::now() - start;
+    if (refused != nullptr) *refused = !answer;
+    return std::chrono::duration<double, std::milli>(elapsed).count();
+}
+
+void print(const Case& c) {
+    std::printf("%9.2f ms first %9.2f ms median (%.2f to %.2f)  %s%s\n", c.first_ms, c.median_ms,
+                c.fastest_ms, c.slowest_ms, c.label.c_str(), c.refused ? " (refused)" : "");
+}
+
+// The schema's defaults for the target; a power or a detectable effect is
+// asked at the sizes the default sample-size request finds (at none when it
+// finds none, or the method sizes nothing).
+ComputeRequest default_request(const std::string& id, InferenceTarget target) {
+    ComputeRequest request;
+    request.method_id = id;
+    request.target = target;
+    if (target != InferenceTarget::power && target != InferenceTarget::detectable_effect)
+        return request;
+    ComputeRequest sizing = request;
+    sizing.target = InferenceTarget::sample_size;
+    const auto design = bench::facade_with_modifiers().compute(sizing);
+    if (!design) return request;
+    for (const SizeComponent& c : design->size.components) {
+        if (c.stage != SizeStage::analysed) continue;
+        request.values.values.insert_or_assign(
+            c.axis_id, c.whole ? ParamValue::integer(c.value) : ParamValue::real(c.exact));
+    }
+    return request;
 }
 
 bool simulated(const Method& method, const RawValues& values) {
@@ -63,11 +97,8 @@ std::vector<Case> cases(const std::string& prefix) {
         }
         for (const TargetAvailability& target : method->schema().targets) {
             if (!target.available || simulated(*method, RawValues{})) continue;
-            Case c;
-            c.label = id + " default " + json::to_compact(target.target);
-            c.request.method_id = id;
-            c.request.target = target.target;
-            all.push_back(std::move(c));
+            all.push_back(Case{id + " default " + json::to_compact(target.target),
+                               default_request(id, target.target)});
         }
     }
     return all;
@@ -80,12 +111,17 @@ int main(int argc, char** argv) {
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
     const std::string prefix = argc > 3 ? argv[3] : "";
     std::vector<Case> all = cases(prefix);
+    std::size_t refused = 0;
     for (Case& c : all) {
-        c.first_ms = milliseconds_of(c.request);
+        c.first_ms = milliseconds_of(c.request, &c.refused);
+        refused += c.refused ? 1 : 0;
         std::vector<double> times;
         for (int r = 0; r < rounds; ++r) times.push_back(milliseconds_of(c.request));
+        if (times.empty()) times.push_back(c.first_ms);
         std::ranges::sort(times);
-        c.median_ms = times.empty() ? c.first_ms : times[times.size() / 2];
+        c.median_ms = times[times.size() / 2];
+        c.fastest_ms = times.front();
+        c.slowest_ms = times.back();
     }
     std::ranges::sort(all, [](const Case& a, const Case& b) {
         return std::max(a.first_ms, a.median_ms) > std::max(b.first_ms, b.median_ms);
@@ -94,12 +130,11 @@ int main(int argc, char** argv) {
     for (const Case& c : all) {
         if (std::max(c.first_ms, c.median_ms) <= budget) break;
         ++over;
-        std::printf("%9.2f ms first %9.2f ms median  %s\n", c.first_ms, c.median_ms, c.label.c_str());
+        print(c);
     }
-    std::printf("\n%zu of %zu cases over %.1f ms; the slowest ten:\n", over, all.size(), budget);
-    for (std::size_t i = 0; i < std::min<std::size_t>(10, all.size()); ++i) {
-        std::printf("%9.2f ms first %9.2f ms median  %s\n", all[i].first_ms, all[i].median_ms,
-                    all[i].label.c_str());
-    }
+    std::printf("\n%zu of %zu cases over %.1f ms; %zu of all the cases refused; the slowest ten:\n",
+                over, all.size(), budget, refused);
+    for (std::size_t i = 0; i < std::min<std::size_t>(10, all.size()); ++i)
+        print(all[i]);
     return 0;
 }

@@ -1,7 +1,9 @@
 // The correlation family: sizes of one Pearson correlation by the exact law
 // of the sample correlation against a reference of 0.5 (every step of the
 // search finds the critical correlations under ρ₀ and integrates the law
-// under ρ₁) and by Fisher's z; sizes of the point-biserial correlation's
+// under ρ₁), against references next to 1 (1 − 1e-16, and 1 − 1e-9 at α
+// 0.8, where the law's series near ρr = 1 is taken in 1 − ρr), and by
+// Fisher's z; sizes of the point-biserial correlation's
 // random design at P 0.5, two-sided 0.05, power 0.9 (each step sums Tate's
 // mixture at the two whole sizes around the candidate; against a reference
 // other than zero each critical value is a root search over the null
@@ -50,6 +52,14 @@ void BM_PearsonOneExactSize301AgainstHalfOneSided(benchmark::State& state) {
             "participants");
 }
 BENCHMARK(BM_PearsonOneExactSize301AgainstHalfOneSided)->Unit(benchmark::kMillisecond);
+
+void BM_PearsonOneExactAgainstReferencesNextToOne(benchmark::State& state) {
+    RawValues v = correlations(state.range(0) == 0 ? 0.9999999999999999 : 0.999999999, 0.3, 0.8,
+                               "exact");
+    if (state.range(0) == 1) v.set("alpha", 0.8);
+    size_of(state, sample_size("correlation-pearson-one", v), "participants");
+}
+BENCHMARK(BM_PearsonOneExactAgainstReferencesNextToOne)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 void BM_PearsonOneFisherSize85(benchmark::State& state) {
     size_of(state, sample_size("correlation-pearson-one", correlations(0, 0.3, 0.8, "fisher_z")),

@@ -4,8 +4,10 @@
 // MaxCombo test by its formula (Dod et al.'s four weights) on Zhao et al.'s
 // 36-period six-month-delay design; one power evaluation of the first two;
 // the MaxCombo power at 698 participants from 10,000 simulated trials on 8
-// threads; and the MaxCombo sample size by simulation at the schema's
-// defaults, as the window asks for it.
+// threads; the MaxCombo sample size by simulation at the schema's defaults,
+// as the window asks for it; and the MaxCombo detectable effect by its
+// formula at the 164 participants its defaults are sized to (every step of
+// the search solves the critical value of another correlation).
 #include <benchmark/benchmark.h>
 
 #include "bench/catalogue.hpp"
@@ -55,6 +57,21 @@ BENCHMARK(BM_MaxComboSimulatedSizeSearchAtTheDefaults)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
+
+void BM_MaxComboDetectableEffectAt164(benchmark::State& state) {
+    ComputeRequest r;
+    r.method_id = "survival-maxcombo";
+    r.target = InferenceTarget::detectable_effect;
+    r.values.values.insert_or_assign("participants_total", ParamValue::integer(164));
+    double effect = 0;
+    for (auto _ : state) {
+        const auto result = bench::facade().compute(r);
+        effect = result ? result->achieved.get("detectable_effect").value_or(-1) : -1;
+        benchmark::DoNotOptimize(effect);
+    }
+    state.counters["effect"] = effect;
+}
+BENCHMARK(BM_MaxComboDetectableEffectAt164)->Unit(benchmark::kMillisecond);
 
 void BM_NphPower(benchmark::State& state) {
     const char* method = state.range(0) == 0 ? "survival-rmst" : "survival-milestone";

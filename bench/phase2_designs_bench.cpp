@@ -120,14 +120,18 @@ void stage_plan_operating_at_500(benchmark::State& state) {
 BENCHMARK(stage_plan_operating_at_500)->Unit(benchmark::kMicrosecond);
 
 // The selection design with an ambiguous zone: one power at the cap of
-// 20,000 per arm, and the whole-size scan that finds about 17,800 per arm
-// (p₁ 0.5, ε 0.01, δ 0, ρ 0, 97%), every size from 2 evaluated.
-RawValues selection_values(double target) {
+// 20,000 per arm, and the whole-size searches that find 17,784 per arm
+// (p₁ 0.5, ε 0.01, δ 0, ρ 0, 97%), 17,584 with the whole credit for an
+// ambiguous outcome, and 13,705 with a zone of 95% of the difference (ε 0.1,
+// δ 0.095, 80%), each scan started where the method's bound shows that no
+// smaller size reaches the target.
+RawValues selection_values(double target, double difference = 0.01, double ambiguity = 0,
+                           double credit = 0) {
     return RawValues()
         .set("p_poorer", 0.5)
-        .set("difference", 0.01)
-        .set("ambiguity", 0)
-        .set("ambiguity_credit", 0)
+        .set("difference", difference)
+        .set("ambiguity", ambiguity)
+        .set("ambiguity_credit", credit)
         .set("power_target", target);
 }
 
@@ -143,7 +147,23 @@ void selection_ambiguity_search_near_17800(benchmark::State& state) {
     bench::size_of(state, bench::sample_size("phase2-selection-ambiguity", selection_values(0.97)),
                    "participants_per_arm");
 }
-BENCHMARK(selection_ambiguity_search_near_17800)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(selection_ambiguity_search_near_17800)->Unit(benchmark::kMillisecond);
+
+void selection_ambiguity_search_whole_credit(benchmark::State& state) {
+    bench::size_of(state,
+                   bench::sample_size("phase2-selection-ambiguity",
+                                      selection_values(0.97, 0.01, 0, 1)),
+                   "participants_per_arm");
+}
+BENCHMARK(selection_ambiguity_search_whole_credit)->Unit(benchmark::kMillisecond);
+
+void selection_ambiguity_search_wide_zone(benchmark::State& state) {
+    bench::size_of(state,
+                   bench::sample_size("phase2-selection-ambiguity",
+                                      selection_values(0.8, 0.1, 0.095)),
+                   "participants_per_arm");
+}
+BENCHMARK(selection_ambiguity_search_wide_zone)->Unit(benchmark::kMillisecond);
 
 // The pick-the-winner design: one P_CS of 20 treatments at 20,000 each.
 void selection_binary_power_20_treatments_at_20000(benchmark::State& state) {

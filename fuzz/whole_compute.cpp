@@ -6,6 +6,11 @@
 // integer parameter (a whole size axis is one) is also sent reals: not whole,
 // negative, 2^53 and beyond, 2^64, 1e300.
 //
+// An input that reads as a request's JSON runs as written: the corpus keeps
+// the requests that once failed in that form (a file per request, named for
+// what it reaches), readable and replayable with `ulvarn compute`, and their
+// mutations that still read try nearby numbers.
+//
 // With WHOLE_COMPUTE_SHOW set, each request is printed as JSON before it
 // runs, for replaying an input with `ulvarn compute`.
 //
@@ -31,6 +36,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -159,6 +165,17 @@ ComputeRequest fuzzed_request(FuzzedDataProvider& bytes, const Ulvarn& catalogue
     return request;
 }
 
+// The request an input stands for: its JSON when it reads as one, else the
+// one its bytes build.
+ComputeRequest request_of(const std::uint8_t* data, std::size_t size, const Ulvarn& catalogue) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (text.starts_with('{')) {
+        if (auto written = json::from_text<ComputeRequest>(text)) return std::move(*written);
+    }
+    FuzzedDataProvider bytes(data, size);
+    return fuzzed_request(bytes, catalogue);
+}
+
 double processor_seconds() {
     std::timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
@@ -176,8 +193,7 @@ double processor_seconds() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using Clock = std::chrono::steady_clock;
     const Ulvarn& catalogue = facade();
-    FuzzedDataProvider bytes(data, size);
-    const ComputeRequest request = fuzzed_request(bytes, catalogue);
+    const ComputeRequest request = request_of(data, size, catalogue);
     static const bool show = std::getenv("WHOLE_COMPUTE_SHOW") != nullptr;
     if (show) std::fprintf(stderr, "%s\n", json::to_compact(request).c_str());
 
@@ -186,7 +202,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& [id, value] : request.values.values) {
         if (const std::string* choice = value.if_choice()) choices.insert_or_assign(id, *choice);
     }
-    const bool closed_form = method->size_search(choices) != SizeSearch::monte_carlo;
+    // A written request may name a method the catalogue does not hold.
+    const bool closed_form =
+        method != nullptr && method->size_search(choices) != SizeSearch::monte_carlo;
 
     const Clock::time_point start = Clock::now();
     ProgressHooks hooks;

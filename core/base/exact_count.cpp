@@ -1,5 +1,7 @@
 #include "core/base/exact_count.hpp"
 
+#include "core/base/saturate.hpp"
+
 namespace sorvelt::counts {
 namespace {
 
@@ -70,7 +72,7 @@ std::int64_t whole(double x) noexcept {
         note_passed();
         return -largest;
     }
-    return static_cast<std::int64_t>(up);
+    return saturate_cast<std::int64_t>(up);
 }
 
 }  // namespace sorvelt::counts

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/base/saturate.hpp"
 #include "core/engine/canonical_param.hpp"
 #include "core/engine/in_play.hpp"
 #include "core/engine/unconsumed_goals.hpp"
@@ -219,7 +220,7 @@ std::expected<void, ComputeError> push_variants(std::vector<AssumptionRow>& rows
 // engine's six decimals would keep one or two: 0.0000123, not 0.000012.
 std::string derived_display(std::string_view id, double x) {
     if (id.ends_with("_level_per_test") && std::isfinite(x) && x != 0 && std::abs(x) < 0.0001) {
-        const int decimals = 2 - static_cast<int>(std::floor(std::log10(std::abs(x))));
+        const int decimals = 2 - saturate_cast<int>(std::floor(std::log10(std::abs(x))));
         char text[64];
         const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed,
                                        decimals);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 
+#include "core/base/saturate.hpp"
 #include "core/engine/size_floor.hpp"
 #include "core/engine/size_objective.hpp"
 #include "core/engine/size_search.hpp"
@@ -208,7 +209,7 @@ std::expected<SampledCurve, ComputeError> sample_curve(const CurveSampling& curv
     // searched.
     const std::int64_t start = curve.axis.kind != SizeKind::duration ? curve.axis.smallest : 2;
     const double m = std::max(std::ceil(curve.n_op - 1e-9), static_cast<double>(start));
-    const auto floor_size = size_floor(q, start, static_cast<std::int64_t>(m));
+    const auto floor_size = size_floor(q, start, saturate_cast<std::int64_t>(m));
     if (!floor_size) {
         // The floor's later probes do not report a cancellation: ask again.
         if (curve.at.cancelled()) return std::unexpected(ComputeError::cancelled());

@@ -26,7 +26,7 @@ std::expected<SolvedSize, ComputeError> solve_size_discrete(SizeObjective f, std
                                                             DiscreteRefinement refinement,
                                                             std::string_view failure_name,
                                                             std::string_view along,
-                                                            std::optional<std::int64_t> scan_from) {
+                                                            const ScanStart& scan_start) {
     cap = std::min(cap, discrete_cap);
     std::int64_t last = floor;
     std::int64_t hi = floor;
@@ -51,6 +51,7 @@ std::expected<SolvedSize, ComputeError> solve_size_discrete(SizeObjective f, std
 
     // A start beyond the passing size contradicts its own proof: the scan
     // then runs from the floor, as without one.
+    const std::optional<std::int64_t> scan_from = scan_start ? scan_start() : std::nullopt;
     const std::int64_t from =
         scan_from && *scan_from > floor && *scan_from <= hi ? *scan_from : floor;
     for (std::int64_t x = from; x <= hi; ++x) {

@@ -9,7 +9,9 @@
 //                later dip is found. A power search may start the scan
 //                higher, at a size below which the method proves every size
 //                misses the target (Method::scan_start): the answer is the
-//                same, and only the sizes it excludes go unevaluated
+//                same, and only the sizes it excludes go unevaluated. The
+//                start is asked for once a doubling has met the target, so a
+//                search that fails at the cap does not pay for it
 //   bisection    (precision, monotone in the size): halving between the last
 //                failing and the first passing doubling
 //
@@ -21,6 +23,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -34,12 +37,14 @@ inline constexpr std::int64_t discrete_cap = 50000;
 
 enum class DiscreteRefinement { upward_scan, bisection };
 
+// Where the upward scan may start, when the method proves one.
+using ScanStart = std::function<std::optional<std::int64_t>()>;
+
 std::expected<SolvedSize, ComputeError> solve_size_discrete(SizeObjective f, std::int64_t floor,
                                                             std::int64_t cap,
                                                             DiscreteRefinement refinement,
                                                             std::string_view failure_name,
                                                             std::string_view along,
-                                                            std::optional<std::int64_t> scan_from =
-                                                                std::nullopt);
+                                                            const ScanStart& scan_start = {});
 
 }  // namespace sorvelt::engine

@@ -1,7 +1,10 @@
 #include "core/engine/effect_search.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -32,7 +35,10 @@ bool edge_of_effects(const ComputeError& error) {
 }
 
 // g(d) = power at null + d − target, over one copy of the values whose effect
-// entry each evaluation overwrites.
+// entry each evaluation overwrites. The last two values are kept by the
+// departure's bits: Brent's method asks again for the two ends of the
+// bracket the doubling has just evaluated, and the first step repeats the
+// probe next to the null, so the method is not asked twice for one power.
 class EffectObjective {
 public:
     EffectObjective(const Evaluation& at, double target, const IdMap<double>& sizes, double null)
@@ -49,13 +55,25 @@ public:
     }
 
     std::expected<double, ComputeError> operator()(double departure) {
+        for (const Kept& k : kept_)
+            if (k.valid && std::bit_cast<std::uint64_t>(k.departure) ==
+                               std::bit_cast<std::uint64_t>(departure))
+                return k.value;
         *effect_ = null_ + departure;
         const auto power = power_at(at_, sizes_);
         if (!power) return power;
-        return *power - target_;
+        kept_[1] = kept_[0];
+        kept_[0] = Kept{true, departure, *power - target_};
+        return kept_[0].value;
     }
 
 private:
+    struct Kept {
+        bool valid = false;
+        double departure = 0;
+        double value = 0;
+    };
+    std::array<Kept, 2> kept_;
     IdMap<double> values_;
     Evaluation at_;
     const IdMap<double>& sizes_;

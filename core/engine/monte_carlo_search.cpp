@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/base/saturate.hpp"
 #include "core/engine/size_floor.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/sim/simulation.hpp"
@@ -174,7 +175,7 @@ std::expected<SolvedSize, ComputeError> solve_size_monte_carlo(SizeObjective f,
                                                                std::int64_t smallest) {
     Phased phased(f, simulation);
     const auto floor =
-        phased.floor(smallest, limit.value_or(static_cast<std::int64_t>(size_ceiling)));
+        phased.floor(smallest, limit.value_or(saturate_cast<std::int64_t>(size_ceiling)));
     // A limit beyond the ceiling leaves the ceiling in force.
     if (limit && *limit > monte_carlo_ceiling) limit.reset();
     const Bound bound{limit, failure_name};

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/base/saturate.hpp"
 #include "core/engine/discrete_search.hpp"
 #include "core/engine/size_floor.hpp"
 #include "core/engine/solved_size.hpp"
@@ -389,7 +390,7 @@ ComputeError diagnose_unreached(SizeObjective f, const UnreachedTarget& search,
     if (!std::holds_alternative<ComputeError::NoSolution>(search_error.kind)) return search_error;
     const bool discrete = search.kind == SizeSearch::exhaustive;
 
-    const auto floor = size_floor(f, search.smallest, static_cast<std::int64_t>(size_ceiling));
+    const auto floor = size_floor(f, search.smallest, saturate_cast<std::int64_t>(size_ceiling));
     if (!floor) return is_cancelled(floor.error()) ? floor.error() : search_error;
     if (*floor > search.cap) return search_error;
     const double lo = static_cast<double>(*floor);

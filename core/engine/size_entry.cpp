@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/base/saturate.hpp"
 #include "core/numeric/dist/normal.hpp"
 
 namespace sorvelt::engine {
@@ -51,7 +52,7 @@ int twice_floor_entry(double floor, const Probits& z, double power_at_twice) {
     if (!(z_twice > z.floor) || !(z.target > z_twice)) return 1;
     const double exponent = line_exponent(floor, z, 2 * floor, z_twice);
     if (!(exponent > 1)) return 1;
-    return static_cast<int>(exponent);
+    return saturate_cast<int>(exponent);
 }
 
 int floor_line_exponent_of(double floor, const Probits& z, double power_at_no_size) {
@@ -60,7 +61,7 @@ int floor_line_exponent_of(double floor, const Probits& z, double power_at_no_si
     if (!(z.floor > z_none)) return 0;
     const double root = std::sqrt(floor) * (z.target - z_none) / (z.floor - z_none);
     const double exponent = nearest_exponent(root * root, floor);
-    return exponent > 0 ? static_cast<int>(exponent) : 0;
+    return exponent > 0 ? saturate_cast<int>(exponent) : 0;
 }
 
 int entry_beside_probe_of(double floor, const Probits& z, int probe_exponent,
@@ -73,7 +74,7 @@ int entry_beside_probe_of(double floor, const Probits& z, int probe_exponent,
     const double nearest = line_exponent(floor, z, std::ldexp(floor, probe_exponent), z_probe);
     const double exponent = z.target > z_probe ? std::max(nearest, probe_exponent + 1.0)
                                                : std::clamp(nearest, 1.0, double(probe_exponent));
-    return static_cast<int>(exponent);
+    return saturate_cast<int>(exponent);
 }
 
 // The entry from the probe one doubling below the floor's line, or 0 when

@@ -54,7 +54,7 @@ struct Route {
     std::optional<double> power_at_no_size = std::nullopt;
     // For an exhaustive power search: asks the method where its upward scan
     // may start (Method::scan_start); empty elsewhere.
-    std::function<std::optional<std::int64_t>()> scan_start = {};
+    ScanStart scan_start = {};
 };
 
 // The cap itself is the last point probed, with a limit or without one (the
@@ -179,10 +179,8 @@ Solved along_whole_sizes(SizeObjective f, const Route& route) {
     if (*at_floor >= 0) return SolvedSize{*floor, n};
 
     if (route.kind == SizeSearch::exhaustive) {
-        const auto scan_from =
-            route.scan_start ? route.scan_start() : std::optional<std::int64_t>();
         return solve_size_discrete(f, *floor, whole_cap, route.refinement, route.failure_name,
-                                   along_axis(route.axis_label), scan_from);
+                                   along_axis(route.axis_label), route.scan_start);
     }
     const int entry =
         route.target_power ? doubling_entry(f, n, *at_floor, *route.target_power,

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/base/non_finite_count.hpp"
+#include "core/base/saturate.hpp"
 #include "core/i18n/fixed_decimals.hpp"
 #include "core/i18n/french_number.hpp"
 #include "core/i18n/lang.hpp"
@@ -41,7 +42,7 @@ char* write_short_form(char (&text)[32], double x) {
     if (!(magnitude < 1e15)) return nullptr;
     // std::round(x), without the call: the truncation, moved one away from
     // zero when the part it drops (x minus it, exactly) is at least a half.
-    const auto truncated = static_cast<std::int64_t>(x);
+    const auto truncated = saturate_cast<std::int64_t>(x);
     const double dropped = x - static_cast<double>(truncated);
     const std::int64_t nearest = truncated + (dropped >= 0.5 ? 1 : 0) - (dropped <= -0.5 ? 1 : 0);
     if (std::fabs(x - static_cast<double>(nearest)) < 1e-9) {
@@ -84,7 +85,7 @@ std::string any_form(double x) {
     const double whole = std::round(x);
     if (std::fabs(x) < 1e15 && std::fabs(x - whole) < 1e-9) {
         if (whole == 0 && x != 0) return i18n::power_of_ten(x, 6);
-        return std::to_string(static_cast<long long>(whole));
+        return std::to_string(saturate_cast<long long>(whole));
     }
     std::string out = six_decimals(x);
     const bool reads_as_zero =

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "core/base/non_finite_count.hpp"
+#include "core/base/saturate.hpp"
 
 namespace sorvelt::json {
 namespace {
@@ -34,7 +35,7 @@ std::optional<Digits> short_decimal_digits(double magnitude) {
         const double scaled = std::nearbyint(magnitude * powers[k]);
         if (!(scaled < 1e15)) return std::nullopt;
         if (scaled / powers[k] != magnitude) continue;
-        auto whole = static_cast<std::uint64_t>(scaled);
+        auto whole = saturate_cast<std::uint64_t>(scaled);
         char reversed[16];
         int count = 0;
         for (; whole != 0; whole /= 10)

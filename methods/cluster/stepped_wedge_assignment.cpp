@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/base/programming_error.hpp"
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt::cluster::stepped_wedge {
@@ -56,7 +57,7 @@ std::expected<BestPattern, ComputeError> best_design_with(std::uint64_t k, unsig
                 {{"clusters", Arg::integer(static_cast<std::int64_t>(k))},
                  {"steps", Arg::integer(s)},
                  {"extras", Arg::integer(r)},
-                 {"combinations", Arg::integer(static_cast<std::int64_t>(assignment_cap))}})));
+                 {"combinations", Arg::integer(saturate_cast<std::int64_t>(assignment_cap))}})));
     }
 
     // The chosen steps (0-based), from (0, 1, …, r − 1) in lexicographic order.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/base/saturate.hpp"
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/canonical_reads.hpp"
@@ -21,7 +22,7 @@ bool whole_within(double x, double tolerance) {
 // Halves away from zero. The engine holds a size below 2^63 and the steps
 // are at most 20, so the whole number fits.
 std::uint64_t rounded(double x) {
-    return static_cast<std::uint64_t>(std::llround(x));
+    return saturate_cast<std::uint64_t>(std::round(x));
 }
 
 }  // namespace

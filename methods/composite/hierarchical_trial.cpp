@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "core/base/saturate.hpp"
+
 // Four pairs a vector; the default clone makes the same comparisons two at
 // a time. Comparisons are exact, so either path counts the same pairs. Clang
 // (the fuzzing build) gets the default only: its clones left inline members of
@@ -295,7 +297,7 @@ WinStatistics win_statistics(const std::vector<Participant>& control,
 std::uint64_t HierarchicalTrial::treated_at(std::uint64_t n) const {
     if (n == 0) return 0;
     const double treated = std::round(allocation_ratio * static_cast<double>(n));
-    return treated > 1 ? static_cast<std::uint64_t>(treated) : 1;
+    return treated > 1 ? saturate_cast<std::uint64_t>(treated) : 1;
 }
 
 Participant HierarchicalTrial::draw_participant(int arm, sim::Rng& rng) const {

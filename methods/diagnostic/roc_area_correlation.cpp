@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/base/saturate.hpp"
 #include "methods/diagnostic/roc.hpp"
 
 namespace sorvelt::diagnostic::roc {
@@ -87,10 +88,10 @@ double hanley_mcneil_area_correlation(double r, double area) {
     r = std::clamp(r, 0.0, 0.9);
     area = std::clamp(area, 0.7, 0.975);
     const int c =
-        std::clamp(static_cast<int>(std::floor((area - 0.7) / column_step)), 0, columns - 2);
+        std::clamp(saturate_cast<int>(std::floor((area - 0.7) / column_step)), 0, columns - 2);
     const double t = std::clamp((area - column_heads[c]) / column_step, 0.0, 1.0);
     if (r <= row_step) return at_area(0, c, t) * r / row_step;
-    const int k = std::clamp(static_cast<int>(std::floor((r - row_step) / row_step)), 0, rows - 2);
+    const int k = std::clamp(saturate_cast<int>(std::floor((r - row_step) / row_step)), 0, rows - 2);
     const double s = std::clamp((r - row_head(k)) / row_step, 0.0, 1.0);
     return (1 - s) * at_area(k, c, t) + s * at_area(k + 1, c, t);
 }

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/base/saturate.hpp"
 #include "methods/shared/published_example.hpp"
 
 namespace sorvelt::means::fdr_sources {
@@ -433,7 +434,7 @@ std::vector<Fixture> zov_hwang_2007_pooled() {
     for (const ZovHwangRow& row : zov_hwang_table_3) {
         // (1 − π₀)·1000 falls just below 100 for π₀ 0.9 and just above 50 for
         // 0.95; rounding gives the intended counts.
-        const auto m1 = static_cast<std::int64_t>(std::round((1 - row.pi0) * 1000));
+        const auto m1 = saturate_cast<std::int64_t>(std::round((1 - row.pi0) * 1000));
         out.push_back(fixture(
             "zov-hwang-2007-table-3-d" + num(row.difference) + "-pi" + num(row.pi0),
             "Zov & Hwang 2007, Table 3, column LH (p. 745)",

@@ -29,15 +29,15 @@ std::string arms(const DesignSize& size, double ratio) {
     const std::optional<std::int64_t> recruited = size.recruited(size_axis);
     if (equal_allocation(ratio)) {
         std::optional<std::pair<std::int64_t, std::int64_t>> pair;
-        if (recruited) pair = std::pair{*recruited, 2 * *recruited};
+        if (recruited) pair = std::pair{*recruited, counts::product(2, *recruited)};
         return i18n::render(
             "methods.pharma.bridging.clause.arms.equal", "{n} subject{n||s} per group{recruited}",
             {{"n", Arg::integer(n)},
              {"recruited",
-              Arg::from(sentence::note(std::to_string(2 * n), pair, sentence::Per::group))}});
+              Arg::from(sentence::note(std::to_string(counts::product(2, n)), pair,
+                                       sentence::Per::group))}});
     }
-    const auto treatment =
-        static_cast<std::int64_t>(arm_counts::whole_count(ratio * static_cast<double>(n)));
+    const std::int64_t treatment = counts::whole(ratio * static_cast<double>(n));
     const std::string recruited_text =
         recruited ? i18n::render("methods.pharma.bridging.clause.recruited",
                                  " ({r} recruited after dropout inflation)",
@@ -49,7 +49,7 @@ std::string arms(const DesignSize& size, double ratio) {
                         {{"n", Arg::integer(n)},
                          {"recruited", Arg::from(recruited_text)},
                          {"treatment", Arg::integer(treatment)},
-                         {"total", Arg::integer(n + treatment)}});
+                         {"total", Arg::integer(counts::sum(n, treatment))}});
 }
 
 std::string claim(const Reported& reported, double margin) {

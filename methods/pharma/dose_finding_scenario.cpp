@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "core/base/saturate.hpp"
 #include "core/engine/shared_params.hpp"
 #include "core/i18n/render.hpp"
 
@@ -76,7 +77,7 @@ std::expected<Scenario, ComputeError> scenario(const IdMap<double>& nums,
                                  {{"start", Arg::real(*start)},
                                   {"k", Arg::integer(static_cast<std::int64_t>(truth.size()))}})));
     }
-    return Scenario{truth, skeleton, *theta, static_cast<std::size_t>(level) - 1};
+    return Scenario{truth, skeleton, *theta, saturate_cast<std::size_t>(level) - 1};
 }
 
 std::expected<std::size_t, ComputeError> true_mtd(std::span<const double> truth,
@@ -196,7 +197,7 @@ std::expected<std::size_t, ComputeError> trial_size(const IdMap<double>& sizes) 
     const double n = std::round(x);
     if (n > static_cast<double>(max_patients))
         return std::unexpected(invalid("participants", participants_limit().message));
-    return static_cast<std::size_t>(n);
+    return saturate_cast<std::size_t>(n);
 }
 
 std::vector<SimulatedRow> selection_rows(const sim::Tally& tally, std::size_t doses) {

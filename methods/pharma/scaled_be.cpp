@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/chi_squared.hpp"
 #include "core/numeric/dist/normal.hpp"
@@ -23,10 +23,7 @@ double letters(std::string_view code, char letter) {
 
 // N rounded half away from zero, saturating at the largest count.
 std::uint64_t whole_subjects(double n) {
-    const double rounded = std::round(n);
-    constexpr double largest = static_cast<double>(std::numeric_limits<std::uint64_t>::max());
-    return rounded >= largest ? std::numeric_limits<std::uint64_t>::max()
-                              : static_cast<std::uint64_t>(rounded);
+    return saturate_cast<std::uint64_t>(std::round(n));
 }
 
 std::expected<void, ComputeError> enough_subjects(std::size_t m, double n) {

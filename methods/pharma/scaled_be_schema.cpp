@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/base/saturate.hpp"
 #include "core/engine/shared_params.hpp"
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/lang.hpp"
@@ -270,7 +271,7 @@ std::string split_text(std::string_view design, double n) {
     for (std::size_t s = 0; s < layout->count; ++s) {
         if (s > 0) out += " / ";
         // In the thread's number form, as the counts of the sentence around it.
-        out += Arg::integer(static_cast<std::int64_t>(layout->sizes[s])).render(i18n::current());
+        out += Arg::integer(saturate_cast<std::int64_t>(layout->sizes[s])).render(i18n::current());
     }
     return out;
 }

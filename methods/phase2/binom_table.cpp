@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/base/saturate.hpp"
 #include "core/numeric/dist/binomial.hpp"
 
 namespace sorvelt::phase2 {
@@ -47,12 +48,19 @@ void divide_all(double* __restrict mass, std::size_t count, double total) {
 
 }  // namespace
 
+// Where a run out from the mode stops, relative to the 1 it starts from:
+// the terms beyond would reach the subnormal doubles, whose every operation
+// costs a hundred times a normal one's (the last ones even stay at the
+// smallest subnormal for hundreds of steps while the ratio exceeds ½), and
+// none of them is felt by a probability above 1e-290.
+constexpr double faint = 0x1p-1000;
+
 // The walk of binom_row_from_mode out from the mode for K rates at once:
 // from 1 at the mode, f(x + 1) = f(x)·(m − x)/(x + 1)·p/(1 − p) upward and
 // f(x − 1) = f(x)·x/(m − x + 1)/(p/(1 − p)) downward, each run until a term
-// is 0 or the row ends; the 2K runs are independent, so each pass of the
-// loop takes one step of each. Then each row is divided by its sum in
-// increasing count (the terms left out would add nothing to it).
+// falls below `faint` or the row ends; the 2K runs are independent, so each
+// pass of the loop takes one step of each. Then each row is divided by its
+// sum in increasing count (the terms left out would add nothing to it).
 template <std::size_t K>
 void build_from_mode(std::uint64_t n, const std::array<double, K>& p,
                      const std::array<RowFromMode*, K>& rows) {
@@ -72,15 +80,15 @@ void build_from_mode(std::uint64_t n, const std::array<double, K>& p,
     for (std::size_t k = 0; k < K; ++k) {
         Run& r = runs[k];
         r.mode = std::min<std::uint64_t>(
-            n, static_cast<std::uint64_t>(std::floor(static_cast<double>(n + 1) * p[k])));
+            n, saturate_cast<std::uint64_t>(std::floor(static_cast<double>(n + 1) * p[k])));
         r.odds = p[k] / (1 - p[k]);
         r.up_at = r.down_at = r.mode;
         r.going_up = r.mode < n;
         r.going_down = r.mode > 0;
-        // Every term has underflowed within some 40 standard deviations of
-        // the mode; more room is made should a run need it.
+        // Every run has stopped within some 40 standard deviations of the
+        // mode; more room is made should a run need it.
         const auto reach =
-            static_cast<std::uint64_t>(40.0 * std::sqrt(dn * p[k] * (1 - p[k]))) + 64;
+            saturate_cast<std::uint64_t>(40.0 * std::sqrt(dn * p[k] * (1 - p[k]))) + 64;
         r.below = std::min(reach, r.mode);
         r.above = std::min(reach, n - r.mode);
         std::vector<double>& storage = rows[k]->storage_;
@@ -138,6 +146,9 @@ void build_from_mode(std::uint64_t n, const std::array<double, K>& p,
         }
         for (std::size_t step = 0; step < block; ++step) {
             bool going = false;
+            // Unrolled over the rates, so that their terms and counts stay in
+            // registers rather than in the arrays.
+#pragma GCC unroll 4
             for (std::size_t k = 0; k < K; ++k) {
                 if (going_up[k]) {
                     const double x = static_cast<double>(up_at[k]);
@@ -145,14 +156,14 @@ void build_from_mode(std::uint64_t n, const std::array<double, K>& p,
                         up_term[k] * (dn - x) / static_cast<double>(up_at[k] + 1) * odds[k];
                     *++up_out[k] = up_term[k];
                     ++up_at[k];
-                    going_up[k] = up_at[k] < n && up_term[k] > 0;
+                    going_up[k] = up_at[k] < n && up_term[k] >= faint;
                 }
                 if (going_down[k]) {
                     const double x = static_cast<double>(down_at[k]);
                     down_term[k] = down_term[k] * x / (dn - x + 1) / odds[k];
                     *--down_out[k] = down_term[k];
                     --down_at[k];
-                    going_down[k] = down_at[k] > 0 && down_term[k] > 0;
+                    going_down[k] = down_at[k] > 0 && down_term[k] >= faint;
                 }
                 going = going || going_up[k] || going_down[k];
             }

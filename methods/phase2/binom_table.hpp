@@ -17,17 +17,21 @@ namespace sorvelt::phase2 {
 // and free of the recurrence's underflow at large m and p).
 std::vector<double> binom_row(std::uint64_t m, double p);
 
-// The same for 0 < p < 1 by the ratio recurrence outward from 1 at the mode,
-// then divided by the sum, so that no term underflows on its way to the bulk
-// whatever m (the recurrence from (1 − p)^m does once that power leaves the
-// doubles) and no term carries the error of the log-factorials behind an
-// exact mass (2e-12 relative at m = 1000). The terms that matter lie within a
-// few hundred steps of the mode, each step adding a few units in the last
-// place. For the selection designs' sums up to 20,000 per group.
+// The same for 0 < p < 1 by the ratio recurrence outward from 1 at the mode
+// until a term falls below 2⁻¹⁰⁰⁰ of it, then divided by the sum, so that no
+// term underflows on its way to the bulk whatever m (the recurrence from
+// (1 − p)^m does once that power leaves the doubles) and no term carries the
+// error of the log-factorials behind an exact mass (2e-12 relative at
+// m = 1000). The terms that matter lie within a few hundred steps of the
+// mode, each step adding a few units in the last place; those left at 0 are
+// each under 1e-301 and, up to 20,000 trials, together under 1e-298 (the
+// ratios of log-concave terms fall outward, so those beyond the last kept
+// fall by a factor of at least e^(−693/20,000) a step). For the selection
+// designs' sums up to 20,000 per group.
 std::vector<double> binom_row_from_mode(std::uint64_t m, double p);
 
-// The terms of binom_row_from_mode(m, p) that did not underflow on the way
-// out from the mode, the same doubles: terms()[i] is the mass of count
+// The terms of binom_row_from_mode(m, p) that the walk out from the mode
+// reached, the same doubles: terms()[i] is the mass of count
 // first + i, and every other count's is 0. Building them takes work in
 // proportion to their number, some eighty standard deviations, rather than
 // to m; a row built again in the same object reuses its storage.

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "core/base/exact_count.hpp"
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/assurance_target.hpp"
 #include "methods/shared/published_example.hpp"
@@ -317,8 +319,8 @@ std::optional<OptimalPilot> optimal_pilot(const PowerRule& power, double target,
         const std::int64_t m = 2 * per_arm;
         const auto n = smallest_main_trial(power, static_cast<double>(m - 2), target);
         if (!n) return std::nullopt;
-        const auto overall = m + static_cast<std::int64_t>(*n) +
-                             static_cast<std::int64_t>(std::ceil(allocation_ratio * *n - 1e-9));
+        const std::int64_t overall = counts::sum(
+            counts::sum(m, saturate_cast<std::int64_t>(*n)), counts::whole(allocation_ratio * *n));
         if (!best || overall < best->overall_total) {
             best = OptimalPilot{m, m, overall};
             beyond = 0;

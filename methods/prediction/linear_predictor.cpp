@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/ln_gamma.hpp"
 #include "core/numeric/dist/normal.hpp"
@@ -101,10 +102,10 @@ int LinearPredictor::panels() const {
     // make 32 into 33 now and then.
     if (std::holds_alternative<Normal>(form_)) return 32;
     if (const auto* two = std::get_if<TwoNormal>(&form_)) {
-        return static_cast<int>(std::min(512.0, std::ceil(2 * std::sqrt(two->variance) + 32)));
+        return saturate_cast<int>(std::min(512.0, std::ceil(2 * std::sqrt(two->variance) + 32)));
     }
     const Support s = support();
-    return static_cast<int>(std::clamp(std::ceil(2 * (s.hi - s.lo) / s.scale), 8.0, 512.0));
+    return saturate_cast<int>(std::clamp(std::ceil(2 * (s.hi - s.lo) / s.scale), 8.0, 512.0));
 }
 
 Quadrature LinearPredictor::nodes() const {
@@ -118,7 +119,7 @@ Quadrature LinearPredictor::nodes_above(double c) const {
     const double start = std::isnan(c) ? s.lo : std::max(c, s.lo);
     if (!(s.hi > start)) return {};
     const double width = (s.hi - s.lo) / panels();
-    const int k = std::max(1, static_cast<int>(std::ceil((s.hi - start) / width)));
+    const int k = std::max(1, saturate_cast<int>(std::ceil((s.hi - start) / width)));
     return panels_over(density(), start, s.hi, k);
 }
 

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <vector>
 
+#include "core/base/saturate.hpp"
 #include "core/numeric/dist/binomial.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/tables/ln_factorial.hpp"
@@ -192,12 +193,12 @@ bool Tables::tail_walk(Sides sides, double alpha) {
     const double n = static_cast<double>(total);
     const double sd = std::sqrt(m * n_t * n_c * (n - m) / (n * n * (n - 1)));
     const double omitted = omitted_share * level;
-    const auto step = static_cast<std::uint64_t>(std::ceil(sd)) + 1;
+    const auto step = saturate_cast<std::uint64_t>(std::ceil(sd)) + 1;
     if (level != walk_level_) {
         walk_level_ = level;
         walk_deviations_ = std::sqrt(-2 * std::log(omitted));
     }
-    auto reach = static_cast<std::uint64_t>(std::ceil(walk_deviations_ * sd)) + 1;
+    auto reach = saturate_cast<std::uint64_t>(std::ceil(walk_deviations_ * sd)) + 1;
     const std::uint64_t end = up ? last : lo_;
     std::uint64_t start = 0;
     double value = 0;
@@ -452,7 +453,7 @@ struct ArmMasses {
 ArmMasses arm_masses(std::uint64_t n, double p) {
     ArmMasses out{std::vector<double>(n + 1, 0.0), {}, 0.0};
     const dist::BinomMass law(n, p);
-    const auto mode = std::min(n, static_cast<std::uint64_t>(static_cast<double>(n + 1) * p));
+    const auto mode = std::min(n, saturate_cast<std::uint64_t>(static_cast<double>(n + 1) * p));
     const std::uint64_t near_first = mode > 2 ? mode - 2 : 0;
     const std::uint64_t near_last = std::min(n, mode + 2);
     double& likeliest = out.likeliest;
@@ -561,10 +562,10 @@ ArmLaws arm_laws(std::uint64_t n, double p_null, double p) {
     const double lo = std::max(0.0, std::floor(nd * std::min(p_null, p) - reach));
     const double hi = std::min(nd, std::ceil(nd * std::max(p_null, p) + reach));
     ArmLaws out;
-    out.lo = static_cast<std::uint64_t>(lo);
+    out.lo = saturate_cast<std::uint64_t>(lo);
     const dist::BinomMass null(n, p_null);
     const dist::BinomMass alternative(n, p);
-    for (auto k = out.lo; k <= static_cast<std::uint64_t>(hi); ++k) {
+    for (auto k = out.lo; k <= saturate_cast<std::uint64_t>(hi); ++k) {
         out.null.push_back(null.pmf(k));
         out.alternative.push_back(alternative.pmf(k));
     }
@@ -607,17 +608,25 @@ double most_powerful(std::uint64_t n_t, std::uint64_t n_c, double p_t, double p_
         Mass m{0, 0, 0};
         for (std::size_t i = 0; i < x.null.size(); ++i) {
             const double ax = a * static_cast<double>(x.lo + i);
-            // The edge count of y, as an offset into its window.
-            const double edge =
-                (b < 0 ? std::floor((ax - t) / -b) : std::ceil((t - ax) / b)) -
-                static_cast<double>(y.lo);
             std::size_t j;
-            if (b < 0) {
-                if (edge < 0) continue;
-                j = edge >= static_cast<double>(size - 1) ? size - 1 : static_cast<std::size_t>(edge);
+            if (b == 0) {
+                // p̄ equals p_C to the last place (p_T and p_C a few units in
+                // the last place apart): y takes no part, and x alone
+                // rejects all of its tables or none.
+                if (ax < t) continue;
+                j = 0;
             } else {
-                if (edge > static_cast<double>(size - 1)) continue;
-                j = edge <= 0 ? 0 : static_cast<std::size_t>(edge);
+                // The edge count of y, as an offset into its window.
+                const double edge =
+                    (b < 0 ? std::floor((ax - t) / -b) : std::ceil((t - ax) / b)) -
+                    static_cast<double>(y.lo);
+                if (b < 0) {
+                    if (edge < 0) continue;
+                    j = std::min(saturate_cast<std::size_t>(edge), size - 1);
+                } else {
+                    if (edge > static_cast<double>(size - 1)) continue;
+                    j = saturate_cast<std::size_t>(edge);
+                }
             }
             m.null += x.null[i] * null_run[j];
             m.alternative += x.alternative[i] * alternative_run[j];

@@ -126,7 +126,7 @@ struct HalfTail {
 template <class TopMass>
 HalfTail half_tail_to_level(std::uint64_t m, double level, TopMass top_mass) {
     const double start = std::ceil(static_cast<double>(m) / 2 + hoeffding_reach(m, 1e-12 * level));
-    std::uint64_t k = start < static_cast<double>(m) ? static_cast<std::uint64_t>(start) : m;
+    std::uint64_t k = std::min(saturate_cast<std::uint64_t>(start), m);
     double mass = top_mass(k);
     double tail = 0.0;
     while (tail + mass <= level) {
@@ -208,7 +208,7 @@ double away_total(const CountMasses& masses, std::uint64_t m, double p_cond, con
     if (away_is_lower) {
         if (counts.lower_count == 0) return facing;
         const double from = std::floor(mean - reach);
-        const std::uint64_t first = from > 0 ? static_cast<std::uint64_t>(from) : 0;
+        const auto first = saturate_cast<std::uint64_t>(from);
         const std::uint64_t last = counts.lower_count - 1;
         if (first <= last) kept = masses.alternative_up(first, last);
         terms = counts.lower_count;
@@ -216,7 +216,7 @@ double away_total(const CountMasses& masses, std::uint64_t m, double p_cond, con
         if (counts.upper_from > m) return facing;
         const double from = std::ceil(mean + reach);
         const std::uint64_t first =
-            from < static_cast<double>(m) ? static_cast<std::uint64_t>(from) : m;
+            std::min(saturate_cast<std::uint64_t>(from), m);
         if (first >= counts.upper_from) kept = masses.alternative_down(first, counts.upper_from);
         terms = m + 1 - counts.upper_from;
     }

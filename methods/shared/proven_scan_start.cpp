@@ -5,8 +5,6 @@
 namespace sorvelt::scan_start {
 namespace {
 
-constexpr int max_rounds = 8;
-
 // The largest s in [a, last] whose bound(a, s) is below goal, given that a's
 // is; from the guess outward by doubling steps, then by halving.
 std::int64_t last_excluded(std::int64_t a, std::int64_t last, std::int64_t guess, double goal,
@@ -50,7 +48,7 @@ std::int64_t last_excluded(std::int64_t a, std::int64_t last, std::int64_t guess
 }  // namespace
 
 std::int64_t proven(std::int64_t first, std::int64_t last, std::int64_t guess, double target,
-                    const Bound& bound) {
+                    const Bound& bound, int max_rounds) {
     const double goal = target - bound_margin;
     std::int64_t a = first;
     // A round that excludes nothing more (the falling part no smaller at a

@@ -14,9 +14,9 @@
 // the margin (from the guess, the size the method's normal approximation
 // gives, stepping away from it by doubling steps, then halving), so every
 // size in [a, s] is excluded; then a = s + 1, and again, as long as the
-// falling part shrinks, at most eight times. The answer is the last a: every
-// size from `first` up to it but not it is excluded. About a dozen bound
-// evaluations a round.
+// falling part shrinks, at most `max_rounds` times (eight unless the method
+// says otherwise). The answer is the last a: every size from `first` up to
+// it but not it is excluded. About a dozen bound evaluations a round.
 
 #include <cstdint>
 #include <functional>
@@ -34,6 +34,6 @@ using Bound = std::function<double(std::int64_t a, std::int64_t s)>;
 // exclude; `guess` (clamped into [first, last]) is where the search for the
 // excluded range's end begins.
 std::int64_t proven(std::int64_t first, std::int64_t last, std::int64_t guess, double target,
-                    const Bound& bound);
+                    const Bound& bound, int max_rounds = 8);
 
 }  // namespace sorvelt::scan_start

@@ -6,6 +6,7 @@
 #include <limits>
 #include <span>
 
+#include "core/base/saturate.hpp"
 #include "core/numeric/dist/exp_grid.hpp"
 #include "core/numeric/dist/incomplete_beta.hpp"
 #include "core/numeric/dist/incomplete_beta_large.hpp"
@@ -84,7 +85,7 @@ double binom_cdf(std::uint64_t k, std::uint64_t n, double p) {
         return std::clamp(beta_tail(kd + 1, static_cast<double>(n - k), p, true), 0.0, 1.0);
     }
     const double start = std::floor(std::min(np, static_cast<double>(k)) - 16 * sd - 1);
-    const std::uint64_t first = start > 0 ? static_cast<std::uint64_t>(start) : 0;
+    const auto first = saturate_cast<std::uint64_t>(start);
     double sum = 0.0;
     for (std::uint64_t j = first; j <= k; ++j) {
         const double term = mass.pmf(j);
@@ -107,7 +108,7 @@ double binom_upper_tail(std::uint64_t k, std::uint64_t n, double p) {
         return std::clamp(beta_tail(kd, static_cast<double>(n - k) + 1, p, false), 0.0, 1.0);
     }
     const double end = std::ceil(std::max(np, static_cast<double>(k)) + 16 * sd + 1);
-    const std::uint64_t last = end < static_cast<double>(n) ? static_cast<std::uint64_t>(end) : n;
+    const std::uint64_t last = std::min(saturate_cast<std::uint64_t>(end), n);
     double sum = 0.0;
     for (std::uint64_t j = last;; --j) {
         const double term = mass.pmf(j);

@@ -1,7 +1,8 @@
 // Equicoordinate normal quantile: 48 halvings over the rectangle probability, asked only
-// between two points found by Illinois steps, remembered per thread.
+// between two points found by Illinois steps (or Newton steps from the last root), remembered per thread.
 #include "core/numeric/dist/equicoordinate_quantile.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -42,11 +43,45 @@ constexpr double clear_of_p = 1e-14;
 
 // Two points of [0, 12] around the root of probability(c) = p, the first
 // where the probability is under p − clear_of_p and the second where it is
-// over p + clear_of_p, each asked of the same function the halvings ask.
+// over p + clear_of_p, each asked of the same function the halvings ask; and
+// the probability's slope between them (not a number when a side has no
+// clear point).
 struct Bracket {
     bool found = false;
     double below = 0;
     double above = 0;
+    double slope = NAN;
+};
+
+// The clear points asked so far on either side of the root and their
+// probabilities less p.
+struct ClearPoints {
+    double below = -INFINITY;
+    double above = INFINITY;
+    double g_below = NAN;
+    double g_above = NAN;
+
+    void note(double x, double g) {
+        if (g < -clear_of_p && x > below) {
+            below = x;
+            g_below = g;
+        }
+        if (g > clear_of_p && x < above) {
+            above = x;
+            g_above = g;
+        }
+    }
+    // Asks x of the probability, g its value less p; false when that is not
+    // a number.
+    template <class Probability>
+    bool ask(Probability& probability, double p, double x, double& g) {
+        g = probability(x) - p;
+        if (std::isnan(g)) return false;
+        note(x, g);
+        return true;
+    }
+    bool both() const { return below > -INFINITY && above < INFINITY; }
+    double slope() const { return both() ? (g_above - g_below) / (above - below) : NAN; }
 };
 
 // Illinois steps from the one-coordinate quantile, where the joint
@@ -63,23 +98,8 @@ Bracket narrow_bracket(Probability&& probability, double p, std::size_t coordina
     double hi = 12.0;
     double g_lo = NAN;
     double g_hi = NAN;
-    Bracket known{false, 0.0, 12.0};
-    bool clear_below = false;
-    bool clear_above = false;
-    // Asks x; false when its probability is not a number.
-    const auto ask = [&](double x, double& g) {
-        g = probability(x) - p;
-        if (std::isnan(g)) return false;
-        if (g < -clear_of_p && x > known.below) {
-            known.below = x;
-            clear_below = true;
-        }
-        if (g > clear_of_p && x < known.above) {
-            known.above = x;
-            clear_above = true;
-        }
-        return true;
-    };
+    ClearPoints clear;
+    const auto ask = [&](double x, double& g) { return clear.ask(probability, p, x, g); };
     const double sides = two_sided ? 2.0 : 1.0;
     const double single = norm_quantile(1 - (1 - p) / sides);
     const double bonferroni = norm_quantile(1 - (1 - p) / (sides * static_cast<double>(coordinates)));
@@ -118,7 +138,7 @@ Bracket narrow_bracket(Probability&& probability, double p, std::size_t coordina
                 const double offset = 8 * clear_of_p / slope;
                 for (double y : {x - offset, x + offset}) {
                     double g_y = 0;
-                    if (y > known.below && y < known.above && !ask(y, g_y)) return Bracket{};
+                    if (y > clear.below && y < clear.above && !ask(y, g_y)) return Bracket{};
                 }
             }
             break;
@@ -136,11 +156,55 @@ Bracket narrow_bracket(Probability&& probability, double p, std::size_t coordina
         }
     }
     // Without a clear point on a side, that side's midpoints are all asked.
-    if (!clear_below) known.below = -INFINITY;
-    if (!clear_above) known.above = INFINITY;
-    known.found = true;
-    return known;
+    return Bracket{true, clear.below, clear.above, clear.slope()};
 }
+
+// The same two points from a root solved before, at a correlation near this
+// one (the last step of a search over effects): Newton steps from it with
+// its slope, then the secant of the last two points, until the probability
+// is within the clearance of p, and a point one and a half clearances' worth
+// either side of the root that step points to, unless a closer clear one is
+// known (the slope is known to about 1%, which leaves them clear). Three to five probabilities where
+// the Illinois steps from the normal quantiles take a dozen; not found (and
+// those steps then run) when a step leaves (0, 12), a probability is not a
+// number, eight steps pass, or a side has no clear point. The halvings give
+// the same double from either bracket.
+template <class Probability>
+Bracket warm_bracket(Probability&& probability, double p, double start, double slope) {
+    constexpr int max_steps = 8;
+    ClearPoints clear;
+    const auto ask = [&](double x, double& g) { return clear.ask(probability, p, x, g); };
+    double x = start;
+    double g = 0;
+    double x_before = NAN;
+    double g_before = NAN;
+    for (int step = 0;; ++step) {
+        if (step == max_steps || !(x > 0 && x < 12)) return Bracket{};
+        if (!ask(x, g)) return Bracket{};
+        if (std::fabs(g) <= clear_of_p) break;
+        if (!std::isnan(x_before) && x != x_before) {
+            const double secant = (g - g_before) / (x - x_before);
+            if (secant > 0) slope = secant;
+        }
+        x_before = x;
+        g_before = g;
+        x -= g / slope;
+    }
+    // Around the root the last step points to, so that the clearance of the
+    // two points does not rest on where in it x fell.
+    const double root = x - g / slope;
+    const double offset = 1.5 * clear_of_p / slope;
+    for (const double y : {root - offset, root + offset}) {
+        double g_y = 0;
+        if (y > clear.below && y < clear.above && !ask(y, g_y)) return Bracket{};
+    }
+    if (!clear.both()) return Bracket{};
+    return Bracket{true, clear.below, clear.above, clear.slope()};
+}
+
+// The leading words of a memo key that name the problem rather than its
+// correlation: p, the dimension, the sidedness and whether there is a cut.
+constexpr std::size_t shape_words = 4;
 
 }  // namespace
 
@@ -163,10 +227,17 @@ double mvn_equicoordinate_quantile(std::span<const double> correlation, std::siz
         return mvn_probability(lower, upper, correlation, bounded);
     };
     const auto below = [&](double c) { return probability(c) < p; };
-    const Bracket known = narrow_bracket(probability, p, d + (cut ? 1 : 0), two_sided);
+    Bracket known;
+    const equicoordinate_memo::Entry* last = equicoordinate_memo::last_entry();
+    if (last != nullptr && last->slope > 0 &&
+        last->key.size() >= shape_words &&
+        std::equal(key.begin(), key.begin() + shape_words, last->key.begin())) {
+        known = warm_bracket(probability, p, last->quantile, last->slope);
+    }
+    if (!known.found) known = narrow_bracket(probability, p, d + (cut ? 1 : 0), two_sided);
     const double quantile = known.found ? bisect_between(0.0, 12.0, 48, known.below, known.above, below)
                                         : bisect(0.0, 12.0, 48, below);
-    equicoordinate_memo::store(std::move(key), quantile);
+    equicoordinate_memo::store(std::move(key), quantile, known.slope);
     return quantile;
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 // Iteration caps of the series and continued fractions: a double count
-// converted to an unsigned integer with saturation (NaN counts as 0).
+// converted to an unsigned integer by saturate_cast (NaN counting as 0).
 
 #include <cstdint>
 #include <limits>
 
+#include "core/base/saturate.hpp"
+
 namespace sorvelt::dist {
 
 inline std::uint64_t saturating_count(double count) {
-    if (!(count > 0)) return 0;
-    if (count >= 18446744073709551615.0) return std::numeric_limits<std::uint64_t>::max();
-    return static_cast<std::uint64_t>(count);
+    return saturate_cast<std::uint64_t>(count);
 }
 
 // base + extra without wrapping past the largest count.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/base/saturate.hpp"
 #include "core/numeric/dist/log1pmx.hpp"
 #include "core/numeric/dist/precondition.hpp"
 
@@ -51,7 +52,7 @@ double ln_gamma(double x) {
     if (!(x > 0)) fail_precondition("ln_gamma requires x > 0", x);
     const double twice = 2 * x;
     if (twice <= halves) {
-        const int index = static_cast<int>(twice);
+        const int index = saturate_cast<int>(twice);
         if (index == twice) return ln_gamma_of_halves()[index];
     }
     return lanczos_ln_gamma(x);

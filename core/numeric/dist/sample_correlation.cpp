@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/numeric/dist/ln_gamma.hpp"
@@ -19,6 +20,10 @@ namespace {
 constexpr std::size_t lanes = 4;  // the nodes whose series run side by side
 
 constexpr double ln_sqrt_2pi = 0.9189385332046727;
+constexpr double pi = 3.141592653589793;
+// Where the density's series is taken in (1 − ρr)/2: there the direct one
+// needs thousands of terms for few pairs, the transformed ones a dozen.
+constexpr double near_one_below = 0.01;
 
 struct Window {
     double lo;
@@ -72,7 +77,12 @@ CorrelationDensity::CorrelationDensity(double pairs, double correlation)
       ln_const(density_ln_const(pairs, correlation)),
       c(pairs - 0.5),
       z_rho(std::atanh(correlation)),
-      half_width(pairs > 3 ? 14 * std::min(1.0, 1 / std::sqrt(pairs - 3)) : 14.0) {}
+      half_width(pairs > 3 ? 14 * std::min(1.0, 1 / std::sqrt(pairs - 3)) : 14.0),
+      m(pairs - 1.5),
+      sin_pi_m(std::sin(pi * std::fmod(m, 2.0))),
+      ln_near_one(m > 0 && std::fabs(sin_pi_m) >= 0.5
+                      ? ln_gamma(c) + ln_gamma(m) - 2 * ln_gamma(pairs - 1)
+                      : std::numeric_limits<double>::quiet_NaN()) {}
 
 namespace {
 
@@ -98,14 +108,43 @@ double CorrelationDensity::density_from_series(double r, double series) const {
     return std::exp(ln_const + ((n - 4) / 2) * std::log(1 - r * r) - (n - 1.5) * std::log(1 - rho * r)) * series;
 }
 
+bool CorrelationDensity::near_one(double r) const {
+    return !std::isnan(ln_near_one) && (1 - rho * r) / 2 < near_one_below;
+}
+
+double CorrelationDensity::density_near_one(double r, SeriesRatios& ratios) const {
+    const double y = (1 - rho * r) / 2;
+    // ₂F₁(½, ½; 1 − m; y): no denominator k + 1 − m is within a sixth of 0.
+    double term = 1;
+    double first = 1;
+    for (int k = 0; k < series_cap; ++k) {
+        const double kd = k;
+        term *= (kd + 0.5) * (kd + 0.5) / ((kd + 1) * (kd + 1 - m)) * y;
+        first += term;
+        if (std::fabs(term) < std::fabs(first) * 1e-17) break;
+    }
+    Series second{y};
+    run_on(second, 0, ratios);
+    const double common = ln_const + ((n - 4) / 2) * std::log(1 - r * r);
+    return std::exp(common + ln_near_one - m * std::log(1 - rho * r)) * first -
+           std::exp(common - m * std::log(1 + rho * r)) * second.series / sin_pi_m;
+}
+
 double CorrelationDensity::density(double r) const {
     SeriesRatios ratios(c);
+    if (near_one(r)) return density_near_one(r, ratios);
     Series s{(1 + rho * r) / 2};
     run_on(s, 0, ratios);
     return density_from_series(r, s.series);
 }
 
-std::array<double, 4> CorrelationDensity::densities(const std::array<double, 4>& r, SeriesRatios& ratios) const {
+std::array<double, 4> CorrelationDensity::densities(const std::array<double, 4>& at, SeriesRatios& ratios) const {
+    // A node taken near one runs its series at r = 0 here, and is replaced
+    // after.
+    const std::array<bool, 4> near = {near_one(at[0]), near_one(at[1]), near_one(at[2]), near_one(at[3])};
+    std::array<double, 4> r = at;
+    for (std::size_t lane = 0; lane < 4; ++lane)
+        if (near[lane]) r[lane] = 0;
     // Side by side until one ends, each lane in scalars of its own so that
     // nothing passes through memory; each lane not ended then runs on alone
     // from the next step.
@@ -135,6 +174,10 @@ std::array<double, 4> CorrelationDensity::densities(const std::array<double, 4>&
     const std::array<bool, 4> ended = {e0, e1, e2, e3};
     std::array<double, 4> out{};
     for (std::size_t lane = 0; lane < 4; ++lane) {
+        if (near[lane]) {
+            out[lane] = density_near_one(at[lane], ratios);
+            continue;
+        }
         if (k < series_cap && !ended[lane]) run_on(s[lane], k + 1, ratios);
         out[lane] = density_from_series(r[lane], s[lane].series);
     }

@@ -8,15 +8,14 @@ namespace sorvelt::dist::equicoordinate_memo {
 
 namespace {
 
-struct Entry {
-    std::vector<std::uint64_t> key;
-    double quantile = 0.0;
+struct Slot {
+    Entry entry;
     bool filled = false;
 };
 
-Entry& last() {
-    thread_local Entry entry;
-    return entry;
+Slot& last() {
+    thread_local Slot slot;
+    return slot;
 }
 
 }  // namespace
@@ -26,16 +25,20 @@ std::uint64_t key_word(double value) {
 }
 
 std::optional<double> lookup(std::span<const std::uint64_t> key) {
-    const Entry& entry = last();
-    if (!entry.filled || !std::ranges::equal(entry.key, key)) return std::nullopt;
-    return entry.quantile;
+    const Slot& slot = last();
+    if (!slot.filled || !std::ranges::equal(slot.entry.key, key)) return std::nullopt;
+    return slot.entry.quantile;
 }
 
-void store(std::vector<std::uint64_t> key, double quantile) {
-    Entry& entry = last();
-    entry.key = std::move(key);
-    entry.quantile = quantile;
-    entry.filled = true;
+const Entry* last_entry() {
+    const Slot& slot = last();
+    return slot.filled ? &slot.entry : nullptr;
+}
+
+void store(std::vector<std::uint64_t> key, double quantile, double slope) {
+    Slot& slot = last();
+    slot.entry = Entry{std::move(key), quantile, slope};
+    slot.filled = true;
 }
 
 }  // namespace sorvelt::dist::equicoordinate_memo

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/saturate.hpp"
 #include "methods/categorical/chi_square_independence/chi_square_independence.hpp"
 #include "methods/shared/built_modifiers.hpp"
 #include "methods/shared/published_example.hpp"
@@ -19,8 +20,8 @@ using example::num;
 
 RawValues table(double rows, double columns) {
     RawValues v;
-    example::count(v, "rows", static_cast<std::int64_t>(rows));
-    example::count(v, "columns", static_cast<std::int64_t>(columns));
+    example::count(v, "rows", saturate_cast<std::int64_t>(rows));
+    example::count(v, "columns", saturate_cast<std::int64_t>(columns));
     return v;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/composite/win_ratio/win_ratio.hpp"
 #include "methods/shared/required_input.hpp"
@@ -142,7 +143,7 @@ std::expected<win::HierarchicalTrial, ComputeError> trial_from(const IdMap<doubl
     win::HierarchicalTrial trial;
     if (const auto shift = nums.find("score_shift"); shift != nums.end())
         trial.score_shift = shift->second;
-    trial.n_control = static_cast<std::uint64_t>(n_control);
+    trial.n_control = saturate_cast<std::uint64_t>(n_control);
     trial.allocation_ratio = r;
     trial.death_hazard = {*death, *death * *hr_death};
     trial.event_hazard = {*event, *event * *hr_event};

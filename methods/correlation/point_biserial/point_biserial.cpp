@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/noncentral_t.hpp"
 #include "core/numeric/dist/normal.hpp"
@@ -53,7 +54,7 @@ std::expected<double, ComputeError> random_power(const point_biserial::Inputs& i
     const point_biserial::Hypotheses h{in.reference, in.anticipated, in.probability, in.one_sided};
     const double whole = std::floor(in.subjects);
     const double fraction = in.subjects - whole;
-    const auto m = static_cast<std::uint64_t>(whole);
+    const auto m = saturate_cast<std::uint64_t>(whole);
     const double at_m = point_biserial::random_power_whole(m, h, alpha, ctx.cancel);
     const double power =
         fraction < whole_fraction

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/base/saturate.hpp"
 #include "core/numeric/dist/binomial.hpp"
 #include "core/numeric/dist/noncentral_t.hpp"
 #include "core/numeric/dist/students_t.hpp"
@@ -36,8 +37,8 @@ Mixture::Mixture(std::uint64_t n, double probability) : df(static_cast<double>(n
     const double reach = 9 * std::sqrt(variance);
     const double low = std::floor(mean - reach - 1);
     const double high = std::ceil(reach + mean + 1);
-    const std::uint64_t k_lo = low > 0 ? static_cast<std::uint64_t>(low) : 0;
-    const std::uint64_t k_hi = high < nd ? static_cast<std::uint64_t>(high) : n;
+    const auto k_lo = saturate_cast<std::uint64_t>(low);
+    const std::uint64_t k_hi = high < nd ? saturate_cast<std::uint64_t>(high) : n;
     const dist::BinomMass mass(n, probability);
     for (std::uint64_t k = k_lo; k <= k_hi; ++k) {
         const double w = mass.pmf(k);

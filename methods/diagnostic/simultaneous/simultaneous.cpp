@@ -64,8 +64,8 @@ std::optional<double> Design::power_bound_of(Stratum stratum, std::string_view t
     const double p0 = diseased ? sensitivity_null : specificity_null;
     const double p1 = diseased ? sensitivity : specificity;
     if (test == "normal") return stratum_power::normal_power(two_sided, n_hi, p0, p1, alpha);
-    return stratum_power::exact_power_bound(static_cast<std::uint64_t>(std::max(n_lo, 1.0)),
-                                            static_cast<std::uint64_t>(n_hi), two_sided, p0, p1,
+    return stratum_power::exact_power_bound(saturate_cast<std::uint64_t>(std::max(n_lo, 1.0)),
+                                            saturate_cast<std::uint64_t>(n_hi), two_sided, p0, p1,
                                             alpha);
 }
 

@@ -53,17 +53,17 @@ Window window(std::uint64_t n, double p) {
     const dist::BinomMass mass(n, p);
     const double odds = p / (1 - p);
     // P(X = k + 1)/P(X = k) = (n − k)/(k + 1)·p/(1 − p).
-    while (hi < nd && tail_beyond(mass.pmf(static_cast<std::uint64_t>(hi)),
+    while (hi < nd && tail_beyond(mass.pmf(saturate_cast<std::uint64_t>(hi)),
                                   (nd - hi) / (hi + 1) * odds) > tail_left_out)
         ++hi;
     // P(X = k − 1)/P(X = k) = k/(n − k + 1)·(1 − p)/p.
-    while (lo > 0 && tail_beyond(mass.pmf(static_cast<std::uint64_t>(lo)),
+    while (lo > 0 && tail_beyond(mass.pmf(saturate_cast<std::uint64_t>(lo)),
                                  lo / (nd - lo + 1) / odds) > tail_left_out)
         --lo;
     Window out;
     if (lo > hi) return out;
-    out.lo = static_cast<std::uint64_t>(lo);
-    mass.append_pmfs(out.lo, static_cast<std::uint64_t>(hi), out.weights);
+    out.lo = saturate_cast<std::uint64_t>(lo);
+    mass.append_pmfs(out.lo, saturate_cast<std::uint64_t>(hi), out.weights);
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/base/exact_count.hpp"
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/binomial.hpp"
 #include "core/numeric/dist/normal.hpp"
@@ -202,7 +203,7 @@ std::expected<double, ComputeError> MatchedCaseControlDupont::power(const PowerC
                           {"odds_ratio", i18n::Arg::num(*psi)},
                           {"correlation", i18n::Arg::num(*phi)}})));
     }
-    const int m = static_cast<int>(std::round(*controls));
+    const int m = saturate_cast<int>(std::round(*controls));
     const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     const Moments mo = moments(set_exposure_counts(*p0, pair.p1, *phi, m), *psi);
@@ -231,7 +232,7 @@ std::vector<DerivedExtra> MatchedCaseControlDupont::derived_extras(
     if (!cells_possible(pair)) return {};
     double informative = 0;
     for (const double t :
-         set_exposure_counts(*p0, pair.p1, *phi, static_cast<int>(std::round(*controls))))
+         set_exposure_counts(*p0, pair.p1, *phi, saturate_cast<int>(std::round(*controls))))
         informative += t;
     std::vector<DerivedExtra> rows = {
         {"exposure_case",

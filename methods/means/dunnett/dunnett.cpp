@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/dunnett.hpp"
 #include "core/numeric/dist/students_t.hpp"
@@ -30,8 +31,7 @@ std::expected<DunnettLayout, ComputeError> layout(const IdMap<double>& nums, dou
     const auto df =
         multi_arm::pooled_df_under("kernel.means-dunnett-vs-control", groups, groups * (n - 1));
     if (!df) return std::unexpected(df.error());
-    const double k = std::clamp(std::round(*treatments), 0.0, 4294967295.0);
-    return DunnettLayout{n * groups, *df, static_cast<std::uint32_t>(k)};
+    return DunnettLayout{n * groups, *df, saturate_cast<std::uint32_t>(std::round(*treatments))};
 }
 
 bool two_sided_in(const Selection& selection) {

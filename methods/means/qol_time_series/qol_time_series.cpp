@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/base/saturate.hpp"
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/means/mean_difference.hpp"
@@ -69,7 +70,7 @@ double factor_positive_closed(double h, double psi) {
 // m at T = h.
 double factor_whole(double h, double psi) {
     if (psi < 0) return factor_negative(h, psi);
-    const auto terms = static_cast<std::uint32_t>(h) - 1;
+    const auto terms = saturate_cast<std::uint32_t>(h) - 1;
     double sum = 0;
     double power = 1;
     for (std::uint32_t t = 1; t <= std::min(terms, longest_sum); ++t) {

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <numbers>
 
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/dunnett.hpp"
 #include "core/numeric/dist/studentised_range.hpp"
@@ -29,8 +30,7 @@ std::expected<TukeyLayout, ComputeError> layout(const IdMap<double>& nums, doubl
     const auto df =
         multi_arm::pooled_df_under("kernel.means-tukey-all-pairs", *groups, *groups * n - *groups);
     if (!df) return std::unexpected(df.error());
-    const double k = std::clamp(std::round(*groups), 0.0, 4294967295.0);
-    return TukeyLayout{n * *groups, *df, static_cast<std::uint32_t>(k)};
+    return TukeyLayout{n * *groups, *df, saturate_cast<std::uint32_t>(std::round(*groups))};
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "core/base/saturate.hpp"
 #include "core/i18n/format_num.hpp"
 #include "methods/pharma/abe_replicate/abe_replicate.hpp"
 #include "methods/pharma/abe_replicate/chen_ruda_li_1997.hpp"
@@ -189,7 +190,7 @@ void add_chen_ruda_li_1997(std::vector<Fixture>& out) {
                                    std::string(roman[table.number - 1]) + " (printed p. " +
                                    std::to_string(table.page) + ")";
         for (const chen_ruda_li_1997::Row& row : table.rows) {
-            const int percent = static_cast<int>(100 * row.power + 0.5);
+            const int percent = saturate_cast<int>(100 * row.power + 0.5);
             for (std::size_t j = 0; j < row.totals.size(); ++j) {
                 const std::string suffix = table.scale == chen_ruda_li_1997::Scale::log
                                                ? "theta" + format_num_en(100 * thetas[j])

@@ -132,7 +132,7 @@ std::expected<std::uint32_t, ComputeError> patients(const IdMap<double>& sizes) 
     const double n = std::round(*x);
     if (n > static_cast<double>(dose_finding::max_patients))
         return std::unexpected(invalid("participants", cap_message()));
-    return static_cast<std::uint32_t>(n);
+    return saturate_cast<std::uint32_t>(n);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/base/saturate.hpp"
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/pharma/dose_proportionality/dose_proportionality.hpp"
@@ -111,7 +112,7 @@ std::expected<ProportionalityPlan, ComputeError> plan(std::string_view design,
                 i18n::render("kernel.pharma-dose-proportionality.refusal.sequences_per_set",
                              "each set of doses is given in a whole number of sequences, at "
                              "least one")));
-        out.design.doses_per_participant = static_cast<std::size_t>(*m);
+        out.design.doses_per_participant = saturate_cast<std::size_t>(*m);
         out.design.sequences_per_set = *q;
     } else {
         return std::unexpected(inputs::refused(

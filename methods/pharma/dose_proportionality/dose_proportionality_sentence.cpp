@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/pharma/dose_proportionality/dose_proportionality.hpp"
 #include "methods/shared/canonical_reads.hpp"
@@ -20,7 +21,7 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 std::int64_t whole_or(const IdMap<double>& nums, std::string_view id, std::int64_t fallback) {
     const auto x = reads::find_num(nums, id);
-    return x ? std::llround(*x) : fallback;
+    return x ? saturate_cast<std::int64_t>(std::round(*x)) : fallback;
 }
 
 std::string design_clause(std::string_view design, std::int64_t k, std::int64_t m, double q) {

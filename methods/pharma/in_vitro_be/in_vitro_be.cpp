@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/chi_squared.hpp"
 #include "core/numeric/dist/normal.hpp"
@@ -93,7 +94,7 @@ namespace {
 
 // A count entered as a real: rounded half away from zero, negative as 0.
 std::uint64_t rounded_count(double x) {
-    return x > 0 ? static_cast<std::uint64_t>(std::round(x)) : 0;
+    return saturate_cast<std::uint64_t>(std::round(x));
 }
 
 Design design_of(std::uint64_t m, std::uint64_t n) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/base/exact_count.hpp"
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/students_t.hpp"
@@ -37,7 +38,7 @@ std::expected<RuzadudaLayout, ComputeError> layout(const IdMap<double>& values, 
                          "variance at one participant each: at least two per group are "
                          "needed",
                          {{"groups", i18n::Arg::num(groups)}})));
-    return RuzadudaLayout{static_cast<std::size_t>(std::round(*k)), total, df};
+    return RuzadudaLayout{saturate_cast<std::size_t>(std::round(*k)), total, df};
 }
 
 }  // namespace ruzaduda_med

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/numeric/dist/normal.hpp"
@@ -168,6 +169,14 @@ TEST(BridgingFramework, SizeRowsAndArmsFollowTheAllocation) {
     EXPECT_EQ(arms(on(40, 45), 2),
               "40 subjects in the control group (45 recruited after dropout inflation) and 80 in "
               "the treatment group (120 in all)");
+    // A treatment group beyond every exact count (the largest double as the
+    // ratio): the counts stop at the bound, and the computation watching is
+    // told, which refuses the result.
+    const counts::Watch watch;
+    EXPECT_EQ(arms(on(1437, std::nullopt), 1.7976931348623157e308),
+              "1437 subjects in the control group and 9007199254740991 in the treatment group "
+              "(9007199254740991 in all)");
+    EXPECT_TRUE(watch.passed());
 }
 
 TEST(BridgingFramework, TheClaimQuotesTheMarginAsEntered) {

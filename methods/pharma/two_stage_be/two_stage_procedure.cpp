@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/saturate.hpp"
 #include "core/contract/analysis.hpp"
 #include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
@@ -140,7 +141,7 @@ std::expected<Rule, ComputeError> rule_from(const IdMap<double>& nums, std::stri
                                        "1")));
     }
     Rule rule;
-    rule.stage_1_per_sequence = static_cast<std::uint64_t>(std::ceil(stage_1_per_sequence - 1e-9));
+    rule.stage_1_per_sequence = saturate_cast<std::uint64_t>(std::ceil(stage_1_per_sequence - 1e-9));
     const auto alpha = level(nums, "alpha");
     if (!alpha) return std::unexpected(alpha.error());
     const auto alpha_1 = level(nums, "alpha_stage_1");
@@ -222,7 +223,7 @@ std::uint64_t normal_total(const Rule& rule, double sd) {
     // Past the cap the exact count no longer matters; saturate rather than
     // overflow.
     const double n = std::min(std::max(1.0, per), 1e18);
-    return std::max<std::uint64_t>(2 * static_cast<std::uint64_t>(n), rule.stage_1_total() + 2);
+    return std::max<std::uint64_t>(2 * saturate_cast<std::uint64_t>(n), rule.stage_1_total() + 2);
 }
 
 std::optional<std::uint64_t> single_stage_total(double log_ratio, double sd, double log_be_limit,

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/incomplete_beta.hpp"
 #include "methods/phase2/binom_table.hpp"
@@ -22,8 +23,7 @@ constexpr double slack = 1e-12;
 
 // x rounded half away from zero in thousandths (not a number giving 0).
 std::int64_t thousandths(double x) {
-    const double k = std::round(x * 1000.0);
-    return std::isnan(k) ? 0 : static_cast<std::int64_t>(k);
+    return saturate_cast<std::int64_t>(std::round(x * 1000.0));
 }
 
 bool same_futility(const StagePlan& a, const StagePlan& b) {

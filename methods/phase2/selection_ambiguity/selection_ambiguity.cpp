@@ -64,6 +64,15 @@ std::expected<double, ComputeError> SelectionAmbiguity::power(const PowerContext
     return std::min(1.0, p.correct + in->credit * p.ambiguous);
 }
 
+std::optional<std::int64_t> SelectionAmbiguity::scan_start(const PowerContext& ctx,
+                                                           std::string_view axis,
+                                                           double target_power) const {
+    const auto in = selection_ambiguity::inputs(ctx.nums);
+    if (axis != axis_id || !in) return std::nullopt;
+    return selection_ambiguity::scan_start(*in, target_power,
+                                           static_cast<std::int64_t>(selection_cap));
+}
+
 std::optional<SizeNote> SelectionAmbiguity::size_limit(const PowerContext&,
                                                        std::string_view axis) const {
     return selection_size_limit(axis, axis_id);

@@ -33,6 +33,9 @@ public:
     std::string_view effect_param() const override;
     TargetStatement target_statement() const override;
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
+    // selection_ambiguity::scan_start on the axis, up to the cap.
+    std::optional<std::int64_t> scan_start(const PowerContext& ctx, std::string_view axis,
+                                           double target_power) const override;
     // 20,000 per arm: the engine's doubling would otherwise jump past it.
     std::optional<SizeNote> size_limit(const PowerContext& ctx,
                                        std::string_view axis) const override;

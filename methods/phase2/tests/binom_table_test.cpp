@@ -75,17 +75,28 @@ std::vector<double> whole_row_from_mode(std::uint64_t n, double p) {
     return f;
 }
 
+// Each count's mass as the row from the mode gives it, 0 outside its terms.
+std::vector<double> spread_out(const RowFromMode& row, std::uint64_t n) {
+    std::vector<double> spread(n + 1, 0.0);
+    std::copy(row.terms().begin(), row.terms().end(),
+              spread.begin() + static_cast<std::ptrdiff_t>(row.first()));
+    return spread;
+}
+
 TEST(BinomRowFromMode, TheTermsThatMatterAreTheWholeRowsBitForBit) {
     // Middle and extreme rates, the smallest rows, the largest the selection
     // designs sum, and a rate whose terms run past the room first made for
     // them (a mode of 2 among 20,000: the terms fall like a Poisson law's).
+    // The walk stops where the whole row's terms fall under 2^-1000 of the
+    // mode's: every term it keeps is the whole row's, and those it leaves at
+    // 0 are each under 1e-301 and together under 1e-298.
     struct Case {
         std::uint64_t n;
         double p;
     };
     const std::vector<Case> cases = {{0, 0.3},      {1, 0.3},        {2, 0.5},      {7, 0.1},
                                      {100, 0.35},   {5000, 0.5},     {17800, 0.51}, {20000, 0.05},
-                                     {20000, 1e-4}, {20000, 0.9999}, {20000, 0.5}};
+                                     {20000, 1e-4}, {20000, 0.9999}, {20000, 0.5},  {110, 0.001}};
     // One object builds every row in turn, large and small, as a search does.
     RowFromMode reused;
     for (const Case& c : cases) {
@@ -93,15 +104,26 @@ TEST(BinomRowFromMode, TheTermsThatMatterAreTheWholeRowsBitForBit) {
         RowFromMode fresh;
         binom_terms_from_mode(c.n, c.p, fresh);
         binom_terms_from_mode(c.n, c.p, reused);
-        for (const RowFromMode* row : {&fresh, &reused}) {
-            std::vector<double> spread(c.n + 1, 0.0);
-            ASSERT_LE(row->first() + row->terms().size(), c.n + 1) << c.n << " " << c.p;
-            std::copy(row->terms().begin(), row->terms().end(),
-                      spread.begin() + static_cast<std::ptrdiff_t>(row->first()));
-            EXPECT_EQ(spread, whole) << c.n << " " << c.p;
+        ASSERT_LE(fresh.first() + fresh.terms().size(), c.n + 1) << c.n << " " << c.p;
+        const std::vector<double> kept = spread_out(fresh, c.n);
+        EXPECT_EQ(spread_out(reused, c.n), kept) << c.n << " " << c.p;
+        EXPECT_EQ(binom_row_from_mode(c.n, c.p), kept) << c.n << " " << c.p;
+        double left_out = 0;
+        for (std::uint64_t x = 0; x <= c.n; ++x) {
+            if (x >= fresh.first() && x < fresh.first() + fresh.terms().size()) {
+                ASSERT_EQ(kept[x], whole[x]) << c.n << " " << c.p << " " << x;
+            } else {
+                ASSERT_LT(whole[x], 1e-301) << c.n << " " << c.p << " " << x;
+                left_out += whole[x];
+            }
         }
-        EXPECT_EQ(binom_row_from_mode(c.n, c.p), whole) << c.n << " " << c.p;
+        EXPECT_LT(left_out, 1e-298) << c.n << " " << c.p;
     }
+    // Rows out to the subnormal doubles are where the walk stops short.
+    RowFromMode row;
+    binom_terms_from_mode(20000, 0.5, row);
+    EXPECT_GT(row.first(), 0u);
+    EXPECT_GE(row.terms().front(), 0x1p-1022);
     // Two rates at once give each its own row.
     RowFromMode a;
     RowFromMode b;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/exact_count.hpp"
 #include "core/i18n/lang.hpp"
 #include "methods/phase2/pilot.hpp"
 #include "methods/shared/tests/contract_inputs.hpp"
@@ -229,6 +230,15 @@ TEST(Pilot, OptimalPilotKeepsTiesAndStopsAfterEightSizesBeyondTheMinimum) {
     EXPECT_EQ(first->overall_total, 4 + 10 + 25);
     EXPECT_EQ(first->smallest_pilot_total, 4);
     EXPECT_EQ(first->largest_pilot_total, 4);
+
+    // A treatment arm beyond every count a double holds (r = 1.07e301): the
+    // total stops at the bound, and the computation watching hears of it.
+    const counts::Watch watch;
+    const auto beyond =
+        optimal_pilot([](double, double n) { return n >= 10 ? 1.0 : 0.0; }, 0.5, 1.07e301);
+    ASSERT_TRUE(beyond);
+    EXPECT_EQ(beyond->overall_total, counts::largest);
+    EXPECT_TRUE(watch.passed());
 }
 
 TEST(Pilot, OptimalPilotGivesUpPastTheDoublingCap) {

@@ -45,6 +45,7 @@
 #include <cstring>
 #include <limits>
 
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/phase2/largest_within.hpp"
 #include "methods/phase2/stage_bounds.hpp"
@@ -423,7 +424,7 @@ std::expected<std::optional<Candidate>, ComputeError> Search::best_at(std::uint6
                 // second look alone reaches the level; the scan starts there.
                 if (u < 1.0) {
                     const double reach = size(n1) + (level - size(n1)) / (1.0 - u);
-                    if (reach < size(n - 1)) last_n2 = static_cast<std::uint64_t>(reach) + 1;
+                    if (reach < size(n - 1)) last_n2 = saturate_cast<std::uint64_t>(reach) + 1;
                 }
                 const SecondLookStops& kept = kept_stops(n1, r1);
                 for (; last_n2 > n1; --last_n2) {

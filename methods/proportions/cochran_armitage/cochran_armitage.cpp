@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/base/exact_count.hpp"
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arm_counts.hpp"
@@ -110,7 +111,7 @@ std::vector<std::int64_t> group_sizes(std::span<const double> shares, double n) 
     std::vector<std::int64_t> sizes;
     sizes.reserve(shares.size());
     for (const double s : shares)
-        sizes.push_back(static_cast<std::int64_t>(std::round(s * reference / shares[0])));
+        sizes.push_back(saturate_cast<std::int64_t>(std::round(s * reference / shares[0])));
     return sizes;
 }
 

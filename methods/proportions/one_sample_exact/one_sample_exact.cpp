@@ -37,7 +37,7 @@ std::expected<std::uint64_t, ComputeError> size_of(const IdMap<double>& sizes) {
                 "asymptotic method sizes designs of that order",
                 {{"n_max", i18n::Arg::integer(static_cast<std::int64_t>(max_participants))}})));
     }
-    return static_cast<std::uint64_t>(whole);
+    return saturate_cast<std::uint64_t>(whole);
 }
 
 }  // namespace one_sample_exact

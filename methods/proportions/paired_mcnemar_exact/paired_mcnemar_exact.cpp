@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/proportions/paired.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
@@ -22,7 +23,7 @@ std::string limit_text() {
 
 // The whole number of pairs the power enumerates: halves away from zero.
 std::uint64_t whole_pairs(double size) {
-    return static_cast<std::uint64_t>(std::round(size));
+    return saturate_cast<std::uint64_t>(std::round(size));
 }
 
 }  // namespace
@@ -103,7 +104,7 @@ std::optional<std::int64_t> PairedMcNemarExact::scan_start(const PowerContext& c
     if (!c || !one_sided) return std::nullopt;
     return mcnemar_exact::scan_start(d->second >= 0, !*one_sided, pi_d->second,
                                      c->p01 / pi_d->second, ctx.analysis.alpha, target_power,
-                                     static_cast<std::int64_t>(max_pairs));
+                                     saturate_cast<std::int64_t>(max_pairs));
 }
 
 std::optional<SizeNote> PairedMcNemarExact::size_limit(const PowerContext&,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/chi_squared.hpp"
 #include "core/numeric/dist/incomplete_beta.hpp"
@@ -74,7 +75,7 @@ std::string allowed_phrase(std::string_view singular_verb, std::string_view plur
     }
     return i18n::render("kernel.proportions-rule-of-three.clause.allowed.many",
                         "no more than {k} event{k||s} {plural_verb}",
-                        {{"k", Arg::integer(static_cast<std::int64_t>(allowed))},
+                        {{"k", Arg::integer(saturate_cast<std::int64_t>(allowed))},
                          {"plural_verb", Arg::from(plural_verb)}});
 }
 

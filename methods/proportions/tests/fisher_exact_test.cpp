@@ -210,5 +210,23 @@ TEST(FisherExact, PowersStayWithinZeroAndOne) {
     EXPECT_LE(fisher_power(1000, 1000, false, 0.9, 0.1, 0.05), 1.0);
 }
 
+TEST(FisherExact, TheBoundHoldsForRatesOneUnitInTheLastPlaceApart) {
+    // On these arms p̄ rounds to p_C or to p_T, and the logits' differences
+    // to 0 or a unit in the last place: y or x, or both, have no weight in
+    // the most powerful test's statistic, whose power is then the level.
+    for (const double p_c : {0.05, 0.2, 0.3, 0.5}) {
+        const double p_t = std::nextafter(p_c, 1.0);
+        for (const Arms arms : {Arms{10, 10}, Arms{15, 10}, Arms{7, 3}}) {
+            const bool equal = arms.treatment == arms.control;
+            const double level = equal ? 0.025 : 0.05;
+            const auto bound = rising_bound(arms, false, equal, p_t, p_c, 0.05);
+            ASSERT_TRUE(bound);
+            EXPECT_NEAR(*bound, level, 1e-12) << p_c << " " << arms.treatment;
+            EXPECT_GE(*power_bound(arms, arms, false, equal, p_t, p_c, 0.05),
+                      fisher_power(arms.treatment, arms.control, false, p_t, p_c, 0.05));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sorvelt::proportions::fisher

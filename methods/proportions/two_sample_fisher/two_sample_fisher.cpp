@@ -143,7 +143,7 @@ std::expected<double, ComputeError> TwoProportionsFisher::power(const PowerConte
             ComputeError::invalid_parameter("participants_per_arm", limit_text()));
     const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
-    return fisher::fisher_power(static_cast<std::uint64_t>(n_t), static_cast<std::uint64_t>(n_c),
+    return fisher::fisher_power(saturate_cast<std::uint64_t>(n_t), saturate_cast<std::uint64_t>(n_c),
                                 *one_sided, p_t, *p_c, ctx.analysis.alpha);
 }
 
@@ -162,8 +162,8 @@ std::optional<std::int64_t> TwoProportionsFisher::scan_start(const PowerContext&
     // The arms the power enumerates at a whole size.
     const auto arms = [phi](std::int64_t n) {
         const double size = static_cast<double>(n);
-        return fisher::Arms{static_cast<std::uint64_t>(std::max(std::ceil(phi * size - 1e-9), 1.0)),
-                            static_cast<std::uint64_t>(size)};
+        return fisher::Arms{saturate_cast<std::uint64_t>(std::max(std::ceil(phi * size - 1e-9), 1.0)),
+                            saturate_cast<std::uint64_t>(size)};
     };
     const double alpha = ctx.analysis.alpha;
     if (!fisher::power_bound(arms(1), arms(1), *one_sided, phi == 1, p_t, p_c->second, alpha))
@@ -190,7 +190,7 @@ std::optional<std::int64_t> TwoProportionsFisher::scan_start(const PowerContext&
                          dist::norm_quantile(target_power) *
                              std::sqrt(p_t * (1 - p_t) / phi + p_c->second * (1 - p_c->second))) /
                         std::fabs(delta->second);
-    const auto last = static_cast<std::int64_t>(std::floor(max_per_arm / std::max(phi, 1.0) + 1e-9));
+    const auto last = saturate_cast<std::int64_t>(std::floor(max_per_arm / std::max(phi, 1.0) + 1e-9));
     return scan_start::proven(1, last, saturate_cast<std::int64_t>(std::ceil(root * root)),
                               target_power, bound);
 }

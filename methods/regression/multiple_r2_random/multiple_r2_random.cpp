@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/squared_multiple_correlation.hpp"
 #include "methods/regression/identities.hpp"
@@ -69,7 +70,7 @@ std::string limit_text(double rho, double largest) {
         "at a population R² of {r} the exact law of the sample R² is summed for "
         "at most {max} observation{max||s}: beyond them its mixture grows past 200,000 "
         "terms",
-        {{"r", Arg::real(rho)}, {"max", Arg::integer(static_cast<std::int64_t>(largest))}});
+        {{"r", Arg::real(rho)}, {"max", Arg::integer(saturate_cast<std::int64_t>(largest))}});
 }
 
 struct Design {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
@@ -85,8 +86,8 @@ std::expected<Average, ComputeError> average(const nph::Model& m) {
 
 RawValues mukhopadhyay_design(double participants, double accrual_months,
                               double follow_up_months) {
-    const auto k = static_cast<std::size_t>(std::round(2 * (accrual_months + follow_up_months)));
-    const auto a = static_cast<unsigned>(std::round(2 * accrual_months));
+    const auto k = saturate_cast<std::size_t>(std::round(2 * (accrual_months + follow_up_months)));
+    const auto a = saturate_cast<unsigned>(std::round(2 * accrual_months));
     std::vector<double> onset(k, 1.0);
     std::fill_n(onset.begin(), 4, 0.0);
     RawValues v = nph::raw_form(std::vector<double>(k, std::log(2.0) / 14), onset, a, 0.0)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/saturate.hpp"
 #include "core/i18n/format_num.hpp"
 #include "methods/shared/published_example.hpp"
 #include "methods/survival/logrank_piecewise/logrank_piecewise.hpp"
@@ -83,7 +84,7 @@ void add_pass_902_example_1(std::vector<Fixture>& out) {
                  "S1 0.50, S2 " + example::num(row.survival) +
                      " at one year, accrual one year of three, 5% lost, 3% drop-in, 4% "
                      "non-compliance, two-sided 0.05, " +
-                     std::to_string(static_cast<int>(std::lround(power * 100))) + "% power => " +
+                     std::to_string(saturate_cast<int>(std::round(power * 100))) + "% power => " +
                      std::to_string(n) + " in all (PASS splits it " + std::to_string(half) + "/" +
                      std::to_string(n - half) + ")"},
                 {},

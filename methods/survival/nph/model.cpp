@@ -172,7 +172,7 @@ double Model::entered_by(double s) const {
     if (!(s > 0)) return entered[0];
     const double i = std::floor(s);
     if (i >= period_count) return 1;
-    const auto k = static_cast<unsigned>(i);
+    const auto k = saturate_cast<unsigned>(i);
     return entered[k] + (s - i) * (entered[k + 1] - entered[k]);
 }
 

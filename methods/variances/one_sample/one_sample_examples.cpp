@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "core/base/saturate.hpp"
 #include "methods/shared/published_example.hpp"
 #include "methods/variances/one_sample/one_sample.hpp"
 
@@ -19,7 +20,7 @@ using example::num;
 constexpr std::string_view axis = one_sample::size_axis;
 
 std::string whole(double n) {
-    return std::to_string(static_cast<long long>(n));
+    return std::to_string(saturate_cast<long long>(n));
 }
 
 Fixture precision(example::Texts texts, RawValues values, double n) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/base/saturate.hpp"
 #include "methods/shared/published_example.hpp"
 #include "methods/variances/pass_cells.hpp"
 #include "methods/variances/ratio/ratio.hpp"
@@ -21,7 +22,7 @@ using example::num;
 const std::string axis(ratio::size_axis);
 
 std::string whole(double n) {
-    return std::to_string(static_cast<long long>(n));
+    return std::to_string(saturate_cast<long long>(n));
 }
 
 RawValues on_ratio(double rho) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/base/saturate.hpp"
 #include "methods/shared/published_example.hpp"
 #include "methods/variances/pass_cells.hpp"
 #include "methods/variances/within_subject/within_subject.hpp"
@@ -23,7 +24,7 @@ constexpr std::string_view parallel = "parallel_replicates";
 constexpr std::string_view crossover = within_subject::crossover;
 
 std::string whole(double n) {
-    return std::to_string(static_cast<long long>(n));
+    return std::to_string(saturate_cast<long long>(n));
 }
 
 RawValues in_design(RawValues v, std::string_view design, std::int64_t m) {

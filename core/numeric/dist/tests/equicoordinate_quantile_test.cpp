@@ -105,6 +105,43 @@ TEST(EquicoordinateQuantile, TheSameDoubleAsAskingEveryMidpoint) {
     }
 }
 
+// A search over effects asks for the critical values of correlations that
+// move a little from call to call, each search starting from the last root
+// on the thread: the same double as asking every midpoint, whether the last
+// root is near (a step of 1e-9 to 1e-3 in the correlation), far (another
+// correlation's), or of another problem (the other sidedness or level).
+TEST(EquicoordinateQuantile, TheSameDoubleFromTheLastRoot) {
+    const auto fresh_bisection = [](const Vector& correlation, std::size_t d, bool two_sided,
+                                    std::optional<LinearCut> cut, double p) {
+        return bisect(0.0, 12.0, 48, [&](double x) {
+            const double low = two_sided ? -x : -INFINITY;
+            if (cut) {
+                cut->lower = low;
+                cut->upper = x;
+            }
+            return mvn_probability(Vector(d, low), Vector(d, x), correlation, cut) < p;
+        });
+    };
+    // The correlation of three statistics and a cut moved by ε off the
+    // diagonal, as a change of effect moves the weights' correlation.
+    const auto moved = [](double epsilon) {
+        const double a = 0.9 - epsilon;
+        const double b = 0.8 + epsilon / 2;
+        return Vector{1, a, b, a, 1, a, b, a, 1};
+    };
+    const LinearCut cut{0.6, 0.5, 0, 0};
+    for (const bool two_sided : {false, true}) {
+        for (const double p : {0.95, 0.975}) {
+            for (const double epsilon : {0.0, 1e-9, 2e-9, 1e-6, 1e-3, 0.05, 0.0501, 0.1}) {
+                const Vector r = moved(epsilon);
+                EXPECT_EQ(mvn_equicoordinate_quantile(r, 3, two_sided, cut, p),
+                          fresh_bisection(r, 3, two_sided, cut, p))
+                    << epsilon << (two_sided ? " two-sided" : " one-sided") << " p " << p;
+            }
+        }
+    }
+}
+
 struct Quantile {
     Vector correlation;
     std::size_t d;

@@ -59,6 +59,14 @@ const Point precise[] = {
 #undef SAMPLE_CORRELATION_ROWS
 };
 
+// Three to six pairs and ρ from 0.999 to 1 − 1e-9, on the z scale, where
+// the density's series is taken in (1 − ρr)/2.
+const Point near_one[] = {
+#define SAMPLE_CORRELATION_NEAR_ONE_ROWS
+#include "core/numeric/dist/tests/reference/correlation_laws.inc"
+#undef SAMPLE_CORRELATION_NEAR_ONE_ROWS
+};
+
 TEST(SampleCorrelation, AgreesWithFishersIntegral) {
     WorstError error("sample_correlation_cdf against 30-digit quadrature");
     for (const auto& row : precise) {
@@ -66,6 +74,15 @@ TEST(SampleCorrelation, AgreesWithFishersIntegral) {
                        at("r", row.r, "n", row.n, "rho", row.rho));
     }
     error.expect_below(3e-13);
+    // Next to ±1 the nodes' 1 − r and 1 − ρr, differences of doubles near 1,
+    // carry relative errors of 1e-16 over their size (1e-9 and below here):
+    // that, not the series, bounds the agreement.
+    WorstError next_to_one("sample_correlation_cdf next to ±1 against 30-digit quadrature");
+    for (const auto& row : near_one) {
+        next_to_one.absolute(sample_correlation_cdf(row.r, row.n, row.rho), row.probability,
+                             at("r", row.r, "n", row.n, "rho", row.rho));
+    }
+    next_to_one.expect_below(3e-9);
 }
 
 // The distribution function runs the series of several nodes side by side:

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "core/base/programming_error.hpp"
+#include "core/base/saturate.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/log_grid.hpp"
 
@@ -114,7 +115,7 @@ void sort_keys(std::vector<std::uint64_t>& keys, double top, TrialBuffers& b) {
     std::uint32_t fullest = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const double at = std::bit_cast<double>(keys[i] >> 1) * scale;
-        const std::size_t k = at < last ? static_cast<std::size_t>(at) : buckets - 1;
+        const std::size_t k = at < last ? saturate_cast<std::size_t>(at) : buckets - 1;
         b.slots[i] = static_cast<std::uint32_t>(k);
         fullest = std::max(fullest, ++b.counts[k]);
     }
@@ -316,8 +317,8 @@ std::expected<ArmSizes, ComputeError> SurvivalTrial::arm_sizes(std::string_view 
                          {{"max", Arg::integer(static_cast<std::int64_t>(max_participants))},
                           {"got", Arg::real(total)}})));
     }
-    return ArmSizes{static_cast<std::uint32_t>(whole(control)),
-                    static_cast<std::uint32_t>(whole(treatment))};
+    return ArmSizes{saturate_cast<std::uint32_t>(whole(control)),
+                    saturate_cast<std::uint32_t>(whole(treatment))};
 }
 
 void SurvivalTrial::draw(Rng& rng, std::vector<Subject>& observations) const {

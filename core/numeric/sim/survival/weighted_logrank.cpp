@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "core/base/programming_error.hpp"
+#include "core/base/saturate.hpp"
 
 namespace sorvelt::sim::survival {
 namespace {
@@ -37,9 +37,7 @@ double weight_at(const Weight& w, double at_risk, double peto, double km) {
 }
 
 std::uint32_t add_saturating(std::uint32_t total, double d) {
-    const double sum = static_cast<double>(total) + d;
-    constexpr double top = std::numeric_limits<std::uint32_t>::max();
-    return sum >= top ? std::numeric_limits<std::uint32_t>::max() : static_cast<std::uint32_t>(sum);
+    return saturate_cast<std::uint32_t>(static_cast<double>(total) + d);
 }
 
 }  // namespace

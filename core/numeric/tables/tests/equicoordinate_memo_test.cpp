@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <thread>
 #include <vector>
 
@@ -21,6 +22,22 @@ TEST(EquicoordinateMemo, HoldsTheLastEntryOfItsThread) {
     store(other, 2.17);
     EXPECT_EQ(lookup(key), std::nullopt);
     EXPECT_EQ(lookup(other), 2.17);
+}
+
+TEST(EquicoordinateMemo, TheLastEntryIsKeptWhateverTheKeyAskedFor) {
+    const std::vector<std::uint64_t> key = {key_word(0.975), 3, 0, 1, key_word(0.9)};
+    store(key, 2.31, 0.12);
+    const Entry* last = last_entry();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->key, key);
+    EXPECT_EQ(last->quantile, 2.31);
+    EXPECT_EQ(last->slope, 0.12);
+    // A slope the search did not measure is not a number.
+    store(key, 2.32);
+    EXPECT_TRUE(std::isnan(last_entry()->slope));
+    const Entry* elsewhere = last;
+    std::thread([&] { elsewhere = last_entry(); }).join();
+    EXPECT_EQ(elsewhere, nullptr);
 }
 
 TEST(EquicoordinateMemo, SignOfZeroMakesADifferentKey) {

@@ -195,6 +195,62 @@ TEST(SelectionAmbiguity, TheCapIsDeclaredAndASizeJustBelowItIsFound) {
     EXPECT_LT(*method.power(in.context()), 0.97);
 }
 
+// The smallest size from `first` whose power reaches the target, every size
+// evaluated (the scan the start spares).
+std::int64_t scanned_from(Inputs in, double target, std::int64_t first) {
+    for (std::int64_t n = first;; ++n) {
+        in.sizes = {{"participants_per_arm", static_cast<double>(n)}};
+        if (*method.power(in.context()) >= target) return n;
+    }
+}
+
+TEST(SelectionAmbiguity, TheScanStartsWhereNoSmallerSizeCanReachTheTarget) {
+    // Rates near either end and the middle, zones from none to most of the
+    // difference, every credit: the start never passes the smallest size
+    // that reaches the target, and the engine finds that size from it.
+    int tried = 0;
+    for (const double p1 : {0.05, 0.3, 0.6}) {
+        for (const double epsilon : {0.1, 0.25}) {
+            for (const double share : {0.0, 0.2, 0.5, 0.9}) {
+                for (const double credit : {0.0, 0.3, 1.0}) {
+                    for (const double target : {0.7, 0.9}) {
+                        const Inputs in = at(p1, epsilon, share * epsilon, credit, nan);
+                        const auto start =
+                            method.scan_start(in.context(), "participants_per_arm", target);
+                        ASSERT_TRUE(start);
+                        const std::int64_t smallest = scanned_from(in, target, 1);
+                        EXPECT_GE(*start, 1);
+                        EXPECT_LE(*start, smallest) << p1 << " " << epsilon << " " << share
+                                                    << " " << credit << " " << target;
+                        // From the search's floor of 1 or 2.
+                        const auto solved = in.solve(method, target);
+                        ASSERT_TRUE(solved) << solved.error().text();
+                        EXPECT_TRUE(*solved == smallest || *solved == scanned_from(in, target, 2))
+                            << *solved << " " << p1 << " " << epsilon << " " << share << " "
+                            << credit << " " << target;
+                        ++tried;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(tried, 144);
+    // Where the scan is long, the start spares nearly all of it: 17,784 per
+    // arm (p₁ 0.5, ε 0.01, no zone, 97%), with the whole credit 17,584.
+    for (const auto& [credit, size] : {std::pair{0.0, 17784}, {1.0, 17584}}) {
+        const Inputs in = at(0.5, 0.01, 0, credit, nan);
+        const auto start = method.scan_start(in.context(), "participants_per_arm", 0.97);
+        ASSERT_TRUE(start);
+        EXPECT_LE(*start, size);
+        EXPECT_GE(*start, size - 10) << credit;
+        EXPECT_EQ(*in.solve(method, 0.97), size) << credit;
+    }
+    // Another axis, or inputs the power refuses, give no start.
+    EXPECT_FALSE(method.scan_start(at(0.5, 0.1, 0, 0, nan).context(), "participants", 0.9));
+    EXPECT_FALSE(
+        method.scan_start(at(0.9, 0.1, 0, 0, nan).context(), "participants_per_arm", 0.9));
+}
+
 TEST(SelectionAmbiguity, ConversionsBothWays) {
     Inputs in;
     in.nums = {{"p_poorer", 0.2}, {"p_better", 0.35}};

@@ -40,6 +40,28 @@ def correlation_cdf(r, n, rho):
     return mp.quad(lambda t: correlation_density(t, n, rho), points)
 
 
+def correlation_cdf_near_one(r, n, rho):
+    """P(R <= r) on Fisher's z scale for |rho| near 1, where the density on
+    the r scale is a spike: the inner integral split where (cosh w - rho r)
+    doubles from its least value, the outer one at the law's centre and a
+    few of its standard deviations either side."""
+    n, rho, r = mp.mpf(n), mp.mpf(rho), mp.mpf(r)
+
+    def density_z(u):
+        t = mp.tanh(u)
+        least = 1 - rho * t
+        bend = mp.sqrt(2 * least)
+        inner = mp.quad(lambda w: (mp.cosh(w) - rho * t) ** (-(n - 1)), [0, bend, 10 * bend, 1, mp.inf])
+        return (n - 2) / mp.pi * (1 - rho * rho) ** ((n - 1) / 2) * (1 - t * t) ** ((n - 2) / 2) * inner
+
+    centre = mp.atanh(rho)
+    spread = 1 / mp.sqrt(n - mp.mpf(2.5))
+    z = mp.atanh(r)
+    points = [centre - 40 * spread] + sorted(x for x in {centre + k * spread for k in (-8, -3, -1, 0, 1, 3)}
+                                             if centre - 40 * spread < x < z) + [z]
+    return mp.quad(density_z, points)
+
+
 def r2_cdf(r2, rho2, m, n):
     r2, rho2, m, n = (mp.mpf(x) for x in (r2, rho2, m, n))
     a = (n - 1) / 2
@@ -83,6 +105,15 @@ def main():
         for r in sorted({-0.5, 0.0, 0.4, 0.9, round(centre - 0.1, 3), round(centre + 0.02, 3)}):
             if -1 < r < 1:
                 out.write("{%s, %s, %s, %s},\n" % (num(r), num(n), num(rho), num(correlation_cdf(str(r), n, str(rho)))))
+    out.write("#endif\n")
+    # Few pairs and a correlation next to ±1, where the density's series is
+    # taken in (1 - rho r)/2: points around the centre on the z scale.
+    out.write("#ifdef SAMPLE_CORRELATION_NEAR_ONE_ROWS\n")
+    for n, rho in [(3, 0.99999), (4, 0.999), (4, 0.999999), (5, -0.9999), (6, 0.999999999)]:
+        centre = float(mp.atanh(rho))
+        for shift in (-2.0, -0.5, 0.0, 0.5):
+            r = float(mp.tanh(mp.mpf(centre + (shift if rho > 0 else -shift))))
+            out.write("{%s, %s, %s, %s},\n" % (num(r), num(n), num(rho), num(correlation_cdf_near_one(r, n, rho))))
     out.write("#endif\n")
     # Rows of {r2, rho2, m, n, P(R2 <= r2)}.
     out.write("#ifdef SQUARED_MULTIPLE_CORRELATION_ROWS\n")
