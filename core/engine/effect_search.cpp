@@ -35,10 +35,11 @@ bool edge_of_effects(const ComputeError& error) {
 }
 
 // g(d) = power at null + d − target, over one copy of the values whose effect
-// entry each evaluation overwrites. The last two values are kept by the
+// entry each evaluation overwrites. The last four values are kept by the
 // departure's bits: Brent's method asks again for the two ends of the
-// bracket the doubling has just evaluated, and the first step repeats the
-// probe next to the null, so the method is not asked twice for one power.
+// bracket the doubling has just evaluated, the first step repeats the probe
+// next to the null, and the walk's finer doublings end on the coarse step
+// they refine, so the method is not asked twice for one power.
 class EffectObjective {
 public:
     EffectObjective(const Evaluation& at, double target, const IdMap<double>& sizes, double null)
@@ -62,7 +63,7 @@ public:
         *effect_ = null_ + departure;
         const auto power = power_at(at_, sizes_);
         if (!power) return power;
-        kept_[1] = kept_[0];
+        std::shift_right(kept_.begin(), kept_.end(), 1);
         kept_[0] = Kept{true, departure, *power - target_};
         return kept_[0].value;
     }
@@ -73,7 +74,7 @@ private:
         double departure = 0;
         double value = 0;
     };
-    std::array<Kept, 2> kept_;
+    std::array<Kept, 4> kept_;
     IdMap<double> values_;
     Evaluation at_;
     const IdMap<double>& sizes_;
@@ -306,13 +307,42 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
         return std::unexpected(effect_all_reach(target_power, *first + target_power));
     };
 
+    // The walk doubles the departure from the first step. While the power
+    // stays on the first step's side it takes four doublings at a time; at
+    // the first coarse step that crosses the target it goes back to the step
+    // before and doubles one at a time from there, so that Brent's method
+    // starts from the single doubling a one-at-a-time walk finds the
+    // crossing in. A coarse step the method refuses or answers with no finite
+    // power, or the end of the room reached without a crossing, sends the
+    // walk back to the start one doubling at a time: the method's edge, a
+    // power that peaks between coarse steps and the highest power a refusal
+    // names are then looked for among every doubling, as before.
+    constexpr double coarse = 16;
+    double stride = coarse;
     double prev = first_step;
     std::vector<Step> steps{{first_step, *first}};
-    double t = std::min(2 * first_step, room);
+    double t = std::min(stride * first_step, room);
     double lo = 0.0;
     double hi = 0.0;
     for (;;) {
         const auto value = g(t * s);
+        if (stride == coarse) {
+            if (!value && !edge_of_effects(value.error())) return value;
+            const bool crossed = value && std::isfinite(*value) && crosses(*value);
+            if (crossed || !value || !std::isfinite(*value) || t >= room) {
+                if (!crossed) {
+                    prev = first_step;
+                    steps.resize(1);
+                }
+                stride = 2;
+                t = std::min(2 * prev, room);
+                continue;
+            }
+            steps.push_back({t, *value});
+            prev = t;
+            t = std::min(stride * t, room);
+            continue;
+        }
         if (!value) {
             if (!edge_of_effects(value.error())) return value;
             lo = prev;
@@ -335,7 +365,7 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
             return short_of_target(g, plan, s, steps, target_power, edge, show);
         }
         prev = t;
-        t = std::min(2 * t, room);
+        t = std::min(stride * t, room);
     }
 
     // The method answers no power beyond some edge in (lo, hi]: close in on it.

@@ -316,7 +316,8 @@ TEST(SolveEffect, ARefusalShowsTheEffectAsEntered) {
 }
 
 TEST(SolveEffect, StopsWithinOneEvaluationOfCancellation) {
-    for (const int raised_at : {1, 2, 10, 40}) {
+    for (const int raised_at : {1, 2, 10, 16}) {
+        SCOPED_TRACE(raised_at);
         ScriptedKernel kernel;
         bool flag = false;
         kernel.power_fn = [&](const PowerContext& ctx) -> Answer {
@@ -327,7 +328,7 @@ TEST(SolveEffect, StopsWithinOneEvaluationOfCancellation) {
         const Inputs in;
         const EffectPlan plan = effect_search({}, kernel, Direction::higher_better);
         const auto stopped = solve_effect(in.over(kernel, {}, 1.0, &cancel), 0.8, in.sizes, plan);
-        ASSERT_FALSE(stopped.has_value());
+        ASSERT_FALSE(stopped.has_value()) << kernel.power_calls;
         EXPECT_EQ(stopped.error(), ComputeError::cancelled());
         EXPECT_EQ(kernel.power_calls, raised_at);
     }
