@@ -10,6 +10,7 @@
 #include "core/engine/effect_search.hpp"
 #include "core/engine/finite_shown.hpp"
 #include "core/engine/frames.hpp"
+#include "core/engine/in_play.hpp"
 #include "core/engine/preparation.hpp"
 #include "core/engine/result_assembly.hpp"
 #include "core/engine/run_state.hpp"
@@ -47,6 +48,19 @@ Step declared_and_available(const Method& kernel, const EffectiveSchema& schema,
     if (!entry->available) {
         return std::unexpected(ComputeError::unsupported_target(
             std::string(kernel.id()), name_of(target), entry->reason.value_or("")));
+    }
+    return {};
+}
+
+// A target the schema offers only under some options of a choice is refused
+// under the others as a fault of that choice, with the schema's reason. The
+// choices are the canonical ones, defaults filled; the target is declared.
+Step offered_under(const EffectiveSchema& schema, InferenceTarget target,
+                   const IdMap<std::string>& choices) {
+    const auto entry = std::ranges::find(schema.targets, target, &TargetAvailability::target);
+    if (const UsedWhen* broken = unmet(entry->offered_when, choices)) {
+        return std::unexpected(
+            ComputeError::invalid_parameter(broken->choice, entry->reason.value_or("")));
     }
     return {};
 }
@@ -399,6 +413,8 @@ std::expected<ComputeResult, ComputeError> run_steps(
 
     auto canonical = canonicalise(schema, kernel, values, false, target);
     if (!canonical) return std::unexpected(std::move(canonical).error());
+    if (auto offered = offered_under(schema, target, canonical->values.choices); !offered)
+        return std::unexpected(std::move(offered).error());
 
     RunState s{.modifiers = modifiers,
                .schema = schema,

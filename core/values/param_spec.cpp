@@ -68,10 +68,7 @@ ParamSpec ParamSpec::with_expert_label(std::string_view label) && {
 
 ParamSpec ParamSpec::used_only_when(std::string_view choice,
                                     std::initializer_list<std::string_view> options) && {
-    UsedWhen condition{std::string(choice), {}};
-    for (std::string_view option : options)
-        condition.options.emplace_back(option);
-    used_when.push_back(std::move(condition));
+    used_when.push_back(UsedWhen::of(choice, options));
     return std::move(*this);
 }
 
@@ -106,20 +103,7 @@ Value Codec<ParamSpec>::write(const ParamSpec& spec) {
     put(o, "required", Value(spec.required));
     put(o, "advanced", Value(spec.advanced));
     if (spec.expert_label) put(o, "expert_label", Value(*spec.expert_label));
-    if (!spec.used_when.empty()) {
-        Array conditions;
-        conditions.reserve(spec.used_when.size());
-        for (const UsedWhen& condition : spec.used_when) {
-            Object c;
-            put(c, "choice", Value(condition.choice));
-            Array options;
-            for (const std::string& option : condition.options)
-                options.emplace_back(option);
-            put(c, "options", Value(std::move(options)));
-            conditions.emplace_back(std::move(c));
-        }
-        put(o, "used_when", Value(std::move(conditions)));
-    }
+    if (!spec.used_when.empty()) put(o, "used_when", used_when_value(spec.used_when));
     return Value(std::move(o));
 }
 

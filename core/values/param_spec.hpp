@@ -26,6 +26,7 @@
 #include "core/values/param_type.hpp"
 #include "core/values/param_value.hpp"
 #include "core/values/scale_ref.hpp"
+#include "core/values/used_when.hpp"
 
 namespace sorvelt {
 
@@ -36,17 +37,6 @@ struct TypicalRange {
     std::string note;
 
     bool operator==(const TypicalRange&) const = default;
-};
-
-// A setting under which a parameter is read: the choice parameter's id and
-// the options of it that put the parameter to use. Under any other option
-// the computation ignores the parameter, so it has no row and is no input
-// to vary.
-struct UsedWhen {
-    std::string choice;
-    std::vector<std::string> options;
-
-    bool operator==(const UsedWhen&) const = default;
 };
 
 struct ParamSpec {
@@ -73,7 +63,9 @@ struct ParamSpec {
     // The symbolic label of the expert presentation ("σ (standard deviation)").
     std::optional<std::string> expert_label;
     // Empty for a parameter every setting reads; otherwise it is read only
-    // while each of these settings holds.
+    // while each of these settings holds. Under any other option the
+    // computation ignores the parameter, so it has no row and is no input to
+    // vary.
     std::vector<UsedWhen> used_when;
 
     // A required real entered by the user, declared by the method, on the

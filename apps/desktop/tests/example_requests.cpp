@@ -1,5 +1,6 @@
 #include "apps/desktop/tests/example_requests.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "apps/desktop/catalogue.hpp"
@@ -7,10 +8,35 @@
 
 namespace sorvelt::shell::example_requests {
 
+namespace {
+
+// A target the schema offers only under some options of a choice is asked
+// under the first of them unless the request already holds one.
+ComputeRequest under_offering_options(ComputeRequest request) {
+    const auto schema = catalogue().effective_schema(request.method_id, request.modifiers);
+    if (!schema) return request;
+    const auto entry =
+        std::ranges::find(schema->targets, request.target, &TargetAvailability::target);
+    if (entry == schema->targets.end()) return request;
+    for (const UsedWhen& setting : entry->offered_when) {
+        const auto held = request.values.values.find(setting.choice);
+        const std::string* option =
+            held == request.values.values.end() ? nullptr : held->second.if_choice();
+        if (option == nullptr ||
+            std::ranges::find(setting.options, *option) == setting.options.end())
+            request.values.values.insert_or_assign(setting.choice,
+                                                   ParamValue::choice(setting.options.front()));
+    }
+    return request;
+}
+
+}  // namespace
+
 std::optional<ComputeRequest> base_request(const Method& method, InferenceTarget target) {
     const std::vector<Fixture> fixtures = method.fixtures();
     for (const Fixture& fixture : fixtures)
-        if (fixture.target == target) return request_for(method.id(), fixture);
+        if (fixture.target == target)
+            return under_offering_options(request_for(method.id(), fixture));
     for (const Fixture& fixture : fixtures) {
         ComputeRequest request = request_for(method.id(), fixture);
         const auto answer = catalogue().compute(request);
@@ -21,7 +47,7 @@ std::optional<ComputeRequest> base_request(const Method& method, InferenceTarget
                 c.axis_id, c.whole ? ParamValue::integer(c.value) : ParamValue::real(c.exact));
         }
         request.target = target;
-        return request;
+        return under_offering_options(std::move(request));
     }
     return std::nullopt;
 }

@@ -13,7 +13,8 @@ namespace sorvelt::shell::example_requests {
 // The request a target is asked from: the first published example of that
 // target; else the first example of another target that the catalogue
 // answers, asked for this one with the sizes that example found entered.
-// Nothing when no example gives one.
+// Nothing when no example gives one. A target offered only under some options
+// of a choice is asked under one of them.
 std::optional<ComputeRequest> base_request(const Method& method, InferenceTarget target);
 
 }  // namespace sorvelt::shell::example_requests

@@ -732,5 +732,49 @@ TEST(Run, ACancelledJobStopsBeforeTheMethodIsAsked) {
     EXPECT_EQ(calls, 0);
 }
 
+// A detectable effect offered under the closed-form route alone: under the
+// other route, entered or by default, the run refuses it as a fault of the
+// route, with the schema's reason, before it asks the method for a power.
+TEST(Run, ATargetOfferedUnderSomeOptionsOfAChoiceIsRefusedUnderTheOthers) {
+    const i18n::Scope english(i18n::Lang::En);
+    const std::string reason = "the simulated route has no smooth power to invert";
+    struct Case {
+        std::optional<std::string> route;
+        bool answers;
+    };
+    const Case cases[] = {{"closed", true}, {"simulated", false}, {std::nullopt, false}};
+    for (const Case& c : cases) {
+        Scenario s = testing::ruda(detectable_effect);
+        s.values.set("n", 64);
+        ParamSpec route = ParamSpec::real("route", "Route", "", Dimension::dimensionless, Bounds{});
+        route.param_type =
+            ParamType{ParamType::Choice{{ChoiceOption::make("closed", "Closed form", ""),
+                                         ChoiceOption::make("simulated", "Simulated", "")}}};
+        route.unit_choices.clear();
+        route.default_unit.reset();
+        s.kernel.declared.params.push_back(
+            std::move(route).with_default(ParamValue::choice("simulated")));
+        *entry(s, detectable_effect) =
+            TargetAvailability::offered_only_when(detectable_effect, "route", {"closed"}, reason);
+        bool asked = false;
+        const auto power_fn = s.kernel.power_fn;
+        s.kernel.power_fn = [&](const PowerContext& ctx) {
+            asked = true;
+            return power_fn(ctx);
+        };
+        if (c.route) s.values.values.insert_or_assign("route", ParamValue::choice(*c.route));
+        const auto result = s.run();
+        const std::string label = c.route.value_or("default");
+        if (c.answers) {
+            ASSERT_TRUE(result.has_value()) << result.error().text();
+            EXPECT_NEAR(*result->achieved.get("detectable_effect"), 0.049525436991150695, 1e-10);
+            continue;
+        }
+        ASSERT_FALSE(result.has_value()) << label;
+        EXPECT_EQ(result.error(), ComputeError::invalid_parameter("route", reason)) << label;
+        EXPECT_FALSE(asked) << label;
+    }
+}
+
 }  // namespace
 }  // namespace sorvelt::engine

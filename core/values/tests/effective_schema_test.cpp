@@ -66,6 +66,19 @@ TEST(SeedDefaults, KeepsWhatTheUserEntered) {
     EXPECT_FALSE(values.units.contains("n"));
 }
 
+// A target offered under some options of a choice alone names them after
+// its reason; one every setting offers writes no condition.
+TEST(TargetAvailability, TheOptionsThatOfferItAreWrittenOnlyWhenThereAreAny) {
+    const TargetAvailability effect = TargetAvailability::offered_only_when(
+        InferenceTarget::detectable_effect, "test_form", {"ruda", "exact"}, "not from δ alone");
+    EXPECT_TRUE(effect.available);
+    EXPECT_EQ(json::to_compact(effect),
+              R"({"target":"detectable_effect","available":true,"reason":"not from δ alone",)"
+              R"("offered_when":[{"choice":"test_form","options":["ruda","exact"]}]})");
+    EXPECT_EQ(json::to_compact(TargetAvailability{InferenceTarget::power, true, std::nullopt}),
+              R"({"target":"power","available":true,"reason":null})");
+}
+
 TEST(EffectiveSchema, WrittenKeysInFieldOrder) {
     EffectiveSchema schema;
     schema.method_id = "m";

@@ -73,13 +73,18 @@ double treatment_share(double ratio) {
     return ratio / (1 + ratio);
 }
 
+// Why the Cochran forms need the rates, and cannot be solved for an effect:
+// the schema's reason for offering the detectable effect under Ruda's form
+// alone, and the kernel's refusal when the rates are missing.
+constexpr std::string_view rates_needed =
+    "Cochran's statistic is sized from the rates in each stratum, not from δ alone, and has no "
+    "single effect to solve for: enter the rates and solve for the size or the power, or choose "
+    "Ruda's Equation 6.4";
+
 ComputeError rates_refusal() {
     return ComputeError::invalid_parameter(
         "test_form",
-        i18n::render("kernel.proportions-cmh-stratified.refusal.test_form.rates",
-                     "Cochran's statistic is sized from the rates in each stratum, not from δ "
-                     "alone, and has no single effect to solve for: enter the rates and solve "
-                     "for the size or the power, or choose Ruda's Equation 6.4"));
+        i18n::render("kernel.proportions-cmh-stratified.refusal.test_form.rates", rates_needed));
 }
 
 ParamSpec rate_vector(std::string_view id, std::string_view label, std::string_view help,
@@ -173,7 +178,8 @@ ParameterSchema build_schema() {
     s.targets = {
         {InferenceTarget::sample_size, true, std::nullopt},
         {InferenceTarget::power, true, std::nullopt},
-        {InferenceTarget::detectable_effect, true, std::nullopt},
+        TargetAvailability::offered_only_when(InferenceTarget::detectable_effect, "test_form",
+                                              {"ruda"}, std::string(rates_needed)),
         {InferenceTarget::precision, false,
          "A confidence interval for a stratified effect is an interval for a common odds ratio "
          "or risk difference, neither of which is the quantity this test standardises, so the "

@@ -114,6 +114,9 @@ kernel--proportions-cmh-stratified--group--effect--variant--rates--help = Les ta
 # EN: Participants in total, across all strata and both arms
 kernel--proportions-cmh-stratified--axis--participants_total--label = Participants au total, toutes strates et deux bras confondus
 
+# EN: Cochran's statistic is sized from the rates in each stratum, not from δ alone, and has no single effect to solve for: enter the rates and solve for the size or the power, or choose Ruda's Equation 6.4
+kernel--proportions-cmh-stratified--target--detectable_effect--reason = la statistique de Cochran se dimensionne à partir des taux de chaque strate, non de δ seul, et n’a pas d’effet unique à rechercher{"\u202F"}: saisir les taux et calculer l’effectif ou la puissance, ou choisir l’équation 6.4 de Ruda
+
 # EN: A confidence interval for a stratified effect is an interval for a common odds ratio or risk difference, neither of which is the quantity this test standardises, so the precision target does not apply to it.
 kernel--proportions-cmh-stratified--target--precision--reason = L’intervalle de confiance d’un effet stratifié porte sur un rapport de cotes commun ou sur une différence de risques commune, dont aucun n’est la quantité que standardise ce test{"\u202F"}: l’objectif de précision ne s’y applique donc pas.
 

@@ -3,7 +3,8 @@
 // frame's margin is marked optional only while the frame does
 // not need it, a non-inferiority design's sentence names its margin, and the help that opens under a field being edited lies over
 // the fields below without moving them, so the next click lands in the
-// field aimed at.
+// field aimed at; the Solve-for control offers a target only under the
+// options of a choice that offer it.
 
 import { describe, expect, it } from 'vitest';
 import { browser_suite, screenshot } from './harness';
@@ -30,6 +31,25 @@ describe('the times of a method', () => {
       expect(await page.getByTestId('time-unit-note').innerText()).toContain('Every time here is in one unit of your choosing');
       await screenshot(page, 'time-unit-note');
     }
+  });
+});
+
+describe('the Solve-for control', () => {
+  it('offers a stratified test’s detectable effect under Ruda’s form alone, with the reason under the others', async () => {
+    const { page } = await suite.open_method('proportions-cmh-stratified', {}, {}, [], { target: 'detectable_effect' });
+    const offered = () => page.getByTestId('solve-for').getByRole('radio').allInnerTexts();
+    const checked = () => page.getByTestId('solve-for').locator('[aria-checked="true"]').count();
+    // Under the default Cochran form the target the project asks for stays
+    // asked, shown as not offered with its reason, and no other is picked.
+    await expect.poll(offered).toEqual(['Sample size', 'Power']);
+    expect(await checked()).toBe(0);
+    await page.getByRole('button', { name: 'Not offered here' }).click();
+    expect(await page.getByTestId('not-offered').innerText()).toContain(
+      "Detectable effect: Cochran's statistic is sized from the rates in each stratum",
+    );
+    await page.locator('#test_form').selectOption('ruda');
+    await expect.poll(offered).toEqual(['Sample size', 'Power', 'Detectable effect']);
+    expect(await checked()).toBe(1);
   });
 });
 

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
+#include "core/json/codec.hpp"
 #include "methods/proportions/cmh_stratified/cmh_stratified.hpp"
 #include "methods/proportions/tests/catalogue_checks.hpp"
 #include "methods/proportions/tests/z_contract.hpp"
@@ -186,6 +187,58 @@ TEST(CmhStratified, RudasFormWorksFromDeltaAloneTheCochranFormsFromTheRates) {
     }
     EXPECT_TRUE(facade().compute(request(InferenceTarget::detectable_effect, "ruda", true)));
     EXPECT_TRUE(facade().compute(request(InferenceTarget::detectable_effect, "ruda", false)));
+}
+
+// The detectable effect is offered under Ruda's form alone: the schema says
+// so, and the engine refuses it under either Cochran form, the default
+// included, as the test form's fault, with the schema's reason in the
+// request's language, from the rates as from δ alone.
+TEST(CmhStratified, TheDetectableEffectIsOfferedUnderRudasFormAlone) {
+    const auto schema = facade().effective_schema("proportions-cmh-stratified", {});
+    ASSERT_TRUE(schema) << schema.error().text();
+    const std::string written = json::to_compact(*schema);
+    EXPECT_NE(written.find(R"("target":"detectable_effect","available":true,"reason":"Cochran's )"
+                           R"(statistic is sized from the rates in each stratum)"),
+              std::string::npos)
+        << written;
+    EXPECT_NE(written.find(R"(Ruda's Equation 6.4","offered_when":[{"choice":"test_form",)"
+                           R"("options":["ruda"]}]})"),
+              std::string::npos)
+        << written;
+    struct Case {
+        std::optional<std::string_view> form;
+        bool answers;
+    };
+    const Case cases[] = {
+        {"cochran", false}, {"cochran_corrected", false}, {std::nullopt, false}, {"ruda", true}};
+    for (const i18n::Lang lang : {i18n::Lang::En, i18n::Lang::Fr}) {
+        const auto in_lang = i18n::scope(lang);
+        const std::string reason =
+            lang == i18n::Lang::En
+                ? "Cochran's statistic is sized from the rates in each stratum, not from δ alone, "
+                  "and has no single effect to solve for: enter the rates and solve for the size "
+                  "or the power, or choose Ruda's Equation 6.4"
+                : "la statistique de Cochran se dimensionne à partir des taux de chaque strate, "
+                  "non de δ seul, et n’a pas d’effet unique à rechercher\u202F: saisir les taux "
+                  "et calculer l’effectif ou la puissance, ou choisir l’équation 6.4 de Ruda";
+        for (const Case& c : cases) {
+            for (const bool rates : {true, false}) {
+                ComputeRequest r =
+                    request(InferenceTarget::detectable_effect, c.form.value_or("ruda"), rates);
+                if (!c.form) r.values.values.erase("test_form");
+                const std::string label = std::string(c.form.value_or("default")) +
+                                          (rates ? " from the rates" : " from δ");
+                const auto answer = facade().compute(r);
+                if (c.answers) {
+                    ASSERT_TRUE(answer) << label << ": " << answer.error().text();
+                    continue;
+                }
+                ASSERT_FALSE(answer) << label;
+                EXPECT_EQ(answer.error(), ComputeError::invalid_parameter("test_form", reason))
+                    << label << ": " << answer.error().text();
+            }
+        }
+    }
 }
 
 TEST(CmhStratified, RefusalsInTheirOrder) {

@@ -143,7 +143,11 @@ export interface SizeAxisRecord {
 export interface TargetAvailability {
   target: InferenceTarget;
   available: boolean;
+  // Why not available; for one offered only under some settings, why not
+  // under the others.
   reason?: string | null;
+  // The settings under which alone an available target is offered.
+  offered_when?: UsedWhen[];
 }
 
 export interface AdmittedModifier {

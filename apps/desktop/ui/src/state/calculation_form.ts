@@ -14,6 +14,8 @@ import type {
   RawValues,
   SimulationLimits,
   SimulationSpec,
+  TargetAvailability,
+  UsedWhen,
 } from '../records/records';
 
 export interface SimulationFields {
@@ -194,14 +196,27 @@ export function fill_defaults(values: RawValues, schema: EffectiveSchema): RawVa
   return filled;
 }
 
-// Whether the settings on the form put the parameter to use: each choice it
-// depends on holds one of the options that read it (a choice without a
-// value, entered or default, leaves it in play).
-export function in_play(param: ParamSpec, schema: EffectiveSchema, values: RawValues): boolean {
-  return (param.used_when ?? []).every((setting) => {
+// Whether each setting holds on the form: its choice's value, entered or
+// default, is one of its options (a choice without a value holds).
+function settings_hold(settings: readonly UsedWhen[], schema: EffectiveSchema, values: RawValues): boolean {
+  return settings.every((setting) => {
     const entered = values.values[setting.choice] ?? schema.params.find((p) => p.id === setting.choice)?.default;
     return entered?.kind !== 'choice' || setting.options.includes(entered.value);
   });
+}
+
+// Whether the settings on the form put the parameter to use: each choice it
+// depends on holds one of the options that read it.
+export function in_play(param: ParamSpec, schema: EffectiveSchema, values: RawValues): boolean {
+  return settings_hold(param.used_when ?? [], schema, values);
+}
+
+// The schema's targets as the settings on the form offer them: one offered
+// only under other options of a choice is not offered, with its reason.
+export function offered_targets(schema: EffectiveSchema, values: RawValues): TargetAvailability[] {
+  return (schema.targets ?? []).map((t) =>
+    t.available && !settings_hold(t.offered_when ?? [], schema, values) ? { ...t, available: false } : t,
+  );
 }
 
 // The target kept when the schema offers it, else the first it offers.

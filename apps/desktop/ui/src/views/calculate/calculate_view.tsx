@@ -13,7 +13,13 @@ import { render_message, render_message_with_elements } from '../../i18n/message
 import { format_count, is_singular } from '../../i18n/numbers';
 import type { CalculateTab } from '../../state/app_state';
 import type { AppStore } from '../../state/app_store';
-import { request_of, schema_matches, simulation_limits, simulation_request } from '../../state/calculation_form';
+import {
+  offered_targets,
+  request_of,
+  schema_matches,
+  simulation_limits,
+  simulation_request,
+} from '../../state/calculation_form';
 import { scrubbing_allowed } from '../../state/calculation_flow';
 import { is_simulated, result_state } from '../../state/calculation_run';
 import { band_possible, cell_choice_offered } from '../../state/grid_requests';
@@ -116,7 +122,7 @@ function FormColumn({ store, schema, grid_axes }: { store: AppStore; schema: Eff
   return (
     <div class="flex flex-col gap-5">
       <TargetPicker
-        targets={schema.targets ?? []}
+        targets={offered_targets(schema, form.values)}
         target={form.target}
         power_words={power_words(schema, form.result)}
         expert={preferences.expert}
