@@ -126,17 +126,20 @@ double Crm::estimate_on_support(std::vector<double>& base, PosteriorSupport& sup
         if (!(base[peak] > 0)) return std::numeric_limits<double>::quiet_NaN();
     }
     double largest = base[peak];
+    // An infinite peak leaves no threshold that the peak itself passes.
+    if (!std::isfinite(largest)) return std::numeric_limits<double>::quiet_NaN();
     if (largest < underflow_guard) {
         scale_nodes(base, rescale);
         largest *= rescale;
     }
     const double threshold = largest * 1e-30;
+    // Each walk stops at the peak, which is above the threshold.
     std::size_t lo = std::min(support.lo, peak);
     if (base[lo] > threshold) {
         while (lo > 0 && base[lo - 1] > threshold)
             --lo;
     } else {
-        while (!(base[lo] > threshold))
+        while (lo < peak && !(base[lo] > threshold))
             ++lo;
     }
     std::size_t hi = std::clamp(support.hi, peak, n - 1);
@@ -144,7 +147,7 @@ double Crm::estimate_on_support(std::vector<double>& base, PosteriorSupport& sup
         while (hi + 1 < n && base[hi + 1] > threshold)
             ++hi;
     } else {
-        while (!(base[hi] > threshold))
+        while (hi > peak && !(base[hi] > threshold))
             --hi;
     }
     support = {peak, lo, hi};

@@ -385,6 +385,41 @@ TEST(DoseFindingModel, TheEstimateOnItsSupportFromTabulatedFactors) {
     }
 }
 
+// Weights that are not numbers, or an infinite peak, leave no support to
+// find: the walks stop inside the grid and the estimate is not a number
+// (whose dose is the lowest).
+TEST(DoseFindingModel, TheEstimateOnItsSupportOfWeightsThatAreNotNumbers) {
+    const Crm crm(skeleton5, cheung, false, 30, 0.25);
+    const PendingFactors factors(crm, 0.5, 6.0);
+    const std::vector<const double*> rows = {factors.row(1, 0, 1u)};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::size_t n = crm.prior_weights().size();
+    std::vector<std::vector<double>> weights = {std::vector<double>(n, nan),
+                                                std::vector<double>(n, inf),
+                                                crm.prior_weights(), crm.prior_weights()};
+    weights[2][n / 2] = inf;
+    for (std::size_t v = 0; v < n; v += 2)
+        weights[3][v] = nan;
+    for (std::size_t w = 0; w < weights.size(); ++w) {
+        for (const PosteriorSupport stale :
+             {PosteriorSupport{0, 0, 0}, PosteriorSupport{n - 1, n - 1, n - 1},
+              PosteriorSupport{n / 3, 10, n - 10}}) {
+            std::vector<double> base = weights[w];
+            PosteriorSupport support = stale;
+            const double got = crm.estimate_on_support(base, support, rows);
+            if (w < 3) {
+                EXPECT_TRUE(std::isnan(got)) << w;
+            }
+            EXPECT_LT(support.hi, n) << w;
+            EXPECT_LE(support.lo, support.hi) << w;
+            if (std::isnan(got)) {
+                EXPECT_EQ(crm.choose(got), 0u) << w;
+            }
+        }
+    }
+}
+
 TEST(DoseFindingTrials, TabulatedPendingFactorsGiveTheSameTrials) {
     // The factors of the patients in follow-up taken from the design's table
     // and the support walked from one arrival to the next, against every

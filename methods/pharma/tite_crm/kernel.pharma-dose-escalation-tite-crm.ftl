@@ -168,6 +168,9 @@ kernel--pharma-dose-escalation-tite-crm--refusal--arrival_rate = une inclusion d
 # EN: the observation window is more than {max} time{max||s} the time between arrivals, more patients per window than the simulation follows at once (Cheung 2011 studies up to 12); lengthen the time between arrivals
 kernel--pharma-dose-escalation-tite-crm--refusal--arrival_rate_unbounded = la fenêtre d’observation dépasse { $max } fois le délai entre deux inclusions, soit plus de patients par fenêtre que la simulation n’en suit à la fois (Cheung 2011 étudie jusqu’à 12){"\u202F"}; allonger le délai entre deux inclusions
 
+# EN: with patients arriving {i} apart, each followed for {w}, the trial's length (N − 1)Δ + T is a time too long to be counted; enter the window and the time between arrivals in a larger unit of time
+kernel--pharma-dose-escalation-tite-crm--refusal--trial_length = avec des patients inclus à { $i } d’intervalle, chacun suivi pendant { $w }, la durée de l’essai (N − 1)Δ + T est trop longue pour être comptée{"\u202F"}; exprimer la fenêtre et le délai entre deux inclusions dans une unité de temps plus grande
+
 # EN: True MTD: the dose level whose true DLT probability is closest to the target
 kernel--pharma-dose-escalation-tite-crm--derived--true_mtd = DMT vraie{"\u202F"}: le niveau de dose dont la probabilité vraie de DLT est la plus proche de la cible
 

@@ -64,6 +64,19 @@ std::expected<Timing, ComputeError> timing(const IdMap<double>& nums) {
     return Timing{*window, *interval};
 }
 
+std::optional<ComputeError> length_refusal(const Timing& timing, std::size_t patients) {
+    const double length =
+        static_cast<double>(patients - 1) * timing.arrival_interval + timing.window;
+    if (std::isfinite(length)) return std::nullopt;
+    return dose_finding::invalid(
+        "observation_window",
+        i18n::render("kernel.pharma-dose-escalation-tite-crm.refusal.trial_length",
+                     "with patients arriving {i} apart, each followed for {w}, the trial's "
+                     "length (N − 1)Δ + T is a time too long to be counted; enter the window and "
+                     "the time between arrivals in a larger unit of time",
+                     {{"i", Arg::real(timing.arrival_interval)}, {"w", Arg::real(timing.window)}}));
+}
+
 namespace {
 
 dose_finding::ToxicityOnset onset_of(const PowerContext& ctx) {
@@ -94,6 +107,7 @@ std::expected<Design, ComputeError> design(const PowerContext& ctx) {
     if (!prior) return std::unexpected(prior.error());
     const auto times = timing(ctx.nums);
     if (!times) return std::unexpected(times.error());
+    if (auto refused = length_refusal(*times, *n)) return std::unexpected(std::move(*refused));
     std::string key =
         sim::TrialKey("pharma-dose-escalation-tite-crm")
             .add(*truth)

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <expected>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -41,6 +42,11 @@ struct Timing {
 // 24); the first refusal is answered.
 std::expected<Timing, ComputeError> timing(const IdMap<double>& nums);
 
+// The refusal of a trial of that many patients whose calendar length,
+// (N − 1)Δ + T, is not a finite number: its arrival and follow-up times
+// could not be told apart. None otherwise.
+std::optional<ComputeError> length_refusal(const Timing& timing, std::size_t patients);
+
 // The checked design of one evaluation.
 struct Design {
     dose_finding::Crm crm;
@@ -62,7 +68,7 @@ struct Design {
 };
 
 // Refused in this order: the truth, the skeleton, the scenario, a tied true
-// MTD, the trial size, the prior, the timing.
+// MTD, the trial size, the prior, the timing, the trial's length.
 std::expected<Design, ComputeError> design(const PowerContext& ctx);
 
 }  // namespace sorvelt::pharma::tite_crm

@@ -168,6 +168,41 @@ TEST(TiteCrmKernel, ScenarioErrorsComeBeforeSizePriorAndTiming) {
     }
 }
 
+// A trial whose calendar length (N − 1)Δ + T leaves the doubles is refused
+// at every size where it does, before anything is simulated; a trial of one
+// patient, whose length is T, still runs.
+TEST(TiteCrmKernel, ATrialTooLongToCountIsRefusedAtEverySize) {
+    const i18n::Scope english(i18n::Lang::En);
+    struct Case {
+        double window;
+        double interval;
+        double patients;
+        bool refused;
+    };
+    const Case cases[] = {
+        {1e308, 1e308, 2, true},
+        {1e308, 1e308, 256, true},
+        {1e308, 1e308, 1, false},
+        {2e307, 2e307 / 24, 256, true},
+        {2e307, 2e307 / 24, 25, false},
+    };
+    for (const Case& c : cases) {
+        Inputs in(200);
+        in.nums["observation_window"] = c.window;
+        in.nums["arrival_interval"] = c.interval;
+        in.sizes["participants"] = c.patients;
+        const auto got = in.power();
+        ASSERT_EQ(got.has_value(), !c.refused) << c.window << " " << c.patients;
+        if (!c.refused) {
+            EXPECT_GE(*got, 0.0);
+            continue;
+        }
+        EXPECT_EQ(param_of(got.error()), "observation_window");
+        EXPECT_TRUE(reason_of(got.error()).starts_with("with patients arriving "))
+            << reason_of(got.error());
+    }
+}
+
 double derived(const std::vector<DerivedExtra>& rows, std::string_view id) {
     for (const DerivedExtra& r : rows)
         if (r.id == id) return r.value;
