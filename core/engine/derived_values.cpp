@@ -10,6 +10,7 @@
 #include "core/engine/effect_scale.hpp"
 #include "core/engine/frames.hpp"
 #include "core/engine/in_play.hpp"
+#include "core/engine/law_stops.hpp"
 #include "core/engine/shared_params.hpp"
 #include "core/engine/transform.hpp"
 #include "core/engine/wrap_kernel.hpp"
@@ -33,9 +34,7 @@ Analysis form_analysis(std::span<const Modifier* const> modifiers, const Canonic
     return analysis;
 }
 
-}  // namespace
-
-std::expected<std::vector<AssumptionRow>, ComputeError> derived_pass(
+std::expected<std::vector<AssumptionRow>, ComputeError> derived_rows(
     const Method& method, std::span<const Modifier* const> modifiers,
     const EffectiveSchema& schema, const RawValues& raw) {
     auto canonical = canonicalise(schema, method, raw, true, std::nullopt);
@@ -100,6 +99,15 @@ std::expected<std::vector<AssumptionRow>, ComputeError> derived_pass(
                                      ParamSource::kernel()});
     }
     return rows;
+}
+
+}  // namespace
+
+std::expected<std::vector<AssumptionRow>, ComputeError> derived_pass(
+    const Method& method, std::span<const Modifier* const> modifiers,
+    const EffectiveSchema& schema, const RawValues& raw) {
+    return refusing_law_stops(schema, raw, "derived_values",
+                              [&] { return derived_rows(method, modifiers, schema, raw); });
 }
 
 }  // namespace sorvelt::engine

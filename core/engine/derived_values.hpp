@@ -23,7 +23,8 @@ namespace sorvelt::engine {
 // Rows with a value, role derived and the engine's number form, the group
 // rows first, then the derived quantities; a value that is not finite has
 // no row, nor has a parameter the settings leave unused (in_play).
-// The only error is a refusal of the canonical values in form mode.
+// The errors are a refusal of the canonical values in form mode, and that
+// of values that take a distribution outside its domain (law_stops.hpp).
 std::expected<std::vector<AssumptionRow>, ComputeError> derived_pass(
     const Method& method, std::span<const Modifier* const> modifiers,
     const EffectiveSchema& schema, const RawValues& raw);

@@ -7,6 +7,7 @@
 #include "core/engine/canonicalise.hpp"
 #include "core/engine/curve_range.hpp"
 #include "core/engine/effect_search.hpp"
+#include "core/engine/law_stops.hpp"
 #include "core/engine/preparation.hpp"
 #include "core/engine/run.hpp"
 #include "core/engine/shown_inputs.hpp"
@@ -173,9 +174,7 @@ std::string_view goal_of(CurveQuantity quantity) {
     return "power_target";
 }
 
-}  // namespace
-
-std::expected<DesignCurve, ComputeError> design_curve(
+std::expected<DesignCurve, ComputeError> drawn_curve(
     const Method& kernel, std::span<const Modifier* const> modifiers, const EffectiveSchema& schema,
     InferenceTarget target, const RawValues& values, std::optional<std::uint64_t> seed,
     const std::optional<SimulationSpec>& simulation, const std::optional<CurveSpan>& span,
@@ -254,6 +253,18 @@ std::expected<DesignCurve, ComputeError> design_curve(
             CurveSimulation{std::min(reps, std::max<std::uint64_t>(1000, reps / 10)), record.seed};
     }
     return curve;
+}
+
+}  // namespace
+
+std::expected<DesignCurve, ComputeError> design_curve(
+    const Method& kernel, std::span<const Modifier* const> modifiers, const EffectiveSchema& schema,
+    InferenceTarget target, const RawValues& values, std::optional<std::uint64_t> seed,
+    const std::optional<SimulationSpec>& simulation, const std::optional<CurveSpan>& span,
+    const ProgressHooks& hooks) {
+    return refusing_law_stops(schema, values, failure_name, [&] {
+        return drawn_curve(kernel, modifiers, schema, target, values, seed, simulation, span, hooks);
+    });
 }
 
 }  // namespace sorvelt::engine

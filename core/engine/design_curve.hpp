@@ -16,6 +16,8 @@
 //
 // and the curve is sampled around it (curve_range.hpp). Every search failure
 // carries the name "design_curve"; the preparation's warnings are dropped.
+// Values that take a distribution outside its domain are refused
+// (law_stops.hpp).
 
 #include <cstdint>
 #include <expected>

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/engine/extreme_entries.hpp"
 #include "core/i18n/render.hpp"
 #include "core/i18n/shown_numbers.hpp"
 
@@ -12,39 +13,6 @@ namespace sorvelt::engine {
 namespace {
 
 using i18n::Arg;
-
-// An entered number this far from 1 in orders of magnitude stands out.
-constexpr double extreme_orders = 15.0;
-
-struct Entry {
-    std::string id;
-    double value;
-};
-
-// The entered number farthest from 1 in orders of magnitude, vector
-// elements included, when it is at least extreme_orders away; the first in
-// the schema's order on a tie.
-std::optional<Entry> extreme_entry(const EffectiveSchema& schema, const RawValues& entered) {
-    std::optional<Entry> found;
-    double farthest = extreme_orders;
-    const auto consider = [&](const std::string& id, double x) {
-        if (x == 0 || !std::isfinite(x)) return;
-        const double orders = std::fabs(std::log10(std::fabs(x)));
-        if (orders < farthest || (found && orders == farthest)) return;
-        farthest = orders;
-        found = Entry{id, x};
-    };
-    for (const ParamSpec& spec : schema.params) {
-        const auto it = entered.values.find(spec.id);
-        if (it == entered.values.end()) continue;
-        if (const double* x = it->second.if_real()) consider(spec.id, *x);
-        if (const std::int64_t* n = it->second.if_integer())
-            consider(spec.id, static_cast<double>(*n));
-        if (const auto* v = it->second.if_vector())
-            for (const double x : *v) consider(spec.id, x);
-    }
-    return found;
-}
 
 bool shows_non_finite(std::string_view text) { return i18n::non_finite_word(text).has_value(); }
 
@@ -71,7 +39,7 @@ std::string* reason_of(ComputeError& error) {
     return nullptr;
 }
 
-ComputeError too_extreme(const Entry& entry, const std::string& quantity) {
+ComputeError too_extreme(const ExtremeEntry& entry, const std::string& quantity) {
     const Arg value = Arg::real(entry.value);
     if (quantity.empty()) {
         return ComputeError::invalid_parameter(
@@ -107,16 +75,16 @@ std::expected<ComputeResult, ComputeError> shown_finite(
     if (answer) {
         const auto quantity = first_non_finite_shown(*answer);
         if (!quantity) return answer;
-        if (const auto entry = extreme_entry(schema, entered))
-            return std::unexpected(too_extreme(*entry, *quantity));
+        if (const auto entries = extreme_entries(schema, entered); !entries.empty())
+            return std::unexpected(too_extreme(entries.front(), *quantity));
         return std::unexpected(
             ComputeError::no_solution(std::string(target_name(target)), not_finite_text(*quantity)));
     }
     ComputeError& error = answer.error();
     std::string* reason = reason_of(error);
     if (reason == nullptr || !shows_non_finite(*reason)) return answer;
-    if (const auto entry = extreme_entry(schema, entered))
-        return std::unexpected(too_extreme(*entry, std::string()));
+    if (const auto entries = extreme_entries(schema, entered); !entries.empty())
+        return std::unexpected(too_extreme(entries.front(), std::string()));
     *reason = not_finite_text(std::string());
     return answer;
 }

@@ -11,6 +11,7 @@
 #include "core/engine/finite_shown.hpp"
 #include "core/engine/frames.hpp"
 #include "core/engine/in_play.hpp"
+#include "core/engine/law_stops.hpp"
 #include "core/engine/preparation.hpp"
 #include "core/engine/result_assembly.hpp"
 #include "core/engine/run_state.hpp"
@@ -468,7 +469,9 @@ std::expected<ComputeResult, ComputeError> run(
     InferenceTarget target, const RawValues& values, std::optional<std::uint64_t> seed,
     const std::optional<SimulationSpec>& simulation, const ProgressHooks& hooks) {
     const std::uint64_t written = non_finite_numbers_written();
-    auto result = run_steps(kernel, modifiers, schema, target, values, seed, simulation, hooks);
+    auto result = refusing_law_stops(schema, values, target_name(target), [&] {
+        return run_steps(kernel, modifiers, schema, target, values, seed, simulation, hooks);
+    });
     // Only an answer made while a number that is not finite was written as
     // text can show one: the others are not scanned.
     if (non_finite_numbers_written() != written)

@@ -22,9 +22,10 @@
 //      axis (after the power ceiling), the precision search (after the size
 //      limit), or the assurance search (after the assurance ceiling);
 //
-// then the result (result_assembly.hpp). The first error ends the call, and
-// an answer that would show a number that is not finite is refused
-// (finite_shown.hpp).
+// then the result (result_assembly.hpp). The first error ends the call, an
+// answer that would show a number that is not finite is refused
+// (finite_shown.hpp), and so are values that take a distribution outside its
+// domain (law_stops.hpp).
 // Re-entrant: the catalogue's objects are only read, messages are rendered
 // in the calling thread's language, and the cancel query may be answered
 // from another thread.

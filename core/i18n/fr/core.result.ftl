@@ -17,3 +17,12 @@ core--result--leads-to-not-finite = les valeurs saisies conduisent à un nombre 
 
 # EN: “{quantity}” would not be a finite number with the values entered; check them for an impossible combination
 core--result--row-not-finite = «{"\u202F"}{ $quantity }{"\u202F"}» ne serait pas un nombre fini avec les valeurs saisies{"\u202F"}; vérifiez qu’elles ne forment pas une combinaison impossible
+
+# EN: the values entered lead to a quantity outside the range that the method's distributions take; check them for an impossible combination
+core--result--outside-domain = les valeurs saisies conduisent à une quantité hors du domaine des lois de probabilité de la méthode{"\u202F"}; vérifiez qu’elles ne forment pas une combinaison impossible
+
+# EN: the value {value} is too extreme for this computation: it leads to a quantity outside the range that the method's distributions take
+core--result--too-extreme-domain = la valeur { $value } est trop extrême pour ce calcul{"\u202F"}: elle conduit à une quantité hors du domaine des lois de probabilité de la méthode
+
+# EN: the value {value}, with `{other}` at {other_value}, is too extreme for this computation: together they lead to a quantity outside the range that the method's distributions take
+core--result--too-extreme-domain--with = la valeur { $value }, avec `{ $other }` à { $other_value }, est trop extrême pour ce calcul{"\u202F"}: ensemble, elles conduisent à une quantité hors du domaine des lois de probabilité de la méthode

@@ -2,20 +2,19 @@
 
 #include <string>
 
-#include "core/base/programming_error.hpp"
 #include "core/json/number_text.hpp"
 
 namespace sorvelt::dist {
 
 void fail_precondition(std::string_view message) {
-    throw ProgrammingError(std::string(message));
+    throw DomainStop(std::string(message));
 }
 
 void fail_precondition(std::string_view message, double value) {
     std::string text(message);
     text += ", got ";
     text += json::shortest_positional(value);
-    throw ProgrammingError(text);
+    throw DomainStop(text);
 }
 
 }  // namespace sorvelt::dist
