@@ -174,8 +174,8 @@ std::expected<SolvedSize, ComputeError> solve_size_monte_carlo(SizeObjective f,
                                                                sim::Simulation* simulation,
                                                                std::int64_t smallest) {
     Phased phased(f, simulation);
-    const auto floor =
-        phased.floor(smallest, limit.value_or(saturate_cast<std::int64_t>(size_ceiling)));
+    const auto floor = phased.floor(std::max(smallest, monte_carlo_first_size),
+                                    limit.value_or(saturate_cast<std::int64_t>(size_ceiling)));
     // A limit beyond the ceiling leaves the ceiling in force.
     if (limit && *limit > monte_carlo_ceiling) limit.reset();
     const Bound bound{limit, failure_name};

@@ -39,11 +39,15 @@ namespace sorvelt::engine {
 // The largest size the search phase doubles, and the ceiling of the search.
 inline constexpr std::int64_t monte_carlo_last_doubled = 5000000;
 inline constexpr std::int64_t monte_carlo_ceiling = 10000000;
+// The smallest size the search starts from.
+inline constexpr std::int64_t monte_carlo_first_size = 2;
 
 // limit: the largest size the method admits, when it declares one (also the
 // floor's cap; 1e9 bounds the floor without one). simulation may be null
-// (nothing to tell the harness). The floor is looked for from smallest, the
-// axis's smallest size.
+// (nothing to tell the harness). The floor is looked for from 2, or from the
+// axis's smallest size when that is larger: a simulated operating
+// characteristic at one unit is that of a single outcome, not of a trial, so
+// the search does not start there (the power at 1 can still be asked).
 std::expected<SolvedSize, ComputeError> solve_size_monte_carlo(SizeObjective f,
                                                                std::string_view failure_name,
                                                                std::optional<std::int64_t> limit,

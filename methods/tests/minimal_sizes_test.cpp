@@ -5,17 +5,20 @@
 // its power at the axis's smallest size (a method that only estimates has
 // its half-width drawn from that size): the method must answer it. When it admits a single unit,
 // the example is then sized for exactly its power there, and the answer must be that one unit: its
-// own power there meets the target, so no larger size is the smallest.
+// own power there meets the target, so no larger size is the smallest. A simulated power is the
+// exception: its search starts at 2, since at one unit it is that of a single outcome.
 
 #include <gtest/gtest.h>
 #include <tbb/parallel_for.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <expected>
 #include <iterator>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -81,6 +84,13 @@ bool rests_on_other_inputs(std::string_view method) {
     return std::ranges::find(methods, method) != std::end(methods);
 }
 
+IdMap<std::string> choices_of(const RawValues& values) {
+    IdMap<std::string> choices;
+    for (const auto& [id, value] : values.values)
+        if (const std::string* choice = value.if_choice()) choices.insert_or_assign(id, *choice);
+    return choices;
+}
+
 // What the method answers at the axis's smallest size: its power there; for
 // a method that only estimates, the first size of its half-width's curve
 // drawn from there. Nothing when it offers neither.
@@ -142,7 +152,8 @@ std::vector<std::string> findings_of(const Ulvarn& facade, const Method& method)
         }
         const auto p = answer->achieved.get("power");
         if (axis.smallest != 1 || !p || !(*p > 0 && *p < 1) ||
-            !offers(*schema, InferenceTarget::sample_size))
+            !offers(*schema, InferenceTarget::sample_size) ||
+            method.size_search(choices_of(base->values)) == SizeSearch::monte_carlo)
             continue;
         ComputeRequest sized = *base;
         sized.target = InferenceTarget::sample_size;
@@ -226,6 +237,81 @@ TEST(MinimalSizes, ATargetMetByOneUnitIsAnsweredOne) {
         const auto answer = facade.compute(request);
         ASSERT_TRUE(answer) << c.method << ": " << answer.error().text();
         EXPECT_EQ(answer->size.analysed(c.axis), 1) << c.method;
+    }
+}
+
+// Simulated dose-finding trials whose probability of correct selection at
+// one patient (the chance of a single outcome, not of a trial) meets the
+// target: the search starts at 2, and answers the smallest size from there
+// whose estimate meets the target, the one below it missing; the PCS at one
+// patient can still be asked. Before the search started at 2 the CRM case
+// answered 22, and each of them answered 1.
+TEST(MinimalSizes, ASimulatedSearchStartsAtTwo) {
+    struct Case {
+        const char* method;
+        RawValues values;
+        std::vector<std::pair<std::string, std::string>> choices;
+        double target;
+        std::int64_t size;
+    };
+    const Case cases[] = {
+        {"pharma-dose-escalation-crm",
+         RawValues()
+             .set("target_toxicity", 0.33)
+             .set("doses", 5)
+             .set_vector("true_toxicity", std::vector<double>{0.23, 0.35, 0.61, 0.63, 0.69})
+             .set_vector("skeleton", std::vector<double>{0.05, 0.175, 0.3, 0.425, 0.55})
+             .set("start_dose", 5)
+             .set("prior_variance", 1.34),
+         {{"prior", "exponential"},
+          {"allocation_rule", "probability"},
+          {"escalation_restrictions", "no_skipping"}},
+         0.6, 22},
+        {"pharma-dose-escalation-tite-crm",
+         RawValues()
+             .set("doses", 4)
+             .set("target_toxicity", 0.3)
+             .set_vector("true_toxicity", std::vector<double>{0.06, 0.09, 0.44, 0.47})
+             .set_vector("skeleton", std::vector<double>{0.25, 0.35, 0.45, 0.55})
+             .set("start_dose", 3),
+         {{"prior", "exponential"}},
+         0.5, 20},
+        {"pharma-dose-escalation-boin",
+         RawValues()
+             .set("cohort_size", 1)
+             .set("doses", 4)
+             .set_vector("true_toxicity", std::vector<double>{0.1, 0.25, 0.4, 0.5})
+             .set("start_dose", 2),
+         {},
+         0.6, 34},
+    };
+    const Ulvarn facade = ulvarn({});
+    for (const Case& c : cases) {
+        ComputeRequest request;
+        request.method_id = c.method;
+        request.target = InferenceTarget::sample_size;
+        request.values = c.values;
+        for (const auto& [id, option] : c.choices)
+            request.values.values.insert_or_assign(id, ParamValue::choice(option));
+        request.values.set("power_target", c.target);
+        const auto sized = facade.compute(request);
+        ASSERT_TRUE(sized) << c.method << ": " << sized.error().text();
+        const std::int64_t n = sized->size.analysed("participants").value_or(0);
+        EXPECT_EQ(n, c.size) << c.method;
+        ASSERT_GE(n, 3) << c.method;
+
+        const auto pcs_at = [&](std::int64_t patients) {
+            ComputeRequest power = request;
+            power.target = InferenceTarget::power;
+            power.values.values.insert_or_assign("participants", ParamValue::integer(patients));
+            const auto answer = facade.compute(power);
+            EXPECT_TRUE(answer) << c.method << " at " << patients << ": " << answer.error().text();
+            return answer ? answer->achieved.get("power").value_or(-1) : -1.0;
+        };
+        EXPECT_GE(pcs_at(n), c.target) << c.method;
+        EXPECT_LT(pcs_at(n - 1), c.target) << c.method;
+        // One patient's PCS meets the target, and is still computed.
+        EXPECT_GE(pcs_at(1), c.target) << c.method;
     }
 }
 

@@ -67,21 +67,24 @@ TEST(MonteCarloSearch, ConfirmWalksDownThenHalvesBack) {
     EXPECT_EQ(f.confirmed(), (std::vector<double>{40, 39, 37, 33, 35, 34}));
 }
 
-// The floor is the axis's smallest size, 1 unless it says more.
+// The floor is 2, or the axis's smallest size when that is larger: a
+// simulated trial of one unit is not searched even where the axis admits it.
 TEST(MonteCarloSearch, WalkDownStopsAtTheFloor) {
     struct Case {
         std::int64_t smallest;
+        std::int64_t floor;
         std::vector<double> confirmed;
     };
-    const Case cases[] = {{2, {5, 4, 2}}, {1, {5, 4, 2, 1}}};
+    const Case cases[] = {{1, 2, {5, 4, 2}}, {2, 2, {5, 4, 2}}, {3, 3, {5, 4, 3}}};
     for (const Case& c : cases) {
         sim::Simulation simulation;
         Scripted f{simulation, 5, [](std::int64_t) { return true; }};
         const auto solved =
             solve_size_monte_carlo(f, "sample_size", std::nullopt, &simulation, c.smallest);
         ASSERT_TRUE(solved.has_value());
-        EXPECT_EQ(solved->whole, c.smallest);
+        EXPECT_EQ(solved->whole, c.floor);
         EXPECT_EQ(f.confirmed(), c.confirmed);
+        for (const Probe& p : f.probes) EXPECT_GE(p.x, static_cast<double>(c.floor));
     }
 }
 
