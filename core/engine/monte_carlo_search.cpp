@@ -1,12 +1,15 @@
 #include "core/engine/monte_carlo_search.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/base/saturate.hpp"
+#include "core/engine/power_diagnosis.hpp"
 #include "core/engine/size_floor.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/sim/simulation.hpp"
@@ -25,6 +28,7 @@ public:
     SizeValue at(Phase phase, std::int64_t x) {
         const double size = static_cast<double>(x);
         set(phase, size);
+        if (simulation_ != nullptr) budget_ = simulation_->cap();
         auto value = f_(size);
         if (simulation_ != nullptr) simulation_->preview = false;
         return value;
@@ -51,6 +55,10 @@ public:
         return passing;
     }
 
+    // The replicates of the latest evaluation; none without a simulation
+    // record.
+    std::optional<std::uint64_t> budget() const { return budget_; }
+
 private:
     void set(Phase phase, double size) {
         if (simulation_ == nullptr) return;
@@ -61,6 +69,7 @@ private:
 
     SizeObjective f_;
     sim::Simulation* simulation_;
+    std::optional<std::uint64_t> budget_;
 };
 
 ComputeError beyond_ceiling(std::string_view failure_name) {
@@ -76,6 +85,7 @@ ComputeError beyond_ceiling(std::string_view failure_name) {
 struct Bound {
     std::optional<std::int64_t> limit;
     std::string_view failure_name;
+    std::string_view limit_reason;
 
     // The next size up from `from` towards `wanted`, or nothing when the
     // search has nowhere left to go: clamped to the limit, which is probed
@@ -89,43 +99,118 @@ struct Bound {
         return wanted;
     }
 
-    // The answer once the limit (or the ceiling) misses the target.
-    ComputeError given_up(Phased& f) const {
+    // The answer once the limit (or the ceiling) misses the target: what
+    // bounds the search, and the method's reason for its limit. A size past
+    // the limit is not asked for: the method refuses it, on the axis the
+    // user did not enter.
+    ComputeError given_up() const {
         if (!limit) return beyond_ceiling(failure_name);
-        // The method's own refusal of the first size it does not admit.
-        auto past = f.at(Phase::confirm, *limit + 1);
-        if (!past) return std::move(past).error();
+        const i18n::Arg largest = i18n::Arg::integer(*limit);
+        if (limit_reason.empty()) {
+            return ComputeError::no_solution(
+                std::string(failure_name),
+                i18n::render("core.simulation.limit",
+                             "the simulated power does not reach the target by {limit}, the "
+                             "largest size the design admits",
+                             {{"limit", largest}}));
+        }
         return ComputeError::no_solution(
             std::string(failure_name),
-            i18n::render("core.simulation.limit",
+            i18n::render("core.simulation.limit.reason",
                          "the simulated power does not reach the target by {limit}, the largest "
-                         "size the design admits",
-                         {{"limit", i18n::Arg::integer(*limit)}}));
+                         "size the design admits: {reason}",
+                         {{"limit", largest}, {"reason", i18n::Arg::from(limit_reason)}}));
     }
+};
+
+// Whether a power estimated on `budget` replicates at a larger size, later,
+// is no higher than at a smaller one, earlier, beyond twice the standard
+// error of their difference (binomial errors, taken as independent: common
+// random numbers only make the difference's error smaller).
+bool not_risen(double earlier, double later, std::uint64_t budget) {
+    const double n = static_cast<double>(budget);
+    const auto variance = [n](double p) { return p * (1 - p) / n; };
+    return later - earlier <= 2 * std::sqrt(variance(earlier) + variance(later));
+}
+
+// The powers of the search phase's doublings, for a power search: flat once
+// the latest is not above the one 13 doublings before.
+class FlatWatch {
+public:
+    FlatWatch(const MonteCarloTerms& terms, std::string_view failure_name)
+        : terms_(terms), failure_name_(failure_name) {}
+
+    // Records the value at the floor; no watch without a target power.
+    void start(double value) {
+        if (!terms_.target_power) return;
+        powers_.push_back(value + *terms_.target_power);
+    }
+
+    // Records the value at the next doubling; the failure once the power
+    // has not risen over the last 13, when the replicates are known.
+    std::optional<ComputeError> doubled(std::int64_t size, double value,
+                                        std::optional<std::uint64_t> budget) {
+        if (powers_.empty()) return std::nullopt;
+        powers_.push_back(value + *terms_.target_power);
+        const std::size_t k = powers_.size() - 1;
+        constexpr auto span = static_cast<std::size_t>(monte_carlo_flat_doublings);
+        if (k < span || !budget || *budget == 0) return std::nullopt;
+        const double earlier = powers_[k - span];
+        const double later = powers_.back();
+        if (!not_risen(earlier, later, *budget)) return std::nullopt;
+        using i18n::Arg;
+        return ComputeError::no_solution(
+            std::string(failure_name_),
+            i18n::render(
+                "core.simulation.flat",
+                "the simulated power does not rise with the size ({along}): {power_hi} at {hi} "
+                "is no higher, beyond its Monte Carlo error, than {power_lo} at {lo}, so the "
+                "target {goal} is not reached at any size the simulation can run. The effect "
+                "entered may be nil, point the other way, or be too small for a simulated trial; "
+                "check it and the other values entered",
+                {{"power_hi", Arg::num(later)},
+                 {"hi", Arg::integer(size)},
+                 {"along", Arg::from(along_axis(terms_.axis_label))},
+                 {"power_lo", Arg::num(earlier)},
+                 {"lo", Arg::integer(size >> monte_carlo_flat_doublings)},
+                 {"goal", Arg::num(*terms_.target_power)}}));
+    }
+
+private:
+    const MonteCarloTerms& terms_;
+    std::string_view failure_name_;
+    std::vector<double> powers_;
 };
 
 // The search phase: the first passing size from the floor, on the preview
 // budget.
 std::expected<std::int64_t, ComputeError> located(Phased& f, std::int64_t floor,
-                                                  const Bound& bound) {
+                                                  const Bound& bound, FlatWatch& flat) {
     const auto at_floor = f.at(Phase::search, floor);
     if (!at_floor) return std::unexpected(at_floor.error());
     if (*at_floor >= 0) return floor;
+    flat.start(*at_floor);
     std::int64_t lo = floor;
     std::int64_t hi = floor;
     for (;;) {
         if (!bound.limit &&
             (lo > monte_carlo_last_doubled || lo > std::numeric_limits<std::int64_t>::max() / 2)) {
-            return std::unexpected(bound.given_up(f));
+            return std::unexpected(bound.given_up());
         }
         const auto up = bound.next(lo, lo > std::numeric_limits<std::int64_t>::max() / 2
                                            ? std::numeric_limits<std::int64_t>::max()
                                            : 2 * lo);
-        if (!up) return std::unexpected(bound.given_up(f));
+        if (!up) return std::unexpected(bound.given_up());
         hi = *up;
         const auto value = f.at(Phase::search, hi);
         if (!value) return std::unexpected(value.error());
         if (*value >= 0) break;
+        // A size clamped to the limit is no doubling; the limit ends the
+        // search next.
+        if (hi == 2 * lo) {
+            if (auto flat_power = flat.doubled(hi, *value, f.budget()))
+                return std::unexpected(std::move(*flat_power));
+        }
         lo = hi;
     }
     return f.halve(Phase::search, lo, hi);
@@ -156,7 +241,7 @@ std::expected<std::int64_t, ComputeError> walked_up(Phased& f, std::int64_t m,
     std::int64_t last = m;
     auto up = bound.next(m, m + 1);
     for (;;) {
-        if (!up) return std::unexpected(bound.given_up(f));
+        if (!up) return std::unexpected(bound.given_up());
         const auto value = f.at(Phase::confirm, *up);
         if (!value) return std::unexpected(value.error());
         if (*value >= 0) return f.halve(Phase::confirm, last, *up);
@@ -172,15 +257,17 @@ std::expected<SolvedSize, ComputeError> solve_size_monte_carlo(SizeObjective f,
                                                                std::string_view failure_name,
                                                                std::optional<std::int64_t> limit,
                                                                sim::Simulation* simulation,
-                                                               std::int64_t smallest) {
+                                                               std::int64_t smallest,
+                                                               const MonteCarloTerms& terms) {
     Phased phased(f, simulation);
     const auto floor = phased.floor(std::max(smallest, monte_carlo_first_size),
                                     limit.value_or(saturate_cast<std::int64_t>(size_ceiling)));
     // A limit beyond the ceiling leaves the ceiling in force.
     if (limit && *limit > monte_carlo_ceiling) limit.reset();
-    const Bound bound{limit, failure_name};
+    const Bound bound{limit, failure_name, terms.limit_reason};
     if (!floor) return std::unexpected(floor.error());
-    const auto m = located(phased, *floor, bound);
+    FlatWatch flat(terms, failure_name);
+    const auto m = located(phased, *floor, bound, flat);
     if (!m) return std::unexpected(m.error());
 
     const auto confirmed = phased.at(Phase::confirm, *m);

@@ -18,12 +18,16 @@
 //
 // A method that declares the largest size it admits bounds every probe of
 // both phases: a doubling or a walk up that would pass the limit probes the
-// limit itself, and only when the limit misses too does the search give up.
-// It then answers with the method's own refusal one past the limit (what the
-// method says of a size it does not admit), or, when the method evaluates
-// that size after all, with a failure naming the limit. Without a limit a
-// failure names the quantity searched and the ceiling 10,000,000; it is
-// never rewritten by the diagnosis.
+// limit itself, and only when the limit misses too does the search give up,
+// with a failure naming the limit and the method's reason for it (a
+// simulation that draws trials up to that size). Without a limit a failure
+// names the quantity searched and the ceiling 10,000,000. A power search
+// also gives up, in the search phase, once the power has not risen beyond
+// its Monte Carlo error over 13 doublings (from 2 to 16,384): a power flat
+// at the level or at 0 (an effect on the null, one pointing the other way,
+// a trial with no information) rises no more, and a simulation doubled to
+// the ceiling would cost hours. The failures are never rewritten by the
+// diagnosis.
 
 #include <cstdint>
 #include <expected>
@@ -42,9 +46,23 @@ inline constexpr std::int64_t monte_carlo_ceiling = 10000000;
 // The smallest size the search starts from.
 inline constexpr std::int64_t monte_carlo_first_size = 2;
 
+// The number of doublings over which a simulated power that has not risen
+// is taken as flat.
+inline constexpr int monte_carlo_flat_doublings = 13;
+
+// What a search tells the route beside its objective: the method's reason
+// for its size limit, and for a power search the target power and the
+// axis's label, which the failure of a flat power names.
+struct MonteCarloTerms {
+    std::string_view limit_reason = {};
+    std::optional<double> target_power = std::nullopt;
+    std::string_view axis_label = {};
+};
+
 // limit: the largest size the method admits, when it declares one (also the
 // floor's cap; 1e9 bounds the floor without one). simulation may be null
-// (nothing to tell the harness). The floor is looked for from 2, or from the
+// (nothing to tell the harness, and no Monte Carlo error to judge a flat
+// power by). The floor is looked for from 2, or from the
 // axis's smallest size when that is larger: a simulated operating
 // characteristic at one unit is that of a single outcome, not of a trial, so
 // the search does not start there (the power at 1 can still be asked).
@@ -52,6 +70,7 @@ std::expected<SolvedSize, ComputeError> solve_size_monte_carlo(SizeObjective f,
                                                                std::string_view failure_name,
                                                                std::optional<std::int64_t> limit,
                                                                sim::Simulation* simulation,
-                                                               std::int64_t smallest = 1);
+                                                               std::int64_t smallest = 1,
+                                                               const MonteCarloTerms& terms = {});
 
 }  // namespace sorvelt::engine

@@ -55,6 +55,9 @@ struct Route {
     // For an exhaustive power search: asks the method where its upward scan
     // may start (Method::scan_start); empty elsewhere.
     ScanStart scan_start = {};
+    // The method's reason for its size limit, which a Monte Carlo search
+    // that misses the limit gives.
+    std::string_view limit_reason = {};
 };
 
 // The cap itself is the last point probed, with a limit or without one (the
@@ -167,9 +170,10 @@ Solved walk_to_whole(SizeObjective f, const Route& route, std::int64_t floor, do
 Solved along_whole_sizes(SizeObjective f, const Route& route) {
     const auto whole_cap = saturate_cast<std::int64_t>(route.cap);
     if (route.kind == SizeSearch::monte_carlo) {
-        return solve_size_monte_carlo(f, route.failure_name,
-                                      route.bounded ? std::optional(whole_cap) : std::nullopt,
-                                      route.simulation, route.smallest);
+        return solve_size_monte_carlo(
+            f, route.failure_name, route.bounded ? std::optional(whole_cap) : std::nullopt,
+            route.simulation, route.smallest,
+            {route.limit_reason, route.target_power, route.axis_label});
     }
     const auto floor = size_floor(f, route.smallest, whole_cap);
     if (!floor) return std::unexpected(floor.error());
@@ -271,6 +275,7 @@ std::expected<SolvedWithPower, ComputeError> solve_size_with_power(
     if (kind == SizeSearch::exhaustive && axis.kind != SizeKind::duration) {
         route.scan_start = [&] { return scan_start_at(at, sizes, axis.id, target_power); };
     }
+    if (limit) route.limit_reason = limit->message;
 
     AxisObjective power(at, sizes, axis.id, AxisQuantity::power, target_power);
     // Only Brent's continuous route comes back to sizes it has evaluated; the

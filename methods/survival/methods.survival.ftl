@@ -134,3 +134,6 @@ methods--survival--piecewise--refusal--hazard_control--sub_interval = dans la p�
 
 # EN: no events are expected in either arm over the study
 methods--survival--piecewise--refusal--hazard_control--no_events = aucun événement n’est attendu dans l’un ou l’autre bras au cours de l’étude
+
+# EN: the simulation draws trials of at most {max} participants, both arms together; the formula route sizes a larger trial
+methods--survival--simulation--trial-limit = la simulation tire des essais d’au plus { $max } participants, les deux bras réunis{"\u202F"}; la voie par formule dimensionne un essai plus grand

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -168,19 +170,23 @@ TEST(MonteCarloSearch, ALimitBoundsTheDoublingAndIsProbedItself) {
     for (const Probe& p : f.scripted.probes) EXPECT_LE(p.x, 256);
 }
 
-TEST(MonteCarloSearch, AMissedLimitAnswersWithTheMethodsRefusalPastIt) {
+// A missed limit is named with the method's reason for it; the size past it,
+// which the method refuses on the axis the user did not enter, is not asked.
+TEST(MonteCarloSearch, AMissedLimitIsNamedWithTheMethodsReason) {
+    const i18n::Scope english(i18n::Lang::En);
     sim::Simulation simulation;
     // Missing everywhere; then located at the limit but missing it there.
     for (const std::int64_t located : {std::int64_t{1000}, std::int64_t{256}}) {
         Limited f{{simulation, located, [](std::int64_t) { return false; }}};
-        const auto failed = solve_size_monte_carlo(f, "sample_size", 256, &simulation);
+        const MonteCarloTerms terms{"the simulation runs trials of up to 256 patients"};
+        const auto failed = solve_size_monte_carlo(f, "sample_size", 256, &simulation, 1, terms);
         ASSERT_FALSE(failed.has_value());
-        EXPECT_EQ(failed.error(), ComputeError::invalid_parameter("participants", "too many"));
-        // Nothing past the limit but the one probe that asks for the refusal.
-        std::vector<double> past;
-        for (const Probe& p : f.scripted.probes)
-            if (p.x > 256) past.push_back(p.x);
-        EXPECT_EQ(past, (std::vector<double>{257}));
+        EXPECT_EQ(failed.error(),
+                  ComputeError::no_solution(
+                      "sample_size",
+                      "the simulated power does not reach the target by 256, the largest size the "
+                      "design admits: the simulation runs trials of up to 256 patients"));
+        for (const Probe& p : f.scripted.probes) EXPECT_LE(p.x, 256);
     }
 }
 
@@ -195,17 +201,100 @@ TEST(MonteCarloSearch, AMissedLimitTheMethodEvaluatesPastIsNamed) {
               "admits");
 }
 
+// A power search whose simulated power does not rise beyond its Monte Carlo
+// error over 13 doublings gives up there, naming the two powers; one that
+// rises goes on to the ceiling. The powers are those of 1,000 preview
+// replicates (10,000 requested).
+TEST(MonteCarloSearch, APowerThatDoesNotRiseEndsAfterThirteenDoublings) {
+    const i18n::Scope english(i18n::Lang::En);
+    struct Case {
+        const char* what;
+        std::function<double(double)> power;
+        // The last size evaluated, and whether the failure is the flat one.
+        double last;
+        bool flat;
+    };
+    const Case cases[] = {
+        {"at the level", [](double) { return 0.05; }, 16384, true},
+        {"no trial rejects", [](double) { return 0.0; }, 16384, true},
+        {"falling", [](double n) { return 0.3 / std::log2(2 * n); }, 16384, true},
+        // Up by 0.0016 over the doublings: within the error of 1,000 replicates.
+        {"rising under the error", [](double n) { return 0.05 + n / 1e7; }, 16384, true},
+        {"rising to a plateau short of the target",
+         [](double n) { return 0.25 + 0.5 * std::min(1.0, std::log2(n) / 23); }, 8388608, false},
+    };
+    for (const Case& c : cases) {
+        sim::Simulation simulation;
+        std::vector<double> sizes;
+        auto f = [&](double x) -> SizeValue {
+            sizes.push_back(x);
+            return c.power(x) - 0.8;
+        };
+        const MonteCarloTerms terms{{}, 0.8, "Participants per arm"};
+        const auto failed =
+            solve_size_monte_carlo(f, "sample_size", std::nullopt, &simulation, 1, terms);
+        ASSERT_FALSE(failed.has_value()) << c.what;
+        EXPECT_EQ(sizes.back(), c.last) << c.what;
+        const std::string detail = testing::detail_of(failed.error());
+        EXPECT_EQ(detail.starts_with("the simulated power does not rise"), c.flat)
+            << c.what << ": " << detail;
+    }
+    sim::Simulation simulation;
+    auto flat = [](double) -> SizeValue { return 0.05 - 0.8; };
+    const auto failed = solve_size_monte_carlo(flat, "sample_size", std::nullopt, &simulation, 1,
+                                               {{}, 0.8, "Participants per arm"});
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_EQ(failed.error(),
+              ComputeError::no_solution(
+                  "sample_size",
+                  "the simulated power does not rise with the size (participants per arm): 0.05 "
+                  "at 16384 is no higher, beyond its Monte Carlo error, than 0.05 at 2, so the "
+                  "target 0.8 is not reached at any size the simulation can run. The effect "
+                  "entered may be nil, point the other way, or be too small for a simulated "
+                  "trial; check it and the other values entered"));
+}
+
+// Without a target power (an assurance search), or without a simulation
+// record to tell the replicates, a flat power is followed to the ceiling.
+TEST(MonteCarloSearch, AFlatPowerIsJudgedOnlyInAPowerSearchWithItsReplicates) {
+    for (const bool recorded : {false, true}) {
+        sim::Simulation simulation;
+        double last = 0;
+        auto f = [&](double x) -> SizeValue {
+            last = x;
+            return 0.05 - 0.8;
+        };
+        const MonteCarloTerms terms =
+            recorded ? MonteCarloTerms{} : MonteCarloTerms{{}, 0.8, "Participants per arm"};
+        const auto failed = solve_size_monte_carlo(f, "sample_size", std::nullopt,
+                                                   recorded ? &simulation : nullptr, 1, terms);
+        ASSERT_FALSE(failed.has_value());
+        EXPECT_EQ(last, 8388608) << recorded;
+    }
+}
+
+// The route's failures reach the caller of solve_size as they are, never
+// rewritten by the diagnosis of an unreached target.
 TEST(MonteCarloSearch, ReachedThroughSolveSizeWithoutDiagnosis) {
+    const i18n::Scope english(i18n::Lang::En);
     testing::ScriptedKernel kernel;
     kernel.kind = SizeSearch::monte_carlo;
-    kernel.power_fn = [](const PowerContext&) -> testing::Answer { return 0.05; };
+    kernel.power_fn = [](const PowerContext& ctx) -> testing::Answer {
+        return 0.25 + 0.5 * std::min(1.0, std::log2(ctx.sizes.at("n")) / 23);
+    };
     sim::Simulation simulation;
     const testing::Inputs in;
+    const SizeAxis axis = SizeAxis::participants("n", "Participants per arm");
     const auto failed = solve_size(in.over(kernel, {}, 1.0, nullptr, &simulation), 0.8, in.sizes,
-                                   SizeAxis::participants("n", "Participants per arm"),
-                                   "sample_size");
+                                   axis, "sample_size");
     ASSERT_FALSE(failed.has_value());
     EXPECT_NE(testing::detail_of(failed.error()).find("10000000"), std::string::npos);
+    kernel.power_fn = [](const PowerContext&) -> testing::Answer { return 0.05; };
+    const auto flat = solve_size(in.over(kernel, {}, 1.0, nullptr, &simulation), 0.8, in.sizes,
+                                 axis, "sample_size");
+    ASSERT_FALSE(flat.has_value());
+    EXPECT_TRUE(testing::detail_of(flat.error()).starts_with("the simulated power does not rise"))
+        << testing::detail_of(flat.error());
 }
 
 }  // namespace

@@ -42,6 +42,12 @@ core--simulation--cap = la puissance simulée n’atteint pas la valeur visée a
 # EN: the simulated power does not reach the target by {limit}, the largest size the design admits
 core--simulation--limit = la puissance simulée n’atteint pas la valeur visée avec { $limit }, la plus grande taille que le plan admet
 
+# EN: the simulated power does not reach the target by {limit}, the largest size the design admits: {reason}
+core--simulation--limit--reason = la puissance simulée n’atteint pas la valeur visée avec { $limit }, la plus grande taille que le plan admet{"\u202F"}: { $reason }
+
+# EN: the simulated power does not rise with the size ({along}): {power_hi} at {hi} is no higher, beyond its Monte Carlo error, than {power_lo} at {lo}, so the target {goal} is not reached at any size the simulation can run. The effect entered may be nil, point the other way, or be too small for a simulated trial; check it and the other values entered
+core--simulation--flat = la puissance simulée ne croît pas avec la taille ({ $along }){"\u202F"}: { $power_hi } à { $hi } n’est pas plus élevée, au-delà de son erreur de Monte-Carlo, que { $power_lo } à { $lo }, si bien que la valeur visée { $goal } n’est atteinte à aucune taille que la simulation peut traiter. L’effet saisi est peut-être nul, de sens contraire ou trop petit pour un essai simulé{"\u202F"}; vérifiez-le, ainsi que les autres valeurs saisies
+
 ## The rows and the clause that tell how much simulation stands behind a result.
 
 # EN: {label} — Monte Carlo standard error

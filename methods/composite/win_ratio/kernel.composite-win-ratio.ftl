@@ -246,6 +246,9 @@ kernel--composite-win-ratio--refusal--follow_up_period = l’étude doit avoir u
 # EN: {pairs} treated–control pairs per simulated trial is beyond what the simulation compares in reasonable time ({limit}); use the formula route for a trial this large
 kernel--composite-win-ratio--refusal--simulated_pairs = { $pairs } paires traité–contrôle par essai simulé dépassent ce que la simulation compare en un temps raisonnable ({ $limit }){"\u202F"}; utilisez la voie par formule pour un essai de cette taille
 
+# EN: the simulation compares at most {limit} treated–control pairs in a trial, {n} participants in the control arm at this allocation; the formula route sizes a larger trial
+kernel--composite-win-ratio--limit--simulated_pairs = la simulation compare au plus { $limit } paires traité–contrôle par essai, soit { $n } participants dans le bras contrôle avec cette répartition{"\u202F"}; la voie par formule dimensionne un essai plus grand
+
 # EN: Probability a treated–control pair is a win
 kernel--composite-win-ratio--derived--p_win = Probabilité qu’une paire traité–contrôle soit une victoire
 

@@ -164,6 +164,20 @@ std::expected<double, ComputeError> WinRatio::power(const PowerContext& ctx) con
                               two_sided, r / (1 + r), *n * (1 + r), ctx.analysis.alpha);
 }
 
+std::optional<SizeNote> WinRatio::size_limit(const PowerContext& ctx,
+                                             std::string_view axis) const {
+    if (axis != size_axis || choice(ctx.choices, "route", "formula") != "simulation")
+        return std::nullopt;
+    const double largest = win_ratio::largest_simulated_arm(reads::allocation_ratio(ctx.nums));
+    return SizeNote{
+        i18n::render("kernel.composite-win-ratio.limit.simulated_pairs",
+                     "the simulation compares at most {limit} treated–control pairs in a trial, "
+                     "{n} participants in the control arm at this allocation; the formula route "
+                     "sizes a larger trial",
+                     {{"limit", Arg::num(win_ratio::max_simulated_pairs)}, {"n", Arg::num(largest)}}),
+        largest};
+}
+
 std::expected<std::optional<double>, ComputeError> WinRatio::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
     if (group != "effect") return std::unexpected(ComputeError::unknown_group(std::string(group)));

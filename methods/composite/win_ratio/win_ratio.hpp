@@ -9,6 +9,7 @@
 // pair within its shared follow-up.
 
 #include <expected>
+#include <optional>
 #include <string_view>
 
 #include "core/contract/method.hpp"
@@ -43,6 +44,10 @@ std::expected<win::HierarchicalTrial, ComputeError> trial_from(const IdMap<doubl
 // search would run for hours, and the formula route answers instead.
 inline constexpr double max_simulated_pairs = 1e7;
 
+// The largest control arm whose simulated trial compares at most
+// max_simulated_pairs pairs at r treated per control; 0 when none does.
+double largest_simulated_arm(double r);
+
 }  // namespace win_ratio
 
 class WinRatio final : public Method {
@@ -56,6 +61,9 @@ public:
     std::string_view effect_param() const override;
     std::optional<EffectNull> effect_null() const override;
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
+    // On the simulated route, the largest trial the simulation compares.
+    std::optional<SizeNote> size_limit(const PowerContext& ctx,
+                                       std::string_view axis) const override;
     std::expected<std::optional<double>, ComputeError> to_canonical(
         std::string_view group, std::string_view variant, const Values& values) const override;
     std::optional<std::vector<IdValue>> from_canonical(std::string_view group,

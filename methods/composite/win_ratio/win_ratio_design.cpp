@@ -1,6 +1,7 @@
 // The designs of "composite-win-ratio": the triple and null variance of the
 // formula route, and the hierarchical trial of the simulated one.
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/base/saturate.hpp"
@@ -105,6 +106,27 @@ std::expected<WinRatioDesign, ComputeError> design_from(const IdMap<double>& num
     return design;
 }
 
+namespace {
+
+// The treated–control pairs of a simulated trial with n control participants.
+double pairs_at(double n, double r) {
+    return std::round(n) * std::max(std::round(r * n), 1.0);
+}
+
+}  // namespace
+
+double largest_simulated_arm(double r) {
+    // The pairs grow with n, and 1e7 control participants already make 1e7
+    // pairs: the largest n within the bound lies in [0, 1e7].
+    double fits = 0;
+    double beyond = max_simulated_pairs + 1;
+    while (beyond - fits > 1) {
+        const double mid = std::floor((fits + beyond) / 2);
+        (pairs_at(mid, r) <= max_simulated_pairs ? fits : beyond) = mid;
+    }
+    return fits;
+}
+
 std::expected<win::HierarchicalTrial, ComputeError> trial_from(const IdMap<double>& nums, double n,
                                                                double r) {
     const auto death = positive(nums, "hazard_death_control");
@@ -127,7 +149,7 @@ std::expected<win::HierarchicalTrial, ComputeError> trial_from(const IdMap<doubl
     }
     const double n_control = std::round(n);
     const double n_treated = std::max(std::round(r * n), 1.0);
-    if (!(n_control * n_treated <= max_simulated_pairs)) {
+    if (!(pairs_at(n, r) <= max_simulated_pairs)) {
         return std::unexpected(refused(
             "participants_per_arm",
             i18n::render("kernel.composite-win-ratio.refusal.simulated_pairs",

@@ -9,6 +9,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/z_approximation.hpp"
+#include "methods/survival/simulated_trial_limit.hpp"
 #include "methods/survival/two_arm_size.hpp"
 
 namespace sorvelt::survival {
@@ -92,6 +93,11 @@ SizeSearch CureLogrank::size_search(const IdMap<std::string>& choices) const {
 
 std::string_view CureLogrank::effect_param() const {
     return "log_hazard_reduction";
+}
+
+std::optional<SizeNote> CureLogrank::size_limit(const PowerContext& ctx, std::string_view axis) const {
+    return simulated_route_limit(ctx.choice("route", "formula"), axis, "participants_total",
+                                 simulated_total_limit());
 }
 
 std::expected<double, ComputeError> CureLogrank::power(const PowerContext& ctx) const {

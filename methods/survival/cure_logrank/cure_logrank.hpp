@@ -7,6 +7,7 @@
 // of the log-rank statistic or by the same trial simulated.
 
 #include <expected>
+#include <optional>
 
 #include "core/contract/method.hpp"
 #include "methods/survival/cure_logrank/cure_model.hpp"
@@ -34,6 +35,9 @@ public:
     SizeSearch size_search(const IdMap<std::string>& choices) const override;
     std::string_view effect_param() const override;
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
+    // On the simulated route, the largest trial the simulation draws.
+    std::optional<SizeNote> size_limit(const PowerContext& ctx,
+                                       std::string_view axis) const override;
     // Defined in cure_logrank_values.cpp, with the derived rows.
     std::expected<std::optional<double>, ComputeError> to_canonical(
         std::string_view group, std::string_view variant, const Values& values) const override;

@@ -2,8 +2,10 @@
 
 #include "core/i18n/render.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/z_approximation.hpp"
 #include "methods/survival/logrank_exponential/logrank_exponential_power.hpp"
+#include "methods/survival/simulated_trial_limit.hpp"
 
 namespace sorvelt::survival {
 
@@ -40,6 +42,11 @@ SizeSearch LogrankExponential::size_search(const IdMap<std::string>& choices) co
 
 std::string_view LogrankExponential::effect_param() const {
     return "hazard_difference";
+}
+
+std::optional<SizeNote> LogrankExponential::size_limit(const PowerContext& ctx, std::string_view axis) const {
+    return simulated_route_limit(ctx.choice("route", "formula"), axis, "participants_per_arm",
+                                 simulated_per_arm_limit(reads::allocation_ratio(ctx.nums)));
 }
 
 std::expected<double, ComputeError> LogrankExponential::power(const PowerContext& ctx) const {

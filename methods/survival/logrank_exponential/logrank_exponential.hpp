@@ -14,6 +14,7 @@
 // "hazard_difference", on which a margin of the frame modifier also lives.
 
 #include <expected>
+#include <optional>
 #include <vector>
 
 #include "core/contract/method.hpp"
@@ -34,6 +35,9 @@ public:
     SizeSearch size_search(const IdMap<std::string>& choices) const override;
     std::string_view effect_param() const override;
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
+    // On the simulated route, the largest trial the simulation draws.
+    std::optional<SizeNote> size_limit(const PowerContext& ctx,
+                                       std::string_view axis) const override;
     // The conversions and the derived rows are defined in
     // logrank_exponential_values.cpp.
     std::expected<std::optional<double>, ComputeError> to_canonical(

@@ -8,6 +8,7 @@
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/survival/nph/scenario.hpp"
+#include "methods/survival/simulated_trial_limit.hpp"
 #include "methods/survival/two_arm_size.hpp"
 
 namespace sorvelt::survival {
@@ -65,6 +66,11 @@ SizeSearch MaxCombo::size_search(const IdMap<std::string>& choices) const {
 
 std::string_view MaxCombo::effect_param() const {
     return "log_hazard_reduction";
+}
+
+std::optional<SizeNote> MaxCombo::size_limit(const PowerContext& ctx, std::string_view axis) const {
+    return simulated_route_limit(ctx.choice("route", "formula"), axis, "participants_total",
+                                 simulated_total_limit());
 }
 
 std::expected<double, ComputeError> MaxCombo::power(const PowerContext& ctx) const {

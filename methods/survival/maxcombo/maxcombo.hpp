@@ -111,6 +111,9 @@ public:
     SizeSearch size_search(const IdMap<std::string>& choices) const override;
     std::string_view effect_param() const override;
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
+    // On the simulated route, the largest trial the simulation draws.
+    std::optional<SizeNote> size_limit(const PowerContext& ctx,
+                                       std::string_view axis) const override;
     std::expected<std::optional<double>, ComputeError> to_canonical(
         std::string_view group, std::string_view variant, const Values& values) const override;
     std::optional<std::vector<IdValue>> from_canonical(std::string_view group,

@@ -7,6 +7,7 @@
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/sim/simulation.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/survival/simulated_trial_limit.hpp"
 #include "methods/survival/two_arm_size.hpp"
 
 namespace sorvelt::survival {
@@ -74,6 +75,11 @@ SizeSearch WeightedLogrank::size_search(const IdMap<std::string>& choices) const
 
 std::string_view WeightedLogrank::effect_param() const {
     return "log_hazard_reduction";
+}
+
+std::optional<SizeNote> WeightedLogrank::size_limit(const PowerContext& ctx, std::string_view axis) const {
+    return simulated_route_limit(ctx.choice("route", "formula"), axis, "participants_total",
+                                 simulated_total_limit());
 }
 
 std::expected<double, ComputeError> WeightedLogrank::power(const PowerContext& ctx) const {

@@ -238,6 +238,36 @@ TEST(WinRatio, TheSimulatedTrialsBoundsAndRefusals) {
     EXPECT_EQ(win_ratio::trial_from(in.nums, 10, 1)->death_hazard[1], 0.1 * 0.8);
 }
 
+// The simulated route declares the largest control arm it draws as the
+// axis's limit: the last size whose trial it accepts at that allocation.
+// The formula route has none.
+TEST(WinRatio, TheSimulatedRouteDeclaresTheLargestTrialItDraws) {
+    const struct {
+        double ratio;
+        double largest;
+    } cases[] = {{1, 3162}, {2, 2236}, {0.5, 4472}, {1e-8, 1e7}, {1e9, 0}};
+    for (const auto& c : cases) {
+        Inputs in;
+        in.simulate();
+        in.nums["allocation_ratio"] = c.ratio;
+        const PowerContext ctx{in.nums, in.choices, in.vectors, in.sizes, in.analysis, nullptr};
+        const auto limit = method.size_limit(ctx, "participants_per_arm");
+        ASSERT_TRUE(limit) << c.ratio;
+        EXPECT_EQ(limit->value, c.largest) << c.ratio;
+        EXPECT_TRUE(limit->message.starts_with("the simulation compares at most 10000000"))
+            << limit->message;
+        if (c.largest > 0) {
+            EXPECT_TRUE(win_ratio::trial_from(in.nums, c.largest, c.ratio));
+        }
+        EXPECT_FALSE(win_ratio::trial_from(in.nums, c.largest + 1, c.ratio)) << c.ratio;
+        EXPECT_FALSE(method.size_limit(ctx, "follow_up_period"));
+    }
+    const Inputs formula;
+    EXPECT_FALSE(method.size_limit({formula.nums, formula.choices, formula.vectors, formula.sizes,
+                                    formula.analysis, nullptr},
+                                   "participants_per_arm"));
+}
+
 struct Harness {
     sim::Simulation harness;
     explicit Harness(std::uint64_t replications) {
