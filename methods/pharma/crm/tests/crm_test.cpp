@@ -10,6 +10,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/engine/size_search.hpp"
@@ -288,13 +289,18 @@ TEST(CrmKernel, TheSizeSearchFindsATrialAndStopsAtTheCap) {
     in.sizes["participants"] = static_cast<double>(found->whole);
     EXPECT_GE(*in.power(), 0.6);
     // Doses this close together are not told apart by 256 patients: the
-    // search ends on the cap.
+    // search ends on the cap, which it names with the method's reason (the
+    // size is what is searched, not an entry to refuse).
     in.vectors["true_toxicity"] = {0.2, 0.22, 0.245, 0.27, 0.3};
     const auto capped = solve(0.95);
     ASSERT_FALSE(capped);
-    EXPECT_EQ(param_of(capped.error()), "participants");
-    EXPECT_TRUE(
-        reason_of(capped.error()).starts_with("the simulation runs trials of up to 256 patients"));
+    const auto* missed = std::get_if<ComputeError::NoSolution>(&capped.error().kind);
+    ASSERT_NE(missed, nullptr) << capped.error().text();
+    EXPECT_EQ(missed->target, "sample_size");
+    EXPECT_TRUE(missed->detail.starts_with(
+        "the simulated power does not reach the target by 256, the largest size the design "
+        "admits: the simulation runs trials of up to 256 patients"))
+        << missed->detail;
 }
 
 CanonicalSet canonical(const Inputs& in) {
