@@ -3,10 +3,13 @@
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_reduce.h>
+#include <tbb/task_group.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 
 #include "core/base/programming_error.hpp"
 #include "core/i18n/lang.hpp"
@@ -15,36 +18,100 @@ namespace sorvelt::sim {
 namespace {
 
 using Range = tbb::blocked_range<std::uint64_t>;
+using Clock = std::chrono::steady_clock;
+
+// The calling thread's watch over one chunk: between the replicates that
+// thread runs itself, it asks the job's cancel query again once a chunk has
+// run for 100 ms since it began or since the query was last asked, so that
+// a chunk of large trials (a thousand trials of a million participants)
+// stops within a replicate or so of a cancellation instead of at its end. A
+// yes stops the chunk's other replicates, and the chunk counts for nothing.
+// A chunk shorter than that asks nothing more than before it began.
+class ChunkWatch {
+public:
+    explicit ChunkWatch(const Simulation& s)
+        : s_(s), caller_(std::this_thread::get_id()), asked_(Clock::now()) {}
+
+    // Whether the replicate about to run, and those after it, are to be left
+    // undone.
+    bool stopping() {
+        if (context_.is_group_execution_cancelled()) return true;
+        if (s_.cancel == nullptr || std::this_thread::get_id() != caller_) return false;
+        const Clock::time_point now = Clock::now();
+        if (now - asked_ < poll_every) return false;
+        asked_ = now;
+        if (!s_.cancelled()) return false;
+        cancelled_ = true;
+        context_.cancel_group_execution();
+        return true;
+    }
+    tbb::task_group_context& context() { return context_; }
+    // Read by the calling thread once the chunk's loop has returned.
+    bool cancelled() const { return cancelled_; }
+
+private:
+    static constexpr std::chrono::milliseconds poll_every{100};
+    const Simulation& s_;
+    tbb::task_group_context context_;
+    std::thread::id caller_;
+    Clock::time_point asked_;
+    bool cancelled_ = false;
+};
+
+// Runs one(i) for every replicate i in [begin, end) on the pool, in the
+// caller's language; `cancelled` when the watch stopped them.
+template <class One>
+std::expected<void, ComputeError> each_replicate(const Simulation& s, std::uint64_t begin,
+                                                 std::uint64_t end, i18n::Lang lang, One&& one) {
+    ChunkWatch watch(s);
+    tbb::parallel_for(
+        Range(begin, end),
+        [&](const Range& range) {
+            const auto guard = i18n::scope(lang);
+            for (std::uint64_t i = range.begin(); i != range.end(); ++i) {
+                if (watch.stopping()) return;
+                one(i);
+            }
+        },
+        watch.context());
+    if (watch.cancelled()) return std::unexpected(ComputeError::cancelled());
+    return {};
+}
 
 // The successes among replicates [begin, end). The count is an exact integer,
 // so the pool may split and join the range in any way.
-std::uint64_t count_successes(const Replicate& replicate, std::uint64_t seed, std::uint64_t begin,
-                              std::uint64_t end, i18n::Lang lang) {
-    return tbb::parallel_reduce(
+std::expected<std::uint64_t, ComputeError> count_successes(const Simulation& s,
+                                                           const Replicate& replicate,
+                                                           std::uint64_t begin, std::uint64_t end,
+                                                           i18n::Lang lang) {
+    ChunkWatch watch(s);
+    const std::uint64_t successes = tbb::parallel_reduce(
         Range(begin, end), std::uint64_t{0},
         [&](const Range& range, std::uint64_t successes) {
             const auto guard = i18n::scope(lang);
             for (std::uint64_t i = range.begin(); i != range.end(); ++i) {
-                Rng rng(seed, i);
+                if (watch.stopping()) break;
+                Rng rng(s.seed, i);
                 if (replicate(rng)) ++successes;
             }
             return successes;
         },
-        [](std::uint64_t a, std::uint64_t b) { return a + b; });
+        [](std::uint64_t a, std::uint64_t b) { return a + b; }, watch.context());
+    if (watch.cancelled()) return std::unexpected(ComputeError::cancelled());
+    return successes;
 }
 
 // Fills records[i - begin] with the counters of replicate i.
-void collect_records(const CountingReplicate& replicate, std::uint64_t seed, std::uint64_t begin,
-                     std::uint64_t end, i18n::Lang lang,
-                     std::vector<std::vector<std::uint64_t>>& records) {
-    tbb::parallel_for(Range(begin, end), [&](const Range& range) {
-        const auto guard = i18n::scope(lang);
-        for (std::uint64_t i = range.begin(); i != range.end(); ++i) {
-            std::vector<std::uint64_t>& record = records[i - begin];
-            record.clear();
-            Rng rng(seed, i);
-            replicate(rng, record);
-        }
+std::expected<void, ComputeError> collect_records(const Simulation& s,
+                                                  const CountingReplicate& replicate,
+                                                  std::uint64_t begin, std::uint64_t end,
+                                                  i18n::Lang lang,
+                                                  std::vector<std::vector<std::uint64_t>>& records) {
+    return each_replicate(s, begin, end, lang, [&](std::uint64_t i) {
+        std::vector<std::uint64_t>& record = records[i - begin];
+        record.clear();
+        Rng rng(s.seed, i);
+        replicate(rng, record);
     });
 }
 
@@ -111,8 +178,7 @@ std::expected<RunOutcome, ComputeError> run_chunks(Simulation& s, CountChunk&& c
 std::expected<RunOutcome, ComputeError> Simulation::run(const Replicate& replicate) {
     const i18n::Lang lang = i18n::current();
     auto outcome = run_chunks(*this, [&](std::uint64_t start, std::uint64_t end) {
-        return std::expected<std::uint64_t, ComputeError>(
-            count_successes(replicate, seed, start, end, lang));
+        return count_successes(*this, replicate, start, end, lang);
     });
     if (!outcome) return outcome;
     last = *outcome;
@@ -131,15 +197,13 @@ std::expected<RunOutcome, ComputeError> Simulation::run_counted(
     std::vector<unsigned char> succeeded(records.size());
     auto outcome = run_chunks(*this, [&](std::uint64_t start, std::uint64_t end)
                                          -> std::expected<std::uint64_t, ComputeError> {
-        tbb::parallel_for(Range(start, end), [&](const Range& range) {
-            const auto guard = i18n::scope(lang);
-            for (std::uint64_t i = range.begin(); i != range.end(); ++i) {
-                std::vector<std::uint64_t>& record = records[i - start];
-                record.clear();
-                Rng rng(seed, i);
-                succeeded[i - start] = replicate(rng, record) ? 1 : 0;
-            }
+        const auto ran = each_replicate(*this, start, end, lang, [&](std::uint64_t i) {
+            std::vector<std::uint64_t>& record = records[i - start];
+            record.clear();
+            Rng rng(seed, i);
+            succeeded[i - start] = replicate(rng, record) ? 1 : 0;
         });
+        if (!ran) return std::unexpected(ran.error());
         std::uint64_t successes = 0;
         for (std::uint64_t i = start; i < end; ++i) {
             const std::vector<std::uint64_t>& record = records[i - start];
@@ -179,16 +243,15 @@ std::expected<RunOutcome, ComputeError> Simulation::run_nested(std::string key,
         const i18n::Lang lang = i18n::current();
         NestedCounts counts{std::move(key), largest, 0, {}};
         std::vector<std::vector<unsigned char>> passed(std::min(total, chunk));
-        outcome = run_chunks(*this, [&](std::uint64_t start, std::uint64_t end) {
-            tbb::parallel_for(Range(start, end), [&](const Range& range) {
-                const auto guard = i18n::scope(lang);
-                for (std::uint64_t i = range.begin(); i != range.end(); ++i) {
-                    std::vector<unsigned char>& flags = passed[i - start];
-                    flags.assign(largest, 0);
-                    Rng rng(seed, i);
-                    replicate(rng, largest, flags);
-                }
+        outcome = run_chunks(*this, [&](std::uint64_t start, std::uint64_t end)
+                                        -> std::expected<std::uint64_t, ComputeError> {
+            const auto ran = each_replicate(*this, start, end, lang, [&](std::uint64_t i) {
+                std::vector<unsigned char>& flags = passed[i - start];
+                flags.assign(largest, 0);
+                Rng rng(seed, i);
+                replicate(rng, largest, flags);
             });
+            if (!ran) return std::unexpected(ran.error());
             const std::size_t first = counts.successes.size();
             counts.successes.resize(first + largest, 0);
             for (std::uint64_t i = start; i < end; ++i) {
@@ -197,7 +260,7 @@ std::expected<RunOutcome, ComputeError> Simulation::run_nested(std::string key,
                     counts.successes[first + n] += flags[n];
             }
             counts.replicates = end;
-            return std::expected<std::uint64_t, ComputeError>(counts.successes[first + size - 1]);
+            return counts.successes[first + size - 1];
         });
         if (outcome) nested = std::move(counts);
     }
@@ -223,7 +286,8 @@ std::expected<Tally, ComputeError> Simulation::tally(std::size_t width,
     for (std::uint64_t start = 0;; start += chunk) {
         if (cancelled()) return std::unexpected(ComputeError::cancelled());
         const std::uint64_t end = std::min(n, start + chunk);
-        collect_records(replicate, seed, start, end, i18n::current(), records);
+        const auto ran = collect_records(*this, replicate, start, end, i18n::current(), records);
+        if (!ran) return std::unexpected(ran.error());
         for (std::uint64_t i = start; i < end; ++i) {
             const std::vector<std::uint64_t>& record = records[i - start];
             if (record.size() != width)

@@ -5,8 +5,9 @@
 // run estimates a success probability and its binomial Monte Carlo error;
 // tally sums per-replicate counters. Both run replicates in chunks of 1000 on
 // the shared data-parallel pool, ask the job's cancel query before every
-// chunk and send a progress record after every chunk, both from the calling
-// thread only. Replicate i (counted from 0 over the whole call) draws from
+// chunk (and, in a chunk still running after 100 ms, between the replicates
+// the calling thread runs, every 100 ms, a yes dropping the chunk) and send
+// a progress record after every chunk, both from the calling thread only. Replicate i (counted from 0 over the whole call) draws from
 // Rng(seed, i) alone and chunk boundaries are fixed, so a seeded result, its
 // diagnostics and its progress records are the same on any number of
 // threads. Every worker share runs in the caller's language; an exception

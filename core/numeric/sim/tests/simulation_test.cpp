@@ -3,8 +3,11 @@
 #include <tbb/parallel_for.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/base/programming_error.hpp"
@@ -150,6 +153,59 @@ TEST(SimulationRun, CancellationIsSeenBeforeEachChunk) {
     EXPECT_EQ(later.sim.run(bernoulli_half).error(), ComputeError::cancelled());
     EXPECT_EQ(later.done(), (std::vector<std::uint64_t>{1000, 2000}));
     EXPECT_FALSE(later.sim.last.has_value());
+}
+
+// A chunk of slow trials is stopped inside: the calling thread asks again
+// between its own replicates once the chunk has run for 100 ms, and the
+// chunk's other replicates are left undone. Every kind of run stops so.
+TEST(SimulationRun, ACancellationStopsAChunkOfSlowTrialsInside) {
+    const auto slow = [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); };
+    const auto error_of = [](const auto& answer) -> std::optional<ComputeError> {
+        if (answer) return std::nullopt;
+        return answer.error();
+    };
+    for (int kind = 0; kind < 4; ++kind) {
+        Harness h(1000);
+        h.cancel_at_poll = 1;
+        std::atomic<int> calls{0};
+        std::optional<ComputeError> error;
+        switch (kind) {
+            case 0:
+                error = error_of(h.sim.run([&](Rng&) {
+                    ++calls;
+                    slow();
+                    return true;
+                }));
+                break;
+            case 1:
+                error = error_of(h.sim.run_counted(
+                    "slow", 1, {}, [&](Rng&, std::vector<std::uint64_t>& out) {
+                        ++calls;
+                        slow();
+                        out.push_back(1);
+                        return true;
+                    }));
+                break;
+            case 2:
+                error = error_of(h.sim.run_nested(
+                    "slow", 1, 1, [&](Rng&, std::uint64_t, std::vector<unsigned char>& passed) {
+                        ++calls;
+                        slow();
+                        passed[0] = 1;
+                    }));
+                break;
+            default:
+                error = error_of(h.sim.tally(1, {}, [&](Rng&, std::vector<std::uint64_t>& out) {
+                    ++calls;
+                    slow();
+                    out.push_back(1);
+                }));
+        }
+        EXPECT_EQ(error, ComputeError::cancelled()) << kind;
+        EXPECT_LT(calls.load(), 1000) << kind;
+        EXPECT_TRUE(h.records.empty()) << kind;
+        EXPECT_FALSE(h.sim.last.has_value()) << kind;
+    }
 }
 
 TEST(SimulationRun, ReplicateIDrawsFromStreamI) {
