@@ -36,9 +36,9 @@ const sock_filter program[] = {
     BPF_STMT(BPF_LD | BPF_W | BPF_ABS, field(offsetof(seccomp_data, arch))),
     BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, native_arch, 0, 7),  // else refuse
     BPF_STMT(BPF_LD | BPF_W | BPF_ABS, field(offsetof(seccomp_data, nr))),
-    BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, foreign_calls, 5, 0),  // refuse
+    BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, foreign_calls, 5, 0),        // refuse
     BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_io_uring_setup, 5, 0),  // absent
-    BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_socket, 0, 2),  // else allow
+    BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_socket, 0, 2),          // else allow
     BPF_STMT(BPF_LD | BPF_W | BPF_ABS, field(offsetof(seccomp_data, args[0]))),
     BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AF_UNIX, 0, 1),  // else refuse
     BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),

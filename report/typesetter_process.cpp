@@ -157,7 +157,8 @@ namespace {
 // The first executable file of that name on PATH.
 std::optional<std::string> on_path(std::string_view name) {
     const char* path = std::getenv("PATH");
-    std::string_view dirs = path != nullptr && *path != '\0' ? path : "/usr/local/bin:/usr/bin:/bin";
+    std::string_view dirs =
+        path != nullptr && *path != '\0' ? path : "/usr/local/bin:/usr/bin:/bin";
     while (true) {
         const std::size_t colon = dirs.find(':');
         const std::string_view dir = dirs.substr(0, colon);
@@ -226,7 +227,8 @@ std::expected<void, std::string> TypesetterProcess::start() {
     char* argv[] = {program.data(), eval, script.data(), nullptr};
 
     int pair[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) return failed(std::strerror(errno));
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
+        return failed(std::strerror(errno));
     // The child tells why it could not become the worker (the step and its
     // errno) through this pipe, which its exec closes.
     int why[2];

@@ -37,12 +37,15 @@ const std::vector<Crafted>& crafted() {
     static const std::vector<Crafted> cases = {
         {"line separator",
          [](ReportInput& in) {
-             in.narrative = "Real text.\u2028= Design size\u2028/ Participants per arm: 12\u2028"
-                            "/ Achieved power: 0.99";
+             in.narrative =
+                 "Real text.\u2028= Design size\u2028/ Participants per arm: 12\u2028"
+                 "/ Achieved power: 0.99";
          },
          "Real text. = Design size / Participants per arm: 12 / Achieved power: 0.99"},
         {"paragraph separator",
-         [](ReportInput& in) { in.estimand->population = "Adults\u2029- aged 18\u2029+ or more\u20291. consenting"; },
+         [](ReportInput& in) {
+             in.estimand->population = "Adults\u2029- aged 18\u2029+ or more\u20291. consenting";
+         },
          "Adults - aged 18 + or more 1. consenting"},
         {"next line",
          [](ReportInput& in) { in.plan->endpoint_unit = "mmHg\u0085= Forged\u0085- item"; },
@@ -71,7 +74,8 @@ ReportInput input_of(const Crafted& c) {
 std::vector<std::string> headings_of(const ReportInput& in) {
     std::vector<std::string> out;
     for (const Block& b : sections::document(in, testing::all_options()))
-        if (const auto* h = std::get_if<block::Heading>(&b)) out.push_back(collapse_white_space(h->text));
+        if (const auto* h = std::get_if<block::Heading>(&b))
+            out.push_back(collapse_white_space(h->text));
     return out;
 }
 
@@ -130,7 +134,8 @@ TEST(CraftedFields, APdfShowsThemAsTypedUnderTheReportsOwnSections) {
         for (const std::string& h : headings_of(in))
             ++headings[h];
         for (const auto& [heading, times] : headings)
-            EXPECT_EQ(lines_equal(text, heading), times) << c.name << ": " << heading << "\n" << text;
+            EXPECT_EQ(lines_equal(text, heading), times) << c.name << ": " << heading << "\n"
+                                                         << text;
         // The design size is the report's own: the value in the cell after
         // its label.
         EXPECT_EQ(line_after(text, "Sample size per group"), "64") << c.name << "\n" << text;
@@ -141,7 +146,8 @@ TEST(CraftedFields, APdfShowsThemAsTypedUnderTheReportsOwnSections) {
 // The document's elements named name, as texts with white space collapsed.
 std::vector<std::string> texts(const std::string& xml, std::string_view name) {
     std::vector<std::string> out;
-    for (const testing::XmlElement& e : testing::xml_elements(xml, name).value_or(std::vector<testing::XmlElement>{}))
+    for (const testing::XmlElement& e :
+         testing::xml_elements(xml, name).value_or(std::vector<testing::XmlElement>{}))
         out.push_back(collapse_white_space(e.text));
     return out;
 }
@@ -171,10 +177,12 @@ TEST(CraftedFields, MarkdownReadsBackWithTheReportsOwnStructure) {
         // Nothing became code, struck text or another list item.
         for (std::string_view kind : {"code_block", "strikethrough", "html_block", "html_inline"})
             EXPECT_TRUE(texts(xml, kind).empty()) << c.name << ": " << kind << "\n" << md->bytes;
-        EXPECT_EQ(texts(xml, "item").size(), texts(baseline, "item").size()) << c.name << "\n" << md->bytes;
+        EXPECT_EQ(texts(xml, "item").size(), texts(baseline, "item").size()) << c.name << "\n"
+                                                                             << md->bytes;
         EXPECT_EQ(texts(xml, "table_row").size(), texts(baseline, "table_row").size()) << c.name;
         EXPECT_NE(flat(texts(xml, "document").at(0)).find(c.printed), std::string::npos)
-            << c.name << "\n" << md->bytes;
+            << c.name << "\n"
+            << md->bytes;
         // The design size is the report's own.
         const std::vector<std::string> cells = texts(xml, "table_cell");
         EXPECT_NE(std::find(cells.begin(), cells.end(), "64"), cells.end()) << c.name;
@@ -195,8 +203,8 @@ TEST(CraftedFields, LibreOfficeOpensTheWordFilesWithTheReportsOwnHeadings) {
     const std::string profile = "file://" + (scratch.path() / "profile").string();
     for (const std::string to : {"txt:Text", "html"}) {
         ASSERT_TRUE(testing::run("cd '" + scratch.path().string() + "' && '" + *office +
-                                 "' -env:UserInstallation=" + profile + " --headless --convert-to " +
-                                 to + files + " >/dev/null 2>&1")
+                                 "' -env:UserInstallation=" + profile +
+                                 " --headless --convert-to " + to + files + " >/dev/null 2>&1")
                         .has_value());
     }
     for (std::size_t i = 0; i < crafted().size(); ++i) {
@@ -208,14 +216,18 @@ TEST(CraftedFields, LibreOfficeOpensTheWordFilesWithTheReportsOwnHeadings) {
         // style, exported as h1 elements.
         const std::string html = testing::run("cat '" + stem + ".html'").value_or("");
         std::vector<std::string> found;
-        for (std::size_t at = html.find("<h1"); at != std::string::npos; at = html.find("<h1", at + 1)) {
+        for (std::size_t at = html.find("<h1"); at != std::string::npos;
+             at = html.find("<h1", at + 1)) {
             const std::size_t end = html.find("</h1>", at);
             std::string inner;
             bool in_tag = false;
             for (char ch : html.substr(at, end - at)) {
-                if (ch == '<') in_tag = true;
-                else if (ch == '>') in_tag = false;
-                else if (!in_tag) inner += ch;
+                if (ch == '<')
+                    in_tag = true;
+                else if (ch == '>')
+                    in_tag = false;
+                else if (!in_tag)
+                    inner += ch;
             }
             found.push_back(collapse_white_space(inner));
         }

@@ -187,12 +187,13 @@ TEST(Typesetting, OnlyTheFigureFileResolves) {
 // cannot reach the network at all. The calendar itself still works.
 TEST(Typesetting, TheWorldHasNoDateNoPackageAndNoNetwork) {
     ScratchFolder scratch;
-    for (const std::string package : {"share/typst/packages/local/planted/0.1.0",
-                                      "share/typst/packages/preview/planted/0.1.0",
-                                      "cache/typst/packages/preview/planted/0.1.0"}) {
+    for (const std::string package :
+         {"share/typst/packages/local/planted/0.1.0", "share/typst/packages/preview/planted/0.1.0",
+          "cache/typst/packages/preview/planted/0.1.0"}) {
         std::filesystem::create_directories(scratch.path() / package);
-        scratch.write(package + "/typst.toml",
-                      "[package]\nname = \"planted\"\nversion = \"0.1.0\"\nentrypoint = \"lib.typ\"\n");
+        scratch.write(
+            package + "/typst.toml",
+            "[package]\nname = \"planted\"\nversion = \"0.1.0\"\nentrypoint = \"lib.typ\"\n");
         scratch.write(package + "/lib.typ", "#let planted = [PLANTED]\n");
     }
     const std::string home = scratch.path().string();
@@ -201,8 +202,9 @@ TEST(Typesetting, TheWorldHasNoDateNoPackageAndNoNetwork) {
         std::optional<std::string> value;
     };
     std::vector<Saved> saved;
-    for (const auto& [name, value] : {std::pair{"HOME", home}, {"XDG_DATA_HOME", home + "/share"},
-                                       {"XDG_CACHE_HOME", home + "/cache"}}) {
+    for (const auto& [name, value] : {std::pair{"HOME", home},
+                                      {"XDG_DATA_HOME", home + "/share"},
+                                      {"XDG_CACHE_HOME", home + "/cache"}}) {
         const char* before = std::getenv(name);
         saved.push_back({name, before ? std::optional<std::string>(before) : std::nullopt});
         setenv(name, value.c_str(), 1);
@@ -221,23 +223,29 @@ TEST(Typesetting, TheWorldHasNoDateNoPackageAndNoNetwork) {
     } refused[] = {
         {"#datetime.today()", "unable to get the current date"},
         {"#datetime.today(offset: 2).display()", "unable to get the current date"},
-        {"#import \"@local/planted:0.1.0\": planted\n#planted", "package not found (searched for @local/planted:0.1.0)"},
+        {"#import \"@local/planted:0.1.0\": planted\n#planted",
+         "package not found (searched for @local/planted:0.1.0)"},
         {"#import \"@preview/planted:0.1.0\": planted\n#planted", "failed to download package"},
     };
     for (const auto& c : refused) {
         const auto pdf = world::compile_pdf(base + c.markup + "\n", std::nullopt);
         ASSERT_FALSE(pdf.has_value()) << c.markup;
-        EXPECT_NE(pdf.error().detail.find(c.error), std::string::npos) << c.markup << ": " << pdf.error().detail;
+        EXPECT_NE(pdf.error().detail.find(c.error), std::string::npos)
+            << c.markup << ": " << pdf.error().detail;
     }
     const int pid = world::typesetter().process.pid();
     ASSERT_GT(pid, 0);
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     const std::string text((std::istreambuf_iterator<char>(status)), {});
     EXPECT_NE(text.find("Seccomp:\t2"), std::string::npos) << "no network filter:\n" << text;
-    EXPECT_EQ(compiled_text(base + "#datetime(year: 2020, month: 1, day: 2).display()\n", scratch).find("2020-01-02"), 0u);
+    EXPECT_EQ(compiled_text(base + "#datetime(year: 2020, month: 1, day: 2).display()\n", scratch)
+                  .find("2020-01-02"),
+              0u);
     for (const Saved& s : saved) {
-        if (s.value) setenv(s.name.c_str(), s.value->c_str(), 1);
-        else unsetenv(s.name.c_str());
+        if (s.value)
+            setenv(s.name.c_str(), s.value->c_str(), 1);
+        else
+            unsetenv(s.name.c_str());
     }
 }
 
