@@ -176,7 +176,7 @@ bool inherited(std::string_view entry) {
     for (std::string_view name :
          {"NODE_PATH=", "FONTCONFIG_FILE=", "NODE_OPTIONS=", "ULVARN_TYPST_ROOT=", "HOME=",
           "XDG_DATA_HOME=", "XDG_CACHE_HOME=", "XDG_CONFIG_HOME=", "LD_PRELOAD=", "FAKETIME",
-          "NO_FAKETIME"}) {
+          "NO_FAKE"}) {
         if (entry.starts_with(name)) return false;
     }
     return true;
@@ -216,7 +216,9 @@ std::expected<void, std::string> TypesetterProcess::start() {
         env.push_back(name + world);
     env.push_back("LD_PRELOAD=" + clock);
     env.push_back("FAKETIME=+8000y");
+    // Only the wall clock: intervals and the times of files stay true.
     env.push_back("FAKETIME_DONT_FAKE_MONOTONIC=1");
+    env.push_back("NO_FAKE_STAT=1");
     std::vector<char*> envp;
     for (std::string& e : env)
         envp.push_back(e.data());
