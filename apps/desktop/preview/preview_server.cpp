@@ -110,12 +110,13 @@ std::string busy_text(std::size_t capacity) {
         {{"count", i18n::Arg::integer(static_cast<std::int64_t>(capacity))}});
 }
 
-// The job a command's arguments name, if any: the job to cancel when its
-// client goes away.
-std::optional<std::string> job_id(const json::Value& args) {
-    for (const json::Member& member : args.as_object())
-        if (member.key == "jobId" && member.value.is_string()) return member.value.as_string();
-    return std::nullopt;
+// Whether the command's arguments name a job: the job that its client's
+// going away cancels.
+bool names_job(const json::Value& args) {
+    const json::Object& members = args.as_object();
+    return std::any_of(members.begin(), members.end(), [](const json::Member& member) {
+        return member.key == "jobId" && member.value.is_string();
+    });
 }
 
 const httplib::Headers default_headers{{"Cache-Control", "no-store"},
@@ -278,7 +279,11 @@ PreviewServer::PreviewServer(PreviewSetup setup)
             set_text(response, busy_text(routes_->tasks.capacity()));
             return;
         }
-        const std::optional<std::string> job = job_id(*args);
+        // The job this request starts, if any, is stopped through its own
+        // flag, never by its id: another client's job may run under the
+        // same id.
+        const std::shared_ptr<std::atomic<bool>> job_flag =
+            names_job(*args) ? std::make_shared<std::atomic<bool>>(false) : nullptr;
         std::promise<shell::Answer> answered;
         std::future<shell::Answer> answer = answered.get_future();
         shell::Call call{
@@ -290,10 +295,11 @@ PreviewServer::PreviewServer(PreviewSetup setup)
             },
             [answered = std::move(answered)](shell::Answer a) mutable {
                 answered.set_value(std::move(a));
-            }};
+            },
+            job_flag};
         setup_.main.post(
             [this, call = std::move(call)]() mutable { setup_.handler.handle(std::move(call)); });
-        shell::Answer result = awaited(answer, job);
+        shell::Answer result = awaited(answer, job_flag);
         if (result) {
             response.set_content(*result, json_type);
         } else {
@@ -404,18 +410,14 @@ PreviewServer::PreviewServer(PreviewSetup setup)
 PreviewServer::~PreviewServer() = default;
 
 shell::Answer PreviewServer::awaited(std::future<shell::Answer>& answer,
-                                     std::optional<std::string> job) {
+                                     std::shared_ptr<std::atomic<bool>> job_flag) {
     while (answer.wait_for(client_check) != std::future_status::ready) {
-        if (!job || !client_gone(current_framing().socket)) continue;
-        // As the page cancels a job it no longer waits for.
-        shell::Call cancel{"cancel_compute",
-                           json::Value(json::Object{{"jobId", json::Value(*job)}}),
-                           {},
-                           [](shell::Answer) {}};
-        setup_.main.post([this, cancel = std::move(cancel)]() mutable {
-            setup_.handler.handle(std::move(cancel));
-        });
-        job.reset();
+        if (!job_flag || !client_gone(current_framing().socket)) continue;
+        // As the page cancels a job it no longer waits for: this request's
+        // own job stops at its next poll, or at its first should it not
+        // have started yet.
+        job_flag->store(true);
+        job_flag.reset();
     }
     return answer.get();
 }
