@@ -15,6 +15,7 @@
 #include "apps/desktop/preview/request_body.hpp"
 #include "apps/desktop/preview/request_framing.hpp"
 #include "apps/desktop/preview/request_guard.hpp"
+#include "apps/desktop/preview/request_head.hpp"
 #include "apps/desktop/preview/task_slots.hpp"
 #include "apps/desktop/shell/call_arguments.hpp"
 #include "core/i18n/json_error.hpp"
@@ -151,8 +152,22 @@ std::string waiting_refusal(WaitFault fault, const shell::InterfaceLanguage& lan
                                 {{"limit", i18n::Arg::integer(PreviewServer::max_head)}});
             answer = "HTTP/1.1 431 Request Header Fields Too Large\r\n";
             break;
+        case WaitFault::too_many_headers:
+            text = i18n::render("shell.preview.too-many-headers",
+                                "the request has more than the {limit} header lines accepted",
+                                {{"limit", i18n::Arg::integer(static_cast<std::int64_t>(max_header_lines))}});
+            answer = "HTTP/1.1 431 Request Header Fields Too Large\r\n";
+            break;
         case WaitFault::malformed:
             text = bad_request_text();
+            answer = "HTTP/1.1 400 Bad Request\r\n";
+            break;
+        case WaitFault::bad_length:
+            text = i18n::localize("shell.preview.bad-length", "the request's Content-Length is not a number of bytes");
+            answer = "HTTP/1.1 400 Bad Request\r\n";
+            break;
+        case WaitFault::unframed_body:
+            text = unreadable_body().text;
             answer = "HTTP/1.1 400 Bad Request\r\n";
             break;
     }
@@ -219,7 +234,6 @@ PreviewServer::PreviewServer(PreviewSetup setup)
                     : std::optional<std::string_view>(query_token->second),
             };
             auto refused = refusal(facts, port_, setup_.token);
-            if (!refused) refused = unframed_body(request);
             // Only a POST's body is read; the library would read another
             // request's body whole into memory.
             if (!refused && framing.body_declared && request.method != "POST") {
