@@ -24,6 +24,14 @@ status--new-project = Nouveau projet.
 # EN: Opened {name}
 status--opened = { $name } ouvert
 
+# en: a7e0b1d4 reviewed: no
+# EN: {opened}. Its seal is damaged: the sealed document does not match its seal.
+status--opened--seal-damaged = { $opened }. Son sceau est endommagé{"\u202F"}: le document scellé ne correspond pas à son sceau.
+
+# en: 4c2fed47 reviewed: no
+# EN: {opened}. Its plan has changed since it was sealed.
+status--opened--seal-changed = { $opened }. Son plan a changé depuis son scellement.
+
 # en: 0c5bc70d reviewed: no
 # EN: Recomputed {count} scenarios with engine {engine}.
 status--recomputed-many = { $count } scénarios recalculés avec le moteur { $engine }.
