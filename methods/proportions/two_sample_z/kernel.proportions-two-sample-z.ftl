@@ -6,8 +6,8 @@ kernel--proportions-two-sample-z--title = Deux proportions, différence de risqu
 # EN: Compares the response rates of two parallel groups as a difference, by the normal approximation — the chi-square test with a pooled null variance, or the unpooled z-test — with or without Yates's continuity correction. The default two-arm binary comparison.
 kernel--proportions-two-sample-z--summary = Compare les taux de réponse de deux groupes parallèles par leur différence, selon l’approximation normale — le test du khi-deux avec une variance sous l’hypothèse nulle poolée, ou le test z à variances non poolées — avec ou sans la correction de continuité de Yates. La comparaison binaire à deux bras par défaut.
 
-# EN: two proportions | risk difference | chi-square test | chi-squared | 2x2 table | difference in proportions | pooled z-test | Yates | continuity correction | binary outcome | response rate
-kernel--proportions-two-sample-z--synonyms = deux proportions | différence de risques | test du khi-deux | khi-deux | tableau 2x2 | différence de proportions | test z poolé | Yates | correction de continuité | critère binaire | taux de réponse
+# EN: two proportions | two independent proportions | risk difference | chi-square test | chi-squared | 2x2 table | difference in proportions | pooled z-test | Yates | continuity correction | binary outcome | response rate
+kernel--proportions-two-sample-z--synonyms = deux proportions | deux proportions indépendantes | différence de risques | test du khi-deux | khi-deux | tableau 2x2 | différence de proportions | test z poolé | Yates | correction de continuité | critère binaire | taux de réponse
 
 # EN: Control-group proportion (p_C)
 kernel--proportions-two-sample-z--param--p_control--label = Proportion dans le groupe contrôle (p_C)
