@@ -8,7 +8,7 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import type { EffectiveSchema, MethodSummary, ParamSpec, ParamValue } from '../src/records/records';
-import { browser_suite } from './harness';
+import { browser_suite, payload } from './harness';
 
 const suite = browser_suite();
 
@@ -67,32 +67,17 @@ describe('every way of entering a quantity', () => {
       (schema.targets ?? []).find((t) => t.available)?.target ??
       'sample_size';
     // One project, a scenario per method, each under its method's id.
-    const project = {
-      name: 'Every way',
-      scenarios: schemas.map((schema, index) => ({
-        id: index === 0 ? 'primary' : `scenario-${index + 1}`,
-        name: schema.method_id,
-        is_primary: index === 0,
-        request: {
-          method_id: schema.method_id,
-          modifiers: [],
-          target: target_of(schema),
-          values: { values: {}, units: {}, variants: {} },
-          seed: null,
-          simulation: null,
-        },
-        result: null,
-      })),
-      created: null,
-      notes: null,
-      seals: [],
-    };
+    const project = payload(
+      'Every way',
+      schemas.map((schema) => schema.method_id),
+      (index) => ({ method_id: schemas[index].method_id, target: target_of(schemas[index]) }),
+    );
     expect((await server.command('save_project_to', { payload: project, path: 'every-way.sorvelt' })).status).toBe(200);
     const { page } = await suite.open_file('every-way.sorvelt');
     const scenarios = page.getByTestId('project-scenarios').getByRole('button');
 
     let walked = 0;
-    const unfilled: string[] = [];
+    const unfilled = new Set<string>();
     for (const [index, schema] of schemas.entries()) {
       await scenarios.nth(index).click();
       await expect.poll(() => page.getByTestId('method-form').getAttribute('data-method')).toBe(schema.method_id);
@@ -114,7 +99,7 @@ describe('every way of entering a quantity', () => {
           const shown = new Set(await fields_on_screen(page));
           for (const id of variant.params) {
             const param = schema.params.find((p) => p.id === id);
-            if (param !== undefined && in_play(param, schema) && !shown.has(id)) unfilled.push(`${choice}: ${id}`);
+            if (param !== undefined && in_play(param, schema) && !shown.has(id)) unfilled.add(`${choice}: ${id}`);
           }
           // What the calculation asks for under this variant, one value at
           // a time, each filled in turn to find the next.
@@ -135,16 +120,16 @@ describe('every way of entering a quantity', () => {
             const error = JSON.parse(answer.text) as { kind: string; param_id?: string };
             if (error.kind !== 'missing_parameter' || error.param_id === undefined) break;
             const param = schema.params.find((p) => p.id === error.param_id);
-            if (param === undefined || error.param_id in entered) break;
             // A size the calculation solves for is its answer, not a field.
-            const solved = param.source?.source === 'size_axis' && target_of(schema) !== 'power';
-            if (!shown.has(param.id) && !solved && !unfilled.includes(`${choice}: ${param.id}`)) unfilled.push(`${choice}: ${param.id}`);
+            const solved = param?.source?.source === 'size_axis' && target_of(schema) !== 'power';
+            if (!shown.has(error.param_id) && !solved) unfilled.add(`${choice}: ${error.param_id}`);
+            if (param === undefined || error.param_id in entered) break;
             entered[param.id] = some_value(param, schema, entered);
           }
         }
         await choose(group.default_variant);
       }
     }
-    expect(unfilled).toEqual([]);
+    expect([...unfilled]).toEqual([]);
   }, 900_000);
 });
