@@ -2,10 +2,11 @@
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
-#include <tbb/parallel_reduce.h>
+#include <tbb/task_arena.h>
 #include <tbb/task_group.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -17,88 +18,97 @@
 namespace sorvelt::sim {
 namespace {
 
-using Range = tbb::blocked_range<std::uint64_t>;
 using Clock = std::chrono::steady_clock;
 
-// The calling thread's watch over one chunk: between the replicates that
-// thread runs itself, it asks the job's cancel query again once a chunk has
-// run for 100 ms since it began or since the query was last asked, so that
-// a chunk of large trials (a thousand trials of a million participants)
-// stops within a replicate or so of a cancellation instead of at its end. A
-// yes stops the chunk's other replicates, and the chunk counts for nothing.
-// A chunk shorter than that asks nothing more than before it began.
-class ChunkWatch {
+// The replicates of one chunk on the pool. Every share of the pool, the
+// calling thread's among them, takes the next replicate not yet taken, one
+// at a time, until none is left; so the calling thread runs replicates until
+// the chunk's last has been taken, and between its own, once the chunk has
+// run for 100 ms since it began or since the query was last asked, it asks
+// the job's cancel query again. A chunk of large trials (a thousand trials
+// of a million participants) then stops within a replicate or so of a
+// cancellation instead of at its end: a yes leaves the replicates not yet
+// taken undone, and the chunk counts for nothing. A chunk shorter than that
+// asks nothing more than before it began. Which share runs a replicate does
+// not matter: replicate i draws from its own stream and writes only its own
+// slot, and successes are summed as exact integers.
+class ChunkRun {
 public:
-    explicit ChunkWatch(const Simulation& s)
-        : s_(s), caller_(std::this_thread::get_id()), asked_(Clock::now()) {}
+    ChunkRun(const Simulation& s, std::uint64_t begin, std::uint64_t end)
+        : s_(s), next_(begin), end_(end), caller_(std::this_thread::get_id()),
+          asked_(Clock::now()) {}
 
-    // Whether the replicate about to run, and those after it, are to be left
-    // undone.
-    bool stopping() {
-        if (context_.is_group_execution_cancelled()) return true;
-        if (s_.cancel == nullptr || std::this_thread::get_id() != caller_) return false;
+    // Runs one(i) for every replicate i of the chunk, in the caller's
+    // language; `cancelled` when the query said so meanwhile.
+    template <class One>
+    std::expected<void, ComputeError> each(i18n::Lang lang, One&& one) {
+        const int shares = std::max(1, tbb::this_task_arena::max_concurrency());
+        tbb::parallel_for(
+            tbb::blocked_range<int>(0, shares, 1),
+            [&](const tbb::blocked_range<int>&) {
+                const auto guard = i18n::scope(lang);
+                const bool caller = std::this_thread::get_id() == caller_;
+                for (;;) {
+                    if (stopped_.load(std::memory_order_relaxed) || context_.is_group_execution_cancelled())
+                        return;
+                    if (caller && cancel_asked()) return;
+                    const std::uint64_t i = next_.fetch_add(1, std::memory_order_relaxed);
+                    if (i >= end_) return;
+                    one(i);
+                }
+            },
+            tbb::simple_partitioner(), context_);
+        if (cancelled_) return std::unexpected(ComputeError::cancelled());
+        return {};
+    }
+
+private:
+    // Asked by the calling thread only: whether the job is cancelled, the
+    // query asked at most every 100 ms.
+    bool cancel_asked() {
+        if (s_.cancel == nullptr) return false;
         const Clock::time_point now = Clock::now();
         if (now - asked_ < poll_every) return false;
         asked_ = now;
         if (!s_.cancelled()) return false;
         cancelled_ = true;
-        context_.cancel_group_execution();
+        stopped_.store(true, std::memory_order_relaxed);
         return true;
     }
-    tbb::task_group_context& context() { return context_; }
-    // Read by the calling thread once the chunk's loop has returned.
-    bool cancelled() const { return cancelled_; }
 
-private:
     static constexpr std::chrono::milliseconds poll_every{100};
     const Simulation& s_;
+    std::atomic<std::uint64_t> next_;
+    const std::uint64_t end_;
     tbb::task_group_context context_;
     std::thread::id caller_;
     Clock::time_point asked_;
+    std::atomic<bool> stopped_{false};
+    // Written and read by the calling thread only.
     bool cancelled_ = false;
 };
 
-// Runs one(i) for every replicate i in [begin, end) on the pool, in the
-// caller's language; `cancelled` when the watch stopped them.
+// Runs one(i) for every replicate i in [begin, end) on the pool.
 template <class One>
 std::expected<void, ComputeError> each_replicate(const Simulation& s, std::uint64_t begin,
                                                  std::uint64_t end, i18n::Lang lang, One&& one) {
-    ChunkWatch watch(s);
-    tbb::parallel_for(
-        Range(begin, end),
-        [&](const Range& range) {
-            const auto guard = i18n::scope(lang);
-            for (std::uint64_t i = range.begin(); i != range.end(); ++i) {
-                if (watch.stopping()) return;
-                one(i);
-            }
-        },
-        watch.context());
-    if (watch.cancelled()) return std::unexpected(ComputeError::cancelled());
-    return {};
+    ChunkRun run(s, begin, end);
+    return run.each(lang, std::forward<One>(one));
 }
 
-// The successes among replicates [begin, end). The count is an exact integer,
-// so the pool may split and join the range in any way.
+// The successes among replicates [begin, end), an exact integer however the
+// pool shares them.
 std::expected<std::uint64_t, ComputeError> count_successes(const Simulation& s,
                                                            const Replicate& replicate,
                                                            std::uint64_t begin, std::uint64_t end,
                                                            i18n::Lang lang) {
-    ChunkWatch watch(s);
-    const std::uint64_t successes = tbb::parallel_reduce(
-        Range(begin, end), std::uint64_t{0},
-        [&](const Range& range, std::uint64_t successes) {
-            const auto guard = i18n::scope(lang);
-            for (std::uint64_t i = range.begin(); i != range.end(); ++i) {
-                if (watch.stopping()) break;
-                Rng rng(s.seed, i);
-                if (replicate(rng)) ++successes;
-            }
-            return successes;
-        },
-        [](std::uint64_t a, std::uint64_t b) { return a + b; }, watch.context());
-    if (watch.cancelled()) return std::unexpected(ComputeError::cancelled());
-    return successes;
+    std::atomic<std::uint64_t> successes{0};
+    const auto ran = each_replicate(s, begin, end, lang, [&](std::uint64_t i) {
+        Rng rng(s.seed, i);
+        if (replicate(rng)) successes.fetch_add(1, std::memory_order_relaxed);
+    });
+    if (!ran) return std::unexpected(ran.error());
+    return successes.load();
 }
 
 // Fills records[i - begin] with the counters of replicate i.
