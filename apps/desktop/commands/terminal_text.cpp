@@ -13,26 +13,11 @@ void write_line(std::ostream& to, std::string_view who, std::string_view text) {
 }
 
 std::string terminal_json(std::string_view json) {
-    std::string out;
-    out.reserve(json.size());
-    const auto escape = [&out](unsigned code) {
-        char written[8];
-        std::snprintf(written, sizeof written, "\\u%04x", code);
-        out += written;
-    };
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(json[i]);
-        const auto next = i + 1 < json.size() ? static_cast<unsigned char>(json[i + 1]) : 0;
-        if (byte == 0x7F) {
-            escape(byte);
-        } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
-            escape(next);
-            ++i;
-        } else {
-            out += json[i];
-        }
-    }
-    return out;
+    return with_controls_replaced(json, [](unsigned code) {
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04x", code);
+        return std::string(escape);
+    });
 }
 
 }  // namespace sorvelt::shell
