@@ -67,14 +67,15 @@ int navigator_resolve(const Registry& registry, std::string_view input, std::ost
                                 {{"message", Arg::from(i18n::json_error_text(reading.error()))}}));
         // A whole value of the wrong shape ([], a string) is told the shape.
         const auto& fault = reading.error().fault;
-        if (fault && fault->placed && fault->place.empty())
+        if (fault && fault->placed && fault->place.empty()) {
             write_line(err, who,
-                   i18n::localize("shell.navigator.shape",
-                                  "the answers are the option ids of the navigator's questions "
-                                  "(`ulvarn navigator_questions`), as an object "
-                                  "{\"outcome\": …, \"comparison\": …, \"claim\": …, \"justification\": …, "
-                                  "\"modifiers\": […]} or as the list of them in that order, of 2 to 5 "
-                                  "elements; claim and justification may be null or left out"));
+                       i18n::localize("shell.navigator.shape",
+                                      "the answers are the option ids of the navigator's questions "
+                                      "(`ulvarn navigator_questions`): an object with the members `outcome`, "
+                                      "`comparison`, `claim`, `justification` and `modifiers` (a list), or the list "
+                                      "of them in that order, of 2 to 5 elements; `claim` and `justification` may be "
+                                      "null or left out"));
+        }
         return 2;
     }
     for (const std::string& place : reading->unknown_members) {

@@ -168,7 +168,7 @@ TEST(CommandLine, NavigatorResolveAnswersAResolutionTheNavigatorsErrorOrAReaderE
     EXPECT_TRUE(empty.err.starts_with("ulvarn navigator_resolve: the answers cannot be read: the list holds 0 "
                                       "elements instead of 2 to 5\n"
                                       "ulvarn navigator_resolve: the answers are the option ids of the navigator's "
-                                      "questions (`ulvarn navigator_questions`), as an object {\"outcome\": …,"))
+                                      "questions (`ulvarn navigator_questions`): an object with the members "))
         << empty.err;
     EXPECT_TRUE(run({"navigator_resolve", "--lang", "fr"}, "[]")
                     .err.starts_with("ulvarn navigator_resolve: les réponses sont illisibles\u202F: la liste contient 0 "
