@@ -54,7 +54,7 @@ TEST(CommandLineDefaults, WhatARequestLeavesToTheProgramIsNamed) {
          "ulvarn compute: avertissement\u202F: `difference` (Différence à détecter (p_T − p_C)) n’a pas été saisi\u202F: "
          "la valeur par défaut du schéma, 0,2, a été retenue\n"
          "ulvarn compute: avertissement\u202F: `p_treatment` (Proportion dans le groupe traité (p_T)) a été saisi mais "
-         "n’est pas utilisé\u202F: `effect` est lu selon `difference`, sa variante par défaut\u202F; `p_treatment` relève "
+         "n’est pas utilisé\u202F: `effect` est lu dans sa variante par défaut, `difference`\u202F; `p_treatment` relève "
          "de la variante `proportion`, que l’on choisit par `\"variants\":{\"effect\":\"proportion\"}`\n"},
         {request("means-one-sample", "sample_size", one_mean), {"compute"}, "313957",
          warning + "`difference` (Difference to detect) was not entered: the schema's default, 0.05, was used\n" +
