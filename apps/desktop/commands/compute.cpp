@@ -40,7 +40,7 @@ void warn_of_defaults(std::ostream& err, const Ulvarn& facade, const ComputeRequ
                                "`{id}` ({label}) was not entered: the schema's default, {value}, was used",
                                {{"id", Arg::from(row->param_id)},
                                 {"label", Arg::from(row->label)},
-                                // A list's elements are separated as its value is shown.
+                                // A list in brackets, so that its commas are not the sentence's.
                                 {"value", Arg::from(row->value ? row->display : "[" + row->display + "]")}}));
     }
 }
