@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import {
   clause_separator,
+  confidence_percent,
   entry_number,
   format_count,
   format_fixed,
@@ -42,6 +43,19 @@ describe('localise_number', () => {
   ])('keeps the typed sign of %s in a field: %s, in French %s', (text, english, french) => {
     expect(entry_number(text, 'en')).toBe(english);
     expect(entry_number(text, 'fr')).toBe(french);
+  });
+});
+
+describe('a confidence level', () => {
+  it.each([
+    [0.05, '95', '95'],
+    [0.025, '97.5', '97,5'],
+    [0.001, '99.9', '99,9'],
+    [0.1, '90', '90'],
+    [0.0001, '99.99', '99,99'],
+  ])('at alpha %s reads %s per cent, in French %s', (alpha, english, french) => {
+    expect(confidence_percent(alpha, 'en')).toBe(english);
+    expect(confidence_percent(alpha, 'fr')).toBe(french);
   });
 });
 

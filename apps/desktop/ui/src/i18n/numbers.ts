@@ -63,6 +63,12 @@ export function format_plain(x: number, lang: Lang = current_language()): string
   return localise_number(text, lang);
 }
 
+// The confidence of an interval at level α, in per cent with the digits it
+// has: 95, 97.5, 99.9, never rounded to a whole percent.
+export function confidence_percent(alpha: number, lang: Lang = current_language()): string {
+  return format_plain(100 * (1 - alpha), lang);
+}
+
 // One component of a result's size, as the engine gives it.
 export interface SizeComponent {
   axis_id: string;
