@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/base/white_space.hpp"
+#include "core/i18n/number_as_shown.hpp"
 #include "core/i18n/render.hpp"
 #include "core/values/inference_target.hpp"
 #include "report/typesetting.hpp"
@@ -37,8 +38,8 @@ std::string fixed(double x, int decimals) {
     return std::string(buffer, end);
 }
 
-std::string localised_number(std::string english) {
-    return i18n::current() == i18n::Lang::Fr ? i18n::french_number(english) : english;
+std::string localised_number(std::string_view english) {
+    return i18n::number_as_shown(english, i18n::current());
 }
 
 void preamble(std::string& out, const ValidationReportInput& in, const std::string& title,
