@@ -7,6 +7,7 @@
 #include "methods/proportions/two_sample_z/two_sample_z.hpp"
 #include "methods/shared/arms_clause.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/interval_confidence.hpp"
 #include "methods/shared/sentence_args.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 
@@ -69,7 +70,6 @@ std::string TwoProportionsZ::justification(const CanonicalSet& values, const Des
                                            const Reported& reported, double achieved) const {
     const double p_c = num_or_nan(values.nums, "p_control");
     const double delta = num_or_nan(values.nums, "difference");
-    const double alpha = num_or_nan(values.nums, "alpha");
     const std::string arms =
         arms::clause_under("kernel.proportions-two-sample-z",
                            arms::clause(size, reads::allocation_ratio(values.nums)));
@@ -85,7 +85,7 @@ std::string TwoProportionsZ::justification(const CanonicalSet& values, const Des
              {"p_t", Arg::num(p_c + delta)},
              {"p_c", Arg::from(reported.quote("p_control", p_c))},
              {"half_width", Arg::from(reported.quote("half_width_target", nan))},
-             {"confidence", Arg::fixed((1 - alpha) * 100, 0)},
+             {"confidence", interval::confidence_percent(values, reported)},
              {"interval",
               Arg::from(interval_clause(reported.choice("interval", "wald"), corrected))}});
     }
