@@ -53,7 +53,7 @@ std::vector<Reference> OneProportionZ::references() const {
          "3rd ed. Boca Raton: Chapman & Hall/CRC; 2017. §4.1, Equations 4.2-4.4."},
         {"machin2018",
          "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Sizes for Clinical, Laboratory and "
-         "Epidemiology Studies. 4th ed. Chichester: Wiley; 2018. §3.3, Equation 3.6."},
+         "Epidemiology Studies. 4th ed. Hoboken: Wiley-Blackwell; 2018. §3.3, Equation 3.6."},
     };
 }
 

@@ -58,8 +58,8 @@ std::vector<Reference> TwoProportionsZ::references() const {
          "3rd ed. Boca Raton: Chapman & Hall/CRC; 2017. §4.2, Equations 4.6-4.9."},
         {"machin2018",
          "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Sizes for Clinical, Laboratory and "
-         "Epidemiology Studies. 4th ed. Chichester: Wiley; 2018. §3.2, Equations 3.2-3.5 and "
-         "Table 3.1."},
+         "Epidemiology Studies. 4th ed. Hoboken: Wiley-Blackwell; 2018. §3.2, Equations 3.2-3.5 "
+         "and Table 3.1."},
         {"fleiss2003",
          "Fleiss JL, Levin B, Paik MC. Statistical Methods for Rates and Proportions. 3rd ed. "
          "Hoboken: Wiley; 2003. Chapter 4."},
