@@ -9,6 +9,7 @@
 #include "core/i18n/number_as_shown.hpp"
 #include "core/i18n/render.hpp"
 #include "core/values/inference_target.hpp"
+#include "report/report_language.hpp"
 #include "report/typesetting.hpp"
 #include "report/typst_escape.hpp"
 #include "report/typst_kept_rows.hpp"
@@ -59,7 +60,8 @@ void preamble(std::string& out, const ValidationReportInput& in, const std::stri
            "  footer: context [\n    #set text(size: 8pt, fill: luma(90))\n    " + generated +
            " #h(1fr) " + page + " #counter(page).display(\"" + typst_string(pattern) +
            "\", both: true)\n  ],\n)\n";
-    out += "#set text(font: (\"Libertinus Serif\", \"New Computer Modern\"), size: 10pt)\n"
+    out += "#set text(font: (\"Libertinus Serif\", \"New Computer Modern\"), size: 10pt, " +
+           typst_text_language(i18n::current()) + ")\n" + typst_raw_language(i18n::current()) +
            "#set heading(numbering: \"1.\")\n"
            "#show heading: set block(sticky: true)\n"
            "#set table.cell(breakable: false)\n"
