@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/contract/fixture.hpp"
 #include "core/i18n/lang.hpp"
 #include "methods/registration.hpp"
 
@@ -23,14 +24,8 @@ namespace {
 std::optional<ComputeRequest> precision_request(const Method& method) {
     const auto english = i18n::scope(i18n::Lang::En);
     for (const Fixture& f : method.fixtures()) {
-        if (f.target != InferenceTarget::precision || !f.values.values.contains("alpha")) continue;
-        ComputeRequest r;
-        r.method_id = std::string(method.id());
-        for (const std::string& id : f.modifiers)
-            r.modifiers.push_back(ModifierSpec{id});
-        r.target = f.target;
-        r.values = f.values;
-        return r;
+        if (f.target == InferenceTarget::precision && f.values.values.contains("alpha"))
+            return request_for(method.id(), f);
     }
     return std::nullopt;
 }
