@@ -181,8 +181,9 @@ TEST(BibliographyTable, EveryTextOfAWorkCitedSeveralTimesWritesItsOneTitle) {
 TEST(BibliographyTable, EveryShippedLocatorPointsIntoItsWork) {
     const std::regex pointer(R"([0-9§]|\b(Table|Chapter|Section|Appendix|Figure)s? [IVXLC]+\b)");
     for (const auto& [text, citation] : table().citations) {
-        if (citation.locator)
+        if (citation.locator) {
             EXPECT_TRUE(std::regex_search(*citation.locator, pointer)) << *citation.locator;
+        }
     }
     EXPECT_TRUE(std::regex_search(std::string("Table I."), pointer));
     EXPECT_FALSE(std::regex_search(std::string("The crossover model the section builds on."), pointer));

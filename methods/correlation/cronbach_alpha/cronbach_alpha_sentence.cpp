@@ -34,7 +34,6 @@ std::string CronbachAlpha::justification(const CanonicalSet& values, const Desig
     const std::int64_t n = size.analysed(cronbach_alpha::size_axis).value_or(0);
     const double reference = num_or_nan(values.nums, "coefficient_alpha_null");
     const double coefficient = reference + num_or_nan(values.nums, "difference");
-    const double alpha = num_or_nan(values.nums, "alpha");
     const std::string items = reported.quote("items", num_or_nan(values.nums, "items"));
     if (reported.target == InferenceTarget::precision) {
         return i18n::render(
