@@ -14,6 +14,7 @@
 #include "core/engine/preparation.hpp"
 #include "core/engine/result_assembly.hpp"
 #include "core/engine/run_state.hpp"
+#include "core/engine/short_sizes.hpp"
 #include "core/engine/shown_inputs.hpp"
 #include "core/engine/size_objective.hpp"
 #include "core/engine/size_search.hpp"
@@ -456,6 +457,8 @@ std::expected<ComputeResult, ComputeError> run_steps(
     // Refused here as well as before each evaluation: a method's own ceilings
     // and warnings compute critical values outside the evaluations.
     if (auto refused = usable_alpha(s.analysis)) return std::unexpected(std::move(*refused));
+    if (auto refused = short_size_refusal(s.evaluation(), schema, s.canonical, s.sizes, kind))
+        return std::unexpected(std::move(*refused));
     if (auto solved = solve_target(s, kind); !solved)
         return std::unexpected(std::move(solved).error());
     return assemble_result(s);
