@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/base/non_finite_count.hpp"
+#include "core/engine/blamed_input.hpp"
 #include "core/engine/canonicalise.hpp"
 #include "core/engine/effect_scale.hpp"
 #include "core/engine/effect_search.hpp"
@@ -406,7 +407,8 @@ Step solve_target(RunState& s, SizeSearch kind) {
 std::expected<ComputeResult, ComputeError> run_steps(
     const Method& kernel, std::span<const Modifier* const> modifiers, const EffectiveSchema& schema,
     InferenceTarget target, const RawValues& values, std::optional<std::uint64_t> seed,
-    const std::optional<SimulationSpec>& simulation, const ProgressHooks& hooks) {
+    const std::optional<SimulationSpec>& simulation, const ProgressHooks& hooks,
+    bool& canonicalised) {
     const SimulationSpec spec = simulation.value_or(SimulationSpec{});
     if (auto valid = spec.validate(); !valid) return std::unexpected(std::move(valid).error());
     if (auto offered = declared_and_available(kernel, schema, target); !offered)
@@ -414,6 +416,7 @@ std::expected<ComputeResult, ComputeError> run_steps(
 
     auto canonical = canonicalise(schema, kernel, values, false, target);
     if (!canonical) return std::unexpected(std::move(canonical).error());
+    canonicalised = true;
     if (auto offered = offered_under(schema, target, canonical->values.choices); !offered)
         return std::unexpected(std::move(offered).error());
 
@@ -471,15 +474,22 @@ std::expected<ComputeResult, ComputeError> run(
     InferenceTarget target, const RawValues& values, std::optional<std::uint64_t> seed,
     const std::optional<SimulationSpec>& simulation, const ProgressHooks& hooks) {
     const std::uint64_t written = non_finite_numbers_written();
-    auto result = run_steps(kernel, modifiers, schema, target, values, seed, simulation, hooks);
+    bool canonicalised = false;
+    auto result =
+        run_steps(kernel, modifiers, schema, target, values, seed, simulation, hooks, canonicalised);
     // Only an answer made while a number that is not finite was written as
     // text can show one: the others are not scanned.
     if (non_finite_numbers_written() != written)
         result = shown_finite(std::move(result), schema, values, target);
     // A required value missing under its own id may have been entered under a
     // misspelt one, whose warning the refusal would otherwise lose.
-    if (!result)
-        return std::unexpected(with_misspelt_entry(std::move(result).error(), schema, values));
+    if (!result) {
+        // The method's refusals of a canonical value name the field it was
+        // entered in; the conversion's own refusals name what they name.
+        ComputeError error = std::move(result).error();
+        if (canonicalised) error = blamed_as_entered(std::move(error), schema, values);
+        return std::unexpected(with_misspelt_entry(std::move(error), schema, values));
+    }
     return result;
 }
 
