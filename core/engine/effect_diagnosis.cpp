@@ -16,15 +16,14 @@ ComputeError unreached(std::string detail) {
 }
 
 // Where an effect lies, as a phrase: in the field it is read in, or as a
-// bare value.
-std::string where_words(const ShownEffect& effect) {
-    if (effect.label.empty()) {
-        return i18n::render("core.effect.where.unlabelled", "at an effect of {at}",
-                            {{"at", Arg::num(effect.value)}});
-    }
-    return i18n::render(
-        "core.effect.where", "where “{field}” is {at}",
-        {{"field", Arg::from(field_label(effect.label))}, {"at", Arg::num(effect.value)}});
+// bare value. The value the test compares against is often entered (a null
+// sensitivity of 0.999999999), and is quoted as entered.
+std::string where_words(const ShownEffect& effect, bool at_null = false) {
+    const Arg at = at_null ? Arg::entered(effect.value) : Arg::num(effect.value);
+    if (effect.label.empty())
+        return i18n::render("core.effect.where.unlabelled", "at an effect of {at}", {{"at", at}});
+    return i18n::render("core.effect.where", "where “{field}” is {at}",
+                        {{"field", Arg::from(field_label(effect.label))}, {"at", at}});
 }
 
 }  // namespace
@@ -90,7 +89,7 @@ ComputeError effect_no_smallest(double goal, double power_at_null, double alpha,
         "and not below the target power {target}, so there is no smallest effect that reaches "
         "it. Enter a higher target power, or a smaller sample",
         {{"at_zero", Arg::apart(power_at_null, goal)},
-         {"where", Arg::from(where_words(null))},
+         {"where", Arg::from(where_words(null, true))},
          {"target", Arg::entered(goal)}}));
 }
 
@@ -129,7 +128,7 @@ ComputeError effect_no_rise(double goal, double power_at_null, const ShownEffect
         "target power {goal} at this size: the design cannot tell an effect from none. Enter a "
         "larger sample, or check the other values entered",
         {{"power", Arg::apart(power_at_null, goal)},
-         {"where", Arg::from(where_words(null))},
+         {"where", Arg::from(where_words(null, true))},
          {"goal", Arg::entered(goal)}}));
 }
 
@@ -142,7 +141,7 @@ ComputeError effect_no_room(bool above, const ShownEffect& null) {
         "compares against ({where}) for any effect to be found: the method refuses even the "
         "smallest the search tries. Check the values entered that bound the effect, such as a "
         "rate at the end of its range",
-        {{"direction", Arg::from(direction)}, {"where", Arg::from(where_words(null))}}));
+        {{"direction", Arg::from(direction)}, {"where", Arg::from(where_words(null, true))}}));
 }
 
 }  // namespace sorvelt::engine
