@@ -22,6 +22,7 @@
 #include "core/engine/solve_axis.hpp"
 #include "core/engine/unknown_inputs.hpp"
 #include "core/engine/unmet_targets.hpp"
+#include "core/engine/variant_phases.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt::engine {
@@ -481,12 +482,14 @@ std::expected<ComputeResult, ComputeError> run(
     // text can show one: the others are not scanned.
     if (non_finite_numbers_written() != written)
         result = shown_finite(std::move(result), schema, values, target);
-    // A required value missing under its own id may have been entered under a
-    // misspelt one, whose warning the refusal would otherwise lose.
+    // A value missing under a group's canonical name is asked for as the
+    // chosen variant enters it; the method's refusals of a canonical value
+    // name the field it was entered in, while the conversion's own refusals
+    // name what they name; a required value missing under its own id may
+    // have been entered under a misspelt one, whose warning the refusal would
+    // otherwise lose.
     if (!result) {
-        // The method's refusals of a canonical value name the field it was
-        // entered in; the conversion's own refusals name what they name.
-        ComputeError error = std::move(result).error();
+        ComputeError error = missing_as_entered(std::move(result).error(), schema, values);
         if (canonicalised) error = blamed_as_entered(std::move(error), schema, values);
         return std::unexpected(with_misspelt_entry(std::move(error), schema, values));
     }

@@ -83,7 +83,7 @@ TEST(Canonicalise, UnitsBeforeBoundsAndTheDefaultUnit) {
         {"the value is written in its shortest form", "sd", ParamValue::real(-0.000123456789),
          std::nullopt,
          std::unexpected(ComputeError::invalid_parameter(
-             "sd", "value -0.000123456789 is outside the legal range (above 0)"))},
+             "sd", "value \u22120.000123456789 is outside the legal range (above 0)"))},
     };
     for (const Case& c : cases) {
         RawValues raw = complete_entries();
@@ -195,7 +195,7 @@ TEST(Canonicalise, CountsAreWholeAndHeldExactly) {
         {"a fraction is no count", "arms", ParamValue::real(2.5),
          std::unexpected("value 2.5 is not a whole number")},
         {"the bounds come first", "arms", ParamValue::real(-3.0),
-         std::unexpected("value -3 is outside the legal range (at least 1)")},
+         std::unexpected("value \u22123 is outside the legal range (at least 1)")},
         {"a fraction below the bounds is out of range", "arms", ParamValue::real(0.5),
          std::unexpected("value 0.5 is outside the legal range (at least 1)")},
         {"the largest exact count", "arms", ParamValue::integer(9007199254740991),
@@ -321,6 +321,32 @@ TEST(Canonicalise, MissingOnlyWhenRequiredUngroupedAndNoSizeAxis) {
     ASSERT_TRUE(form.has_value()) << form.error().text();
     EXPECT_FALSE(form->as_entered.contains("follow_up"));
     EXPECT_FALSE(form->as_entered.contains("n"));
+}
+
+TEST(Canonicalise, ARequiredValueIsMissingOnlyUnderTheOptionsThatReadIt) {
+    EffectiveSchema schema = canonical_form();
+    // follow_up, required without a default, read only by a one-sided test;
+    // tails defaults to two-sided.
+    schema.params[6].default_value.reset();
+    schema.params[6] = std::move(schema.params[6]).used_only_when("tails", {"one_sided"});
+    struct Case {
+        std::string_view name;
+        std::optional<std::string_view> tails;
+        bool missing;
+    };
+    const Case cases[] = {
+        {"the default option does not read it", std::nullopt, false},
+        {"an option that does not read it", "two_sided", false},
+        {"the option that reads it", "one_sided", true},
+    };
+    for (const Case& c : cases) {
+        RawValues raw = complete_entries();
+        if (c.tails) raw.values.insert_or_assign("tails", ParamValue::choice(std::string(*c.tails)));
+        const auto result = run(raw, false, schema);
+        const bool missing =
+            !result.has_value() && result.error() == ComputeError::missing_parameter("follow_up");
+        EXPECT_EQ(missing, c.missing) << c.name;
+    }
 }
 
 TEST(Canonicalise, AtypicalValuesWarnAndTheEndsDoNot) {
@@ -465,7 +491,7 @@ TEST(Canonicalise, AValueOfAVariantNotChosenIsStillChecked) {
     RawValues raw = complete_entries();
     raw.set("variance", -4.0);  // the spread is entered as sd
     EXPECT_EQ(run(raw).error(), ComputeError::invalid_parameter(
-                                    "variance", "value -4 is outside the legal range (above 0)"));
+                                    "variance", "value \u22124 is outside the legal range (above 0)"));
 }
 
 TEST(Canonicalise, RefusalsAndWarningsInFrench) {

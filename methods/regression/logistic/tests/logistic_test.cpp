@@ -345,7 +345,7 @@ TEST(LogisticMethod, InputsBeyondDoublePrecisionAreRefusedOnTheInputConcerned) {
         {"exp overflows", normal("hsieh", 0.5, 710),
          range + "710 puts the odds ratio exp(β₁) too far from 1 to be computed"},
         {"exp underflows", binary("demidenko", 0.5, -746, 0.5),
-         range + "-746 puts the odds ratio exp(β₁) too far from 1 to be computed"},
+         range + "\u2212746 puts the odds ratio exp(β₁) too far from 1 to be computed"},
         {"normal, tiny p1", normal("demidenko_corrected", 1e-200, 0.4),
          "event_probability_null: the event probability at the reference is so close to 0 or 1" +
              lost},

@@ -306,7 +306,7 @@ TEST(PoissonMethod, InputsBeyondDoublePrecisionAreRefusedOnTheInputConcerned) {
          "computed"},
         {"exp underflows",
          with(swimmers("demidenko"), [](Inputs& in) { in.nums["log_rate_ratio"] = -746; }),
-         "log_rate_ratio: a log rate ratio of -746 puts the rate ratio exp(β₁) too far from 1 to "
+         "log_rate_ratio: a log rate ratio of \u2212746 puts the rate ratio exp(β₁) too far from 1 to "
          "be computed"},
         {"binary, the exposed rate vanishes",
          with(swimmers("demidenko_corrected"),
