@@ -19,6 +19,9 @@
 #include "apps/desktop/command_line.hpp"
 #include "core/i18n/arg.hpp"
 #include "core/json/codec.hpp"
+#include "core/values/compute_request.hpp"
+#include "core/values/inference_target.hpp"
+#include "core/values/param_value.hpp"
 
 namespace sorvelt::shell {
 namespace {
@@ -129,7 +132,13 @@ TEST(EdgeRefusals, NameTheRealCauseInEitherLanguage) {
          asking("proportions-post-marketing-surveillance", T::detectable_effect,
                 with_integer(RawValues().set("background_incidence", 0.999999999),
                              "participants", 100)),
-         "", ""},
+         "too little room", "trop peu de place"},
+        // The power's peak, not a rounding residue of the largest effect.
+        {"a one-sample exponential test of two participants",
+         asking("survival-one-sample-exponential", T::detectable_effect,
+                with_integer(RawValues(), "participants", 2)),
+         "the power peaks at 0.13308 where “Hazard ratio to detect” is 0.123805",
+         "la puissance culmine à 0,13308"},
         {"clusters whose control rate is next to 1",
          asking("cluster-parallel-proportions", T::detectable_effect,
                 with_integer(RawValues().set("p_control", 0.999999999), "clusters_per_arm", 10)),
@@ -232,7 +241,7 @@ TEST(EdgeRefusals, NameTheRealCauseInEitherLanguage) {
             const auto error = nlohmann::json::parse(answer.out);
             const std::string kind = error.at("kind");
             if (kind == "invalid_parameter") {
-                EXPECT_TRUE(c.request.values.values.contains(error.at("param_id")))
+                EXPECT_TRUE(c.request.values.values.contains(error.at("param_id").get<std::string>()))
                     << error.dump();
             } else {
                 EXPECT_EQ(kind, "no_solution");
