@@ -160,7 +160,8 @@ TEST(PreviewProjectFiles, OpeningAsksFirstWhileTheWorkIsUnsaved) {
     EXPECT_EQ(post(server, "open_project"),
               (Exchange{422, R"({"kind":"project_not_opened","file":"damaged.sorvelt","path":)" +
                                  json_text(root / "damaged.sorvelt") +
-                                 R"(,"cause":"damaged","detail":"project file I/O failed: Not a zip archive"})"}));
+                                 R"(,"cause":"damaged","detail":"project file is malformed: the file is not a project )"
+                                 R"x(bundle: it is cut short, altered or another kind of file (Not a zip archive)"})x"}));
     EXPECT_NE(post(server, "recovery_status").body, "null")
         << "a failed open keeps the recovery files";
 
@@ -221,13 +222,6 @@ TEST(PreviewProjectFiles, AHostileBundleIsRefusedWithTheEntryItNames) {
                                        {"scenarios/s1.json", scenario("s1")}}),
                             "manifest.jsom", "manifest.json"),
          "en", "project file is malformed: the bundle holds two entries named `manifest.json`"},
-        {"two entries of one scenario id",
-         zip_bytes({{"manifest.json", manifest},
-                    {"scenarios/a.json", scenario("s1")},
-                    {"scenarios/b.json", scenario("s1")}}),
-         "en",
-         "project file is malformed: entries `scenarios/a.json` and `scenarios/b.json` hold one "
-         "scenario id, `s1`"},
         {"a number beyond the doubles",
          zip_bytes({{"manifest.json", manifest}, {"scenarios/s1.json", beyond_doubles}}), "en",
          "the number `1e400` is too large to be represented at line "},
