@@ -16,7 +16,7 @@ namespace sorvelt::window::testing {
 namespace {
 
 constexpr const char* post = R"(
-window.__post = (message) => window.webkit.messageHandlers.ulvarn.postMessage(message).then(
+window.__post = (message) => window.__ulvarn_shell.postMessage(message).then(
     (answer) => ['answer', answer], (error) => ['failure', error.message]);
 )";
 
