@@ -3,7 +3,8 @@
 // dialog is cancelled is said to be kept nowhere until the project is saved,
 // and a project file whose manifest gives its seal another time than the
 // sealed document holds shows the document's time and says the seal is
-// damaged, on screen and in the report.
+// damaged, on screen and in the report; the same instant in another form is
+// no other time.
 
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
@@ -84,8 +85,13 @@ describe('sealing', () => {
     const sealed = await server.command('seal_project', { payload });
     expect(sealed.status, sealed.text).toBe(200);
     const seal = JSON.parse(sealed.text) as { digest: string; sealed_at: string; document: string };
+    // The same instant as another writer may keep it: an hour ahead with
+    // its offset, and a fraction of a second.
+    const an_hour_ahead = new Date(Date.parse(seal.sealed_at) + 3_600_000).toISOString().slice(0, 19) + '+01:00';
+    const whole = /^Sealed .* · [0-9a-f]{12}$/;
     const cases = [
-      { what: 'as sealed', kept: seal.sealed_at, chip: /^Sealed .* · [0-9a-f]{12}$/, state: 'the plan has not changed' },
+      { what: 'as sealed', kept: seal.sealed_at, chip: whole, state: 'the plan has not changed' },
+      { what: 'the same instant with an offset', kept: an_hour_ahead, chip: whole, state: 'the plan has not changed' },
       { what: 'an earlier time in the manifest', kept: '2001-01-01T00:00:00Z', chip: /^Seal damaged/, state: DAMAGED },
       { what: 'markup in the manifest', kept: '<script>alert(1)</script>', chip: /^Seal damaged/, state: DAMAGED },
     ];
@@ -108,7 +114,7 @@ describe('sealing', () => {
       expect(text, c.what).toContain(c.state);
       expect(text, c.what).not.toContain('2001-01-01');
       expect(text, c.what).not.toContain('<script>');
-      expect(text.includes(KEPT), c.what).toBe(index === 0);
+      expect(text.includes(KEPT), c.what).toBe(c.chip === whole);
       if (index < cases.length - 1) await context.close();
     }
   }, 240_000);
