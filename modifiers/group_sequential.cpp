@@ -34,22 +34,16 @@ constexpr std::array<std::string_view, 11> fragment_ids = {
     "beta_spend_fractions",
 };
 
-// A dimensionless real or list that only one spending family reads: the form
-// marks it optional, and the family that needs it refuses its absence.
-ParamSpec read_by_one_family(ParamSpec spec) {
-    spec.required = false;
-    return spec;
-}
-
+// A dimensionless real or list that only one spending family reads: it is
+// required, and needed only while its family is chosen (used_only_when).
 ParamSpec family_parameter(std::string_view id, std::string_view label, std::string_view help,
                            Bounds bounds) {
-    return read_by_one_family(ParamSpec::real(id, label, help, Dimension::dimensionless, bounds));
+    return ParamSpec::real(id, label, help, Dimension::dimensionless, bounds);
 }
 
 ParamSpec cumulative_fractions(std::string_view id, std::string_view label, std::string_view help) {
-    return read_by_one_family(ParamSpec::vector(id, label, help, Dimension::dimensionless,
-                                                Bounds{0.0, 1.0, false, false}, "looks", "Look {i}",
-                                                std::nullopt));
+    return ParamSpec::vector(id, label, help, Dimension::dimensionless,
+                             Bounds{0.0, 1.0, false, false}, "looks", "Look {i}", std::nullopt);
 }
 
 const Bounds positive{0.0, std::nullopt, true, false};

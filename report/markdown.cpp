@@ -12,13 +12,13 @@ bool is_digit(char c) {
 }
 
 // A paragraph's or list item's text guarded against being read as (another)
-// list item: the full stop of a leading "digits." escaped, or a backslash
-// before a leading "-" or "+".
+// list item: the full stop or parenthesis of a leading "digits." or
+// "digits)" escaped, or a backslash before a leading "-" or "+".
 std::string guarded(std::string line) {
     std::size_t digits = 0;
     while (digits < line.size() && is_digit(line[digits]))
         ++digits;
-    if (digits > 0 && digits < line.size() && line[digits] == '.') {
+    if (digits > 0 && digits < line.size() && (line[digits] == '.' || line[digits] == ')')) {
         line.insert(digits, "\\");
     } else if (!line.empty() && (line.front() == '-' || line.front() == '+')) {
         line.insert(0, "\\");
@@ -33,7 +33,7 @@ std::string esc(std::string_view typed) {
     std::string out;
     out.reserve(text.size() + 8);
     for (char c : text) {
-        if (std::string_view("#*<>[\\]_`|&").find(c) != std::string_view::npos) out += '\\';
+        if (std::string_view("#*<>[\\]_`|&~").find(c) != std::string_view::npos) out += '\\';
         out += c;
     }
     return out;
@@ -76,22 +76,35 @@ std::string inline_line(const Inlines& inlines) {
 
 std::string table_row(std::size_t columns, const Row& cells) {
     std::string out = "|";
-    for (std::size_t i = 0; i < columns; ++i)
-        out += " " + (i < cells.size() ? inline_line(cells[i]) : std::string()) + " |";
+    for (std::size_t i = 0; i < columns; ++i) {
+        Inlines cell = i < cells.size() ? cells[i] : Inlines{};
+        // A table splits its rows into cells before it reads code spans, so
+        // a pipe in code is escaped too; the table gives it back unescaped.
+        for (Inline& run : cell) {
+            if (run.kind != Inline::Kind::code) continue;
+            std::string code;
+            for (char c : run.text)
+                code += c == '|' ? std::string("\\|") : std::string(1, c);
+            run.text = std::move(code);
+        }
+        out += " " + inline_line(cell) + " |";
+    }
     return out;
 }
 
 std::string link_target(std::string_view file) {
+    constexpr std::string_view hex = "0123456789ABCDEF";
     std::string out;
     for (char c : file) {
-        switch (c) {
-            case ' ': out += "%20"; break;
-            case '(': out += "%28"; break;
-            case ')': out += "%29"; break;
-            case '<': out += "%3C"; break;
-            case '>': out += "%3E"; break;
-            case '%': out += "%25"; break;
-            default: out += c;
+        const auto byte = static_cast<unsigned char>(c);
+        const bool kept = byte >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                          is_digit(c) || c == '-' || c == '.' || c == '_' || c == '~';
+        if (kept) {
+            out += c;
+        } else {
+            out += '%';
+            out += hex[byte >> 4];
+            out += hex[byte & 0xF];
         }
     }
     return out;

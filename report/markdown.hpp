@@ -20,20 +20,24 @@ std::string document(const std::vector<Block>& blocks,
                      const std::optional<std::string>& figure_file);
 
 // The printable text (printable_text.hpp) with a backslash before each of
-// # * < > [ \ ] _ ` | &, the last so that a typed "&amp;" is not read as an
-// entity.
+// # * < > [ \ ] _ ` | & ~: the ampersand so that a typed "&amp;" is not read
+// as an entity, the tilde so that "~~x~~" strikes nothing through and a
+// leading "~~~" opens no code fence.
 std::string esc(std::string_view text);
 
 // The inlines on one line: runs concatenated, then every run of white space
 // collapsed to one space and none left at either end.
 std::string inline_line(const Inlines& inlines);
 
-// "| a | b |": each cell converted, the row completed with empty cells or cut
-// to the column count.
+// "| a | b |": each cell converted (a pipe in code escaped as well), the row
+// completed with empty cells or cut to the column count.
 std::string table_row(std::size_t columns, const Row& cells);
 
-// The link destination of a file name: spaces, "(", ")", "<", ">" and "%"
-// percent-encoded, so that no name can end the link early.
+// The link destination of a file name, as a relative address that names
+// that file: every ASCII character but letters, digits and "-._~"
+// percent-encoded, so that no name ends the link early, is read as a query
+// ("?"), a fragment ("#"), a scheme ("c:"), an entity ("&amp;") or a
+// backslash escape; other characters (UTF-8) are kept.
 std::string link_target(std::string_view file);
 
 }  // namespace sorvelt::report::markdown

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,12 +14,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "core/i18n/render.hpp"
 #include "core/json/parse.hpp"
 #include "core/json/read.hpp"
+#include "report/no_network.hpp"
 
 extern char** environ;
 
@@ -151,6 +152,38 @@ TypesetterProcess::~TypesetterProcess() {
     stop();
 }
 
+namespace {
+
+// The first executable file of that name on PATH.
+std::optional<std::string> on_path(std::string_view name) {
+    const char* path = std::getenv("PATH");
+    std::string_view dirs =
+        path != nullptr && *path != '\0' ? path : "/usr/local/bin:/usr/bin:/bin";
+    while (true) {
+        const std::size_t colon = dirs.find(':');
+        const std::string_view dir = dirs.substr(0, colon);
+        const std::string candidate = (fs::path(dir.empty() ? "." : dir) / name).string();
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+        if (colon == std::string_view::npos) return std::nullopt;
+        dirs.remove_prefix(colon + 1);
+    }
+}
+
+// What the worker inherits of the program's environment: everything but what
+// the worker's world sets itself (the modules, fonts and root, the home and
+// data folders where the compiler would look for packages, the clock).
+bool inherited(std::string_view entry) {
+    for (std::string_view name :
+         {"NODE_PATH=", "FONTCONFIG_FILE=", "NODE_OPTIONS=", "ULVARN_TYPST_ROOT=", "HOME=",
+          "XDG_DATA_HOME=", "XDG_CACHE_HOME=", "XDG_CONFIG_HOME=", "LD_PRELOAD=", "FAKETIME",
+          "NO_FAKE"}) {
+        if (entry.starts_with(name)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::expected<void, std::string> TypesetterProcess::start() {
     const auto failed = [](std::string detail) {
         return std::unexpected(i18n::render("report.typesetter.start",
@@ -161,42 +194,91 @@ std::expected<void, std::string> TypesetterProcess::start() {
     if (!folder) return failed(folder.error());
     const std::string modules = (fs::path(typesetter_folder()) / "node_modules").string();
     if (!fs::is_directory(modules)) return failed(modules + " is missing (run scripts/setup)");
+    const std::string clock = SORVELT_FAKETIME_LIBRARY;
+    if (!fs::is_regular_file(clock)) return failed(clock + " is missing (run scripts/setup)");
+    const std::optional<std::string> node = on_path("node");
+    if (!node) return failed(std::string("node: ") + std::strerror(ENOENT));
 
-    int pair[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) return failed(std::strerror(errno));
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pair[1], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, pair[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
+    // The world holds no package and no date: the folders where the
+    // compiler looks for packages are inside its world's folder, which does
+    // not exist; it cannot reach the network to download one; and its clock
+    // runs 8000 years ahead, past the last year its calendar holds, so that
+    // asking for today's date fails as it does in a world without one.
+    const std::string world = (fs::path(*folder) / "world").string();
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
-        const std::string_view entry = *e;
-        if (entry.starts_with("NODE_PATH=") || entry.starts_with("FONTCONFIG_FILE=") ||
-            entry.starts_with("NODE_OPTIONS=") || entry.starts_with("ULVARN_TYPST_ROOT="))
-            continue;
-        env.emplace_back(entry);
+        if (inherited(*e)) env.emplace_back(*e);
     }
     env.push_back("NODE_PATH=" + modules);
     env.push_back("FONTCONFIG_FILE=" + (fs::path(*folder) / "fonts.conf").string());
-    env.push_back("ULVARN_TYPST_ROOT=" + (fs::path(*folder) / "world").string());
+    env.push_back("ULVARN_TYPST_ROOT=" + world);
+    for (const char* name : {"HOME=", "XDG_DATA_HOME=", "XDG_CACHE_HOME=", "XDG_CONFIG_HOME="})
+        env.push_back(name + world);
+    env.push_back("LD_PRELOAD=" + clock);
+    env.push_back("FAKETIME=+8000y");
+    // Only the wall clock: intervals and the times of files stay true.
+    env.push_back("FAKETIME_DONT_FAKE_MONOTONIC=1");
+    env.push_back("NO_FAKE_STAT=1");
     std::vector<char*> envp;
     for (std::string& e : env)
         envp.push_back(e.data());
     envp.push_back(nullptr);
     std::string script(worker_script());
-    char node[] = "node";
+    std::string program = *node;
     char eval[] = "-e";
-    char* argv[] = {node, eval, script.data(), nullptr};
+    char* argv[] = {program.data(), eval, script.data(), nullptr};
 
-    pid_t child = -1;
-    const int spawned = posix_spawnp(&child, "node", &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(pair[1]);
-    if (spawned != 0) {
+    int pair[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
+        return failed(std::strerror(errno));
+    // The child tells why it could not become the worker (the step and its
+    // errno) through this pipe, which its exec closes.
+    int why[2];
+    if (pipe2(why, O_CLOEXEC) != 0) {
+        const int error = errno;
         close(pair[0]);
-        return failed(std::string("node: ") + std::strerror(spawned));
+        close(pair[1]);
+        return failed(std::strerror(error));
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        // Only calls that are safe in a child of a process with threads,
+        // until exec.
+        int failure[2] = {0, 0};
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (dup2(pair[1], STDIN_FILENO) < 0 || dup2(pair[1], STDOUT_FILENO) < 0 || null < 0 ||
+            dup2(null, STDERR_FILENO) < 0) {
+            failure[1] = errno;
+        } else if (const int error = forbid_network(); error != 0) {
+            failure[0] = 1;
+            failure[1] = error;
+        } else {
+            execve(argv[0], argv, envp.data());
+            failure[0] = 2;
+            failure[1] = errno;
+        }
+        [[maybe_unused]] const ssize_t told = write(why[1], failure, sizeof failure);
+        _exit(127);
+    }
+    const int forked = errno;
+    close(pair[1]);
+    close(why[1]);
+    if (child < 0) {
+        close(pair[0]);
+        close(why[0]);
+        return failed(std::string("fork: ") + std::strerror(forked));
+    }
+    int failure[2] = {0, 0};
+    ssize_t told = 0;
+    do {
+        told = read(why[0], failure, sizeof failure);
+    } while (told < 0 && errno == EINTR);
+    close(why[0]);
+    if (told > 0) {
+        close(pair[0]);
+        waitpid(child, nullptr, 0);
+        constexpr const char* steps[] = {"standard streams: ", "network filter: ", "node: "};
+        return failed(steps[std::clamp(failure[0], 0, 2)] + std::string(std::strerror(failure[1])));
     }
     pid_ = child;
     socket_ = pair[0];

@@ -10,7 +10,10 @@
 // reported error and never a hang.
 //
 // The child sees only the fonts the compiler embeds: its FONTCONFIG_FILE
-// names a configuration whose one font folder is empty.
+// names a configuration whose one font folder is empty. It has no network
+// (no_network.hpp), its home and data folders, where the compiler looks for
+// packages, do not exist, and its clock (libfaketime) is set past the end of
+// the compiler's calendar, so that its world offers no package and no date.
 
 #include <chrono>
 #include <cstddef>

@@ -1,5 +1,8 @@
 #include "report/typst_escape.hpp"
 
+#include <algorithm>
+
+#include "core/base/white_space.hpp"
 #include "report/printable_text.hpp"
 
 namespace sorvelt::report {
@@ -21,6 +24,15 @@ char after(std::string_view text, std::size_t i) {
     return i + 1 < text.size() ? text[i + 1] : '\0';
 }
 
+// The byte length of the line break at the start of text, or 0: Typst ends a
+// line at a line feed, a carriage return, U+2028 and U+2029 (and at VT, FF
+// and NEL, which the printable text no longer holds).
+std::size_t line_break(std::string_view text) {
+    if (!text.empty() && (text.front() == '\n' || text.front() == '\r')) return 1;
+    if (text.starts_with("\u2028") || text.starts_with("\u2029")) return 3;
+    return 0;
+}
+
 }  // namespace
 
 std::string typst_escape(std::string_view typed) {
@@ -33,7 +45,14 @@ std::string typst_escape(std::string_view typed) {
     std::size_t word = 0;  // characters since the last white space
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+        if (const std::size_t n = line_break(std::string_view(text).substr(i))) {
+            out.append(text, i, n);
+            i += n - 1;
+            line_start = true;
+            word = 0;
+            continue;
+        }
+        if (c == ' ' || c == '\t') {
             word = 0;
         } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
             if (word > 0 && word % longest_unbroken == 0) out += "\u200B";
@@ -54,20 +73,18 @@ std::string typst_escape(std::string_view typed) {
                 std::size_t end = i;
                 while (end < text.size() && is_digit(text[end]))
                     ++end;
-                const char next = after(text, end);
+                // Any white space after "digits." makes a numbered item, a
+                // no-break or an em space as well as a line break.
+                const std::string_view rest =
+                    std::string_view(text).substr(std::min(end + 1, text.size()));
                 if (end < text.size() && text[end] == '.' &&
-                    (next == '\0' || next == ' ' || next == '\t' || next == '\n' || next == '\r')) {
+                    (rest.empty() || leading_white_space(rest) > 0)) {
                     out.append(text.substr(i, end - i));
                     out += "\\.";
                     i = end;
                     continue;
                 }
             }
-        }
-        if (c == '\n' || c == '\r') {
-            out += c;
-            line_start = true;
-            continue;
         }
         const bool shorthand = (c == '/' && i > 0 && text[i - 1] == '/') ||
                                (c == '-' && (after(text, i) == '-' || after(text, i) == '?' ||

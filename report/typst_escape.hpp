@@ -16,8 +16,10 @@ namespace sorvelt::report {
 //     before two more, so "--", "---", "-?", "-1" and "..." stay as typed
 //     instead of becoming dashes, a soft hyphen, a minus sign or an ellipsis;
 //   - at the start of the text and of every line (after any spaces or tabs),
-//     "=", "-", "+" and "/", and the full stop of "digits." before white
-//     space or the end, so that no line becomes a heading or a list item.
+//     "=", "-", "+" and "/", and the full stop of "digits." before any white
+//     space or the end, so that no line becomes a heading or a list item. A
+//     line starts after every character Typst ends a line at: a line feed, a
+//     carriage return, U+2028 and U+2029 (VT, FF and NEL are dropped).
 // The text is first made printable (printable_text.hpp), and a word longer
 // than 30 characters gets a zero-width space after every 30, where a line
 // may break. Everything else passes unchanged: "a/b", "a-b", "1 + 1 = 2",

@@ -115,11 +115,15 @@ std::string inline_markup(const Inlines& inlines) {
             case Inline::Kind::text:
                 out += typst_escape(run.text);
                 break;
+            // The functions rather than the "*" and "_" delimiters: a delimiter
+            // next to a letter of the runs around it is taken literally or
+            // left unclosed, and one cannot span a paragraph break. The
+            // semicolon ends the call, so that a "(" or "." after it stays text.
             case Inline::Kind::strong:
-                out += "*" + typst_escape(run.text) + "*";
+                out += "#strong[" + typst_escape(run.text) + "];";
                 break;
             case Inline::Kind::emph:
-                out += "_" + typst_escape(run.text) + "_";
+                out += "#emph[" + typst_escape(run.text) + "];";
                 break;
             case Inline::Kind::code:
                 out += code_markup(run.text);

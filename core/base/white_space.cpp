@@ -19,16 +19,6 @@ bool is_ascii_space(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// The byte length of the White_Space character that starts text, or 0.
-std::size_t leading_space(std::string_view text) {
-    if (text.empty()) return 0;
-    if (is_ascii_space(text.front())) return 1;
-    for (std::string_view space : wide_spaces) {
-        if (text.starts_with(space)) return space.size();
-    }
-    return 0;
-}
-
 // The byte length of the White_Space character that ends text, or 0.
 std::size_t trailing_space(std::string_view text) {
     if (text.empty()) return 0;
@@ -41,8 +31,17 @@ std::size_t trailing_space(std::string_view text) {
 
 }  // namespace
 
+std::size_t leading_white_space(std::string_view text) {
+    if (text.empty()) return 0;
+    if (is_ascii_space(text.front())) return 1;
+    for (std::string_view space : wide_spaces) {
+        if (text.starts_with(space)) return space.size();
+    }
+    return 0;
+}
+
 std::string_view trim_white_space(std::string_view text) {
-    while (std::size_t n = leading_space(text))
+    while (std::size_t n = leading_white_space(text))
         text.remove_prefix(n);
     while (std::size_t n = trailing_space(text))
         text.remove_suffix(n);
@@ -59,7 +58,7 @@ std::string collapse_white_space(std::string_view text) {
     out.reserve(text.size());
     bool in_space = false;
     while (!text.empty()) {
-        if (const std::size_t n = leading_space(text)) {
+        if (const std::size_t n = leading_white_space(text)) {
             in_space = true;
             text.remove_prefix(n);
             continue;

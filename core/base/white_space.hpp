@@ -14,6 +14,9 @@ namespace sorvelt {
 // an invalid sequence stay as they are.
 std::string_view trim_white_space(std::string_view text);
 
+// The byte length of the White_Space character that starts the text, or 0.
+std::size_t leading_white_space(std::string_view text);
+
 // True when nothing but White_Space is left after trimming.
 bool is_blank(std::string_view text);
 

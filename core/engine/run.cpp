@@ -20,6 +20,7 @@
 #include "core/engine/solve_axis.hpp"
 #include "core/engine/unknown_inputs.hpp"
 #include "core/engine/unmet_targets.hpp"
+#include "core/engine/variant_phases.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt::engine {
@@ -473,10 +474,14 @@ std::expected<ComputeResult, ComputeError> run(
     // text can show one: the others are not scanned.
     if (non_finite_numbers_written() != written)
         result = shown_finite(std::move(result), schema, values, target);
-    // A required value missing under its own id may have been entered under a
-    // misspelt one, whose warning the refusal would otherwise lose.
-    if (!result)
-        return std::unexpected(with_misspelt_entry(std::move(result).error(), schema, values));
+    // A value missing under a group's canonical name is asked for as the
+    // chosen variant enters it; a required value missing under its own id
+    // may have been entered under a misspelt one, whose warning the refusal
+    // would otherwise lose.
+    if (!result) {
+        return std::unexpected(with_misspelt_entry(
+            missing_as_entered(std::move(result).error(), schema, values), schema, values));
+    }
     return result;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/base/exact_count.hpp"
 #include "core/engine/excluded_end.hpp"
+#include "core/engine/in_play.hpp"
 #include "core/engine/unit_factor.hpp"
 #include "core/engine/unknown_inputs.hpp"
 #include "core/i18n/render.hpp"
@@ -31,6 +32,24 @@ const ParamValue* value_of(const ParamSpec& spec, const RawValues& raw, Canonica
 
 bool refused_when_missing(const ParamSpec& spec, bool form_mode) {
     return spec.required && !spec.group && spec.source.axis_id() == nullptr && !form_mode;
+}
+
+// The option each choice of the request holds, entered or by default: the
+// settings that say whether a parameter read under some options only is
+// needed. An entry that is not a choice sets nothing (it is refused in its
+// turn).
+IdMap<std::string> settings_of(const EffectiveSchema& schema, const RawValues& raw) {
+    IdMap<std::string> settings;
+    for (const ParamSpec& spec : schema.params) {
+        if (spec.param_type.if_choice() == nullptr) continue;
+        const auto entered = raw.values.find(spec.id);
+        const ParamValue* value = entered != raw.values.end() ? &entered->second
+                                  : spec.default_value     ? &*spec.default_value
+                                                           : nullptr;
+        if (const std::string* option = value == nullptr ? nullptr : value->if_choice())
+            settings.insert_or_assign(spec.id, *option);
+    }
+    return settings;
 }
 
 // A size axis (its values reported as whole numbers) and an integer
@@ -218,10 +237,12 @@ std::expected<std::vector<HeldVector>, ComputeError> value_pass(const EffectiveS
                                                                 bool form_mode,
                                                                 Canonicalised& out) {
     std::vector<HeldVector> held;
+    const IdMap<std::string> settings = settings_of(schema, raw);
     for (const ParamSpec& spec : schema.params) {
         const ParamValue* value = value_of(spec, raw, out);
         if (value == nullptr) {
-            if (refused_when_missing(spec, form_mode))
+            // A parameter the settings do not read is not missing.
+            if (refused_when_missing(spec, form_mode) && in_play(spec, settings))
                 return std::unexpected(ComputeError::missing_parameter(spec.id));
             continue;
         }

@@ -36,8 +36,8 @@ bool counts_units(const ParamSpec& spec, std::span<const SizeAxis> axes);
 
 // Every parameter of the schema in order: the entered value, else the default
 // (its id then in defaulted_ids), else nothing (refused as missing when the
-// parameter is required, belongs to no group, is no size axis and form_mode
-// is off). Choices, switches and numbers are stored into out; lists are held
+// parameter is required, belongs to no group, is no size axis, is read under
+// the options the request's choices hold, and form_mode is off). Choices, switches and numbers are stored into out; lists are held
 // for the vector pass, in order.
 std::expected<std::vector<HeldVector>, ComputeError> value_pass(const EffectiveSchema& schema,
                                                                 const RawValues& raw,

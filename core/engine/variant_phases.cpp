@@ -174,4 +174,25 @@ std::expected<void, ComputeError> convert_margins(const EffectiveSchema& schema,
     return {};
 }
 
+ComputeError missing_as_entered(ComputeError error, const EffectiveSchema& schema,
+                                const RawValues& raw) {
+    auto* missing = std::get_if<ComputeError::MissingParameter>(&error.kind);
+    if (missing == nullptr) return error;
+    for (const ParameterisationGroup& group : schema.groups) {
+        const auto canonical = canonical_param_of(schema.groups, group.id);
+        if (!canonical || *canonical != missing->param_id) continue;
+        const auto requested = raw.variants.find(group.id);
+        const ParameterisationVariant* variant = group.variant(
+            requested != raw.variants.end() ? requested->second : group.default_variant);
+        if (variant == nullptr || std::ranges::find(variant->params, *canonical) != variant->params.end())
+            continue;
+        for (const std::string& id : variant->params) {
+            const ParamSpec* spec = find_param(schema, id);
+            if (!raw.values.contains(id) && (spec == nullptr || !spec->default_value))
+                return ComputeError::missing_parameter(id);
+        }
+    }
+    return error;
+}
+
 }  // namespace sorvelt::engine

@@ -57,4 +57,11 @@ std::expected<void, ComputeError> convert_margins(const EffectiveSchema& schema,
                                                   const SolvingContext& solving,
                                                   Canonicalised& out);
 
+// A value missing under a group's canonical name while the variant chosen
+// for the group, which does not hold it, lacks an entry: the entry is what
+// the user has to type, so the error names it (the variant's first entry
+// with neither a value nor a default). Any other error is returned as it is.
+ComputeError missing_as_entered(ComputeError error, const EffectiveSchema& schema,
+                                const RawValues& raw);
+
 }  // namespace sorvelt::engine

@@ -61,7 +61,7 @@ methods--pharma--dose_finding--derived--patients_above_mtd = Nombre attendu de p
 methods--pharma--dose_finding--derived--selected_above_mtd = Probabilité que l’essai sélectionne une dose au-dessus de la DMT vraie (simulée)
 
 # EN: 3+3 without de-escalation at the same doses: probability it declares the true MTD (exact; Dod & Shih 2001, Ruda §11.6.1)
-methods--pharma--dose_finding--derived--ter_correct_selection = 3+3 sans désescalade aux mêmes doses{"\u202F"}: probabilité de déclarer la DMT vraie (exacte{"\u202F"}; Dod & Shih 2001, Ruda §11.6.1)
+methods--pharma--dose_finding--derived--ter_correct_selection = 3+3 sans désescalade aux mêmes doses{"\u202F"}: probabilité de déclarer la DMT vraie (exacte{"\u202F"}; Dod et Shih 2001, Ruda §11.6.1)
 
 # EN: 3+3 without de-escalation: expected number of patients
 methods--pharma--dose_finding--derived--ter_expected_patients = 3+3 sans désescalade{"\u202F"}: nombre attendu de patients
@@ -70,7 +70,7 @@ methods--pharma--dose_finding--derived--ter_expected_patients = 3+3 sans désesc
 methods--pharma--dose_finding--derived--ter_expected_dlts = 3+3 sans désescalade{"\u202F"}: nombre attendu de DLT
 
 # EN: 3+3 with de-escalation (strict rule): probability it declares the true MTD (exact; Dod & Shih 2001, Ruda §11.6.2)
-methods--pharma--dose_finding--derived--ster_correct_selection = 3+3 avec désescalade (règle stricte){"\u202F"}: probabilité de déclarer la DMT vraie (exacte{"\u202F"}; Dod & Shih 2001, Ruda §11.6.2)
+methods--pharma--dose_finding--derived--ster_correct_selection = 3+3 avec désescalade (règle stricte){"\u202F"}: probabilité de déclarer la DMT vraie (exacte{"\u202F"}; Dod et Shih 2001, Ruda §11.6.2)
 
 # EN: 3+3 with de-escalation: expected number of patients
 methods--pharma--dose_finding--derived--ster_expected_patients = 3+3 avec désescalade{"\u202F"}: nombre attendu de patients

@@ -108,8 +108,9 @@ std::vector<DerivedExtra> derived_extras(const Values& values, const IdMap<doubl
             rows.push_back(
                 {"events_required",
                  looks ? i18n::render("methods.survival.events.derived.events_required.fixed",
-                                      "Events a fixed design (one analysis, no interim look) "
-                                      "requires by {formula} at the target power, both arms",
+                                      "Events a fixed design requires (one analysis, no "
+                                      "interim look) by {formula} at the target power, both "
+                                      "arms",
                                       {{"formula", Arg::from(formula)}})
                        : i18n::render("methods.survival.events.derived.events_required",
                                       "Events required by {formula} at the target power, "

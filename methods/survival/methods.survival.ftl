@@ -66,8 +66,8 @@ methods--survival--events--refusal--participants_per_arm = il faut au moins un p
 # EN: Events required by {formula} at the target power, both arms
 methods--survival--events--derived--events_required = Événements requis par { $formula } à la puissance visée, deux bras réunis
 
-# EN: Events a fixed design (one analysis, no interim look) requires by {formula} at the target power, both arms
-methods--survival--events--derived--events_required--fixed = Événements qu’un plan fixe (une seule analyse, sans analyse intermédiaire) requiert par { $formula } à la puissance visée, deux bras réunis
+# EN: Events a fixed design requires (one analysis, no interim look) by {formula} at the target power, both arms
+methods--survival--events--derived--events_required--fixed = Événements requis par un plan fixe (une seule analyse, sans analyse intermédiaire), selon { $formula }, à la puissance visée, deux bras réunis
 
 # EN: Events expected at this size, both arms (participants × Ψ)
 methods--survival--events--derived--expected_events = Événements attendus à cette taille, deux bras réunis (participants × Ψ)

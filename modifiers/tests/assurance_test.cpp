@@ -370,7 +370,7 @@ TEST(Assurance, TheSentenceNamesEachPriorAndTheAssurance) {
         french->justification.substr(french->justification.find("L’assurance"));
     EXPECT_EQ(tail,
               "L’assurance du plan — sa puissance espérée sous la loi a priori (O’Hagan, Stevens "
-              "& Campbell 2005) — vaut 0,630716, avec la loi a priori sur « différence à détecter "
+              "et Campbell 2005) — vaut 0,630716, avec la loi a priori sur « différence à détecter "
               "»\u202F: loi normale (moyenne 10,2, écart-type 8)\u202F; sur « écart-type "
               "»\u202F: loi normale (moyenne 17,5, écart-type 3) tronquée à [5,5\u202F; "
               "29,5].");

@@ -146,10 +146,9 @@ TEST(GroupSequentialModifier, TheFragment) {
         EXPECT_TRUE(p.unit_choices.empty()) << p.id;
         EXPECT_FALSE(p.advanced) << p.id;
         EXPECT_EQ(p.initial_role, ParamRole::entered) << p.id;
-        // A family's own parameter is needed only when that family is chosen.
-        const bool read_by_one_family = p.id.ends_with("_gamma") || p.id.ends_with("_rho") ||
-                                        p.id.ends_with("_spend_fractions");
-        EXPECT_EQ(p.required, !read_by_one_family) << p.id;
+        // A family's own parameter is required too: the settings say when
+        // it is read.
+        EXPECT_TRUE(p.required) << p.id;
     }
     EXPECT_EQ(ids, (std::vector<std::string>{
                        "looks", "information_fractions", "alpha_spending", "alpha_spending_gamma",

@@ -286,10 +286,10 @@ TEST(GroupSequentialClause, InFrench) {
     EXPECT_TRUE(r.result.justification.ends_with(
         " Le plan est séquentiel groupé, avec 3 analyses équidistantes en information\u202F; le "
         "risque de première espèce unilatéral est réparti entre les analyses selon la fonction "
-        "de dépense du risque alpha «\u202FKim–DeMets de type puissance (ρ = 2)\u202F» (Lan & "
+        "de dépense du risque alpha «\u202FKim–DeMets de type puissance (ρ = 2)\u202F» (Lan et "
         "DeMets), "
         "et les bornes et probabilités d’arrêt sont calculées par l’intégration récursive de "
-        "Reboussin, DeMets, Kim & Lan, ce qui majore l’effectif du plan fixe d’un facteur " +
+        "Reboussin, DeMets, Kim et Lan, ce qui majore l’effectif du plan fixe d’un facteur " +
         row->display +
         ". Des bornes de futilité contraignantes répartissent le risque de deuxième espèce selon "
         "la fonction de dépense du risque bêta «\u202FKim–DeMets de type puissance (ρ = 2)\u202F», "

@@ -15,7 +15,7 @@ struct EscapeCase {
     std::string_view typst;
 };
 
-inline constexpr std::array<EscapeCase, 25> typst_vectors = {{
+inline constexpr std::array<EscapeCase, 27> typst_vectors = {{
     {"a_b*c", R"(a\_b\*c)"},
     {"50% #1", R"(50% \#1)"},
     {"it's", R"(it\'s)"},
@@ -38,6 +38,11 @@ inline constexpr std::array<EscapeCase, 25> typst_vectors = {{
     {"12 items", "12 items"},
     {"2.8 or 3.", "2.8 or 3."},
     {"first\n- second\n  = third\r\n3. fourth", "first\n\\- second\n  \\= third\r\n3\\. fourth"},
+    // Typst ends lines at U+2028 and U+2029 too; any white space, a no-break
+    // space among them, makes "digits." a numbered item.
+    {"a\u2028= b\u2029- c\u2028+ d\u2029/ e: f\u2028 1. g",
+     "a\u2028\\= b\u2029\\- c\u2028\\+ d\u2029\\/ e: f\u2028 1\\. g"},
+    {"1.\u00a0x and 2.\u2003y", "1\\.\u00a0x and 2.\u2003y"},
     // Shorthands: dashes, a minus sign, a soft hyphen, an ellipsis.
     {"a -- b --- c", R"(a \-- b \-\-- c)"},
     {"-1.96 and 10-2", R"(\-1.96 and 10\-2)"},

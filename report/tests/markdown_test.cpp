@@ -14,9 +14,9 @@ std::string md(const std::vector<Block>& blocks, std::optional<std::string> figu
     return markdown::document(blocks, figure);
 }
 
-TEST(Markdown, EscapesItsElevenCharactersAndNothingElse) {
+TEST(Markdown, EscapesItsTwelveCharactersAndNothingElse) {
     EXPECT_EQ(markdown::esc("a|b_c"), R"(a\|b\_c)");
-    EXPECT_EQ(markdown::esc(R"(# * < > [ \ ] _ ` | &)"), R"(\# \* \< \> \[ \\ \] \_ \` \| \&)");
+    EXPECT_EQ(markdown::esc(R"(# * < > [ \ ] _ ` | & ~)"), R"(\# \* \< \> \[ \\ \] \_ \` \| \& \~)");
     // The ampersand, so that a typed entity such as "&amp;" stays as typed.
     EXPECT_EQ(markdown::esc("1 + 1 = 2 - x & y ! (z) \u00e9"), "1 + 1 = 2 - x \\& y ! (z) \u00e9");
 }
@@ -31,6 +31,9 @@ TEST(Markdown, ParagraphsAreGuardedAgainstListSyntax) {
         {"1. first", "1\\. first\n\n"},
         {"2026. x", "2026\\. x\n\n"},
         {"12 items", "12 items\n\n"},
+        {"1) first", "1\\) first\n\n"},
+        {"~~~ not a fence ~~x~~", "\\~\\~\\~ not a fence \\~\\~x\\~\\~\n\n"},
+        {"one\u2028- two\u2029# three", "one - two \\# three\n\n"},
         {"  several   spaces\nand a line break ", "several spaces and a line break\n\n"},
     };
     for (const auto& c : cases) {
@@ -49,7 +52,8 @@ TEST(Markdown, InlineRuns) {
 TEST(Markdown, Blocks) {
     block::Table two;
     two.widths = {Width::automatic(), Width::fr(1)};
-    two.rows = {{doc::text("a|b"), doc::text("1"), doc::text("dropped")}, {doc::text("only")}};
+    two.rows = {{doc::text("a|b"), {Inline::mono("1|2")}, doc::text("dropped")},
+                {doc::text("only")}};
     block::Table headed;
     headed.widths = {Width::automatic()};
     headed.header = Row{{Inline::bold("Look")}};
@@ -61,7 +65,7 @@ TEST(Markdown, Blocks) {
               "# Trial \\#1\n\n*Sample size justification*\n\n"
               "**Method:** t test \u00b7 *Validated*\n\n"
               "## Design size\n\n"
-              "| | |\n| --- | --- |\n| a\\|b | 1 |\n| only |  |\n\n"
+              "| | |\n| --- | --- |\n| a\\|b | `1\\|2` |\n| only |  |\n\n"
               "| **Look** |\n| --- |\n|  |\n\n"
               "- x\n- \\- y\n\n"
               "1. p\n2. q\n\n");
@@ -73,6 +77,9 @@ TEST(Markdown, TheFigureIsLinkedOnlyUnderAFileName) {
     EXPECT_EQ(md(blocks, "my report-figure.svg"), "![Power by \\[n\\]](my%20report-figure.svg)\n\n");
     // No file name can end the link early or open an autolink.
     EXPECT_EQ(md(blocks, "a (b) <c>%.svg"), "![Power by \\[n\\]](a%20%28b%29%20%3Cc%3E%25.svg)\n\n");
+    // Nor be read as a query, a fragment, a scheme, an entity or an escape.
+    EXPECT_EQ(md(blocks, "c:a?b#c&amp;\\d\u00e9-figure.svg"),
+              "![Power by \\[n\\]](c%3Aa%3Fb%23c%26amp%3B%5Cd\u00e9-figure.svg)\n\n");
     EXPECT_EQ(md({block::Heading{"h"}}, "f.svg"), "## h\n\n");
 }
 

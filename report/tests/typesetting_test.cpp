@@ -9,6 +9,8 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -177,6 +179,74 @@ TEST(Typesetting, OnlyTheFigureFileResolves) {
     const auto broken = world::compile_pdf(base + "#let x = (\n", std::nullopt);
     ASSERT_FALSE(broken.has_value());
     EXPECT_FALSE(broken.error().detail.empty());
+}
+
+// The world offers no date and no package: packages planted where the
+// compiler would look for them on this computer (the home and data folders
+// the program runs with) are not found, none is downloaded, and the worker
+// cannot reach the network at all. The calendar itself still works.
+TEST(Typesetting, TheWorldHasNoDateNoPackageAndNoNetwork) {
+    ScratchFolder scratch;
+    for (const std::string package :
+         {"share/typst/packages/local/planted/0.1.0", "share/typst/packages/preview/planted/0.1.0",
+          "cache/typst/packages/preview/planted/0.1.0"}) {
+        std::filesystem::create_directories(scratch.path() / package);
+        scratch.write(
+            package + "/typst.toml",
+            "[package]\nname = \"planted\"\nversion = \"0.1.0\"\nentrypoint = \"lib.typ\"\n");
+        scratch.write(package + "/lib.typ", "#let planted = [PLANTED]\n");
+    }
+    const std::string home = scratch.path().string();
+    struct Saved {
+        std::string name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const auto& [name, value] : {std::pair{"HOME", home},
+                                      {"XDG_DATA_HOME", home + "/share"},
+                                      {"XDG_CACHE_HOME", home + "/cache"}}) {
+        const char* before = std::getenv(name);
+        saved.push_back({name, before ? std::optional<std::string>(before) : std::nullopt});
+        setenv(name, value.c_str(), 1);
+    }
+    const std::string base = typst_source::source({}).text;
+    {
+        const std::lock_guard lock(world::typesetter().lock);
+        world::typesetter().process.kill_worker();
+    }
+    // This compilation meets the dead worker or starts the next one, which
+    // has the environment above.
+    (void)world::compile_pdf(base, std::nullopt);
+    const struct {
+        std::string markup;
+        std::string error;
+    } refused[] = {
+        {"#datetime.today()", "unable to get the current date"},
+        {"#datetime.today(offset: 2).display()", "unable to get the current date"},
+        {"#import \"@local/planted:0.1.0\": planted\n#planted",
+         "package not found (searched for @local/planted:0.1.0)"},
+        {"#import \"@preview/planted:0.1.0\": planted\n#planted", "failed to download package"},
+    };
+    for (const auto& c : refused) {
+        const auto pdf = world::compile_pdf(base + c.markup + "\n", std::nullopt);
+        ASSERT_FALSE(pdf.has_value()) << c.markup;
+        EXPECT_NE(pdf.error().detail.find(c.error), std::string::npos)
+            << c.markup << ": " << pdf.error().detail;
+    }
+    const int pid = world::typesetter().process.pid();
+    ASSERT_GT(pid, 0);
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    const std::string text((std::istreambuf_iterator<char>(status)), {});
+    EXPECT_NE(text.find("Seccomp:\t2"), std::string::npos) << "no network filter:\n" << text;
+    EXPECT_EQ(compiled_text(base + "#datetime(year: 2020, month: 1, day: 2).display()\n", scratch)
+                  .find("2020-01-02"),
+              0u);
+    for (const Saved& s : saved) {
+        if (s.value)
+            setenv(s.name.c_str(), s.value->c_str(), 1);
+        else
+            unsetenv(s.name.c_str());
+    }
 }
 
 TEST(Typesetting, AWorkerThatDiesOrHangsIsReplaced) {

@@ -59,7 +59,7 @@ TEST(TypstSource, WritesEachBlockKind) {
               "\n*Method:* Two-sample t test #h(6pt) #box(fill: rgb(\"#eef2ff\"), inset: (x: 5pt, "
               "y: 2pt), radius: 3pt)[#text(size: 9pt)[Validated]]\n"
               "\n= Design size\n\n"
-              "a\\_b *n*_x_#raw(\"say \\\"\\\\n\\\"\")**\n\n"
+              "a\\_b #strong[n];#emph[x];#raw(\"say \\\"\\\\n\\\"\")#strong[];\n\n"
               "- one\n- \\- two\n"
               "+ first\n"
               "\n#text(size: 8pt)[note \\#1]\n");
@@ -87,7 +87,7 @@ TEST(TypstSource, Tables) {
     two.inset = 4;
     EXPECT_EQ(body({two}),
               "#text(size: 8.5pt)[#table(\n  columns: (0pt, auto, 2fr),\n  stroke: 0.4pt + gray,\n"
-              "  inset: 4pt,\n  table.header([], [*Look*], [*z*]),\n"
+              "  inset: 4pt,\n  table.header([], [#strong[Look];], [#strong[z];]),\n"
               "  table.cell(rowspan: 2)[], [1], [2.8], [extra],\n  [2],\n)]\n");
 
     block::Table none;

@@ -10,8 +10,10 @@
 // The world is closed: the workspace (ULVARN_TYPST_ROOT) is a folder that
 // does not exist inside a private one of the parent's, so only the two files
 // given here resolve ("report.typ", the markup, and "curve.svg", the figure);
-// the document carries no date; fonts are the compiler's embedded ones, the
-// parent process keeping system fonts out.
+// the document carries no date; fonts are the compiler's embedded ones. The
+// parent keeps system fonts, packages, the network and the date out: the
+// process's clock is past the compiler's calendar, so the PDF's time is
+// given (the document records none).
 'use strict';
 const readline = require('readline');
 const { NodeCompiler } = require('@myriaddreamin/typst-ts-node-compiler');
@@ -85,7 +87,7 @@ function answer(request) {
   if (compiled.hasError() || !document) return { error: firstError(compiled.takeError()) };
   if (request.op === 'svg') return { pages: pages(compiler.plainSvg(document)) };
   try {
-    return { pdf: compiler.pdf(document) };
+    return { pdf: compiler.pdf(document, { creationTimestamp: 0 }) };
   } catch (e) {
     return { export_error: e && e.message ? clean(e.message) : null };
   }

@@ -23,7 +23,8 @@ ChunkSyntax::Expect ChunkSyntax::exactly(unsigned char c, char wanted, Expect ne
 }
 
 ChunkSyntax::Expect ChunkSyntax::line_rest(unsigned char c, Expect line, Expect at_cr) {
-    return c == '\r' ? at_cr : line_character(c) ? line : Expect::broken;
+    if (c == '\r') return at_cr;
+    return line_character(c) && ++line_ <= max_line ? line : Expect::broken;
 }
 
 bool ChunkSyntax::feed(std::string_view bytes) {
@@ -35,8 +36,10 @@ bool ChunkSyntax::feed(std::string_view bytes) {
                 if (const int digit = hex_value(c); digit >= 0 && digits_ < 16) {
                     left_ = left_ * 16 + static_cast<std::uint64_t>(digit);
                     ++digits_;
+                    ++line_;
                 } else if (digits_ > 0 && (c == ';' || c == ' ' || c == '\t')) {
                     expect_ = Expect::extension;
+                    ++line_;
                 } else {
                     expect_ = digits_ > 0 ? exactly(c, '\r', Expect::size_end) : Expect::broken;
                 }
@@ -47,6 +50,7 @@ bool ChunkSyntax::feed(std::string_view bytes) {
             case Expect::size_end:
                 expect_ = exactly(c, '\n', left_ == 0 ? Expect::trailer_start : Expect::data);
                 digits_ = 0;
+                line_ = 0;
                 break;
             case Expect::data: {
                 const std::uint64_t taken = std::min<std::uint64_t>(left_, bytes.size() - at);
@@ -70,6 +74,7 @@ bool ChunkSyntax::feed(std::string_view bytes) {
                 break;
             case Expect::trailer_lf:
                 expect_ = exactly(c, '\n', Expect::trailer_start);
+                line_ = 0;
                 break;
             case Expect::last_lf:
                 expect_ = exactly(c, '\n', Expect::done);

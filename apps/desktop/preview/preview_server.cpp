@@ -15,6 +15,7 @@
 #include "apps/desktop/preview/request_body.hpp"
 #include "apps/desktop/preview/request_framing.hpp"
 #include "apps/desktop/preview/request_guard.hpp"
+#include "apps/desktop/preview/request_head.hpp"
 #include "apps/desktop/preview/task_slots.hpp"
 #include "apps/desktop/shell/call_arguments.hpp"
 #include "core/i18n/json_error.hpp"
@@ -110,12 +111,13 @@ std::string busy_text(std::size_t capacity) {
         {{"count", i18n::Arg::integer(static_cast<std::int64_t>(capacity))}});
 }
 
-// The job a command's arguments name, if any: the job to cancel when its
-// client goes away.
-std::optional<std::string> job_id(const json::Value& args) {
-    for (const json::Member& member : args.as_object())
-        if (member.key == "jobId" && member.value.is_string()) return member.value.as_string();
-    return std::nullopt;
+// Whether the command's arguments name a job: the job that its client's
+// going away cancels.
+bool names_job(const json::Value& args) {
+    const json::Object& members = args.as_object();
+    return std::any_of(members.begin(), members.end(), [](const json::Member& member) {
+        return member.key == "jobId" && member.value.is_string();
+    });
 }
 
 const httplib::Headers default_headers{{"Cache-Control", "no-store"},
@@ -150,8 +152,22 @@ std::string waiting_refusal(WaitFault fault, const shell::InterfaceLanguage& lan
                                 {{"limit", i18n::Arg::integer(PreviewServer::max_head)}});
             answer = "HTTP/1.1 431 Request Header Fields Too Large\r\n";
             break;
+        case WaitFault::too_many_headers:
+            text = i18n::render("shell.preview.too-many-headers",
+                                "the request has more than the {limit} header lines accepted",
+                                {{"limit", i18n::Arg::integer(static_cast<std::int64_t>(max_header_lines))}});
+            answer = "HTTP/1.1 431 Request Header Fields Too Large\r\n";
+            break;
         case WaitFault::malformed:
             text = bad_request_text();
+            answer = "HTTP/1.1 400 Bad Request\r\n";
+            break;
+        case WaitFault::bad_length:
+            text = i18n::localize("shell.preview.bad-length", "the request's Content-Length is not a number of bytes");
+            answer = "HTTP/1.1 400 Bad Request\r\n";
+            break;
+        case WaitFault::unframed_body:
+            text = unreadable_body().text;
             answer = "HTTP/1.1 400 Bad Request\r\n";
             break;
     }
@@ -218,7 +234,6 @@ PreviewServer::PreviewServer(PreviewSetup setup)
                     : std::optional<std::string_view>(query_token->second),
             };
             auto refused = refusal(facts, port_, setup_.token);
-            if (!refused) refused = unframed_body(request);
             // Only a POST's body is read; the library would read another
             // request's body whole into memory.
             if (!refused && framing.body_declared && request.method != "POST") {
@@ -278,7 +293,11 @@ PreviewServer::PreviewServer(PreviewSetup setup)
             set_text(response, busy_text(routes_->tasks.capacity()));
             return;
         }
-        const std::optional<std::string> job = job_id(*args);
+        // The job this request starts, if any, is stopped through its own
+        // flag, never by its id: another client's job may run under the
+        // same id.
+        const std::shared_ptr<std::atomic<bool>> job_flag =
+            names_job(*args) ? std::make_shared<std::atomic<bool>>(false) : nullptr;
         std::promise<shell::Answer> answered;
         std::future<shell::Answer> answer = answered.get_future();
         shell::Call call{
@@ -290,10 +309,11 @@ PreviewServer::PreviewServer(PreviewSetup setup)
             },
             [answered = std::move(answered)](shell::Answer a) mutable {
                 answered.set_value(std::move(a));
-            }};
+            },
+            job_flag};
         setup_.main.post(
             [this, call = std::move(call)]() mutable { setup_.handler.handle(std::move(call)); });
-        shell::Answer result = awaited(answer, job);
+        shell::Answer result = awaited(answer, job_flag);
         if (result) {
             response.set_content(*result, json_type);
         } else {
@@ -404,18 +424,14 @@ PreviewServer::PreviewServer(PreviewSetup setup)
 PreviewServer::~PreviewServer() = default;
 
 shell::Answer PreviewServer::awaited(std::future<shell::Answer>& answer,
-                                     std::optional<std::string> job) {
+                                     std::shared_ptr<std::atomic<bool>> job_flag) {
     while (answer.wait_for(client_check) != std::future_status::ready) {
-        if (!job || !client_gone(current_framing().socket)) continue;
-        // As the page cancels a job it no longer waits for.
-        shell::Call cancel{"cancel_compute",
-                           json::Value(json::Object{{"jobId", json::Value(*job)}}),
-                           {},
-                           [](shell::Answer) {}};
-        setup_.main.post([this, cancel = std::move(cancel)]() mutable {
-            setup_.handler.handle(std::move(cancel));
-        });
-        job.reset();
+        if (!job_flag || !client_gone(current_framing().socket)) continue;
+        // As the page cancels a job it no longer waits for: this request's
+        // own job stops at its next poll, or at its first should it not
+        // have started yet.
+        job_flag->store(true);
+        job_flag.reset();
     }
     return answer.get();
 }

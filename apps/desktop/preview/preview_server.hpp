@@ -13,12 +13,12 @@
 // whose channels keep their messages for a test to relay to the page
 // (relayed_channels.hpp). Started only by `ulvarn serve`.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <expected>
 #include <future>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "apps/desktop/application_context.hpp"
@@ -106,8 +106,8 @@ public:
 private:
     struct Routes;
     // The command's answer once it comes. A client that has gone meanwhile
-    // cancels the job its arguments name, if any.
-    shell::Answer awaited(std::future<shell::Answer>& answer, std::optional<std::string> job);
+    // cancels the job the request started, through its flag, if it has one.
+    shell::Answer awaited(std::future<shell::Answer>& answer, std::shared_ptr<std::atomic<bool>> job_flag);
 
     PreviewSetup setup_;
     int port_ = 0;

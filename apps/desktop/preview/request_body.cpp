@@ -31,13 +31,13 @@ std::string media_type(const httplib::Request& request) {
     return lower(trimmed(std::string_view(header).substr(0, header.find(';'))));
 }
 
-// As the HTTP library decides it (unframed_body refuses what it would not
-// decode).
+// As the HTTP library decides it.
 bool chunked(const httplib::Request& request) {
     return lower(trimmed(request.get_header_value("Transfer-Encoding"))) == "chunked";
 }
 
-// The declared length; none when absent or unreadable.
+// The declared length; none when absent (the head's check has refused one
+// that is not a number).
 std::optional<std::uint64_t> declared_length(const httplib::Request& request) {
     if (!request.has_header("Content-Length")) return std::nullopt;
     const std::string text = request.get_header_value("Content-Length");
@@ -47,21 +47,15 @@ std::optional<std::uint64_t> declared_length(const httplib::Request& request) {
     return length;
 }
 
+}  // namespace
+
 Refusal unreadable_body() {
     return Refusal{400, i18n::localize("shell.preview.unreadable-body", "the request's body cannot be read")};
 }
 
-}  // namespace
-
 bool declares_body(const httplib::Request& request) {
     return request.has_header("Transfer-Encoding") ||
            (request.has_header("Content-Length") && declared_length(request) != 0u);
-}
-
-std::optional<Refusal> unframed_body(const httplib::Request& request) {
-    if (!request.has_header("Transfer-Encoding")) return std::nullopt;
-    if (request.get_header_value_count("Transfer-Encoding") > 1 || !chunked(request)) return unreadable_body();
-    return std::nullopt;
 }
 
 Refusal too_large(std::size_t limit) {
@@ -74,14 +68,6 @@ Refusal too_large(std::size_t limit) {
 ReadBody request_body(const httplib::Request& request, const httplib::ContentReader& read,
                       std::size_t limit) {
     const std::optional<std::uint64_t> length = declared_length(request);
-    // A length that is not a number of bytes leaves the body's end unknown:
-    // taking the body as empty would run the command without its arguments.
-    if (!chunked(request) && request.has_header("Content-Length") && !length) {
-        return {std::unexpected(Refusal{400, i18n::localize("shell.preview.bad-length",
-                                                            "the request's Content-Length is not a "
-                                                            "number of bytes")}),
-                false};
-    }
     if (!chunked(request) && length.value_or(0) == 0) return {std::string(), true};
     if (!chunked(request) && *length > drained_body) return {std::unexpected(too_large(limit)), false};
 

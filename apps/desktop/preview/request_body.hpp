@@ -26,14 +26,10 @@ namespace sorvelt::preview {
 // refusal. The HTTP library is set to the same bound for a declared length.
 inline constexpr std::uint64_t drained_body = std::uint64_t{1} << 30;
 
-// Whether the request's headers announce a body: a length other than 0 (or
-// one that is no number) or a transfer coding.
+// Whether the request's headers announce a body: a length other than 0 or
+// a transfer coding. The head's own check (request_head.hpp) has refused a
+// length that is not a number and any coding but chunked alone.
 bool declares_body(const httplib::Request& request);
-
-// Why the library could not tell where the request's body ends, or none:
-// a transfer coding other than chunked alone (which it would not decode,
-// reading the body by its length or as none), or two of them.
-std::optional<Refusal> unframed_body(const httplib::Request& request);
 
 struct ReadBody {
     std::expected<std::string, Refusal> body;
@@ -43,13 +39,15 @@ struct ReadBody {
 };
 
 // The body, or the refusal to answer: 413 beyond limit bytes, 415 for a
-// body not declared as JSON, 400 for one that cannot be read or whose
-// declared length is not a number. Memory holds
+// body not declared as JSON, 400 for one that cannot be read. Memory holds
 // at most limit bytes of it. Texts in the calling thread's language.
 ReadBody request_body(const httplib::Request& request, const httplib::ContentReader& read,
                       std::size_t limit);
 
 // The refusal of a body beyond limit bytes.
 Refusal too_large(std::size_t limit);
+
+// The refusal of a body whose framing cannot be read.
+Refusal unreadable_body();
 
 }  // namespace sorvelt::preview

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <cstdint>
 
 namespace sorvelt::preview {
 namespace {
@@ -22,6 +24,18 @@ bool token_character(unsigned char c) {
 
 bool control(unsigned char c) {
     return (c < 0x20 && c != '\t') || c == 0x7F;
+}
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool number_of_bytes(std::string_view value) {
+    std::uint64_t bytes = 0;
+    const auto [end, failed] = std::from_chars(value.data(), value.data() + value.size(), bytes);
+    return !value.empty() && failed == std::errc{} && end == value.data() + value.size();
 }
 
 // The headers that may come once only: where the request ends, whom it is
@@ -48,6 +62,8 @@ HeadCheck check_head(std::string_view head) {
             return {};
     }
     std::array<int, single_headers.size()> seen{};
+    HeadFault framing = HeadFault::none;
+    std::size_t lines = 0;
     // The header lines: after the request line, before the empty line.
     const std::size_t first = head.find('\n') + 1;
     const std::size_t last = head.size() - 2;
@@ -68,10 +84,15 @@ HeadCheck check_head(std::string_view head) {
             return {};
         for (std::size_t i = 0; i < single_headers.size(); ++i)
             if (same_name(name, single_headers[i]) && ++seen[i] > 1) return {};
+        if (same_name(name, single_headers[content_length]) && !number_of_bytes(trimmed(value)))
+            framing = HeadFault::bad_length;
+        if (same_name(name, single_headers[transfer_encoding]) && !same_name(trimmed(value), "chunked"))
+            framing = HeadFault::unframed_body;
+        if (++lines > max_header_lines) return {HeadFault::too_many_headers};
     }
     const bool chunked = seen[transfer_encoding] > 0;
     if (chunked && seen[content_length] > 0) return {};
-    return {true, chunked};
+    return {framing, chunked};
 }
 
 }  // namespace sorvelt::preview

@@ -11,6 +11,15 @@
 // - a control character in a header value (other than the tab);
 // - Host, Origin, Content-Length or Transfer-Encoding given twice;
 // - both Content-Length and Transfer-Encoding.
+// The headers that frame the body are judged here too, on their lines as
+// sent: the library drops a header whose value is empty and decodes percent
+// escapes in values, so that "Content-Length: " would read as no body (and
+// the body as the next request) and "Content-Length: %32" as 2. A length is
+// one or more digits that fit in 64 bits; the one transfer coding is
+// "chunked" alone.
+// And a head holds at most max_header_lines header lines: the library
+// keeps each in a node of its own, over ten times the bytes of a short
+// line.
 
 #include <cstddef>
 #include <optional>
@@ -24,8 +33,19 @@ namespace sorvelt::preview {
 // library reads it.
 std::optional<std::size_t> head_length(std::string_view unread);
 
+inline constexpr std::size_t max_header_lines = 100;
+
+// What is wrong with a head, if anything.
+enum class HeadFault {
+    none,
+    malformed,
+    bad_length,        // a Content-Length that is not a number of bytes
+    unframed_body,     // a Transfer-Encoding other than chunked alone
+    too_many_headers,  // more than max_header_lines
+};
+
 struct HeadCheck {
-    bool well_formed = false;
+    HeadFault fault = HeadFault::malformed;
     // Whether the body comes in chunks (a Transfer-Encoding header).
     bool chunked = false;
 };

@@ -30,6 +30,21 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
+WaitFault wait_fault(HeadFault fault) {
+    switch (fault) {
+        case HeadFault::bad_length:
+            return WaitFault::bad_length;
+        case HeadFault::unframed_body:
+            return WaitFault::unframed_body;
+        case HeadFault::too_many_headers:
+            return WaitFault::too_many_headers;
+        case HeadFault::none:
+        case HeadFault::malformed:
+            break;
+    }
+    return WaitFault::malformed;
+}
+
 }  // namespace
 
 Arrival arrival(std::string_view unread, std::size_t max_head) {
@@ -144,8 +159,8 @@ bool RequestWaiter::hand_over(Connection& connection) {
     if (arrived == Arrival::partial) return false;
     const std::size_t head = *head_length(connection.unread());
     const HeadCheck checked = check_head(connection.unread().substr(0, head));
-    if (!checked.well_formed) {
-        refuse(connection, WaitFault::malformed);
+    if (checked.fault != HeadFault::none) {
+        refuse(connection, wait_fault(checked.fault));
         return true;
     }
     connection.head = head;

@@ -12,10 +12,11 @@ const json::Object empty_object;
 }  // namespace
 
 Arguments::Arguments(std::string_view command, const json::Value& args,
-                     const ChannelOpener& channels)
+                     const ChannelOpener& channels, std::shared_ptr<std::atomic<bool>> job_flag)
     : command_(command),
       object_(args.is_object() ? &args.as_object() : &empty_object),
-      channels_(channels) {}
+      channels_(channels),
+      job_flag_(std::move(job_flag)) {}
 
 std::string Arguments::refusal(std::string_view key, std::string_view detail) const {
     return i18n::render("shell.bridge.invalid-args", "invalid args `{key}` for command `{command}`: {detail}",

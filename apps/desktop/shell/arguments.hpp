@@ -12,6 +12,7 @@
 // language. Keys that the command does not name are ignored; a named key
 // given twice is refused.
 
+#include <atomic>
 #include <cstdint>
 #include <expected>
 #include <memory>
@@ -67,7 +68,10 @@ class Arguments {
 public:
     // args should be an object; anything else reads as one without keys.
     // command is the name in the command table, which outlives every call.
-    Arguments(std::string_view command, const json::Value& args, const ChannelOpener& channels);
+    // job_flag: the call's own cancel flag for the job it starts, if any
+    // (call.hpp).
+    Arguments(std::string_view command, const json::Value& args, const ChannelOpener& channels,
+              std::shared_ptr<std::atomic<bool>> job_flag = nullptr);
 
     // The argument under key; absent is refused, null is read like any value.
     template <class T>
@@ -93,6 +97,7 @@ public:
     std::expected<std::shared_ptr<Channel>, ArgumentError> channel(std::string_view key) const;
 
     std::string_view command() const { return command_; }
+    const std::shared_ptr<std::atomic<bool>>& job_flag() const { return job_flag_; }
 
 private:
     // The failure text for key with the given detail.
@@ -114,6 +119,7 @@ private:
     std::string_view command_;
     const json::Object* object_;
     const ChannelOpener& channels_;
+    std::shared_ptr<std::atomic<bool>> job_flag_;
 };
 
 }  // namespace sorvelt::shell

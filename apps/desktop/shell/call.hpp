@@ -2,6 +2,8 @@
 // One invocation of a named command, as a bridge hands it to the command
 // handler.
 
+#include <atomic>
+#include <memory>
 #include <string>
 
 #include "apps/desktop/shell/answer.hpp"
@@ -18,6 +20,10 @@ struct Call {
     // Opens the channel arguments; a call without one can open none.
     ChannelOpener channels;
     Reply reply;
+    // The cancel flag of the job the call starts, when the bridge holds it
+    // to stop that job itself once nobody waits for the answer (the preview
+    // server's client has gone); null: the job gets a flag of its own.
+    std::shared_ptr<std::atomic<bool>> job_flag = nullptr;
 };
 
 }  // namespace sorvelt::shell

@@ -18,7 +18,7 @@ void CommandHandler::handle(Call call) const {
                                         {{"command", i18n::Arg::from(call.command)}})));
         return;
     }
-    const Arguments args(command->name, call.args, call.channels);
+    const Arguments args(command->name, call.args, call.channels, std::move(call.job_flag));
     if (command->sync != nullptr) {
         call.reply(guarded(command->name, [&] { return command->sync(context_, args); }));
         return;

@@ -1,34 +1,39 @@
 #include "apps/desktop/shell/jobs.hpp"
 
+#include <algorithm>
 #include <exception>
 
 #include "core/json/codec.hpp"
 
 namespace sorvelt::shell::jobs {
 
-Job Table::start(const std::string& job_id, std::string method_id) {
-    Job job{std::move(method_id), std::make_shared<std::atomic<bool>>(false)};
+Job Table::start(const std::string& job_id, std::string method_id, CancelFlag own_flag) {
+    Job job{std::move(method_id),
+            own_flag ? std::move(own_flag) : std::make_shared<std::atomic<bool>>(false)};
     const std::lock_guard lock(mutex_);
-    entries_.insert_or_assign(job_id, job);
+    if (ending_) job.cancel->store(true);
+    entries_.emplace(job_id, job);
     return job;
 }
 
 void Table::finish(const std::string& job_id, const Job& job) {
     const std::lock_guard lock(mutex_);
-    const auto entry = entries_.find(job_id);
-    if (entry != entries_.end() && entry->second.cancel == job.cancel) entries_.erase(entry);
+    const auto [first, last] = entries_.equal_range(job_id);
+    const auto own = std::find_if(first, last, [&](const auto& entry) { return entry.second.cancel == job.cancel; });
+    if (own != last) entries_.erase(own);
 }
 
 bool Table::cancel(std::string_view job_id) {
     const std::lock_guard lock(mutex_);
-    const auto entry = entries_.find(job_id);
-    if (entry == entries_.end()) return false;
-    entry->second.cancel->store(true);
-    return true;
+    const auto [first, last] = entries_.equal_range(job_id);
+    for (auto entry = first; entry != last; ++entry)
+        entry->second.cancel->store(true);
+    return first != last;
 }
 
 void Table::cancel_all() {
     const std::lock_guard lock(mutex_);
+    ending_ = true;
     for (auto& [id, job] : entries_)
         job.cancel->store(true);
 }
@@ -36,6 +41,12 @@ void Table::cancel_all() {
 bool Table::holds(std::string_view job_id) const {
     const std::lock_guard lock(mutex_);
     return entries_.find(job_id) != entries_.end();
+}
+
+std::size_t Table::count(std::string_view job_id) const {
+    const std::lock_guard lock(mutex_);
+    const auto [first, last] = entries_.equal_range(job_id);
+    return static_cast<std::size_t>(std::distance(first, last));
 }
 
 bool Table::empty() const {

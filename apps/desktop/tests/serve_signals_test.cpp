@@ -1,11 +1,15 @@
 // `ulvarn serve` ended as a user ends it, with Ctrl+C (SIGINT) or by SIGTERM
 // after it has typeset a report: it exits with status 0 and leaves nothing
-// of its own in the temporary folder.
+// of its own in the temporary folder; and it ends at once while long
+// computations run, however many of them share one job id.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <csignal>
+#include <iostream>
+#include <thread>
+#include <vector>
 
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/tests/child_program.hpp"
@@ -43,6 +47,37 @@ TEST(ServeSignals, AnInterruptedServerEndsWithStatusZeroAndRemovesItsTypesetterF
         EXPECT_EQ(server.stop(signal, std::chrono::seconds(20)), 0) << strsignal(signal);
         EXPECT_TRUE(::sorvelt::testing::names_in(temporary.path()).empty()) << strsignal(signal);
     }
+}
+
+TEST(ServeSignals, ATerminatedServerStopsEveryRunningJobEvenUnderOneIdAndEndsAtOnce) {
+    RunningUlvarn server({"serve"}, {});
+    const ServedAt served = server.served_at(std::chrono::seconds(30));
+    ASSERT_GT(served.port, 0) << served.address;
+    // Simulations that run for minutes unless they are cancelled.
+    ComputeRequest request;
+    request.method_id = "pharma-dose-escalation-tite-crm";
+    request.target = InferenceTarget::power;
+    request.values.set("participants", 24);
+    request.seed = 1;
+    request.simulation = SimulationSpec{100'000'000, std::nullopt};
+    const std::string body = R"({"request":)" + json::to_compact(request) + R"(,"jobId":"one-id"})";
+    std::vector<std::thread> clients;
+    for (int i = 0; i < 4; ++i) {
+        clients.emplace_back([&] {
+            httplib::Client client("127.0.0.1", served.port);
+            client.set_read_timeout(120, 0);
+            (void)client.Post("/__preview/compute", {{"X-Ulvarn-Token", served.token}}, body, "application/json");
+        });
+    }
+    // Long enough for each to have started.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const auto signalled = std::chrono::steady_clock::now();
+    EXPECT_EQ(server.stop(SIGTERM, std::chrono::seconds(20)), 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - signalled).count();
+    EXPECT_LT(seconds, 2.0);
+    std::cout << "four jobs under one id: ended " << seconds << " s after SIGTERM\n";
+    for (std::thread& client : clients)
+        client.join();
 }
 
 }  // namespace

@@ -455,7 +455,7 @@ TEST(Assemble, SharedTextsInFrenchFromTheCompiledCatalogue) {
     EXPECT_EQ(schema->targets.back().reason,
               "Activez le modificateur d’assurance\u202F: une loi a priori sur l’effet transforme "
               "la puissance en puissance espérée sous cette loi, et la taille peut alors être "
-              "calculée pour une assurance visée (O’Hagan, Stevens & Campbell 2005).");
+              "calculée pour une assurance visée (O’Hagan, Stevens et Campbell 2005).");
 }
 
 }  // namespace

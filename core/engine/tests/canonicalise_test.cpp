@@ -323,6 +323,32 @@ TEST(Canonicalise, MissingOnlyWhenRequiredUngroupedAndNoSizeAxis) {
     EXPECT_FALSE(form->as_entered.contains("n"));
 }
 
+TEST(Canonicalise, ARequiredValueIsMissingOnlyUnderTheOptionsThatReadIt) {
+    EffectiveSchema schema = canonical_form();
+    // follow_up, required without a default, read only by a one-sided test;
+    // tails defaults to two-sided.
+    schema.params[6].default_value.reset();
+    schema.params[6] = std::move(schema.params[6]).used_only_when("tails", {"one_sided"});
+    struct Case {
+        std::string_view name;
+        std::optional<std::string_view> tails;
+        bool missing;
+    };
+    const Case cases[] = {
+        {"the default option does not read it", std::nullopt, false},
+        {"an option that does not read it", "two_sided", false},
+        {"the option that reads it", "one_sided", true},
+    };
+    for (const Case& c : cases) {
+        RawValues raw = complete_entries();
+        if (c.tails) raw.values.insert_or_assign("tails", ParamValue::choice(std::string(*c.tails)));
+        const auto result = run(raw, false, schema);
+        const bool missing =
+            !result.has_value() && result.error() == ComputeError::missing_parameter("follow_up");
+        EXPECT_EQ(missing, c.missing) << c.name;
+    }
+}
+
 TEST(Canonicalise, AtypicalValuesWarnAndTheEndsDoNot) {
     RawValues raw = complete_entries();
     raw.set("power_target", 0.95).set("alpha", 0.01);

@@ -3,6 +3,7 @@
 #include "core/engine/canonical_param.hpp"
 #include "core/engine/canonicalise.hpp"
 #include "core/engine/tests/canonical_form.hpp"
+#include "core/engine/variant_phases.hpp"
 #include "core/i18n/lang.hpp"
 
 namespace sorvelt::engine {
@@ -134,6 +135,37 @@ TEST(Variants, AnEmptyOptionalVariantNeverTakesAnotherVariantsDefault) {
     const auto entered = run(kernel, raw, InferenceTarget::power, false, schema);
     ASSERT_TRUE(entered.has_value()) << entered.error().text();
     EXPECT_EQ(entered->values.nums.at("difference"), 0.9);
+}
+
+// A value a computation finds missing under a group's canonical name is the
+// chosen variant's empty entry, the field the user has to fill.
+TEST(Variants, AMissingCanonicalValueIsAskedForAsTheChosenVariantEntersIt) {
+    const EffectiveSchema schema = canonical_form();
+    const ComputeError canonical = ComputeError::missing_parameter("difference");
+    struct Case {
+        std::string_view name;
+        std::optional<std::string> variant;
+        IdMap<double> entered;
+        ComputeError error;
+        ComputeError named;
+    };
+    const Case cases[] = {
+        {"the standardised variant, empty", "standardised", {}, canonical,
+         ComputeError::missing_parameter("standardised")},
+        {"the two means, the treatment's entered", "means", {{"mean_treatment", 5.0}}, canonical,
+         ComputeError::missing_parameter("mean_control")},
+        {"the canonical variant itself", std::nullopt, {}, canonical, canonical},
+        {"a variant whose entries are all there", "standardised",
+         {{"standardised", 0.5}, {"sd", 2.0}}, canonical, canonical},
+        {"a value of no group", "standardised", {}, ComputeError::missing_parameter("alpha"),
+         ComputeError::missing_parameter("alpha")},
+    };
+    for (const Case& c : cases) {
+        RawValues raw;
+        for (const auto& [id, x] : c.entered) raw.set(id, x);
+        if (c.variant) raw.select_variant("effect", *c.variant);
+        EXPECT_EQ(missing_as_entered(c.error, schema, raw), c.named) << c.name;
+    }
 }
 
 TEST(Variants, TheMethodsRefusalsAndInconvertibleEntries) {

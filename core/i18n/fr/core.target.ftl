@@ -19,7 +19,7 @@ core--target--assurance = Assurance
 core--target--duration = Durée
 
 # EN: Switch on the assurance modifier: a prior on the effect turns the power into an expected power over the prior, and the size can then be solved for a target assurance (O'Hagan, Stevens & Campbell 2005).
-core--target--assurance--reason--switch-on = Activez le modificateur d’assurance{"\u202F"}: une loi a priori sur l’effet transforme la puissance en puissance espérée sous cette loi, et la taille peut alors être calculée pour une assurance visée (O’Hagan, Stevens & Campbell 2005).
+core--target--assurance--reason--switch-on = Activez le modificateur d’assurance{"\u202F"}: une loi a priori sur l’effet transforme la puissance en puissance espérée sous cette loi, et la taille peut alors être calculée pour une assurance visée (O’Hagan, Stevens et Campbell 2005).
 
 # EN: No source on disk states a prior on this design's effect, so the assurance modifier is not admitted here.
 core--target--assurance--reason--not-admitted = Aucune source disponible ne formule de loi a priori sur l’effet de ce plan{"\u202F"}; le modificateur d’assurance n’est donc pas admis ici.

@@ -13,7 +13,7 @@ modifier--assurance--param--assurance_target--help = La puissance espérée sous
 modifier--assurance--param--effect_prior--label = Loi a priori sur l’effet tel que saisi
 
 # EN: The family of the prior distribution. Its parameters are entered in the location, scale, minimum, maximum and shape fields, whose meaning follows the family (O'Hagan, Stevens & Campbell 2005; PASS 2026).
-modifier--assurance--param--effect_prior--help = La famille de la loi a priori. Ses paramètres se saisissent dans les champs position, échelle, minimum, maximum et forme, dont le sens dépend de la famille (O’Hagan, Stevens & Campbell 2005{"\u202F"}; PASS 2026).
+modifier--assurance--param--effect_prior--help = La famille de la loi a priori. Ses paramètres se saisissent dans les champs position, échelle, minimum, maximum et forme, dont le sens dépend de la famille (O’Hagan, Stevens et Campbell 2005{"\u202F"}; PASS 2026).
 
 # EN: None (the entered value)
 modifier--assurance--param--effect_prior--option--none--label = Aucune (la valeur saisie)
@@ -145,7 +145,7 @@ modifier--assurance--param--effect_prior_probabilities--element = Probabilité {
 modifier--assurance--param--nuisance_a--label = Deuxième paramètre muni d’une loi a priori
 
 # EN: One of the design's other parameters — the standard deviation, the control proportion, the control rate — to give a prior of its own, independent of the effect's (Ciarleglio, Arendt & Peduzzi 2016).
-modifier--assurance--param--nuisance_a--help = Un autre paramètre du plan — l’écart-type, la proportion ou le taux du groupe contrôle — auquel donner une loi a priori propre, indépendante de celle de l’effet (Ciarleglio, Arendt & Peduzzi 2016).
+modifier--assurance--param--nuisance_a--help = Un autre paramètre du plan — l’écart-type, la proportion ou le taux du groupe contrôle — auquel donner une loi a priori propre, indépendante de celle de l’effet (Ciarleglio, Arendt et Peduzzi 2016).
 
 # EN: None
 modifier--assurance--param--nuisance_a--option--none--label = Aucun
@@ -157,7 +157,7 @@ modifier--assurance--param--nuisance_a--option--none--help = Pas de deuxième lo
 modifier--assurance--param--nuisance_a_prior--label = Loi a priori sur le deuxième paramètre
 
 # EN: The family of the prior distribution. Its parameters are entered in the location, scale, minimum, maximum and shape fields, whose meaning follows the family (O'Hagan, Stevens & Campbell 2005; PASS 2026).
-modifier--assurance--param--nuisance_a_prior--help = La famille de la loi a priori. Ses paramètres se saisissent dans les champs position, échelle, minimum, maximum et forme, dont le sens dépend de la famille (O’Hagan, Stevens & Campbell 2005{"\u202F"}; PASS 2026).
+modifier--assurance--param--nuisance_a_prior--help = La famille de la loi a priori. Ses paramètres se saisissent dans les champs position, échelle, minimum, maximum et forme, dont le sens dépend de la famille (O’Hagan, Stevens et Campbell 2005{"\u202F"}; PASS 2026).
 
 # EN: None (the entered value)
 modifier--assurance--param--nuisance_a_prior--option--none--label = Aucune (la valeur saisie)
@@ -301,7 +301,7 @@ modifier--assurance--param--nuisance_b--option--none--help = Pas de deuxième lo
 modifier--assurance--param--nuisance_b_prior--label = Loi a priori sur le troisième paramètre
 
 # EN: The family of the prior distribution. Its parameters are entered in the location, scale, minimum, maximum and shape fields, whose meaning follows the family (O'Hagan, Stevens & Campbell 2005; PASS 2026).
-modifier--assurance--param--nuisance_b_prior--help = La famille de la loi a priori. Ses paramètres se saisissent dans les champs position, échelle, minimum, maximum et forme, dont le sens dépend de la famille (O’Hagan, Stevens & Campbell 2005{"\u202F"}; PASS 2026).
+modifier--assurance--param--nuisance_b_prior--help = La famille de la loi a priori. Ses paramètres se saisissent dans les champs position, échelle, minimum, maximum et forme, dont le sens dépend de la famille (O’Hagan, Stevens et Campbell 2005{"\u202F"}; PASS 2026).
 
 # EN: None (the entered value)
 modifier--assurance--param--nuisance_b_prior--option--none--label = Aucune (la valeur saisie)
@@ -502,7 +502,7 @@ modifier--assurance--derived--expectation = Espérance de la loi a priori sur { 
 modifier--assurance--derived--assurance = Assurance{"\u202F"}: la puissance espérée sous la loi a priori
 
 # EN: The design's assurance — its expected power over the prior (O'Hagan, Stevens & Campbell 2005){assurance}, with the prior {priors}.
-modifier--assurance--sentence = L’assurance du plan — sa puissance espérée sous la loi a priori (O’Hagan, Stevens & Campbell 2005){ $assurance }, avec la loi a priori { $priors }.
+modifier--assurance--sentence = L’assurance du plan — sa puissance espérée sous la loi a priori (O’Hagan, Stevens et Campbell 2005){ $assurance }, avec la loi a priori { $priors }.
 
 # EN:  is {a}
 modifier--assurance--clause--assurance = {" "}— vaut { $a }

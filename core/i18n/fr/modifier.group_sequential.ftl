@@ -22,7 +22,7 @@ modifier--group_sequential--param--information_fractions--element = Analyse {"{"
 modifier--group_sequential--param--alpha_spending--label = Fonction de dépense du risque alpha
 
 # EN: How the type I error is spread across the looks (Lan & DeMets 1983). The efficacy boundary at each look is the value that spends exactly the increment the function allots to it, given the looks before. A two-sided design spends half the level on each side.
-modifier--group_sequential--param--alpha_spending--help = La façon dont le risque de première espèce est réparti entre les analyses (Lan & DeMets 1983). La borne d’efficacité de chaque analyse est la valeur qui dépense exactement l’incrément que la fonction lui alloue, compte tenu des analyses précédentes. Un plan bilatéral dépense la moitié du seuil de chaque côté.
+modifier--group_sequential--param--alpha_spending--help = La façon dont le risque de première espèce est réparti entre les analyses (Lan et DeMets 1983). La borne d’efficacité de chaque analyse est la valeur qui dépense exactement l’incrément que la fonction lui alloue, compte tenu des analyses précédentes. Un plan bilatéral dépense la moitié du seuil de chaque côté.
 
 # EN: Alpha-spending γ (Hwang–Shih–DeCani)
 modifier--group_sequential--param--alpha_spending_gamma--label = γ de la dépense du risque alpha (Hwang–Shih–DeCani)
@@ -100,13 +100,13 @@ modifier--group_sequential--param--beta_spend_fractions--element = Analyse {"{"}
 modifier--group_sequential--param--alpha_spending--option--obrien_fleming--label = O’Brien–Fleming
 
 # EN: Lan & DeMets's O'Brien–Fleming analogue: almost no alpha is spent early, so early stopping needs an extreme result and the final look is close to the fixed design's.
-modifier--group_sequential--param--alpha_spending--option--obrien_fleming--help = L’analogue d’O’Brien–Fleming de Lan & DeMets{"\u202F"}: le risque alpha n’est presque pas dépensé au début, si bien qu’un arrêt précoce exige un résultat extrême et que la dernière analyse est proche de celle du plan fixe.
+modifier--group_sequential--param--alpha_spending--option--obrien_fleming--help = L’analogue d’O’Brien–Fleming de Lan et DeMets{"\u202F"}: le risque alpha n’est presque pas dépensé au début, si bien qu’un arrêt précoce exige un résultat extrême et que la dernière analyse est proche de celle du plan fixe.
 
 # EN: Pocock
 modifier--group_sequential--param--alpha_spending--option--pocock--label = Pocock
 
 # EN: Lan & DeMets's Pocock analogue: the alpha is spent in roughly equal shares at equally spaced looks, so the boundaries are nearly flat and the maximum size is inflated most.
-modifier--group_sequential--param--alpha_spending--option--pocock--help = L’analogue de Pocock de Lan & DeMets{"\u202F"}: le risque alpha est dépensé par parts à peu près égales lorsque les analyses sont équidistantes, si bien que les bornes sont presque constantes et que l’effectif maximal est le plus majoré.
+modifier--group_sequential--param--alpha_spending--option--pocock--help = L’analogue de Pocock de Lan et DeMets{"\u202F"}: le risque alpha est dépensé par parts à peu près égales lorsque les analyses sont équidistantes, si bien que les bornes sont presque constantes et que l’effectif maximal est le plus majoré.
 
 # EN: Hwang–Shih–DeCani (γ)
 modifier--group_sequential--param--alpha_spending--option--hwang_shih_decani--label = Hwang–Shih–DeCani (γ)
@@ -130,13 +130,13 @@ modifier--group_sequential--param--alpha_spending--option--custom--help = Saisis
 modifier--group_sequential--param--beta_spending--option--obrien_fleming--label = O’Brien–Fleming
 
 # EN: Lan & DeMets's O'Brien–Fleming analogue: almost no beta is spent early, so early stopping needs an extreme result and the final look is close to the fixed design's.
-modifier--group_sequential--param--beta_spending--option--obrien_fleming--help = L’analogue d’O’Brien–Fleming de Lan & DeMets{"\u202F"}: le risque bêta n’est presque pas dépensé au début, si bien qu’un arrêt précoce exige un résultat extrême et que la dernière analyse est proche de celle du plan fixe.
+modifier--group_sequential--param--beta_spending--option--obrien_fleming--help = L’analogue d’O’Brien–Fleming de Lan et DeMets{"\u202F"}: le risque bêta n’est presque pas dépensé au début, si bien qu’un arrêt précoce exige un résultat extrême et que la dernière analyse est proche de celle du plan fixe.
 
 # EN: Pocock
 modifier--group_sequential--param--beta_spending--option--pocock--label = Pocock
 
 # EN: Lan & DeMets's Pocock analogue: the beta is spent in roughly equal shares at equally spaced looks, so the boundaries are nearly flat and the maximum size is inflated most.
-modifier--group_sequential--param--beta_spending--option--pocock--help = L’analogue de Pocock de Lan & DeMets{"\u202F"}: le risque bêta est dépensé par parts à peu près égales lorsque les analyses sont équidistantes, si bien que les bornes sont presque constantes et que l’effectif maximal est le plus majoré.
+modifier--group_sequential--param--beta_spending--option--pocock--help = L’analogue de Pocock de Lan et DeMets{"\u202F"}: le risque bêta est dépensé par parts à peu près égales lorsque les analyses sont équidistantes, si bien que les bornes sont presque constantes et que l’effectif maximal est le plus majoré.
 
 # EN: Hwang–Shih–DeCani (γ)
 modifier--group_sequential--param--beta_spending--option--hwang_shih_decani--label = Hwang–Shih–DeCani (γ)
@@ -289,4 +289,4 @@ modifier--group_sequential--clause--futility--binding = {" "}Des bornes de futil
 modifier--group_sequential--sentence = Le plan est séquentiel groupé, avec { $k } { $k ->
         [one] analyse
        *[other] analyses
-    } { $spacing }{"\u202F"}; le risque de première espèce { $sided } est réparti entre les analyses selon la fonction de dépense du risque alpha { $spending } (Lan & DeMets), et les bornes et probabilités d’arrêt sont calculées par l’intégration récursive de Reboussin, DeMets, Kim & Lan{ $inflation }.{ $futility }
+    } { $spacing }{"\u202F"}; le risque de première espèce { $sided } est réparti entre les analyses selon la fonction de dépense du risque alpha { $spending } (Lan et DeMets), et les bornes et probabilités d’arrêt sont calculées par l’intégration récursive de Reboussin, DeMets, Kim et Lan{ $inflation }.{ $futility }

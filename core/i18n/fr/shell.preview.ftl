@@ -51,6 +51,9 @@ shell--preview--too-slow = la requête n’est pas arrivée en entier dans les {
 # EN: the request's headers are larger than the {limit} bytes accepted
 shell--preview--head-too-large = les en-têtes de la requête dépassent les { $limit } octets acceptés
 
+# EN: the request has more than the {limit} header lines accepted
+shell--preview--too-many-headers = la requête compte plus de lignes d’en-tête que les { $limit } acceptées
+
 # EN: a {method} request carries no body
 shell--preview--unexpected-body = une requête { $method } ne porte pas de corps
 

@@ -48,6 +48,9 @@ shell--report--replace--title = Remplacer { $file }{"\u202F"}?
 # EN: A report is written with the extension of its format, and a file named {file} already exists in this folder. Replacing it overwrites it.
 shell--report--replace--text = Un rapport est enregistré avec l’extension de son format, et un fichier nommé { $file } existe déjà dans ce dossier. Le remplacer l’écrase.
 
+# EN: The figure of a Markdown report is written beside it as {file}, and a file of that name already exists in this folder. Replacing it overwrites it.
+shell--report--replace-figure--text = La figure d’un rapport Markdown est enregistrée à côté de lui sous le nom { $file }, et un fichier de ce nom existe déjà dans ce dossier. Le remplacer l’écrase.
+
 # EN: Replace
 shell--report--replace--confirm = Remplacer
 

@@ -94,7 +94,7 @@ kernel--ordinal-mann-whitney--refusal--subjects_per_group = il faut au moins un 
 kernel--ordinal-mann-whitney--derived--competing_probability = Probabilité qu’un sujet traité soit dans une meilleure catégorie qu’un contrôle, les ex aequo comptant pour moitié (½ signifie aucune différence)
 
 # EN: The Mann–Whitney odds π/(1 − π) (O'Brien & Castelloe)
-kernel--ordinal-mann-whitney--derived--wmw_odds = La cote de Mann–Whitney π/(1 − π) (O’Brien & Castelloe)
+kernel--ordinal-mann-whitney--derived--wmw_odds = La cote de Mann–Whitney π/(1 − π) (O’Brien et Castelloe)
 
 # EN: Zhao's tie adjustment 1 − Σ p̄³ over the pooled distribution
 kernel--ordinal-mann-whitney--derived--tie_factor = La correction de Zhao pour les ex aequo, 1 − Σ p̄³ sur la distribution commune

@@ -94,7 +94,7 @@ kernel--cluster-parallel-means--axis--cluster_size--label = Nombre moyen de part
 kernel--cluster-parallel-means--target--precision--reason = Un intervalle de confiance de la différence dans un essai en grappes est défini — c’est la même erreur type —, mais aucune source disponible ne traite d’exemple de dimensionnement sur cet intervalle{"\u202F"}; il n’est donc pas proposé plutôt que proposé sans vérification.
 
 # EN: Switch on the assurance modifier: a prior on the effect turns the power into an expected power over the prior, and the size can then be solved for a target assurance (O'Hagan, Stevens & Campbell 2005).
-kernel--cluster-parallel-means--target--assurance--reason = Activez le modificateur d’assurance{"\u202F"}: une loi a priori sur l’effet transforme la puissance en puissance espérée sous cette loi, et la taille peut alors être calculée pour une assurance visée (O’Hagan, Stevens & Campbell 2005).
+kernel--cluster-parallel-means--target--assurance--reason = Activez le modificateur d’assurance{"\u202F"}: une loi a priori sur l’effet transforme la puissance en puissance espérée sous cette loi, et la taille peut alors être calculée pour une assurance visée (O’Hagan, Stevens et Campbell 2005).
 
 # EN: The outcome is measured at a fixed follow-up, so calendar time does not enter the power function separately.
 kernel--cluster-parallel-means--target--duration--reason = Le critère est mesuré à un temps de suivi fixé, si bien que le temps calendaire n’entre pas séparément dans la fonction de puissance.

@@ -82,7 +82,7 @@ kernel--cluster-parallel-proportions--axis--cluster_size--label = Nombre moyen d
 kernel--cluster-parallel-proportions--target--precision--reason = PASS consacre un chapitre distinct à l’intervalle de confiance de la différence de deux proportions dans un plan randomisé en grappes{"\u202F"}; il n’est pas disponible, si bien que ce dimensionnement n’est pas proposé plutôt que proposé sans vérification.
 
 # EN: Switch on the assurance modifier: a prior on the effect turns the power into an expected power over the prior, and the size can then be solved for a target assurance (O'Hagan, Stevens & Campbell 2005).
-kernel--cluster-parallel-proportions--target--assurance--reason = Activez le modificateur d’assurance{"\u202F"}: une loi a priori sur l’effet transforme la puissance en puissance espérée sous cette loi, et la taille peut alors être calculée pour une assurance visée (O’Hagan, Stevens & Campbell 2005).
+kernel--cluster-parallel-proportions--target--assurance--reason = Activez le modificateur d’assurance{"\u202F"}: une loi a priori sur l’effet transforme la puissance en puissance espérée sous cette loi, et la taille peut alors être calculée pour une assurance visée (O’Hagan, Stevens et Campbell 2005).
 
 # EN: The outcome is recorded at a fixed follow-up, so calendar time does not enter the power function separately.
 kernel--cluster-parallel-proportions--target--duration--reason = Le critère est relevé à un temps de suivi fixé, si bien que le temps calendaire n’entre pas séparément dans la fonction de puissance.

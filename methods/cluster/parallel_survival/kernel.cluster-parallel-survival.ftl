@@ -64,10 +64,10 @@ kernel--cluster-parallel-survival--axis--cluster_size--label = Nombre moyen de p
 kernel--cluster-parallel-survival--target--precision--reason = Aucune source disponible ne dimensionne un intervalle de confiance d’un rapport des risques instantanés dans un plan randomisé en grappes{"\u202F"}; il n’est donc pas proposé plutôt que proposé sans vérification.
 
 # EN: Switch on the assurance modifier: a prior on the effect turns the power into an expected power over the prior, and the size can then be solved for a target assurance (O'Hagan, Stevens & Campbell 2005).
-kernel--cluster-parallel-survival--target--assurance--reason = Activez le modificateur d’assurance{"\u202F"}: une loi a priori sur l’effet transforme la puissance en puissance espérée sous cette loi, et la taille peut alors être calculée pour une assurance visée (O’Hagan, Stevens & Campbell 2005).
+kernel--cluster-parallel-survival--target--assurance--reason = Activez le modificateur d’assurance{"\u202F"}: une loi a priori sur l’effet transforme la puissance en puissance espérée sous cette loi, et la taille peut alors être calculée pour une assurance visée (O’Hagan, Stevens et Campbell 2005).
 
 # EN: The design is stated by the proportions surviving at the end of the trial rather than by an accrual and follow-up schedule, so there is no calendar time to solve for. That schedule is the exponential log-rank test's (Lachin & Foulkes), and no source on disk combines it with clustering.
-kernel--cluster-parallel-survival--target--duration--reason = Le plan est décrit par les proportions de survivants à la fin de l’essai plutôt que par un calendrier d’inclusion et de suivi, si bien qu’il n’y a pas de temps calendaire à calculer. Ce calendrier est celui du test du log-rank à survie exponentielle (Lachin & Foulkes), et aucune source disponible ne le combine avec un regroupement en grappes.
+kernel--cluster-parallel-survival--target--duration--reason = Le plan est décrit par les proportions de survivants à la fin de l’essai plutôt que par un calendrier d’inclusion et de suivi, si bien qu’il n’y a pas de temps calendaire à calculer. Ce calendrier est celui du test du log-rank à survie exponentielle (Lachin et Foulkes), et aucune source disponible ne le combine avec un regroupement en grappes.
 
 # EN: the control survival probability must be strictly between 0 and 1
 kernel--cluster-parallel-survival--refusal--survival_control = la probabilité de survie du bras contrôle doit être strictement comprise entre 0 et 1

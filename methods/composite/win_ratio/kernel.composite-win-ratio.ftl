@@ -4,7 +4,7 @@
 kernel--composite-win-ratio--title = Rapport des victoires, cote des victoires, bénéfice net ou probabilité de victoire sur un critère composite hiérarchisé (Pocock)
 
 # EN: Sizes a two-group trial whose prioritised composite endpoint is analysed by pairwise comparison — the win ratio (Pocock), the win odds, Buyse's net benefit or the win probability behind DOOR, four spellings of one design given the tie probability — by Yu & Ganju's formula (PASS 352) or Mao's standard rank deviation, testing the log win ratio or the win probability; or draws the hierarchical trial (death, a non-fatal event, a score) and compares every pair as Pocock does.
-kernel--composite-win-ratio--summary = Dimensionne un essai à deux groupes dont le critère composite hiérarchisé est analysé par comparaisons par paires — le rapport des victoires (Pocock), la cote des victoires, le bénéfice net de Buyse ou la probabilité de victoire sous-jacente au DOOR, quatre écritures d’un même plan une fois la probabilité d’égalité fixée — par la formule de Yu & Ganju (PASS 352) ou l’écart type de rang de Mao, en testant le logarithme du rapport des victoires ou la probabilité de victoire{"\u202F"}; ou simule l’essai hiérarchique (décès, événement non fatal, score) et compare chaque paire comme le fait Pocock.
+kernel--composite-win-ratio--summary = Dimensionne un essai à deux groupes dont le critère composite hiérarchisé est analysé par comparaisons par paires — le rapport des victoires (Pocock), la cote des victoires, le bénéfice net de Buyse ou la probabilité de victoire sous-jacente au DOOR, quatre écritures d’un même plan une fois la probabilité d’égalité fixée — par la formule de Yu et Ganju (PASS 352) ou l’écart type de rang de Mao, en testant le logarithme du rapport des victoires ou la probabilité de victoire{"\u202F"}; ou simule l’essai hiérarchique (décès, événement non fatal, score) et compare chaque paire comme le fait Pocock.
 
 # EN: win ratio | win odds | net benefit | generalized pairwise comparisons | GPC | DOOR | hierarchical composite | Pocock | Finkelstein-Schoenfeld | Yu and Ganju | Mao
 kernel--composite-win-ratio--synonyms = rapport des victoires | win ratio | cote des victoires | win odds | bénéfice net | comparaisons par paires généralisées | GPC | DOOR | composite hiérarchique | Pocock | Finkelstein-Schoenfeld | Yu et Ganju | Mao
@@ -37,13 +37,13 @@ kernel--composite-win-ratio--param--win_probability--help = La probabilité que 
 kernel--composite-win-ratio--param--p_tie--label = Probabilité d’égalité (P_tie)
 
 # EN: The share of treated–control pairs that no layer of the composite decides — neither had any event in their shared follow-up and no lower-priority measure separates them. PASS's default is 0.1; Yu & Ganju's example has 0.16.
-kernel--composite-win-ratio--param--p_tie--help = La part des paires traité–contrôle qu’aucun niveau du composite ne départage — aucun des deux n’a eu d’événement pendant leur suivi commun et aucune mesure de priorité inférieure ne les sépare. La valeur par défaut de PASS est 0,1{"\u202F"}; l’exemple de Yu & Ganju retient 0,16.
+kernel--composite-win-ratio--param--p_tie--help = La part des paires traité–contrôle qu’aucun niveau du composite ne départage — aucun des deux n’a eu d’événement pendant leur suivi commun et aucune mesure de priorité inférieure ne les sépare. La valeur par défaut de PASS est 0,1{"\u202F"}; l’exemple de Yu et Ganju retient 0,16.
 
 # EN: Null variance
 kernel--composite-win-ratio--param--dispersion--label = Variance sous l’hypothèse nulle
 
 # EN: Yu & Ganju's from the tie probability alone (PASS 352), or Mao et al.'s from the outcome's squared standard rank deviation and null win probability, estimated from pilot data (their R function WR::base).
-kernel--composite-win-ratio--param--dispersion--help = Celle de Yu & Ganju, tirée de la seule probabilité d’égalité (PASS 352), ou celle de Mao et al., tirée du carré de l’écart type de rang du critère et de la probabilité de victoire sous l’hypothèse nulle, estimés sur des données pilotes (leur fonction R WR::base).
+kernel--composite-win-ratio--param--dispersion--help = Celle de Yu et Ganju, tirée de la seule probabilité d’égalité (PASS 352), ou celle de Mao et al., tirée du carré de l’écart type de rang du critère et de la probabilité de victoire sous l’hypothèse nulle, estimés sur des données pilotes (leur fonction R WR::base).
 
 # EN: Squared standard rank deviation (ζ₀²)
 kernel--composite-win-ratio--param--rank_deviation_squared--label = Carré de l’écart type de rang (ζ₀²)
@@ -61,7 +61,7 @@ kernel--composite-win-ratio--param--null_win_probability--help = La probabilité
 kernel--composite-win-ratio--param--statistic--label = Statistique de test
 
 # EN: The log win ratio's z test (Yu & Ganju, PASS), or the win probability's — Noether's formula with ties, which Brunner & Munzel's test of the win odds and a Mann–Whitney test of the DOOR run.
-kernel--composite-win-ratio--param--statistic--help = Le test z du logarithme du rapport des victoires (Yu & Ganju, PASS), ou celui de la probabilité de victoire — la formule de Noether avec égalités, qu’appliquent le test de Brunner & Munzel sur la cote des victoires et un test de Mann–Whitney sur le DOOR.
+kernel--composite-win-ratio--param--statistic--help = Le test z du logarithme du rapport des victoires (Yu et Ganju, PASS), ou celui de la probabilité de victoire — la formule de Noether avec égalités, qu’appliquent le test de Brunner et Munzel sur la cote des victoires et un test de Mann–Whitney sur le DOOR.
 
 # EN: Sidedness of the test
 kernel--composite-win-ratio--param--tails--label = Latéralité du test
@@ -124,7 +124,7 @@ kernel--composite-win-ratio--param--score_shift--label = Simulation{"\u202F"}: d
 kernel--composite-win-ratio--param--score_shift--help = Un score continu comparé lorsque aucun événement ne départage une paire{"\u202F"}; sa moyenne chez les traités est plus élevée de ce nombre d’écarts types. Laissé vide, ces paires restent à égalité.
 
 # EN: Yu & Ganju (from the tie probability)
-kernel--composite-win-ratio--param--dispersion--option--yu_ganju--label = Yu & Ganju (d’après la probabilité d’égalité)
+kernel--composite-win-ratio--param--dispersion--option--yu_ganju--label = Yu et Ganju (d’après la probabilité d’égalité)
 
 # EN: σ² = 4(1 + P_tie)/(3k(1 − k)(1 − P_tie)).
 kernel--composite-win-ratio--param--dispersion--option--yu_ganju--help = σ² = 4(1 + P_tie)/(3k(1 − k)(1 − P_tie)).
@@ -163,7 +163,7 @@ kernel--composite-win-ratio--param--tails--option--one_sided--help = L’alpha e
 kernel--composite-win-ratio--param--route--option--formula--label = Formule
 
 # EN: Yu & Ganju or Mao, on the triple entered.
-kernel--composite-win-ratio--param--route--option--formula--help = Yu & Ganju ou Mao, sur le triplet saisi.
+kernel--composite-win-ratio--param--route--option--formula--help = Yu et Ganju ou Mao, sur le triplet saisi.
 
 # EN: Simulation of the hierarchical trial
 kernel--composite-win-ratio--param--route--option--simulation--label = Simulation de l’essai hiérarchique
@@ -205,7 +205,7 @@ kernel--composite-win-ratio--group--effect--variant--win_probability--help = Le 
 kernel--composite-win-ratio--axis--participants_per_arm--label = Participants par bras (bras contrôle si la répartition est inégale)
 
 # EN: No source on disk sizes a win ratio's interval to a width; Yu & Ganju and Mao size the test.
-kernel--composite-win-ratio--target--precision--reason = Aucune source disponible ne dimensionne l’intervalle d’un rapport des victoires d’après sa largeur{"\u202F"}; Yu & Ganju et Mao dimensionnent le test.
+kernel--composite-win-ratio--target--precision--reason = Aucune source disponible ne dimensionne l’intervalle d’un rapport des victoires d’après sa largeur{"\u202F"}; Yu et Ganju et Mao dimensionnent le test.
 
 # EN: Assurance requires a prior distribution on the effect; the assurance modifier is not admitted on this method yet.
 kernel--composite-win-ratio--target--assurance--reason = L’assurance requiert une loi a priori sur l’effet{"\u202F"}; le modificateur d’assurance n’est pas encore admis par cette méthode.
@@ -271,7 +271,7 @@ kernel--composite-win-ratio--derived--sigma2--win_probability = N fois la varian
 kernel--composite-win-ratio--derived--sigma2--log_win_ratio = σ², N fois la variance sous l’hypothèse nulle du logarithme du rapport des victoires
 
 # EN: Squared standard rank deviation Yu & Ganju's variance implies, (1 − P_tie²)/3
-kernel--composite-win-ratio--derived--rank_deviation_implied = Carré de l’écart type de rang qu’implique la variance de Yu & Ganju, (1 − P_tie²)/3
+kernel--composite-win-ratio--derived--rank_deviation_implied = Carré de l’écart type de rang qu’implique la variance de Yu et Ganju, (1 − P_tie²)/3
 
 # EN: Participants in all
 kernel--composite-win-ratio--derived--participants_total = Participants au total
@@ -289,13 +289,13 @@ kernel--composite-win-ratio--clause--sided--two = bilatéral
 kernel--composite-win-ratio--clause--mc = {" "}(erreur type de Monte-Carlo { $s })
 
 # EN: the win probability's z test (Noether's formula with ties; Brunner & Munzel)
-kernel--composite-win-ratio--clause--statistic--win_probability = le test z de la probabilité de victoire (formule de Noether avec égalités{"\u202F"}; Brunner & Munzel)
+kernel--composite-win-ratio--clause--statistic--win_probability = le test z de la probabilité de victoire (formule de Noether avec égalités{"\u202F"}; Brunner et Munzel)
 
 # EN: the log win ratio's z test with Mao et al.'s variance (ζ₀² {zeta2}, w₀ {w0})
 kernel--composite-win-ratio--clause--statistic--mao = le test z du logarithme du rapport des victoires avec la variance de Mao et al. (ζ₀² { $zeta2 }, w₀ { $w0 })
 
 # EN: the log win ratio's z test with Yu & Ganju's variance (PASS chapter 352)
-kernel--composite-win-ratio--clause--statistic--yu_ganju = le test z du logarithme du rapport des victoires avec la variance de Yu & Ganju (PASS, chapitre 352)
+kernel--composite-win-ratio--clause--statistic--yu_ganju = le test z du logarithme du rapport des victoires avec la variance de Yu et Ganju (PASS, chapitre 352)
 
 # EN: , then a score shifted by {shift} SD
 kernel--composite-win-ratio--clause--score_shift = , puis un score décalé de { $shift } écart type

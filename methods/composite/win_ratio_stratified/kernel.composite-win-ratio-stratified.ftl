@@ -4,7 +4,7 @@
 kernel--composite-win-ratio-stratified--title = Rapport des victoires stratifié sur un critère composite hiérarchisé (Dong et al.)
 
 # EN: Sizes a two-group stratified trial analysed by the weighted stratified win ratio — each stratum's pairs compared on their own, the ratios combined with fixed weights — by Yu & Ganju's variance carried across strata as PASS 353 does, the strata's sizes shares of the total.
-kernel--composite-win-ratio-stratified--summary = Dimensionne un essai stratifié à deux groupes analysé par le rapport des victoires stratifié pondéré — les paires de chaque strate comparées entre elles, les rapports combinés avec des poids fixes — par la variance de Yu & Ganju reportée sur les strates comme le fait PASS 353, la taille des strates étant une part du total.
+kernel--composite-win-ratio-stratified--summary = Dimensionne un essai stratifié à deux groupes analysé par le rapport des victoires stratifié pondéré — les paires de chaque strate comparées entre elles, les rapports combinés avec des poids fixes — par la variance de Yu et Ganju reportée sur les strates comme le fait PASS 353, la taille des strates étant une part du total.
 
 # EN: stratified win ratio | win ratio | strata | Dong | Pocock
 kernel--composite-win-ratio-stratified--synonyms = rapport des victoires stratifié | rapport des victoires | win ratio | strates | Dong | Pocock
@@ -154,4 +154,4 @@ kernel--composite-win-ratio-stratified--sentence = Un essai stratifié à deux g
     }, les paires de chaque strate comparées sur un composite hiérarchisé et les rapports des victoires combinés avec des poids fixes, requiert { $n } { $n ->
         [one] participant
        *[other] participants
-    } au total{ $recruited } ({ $treated } traités) pour montrer un rapport des victoires stratifié pondéré de { $wr } lorsque { $tie } des paires sont à égalité, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } par le test z du logarithme du rapport des victoires avec la variance de Yu & Ganju reportée sur les strates (Dong et al. 2018{"\u202F"}; PASS, chapitre 353).
+    } au total{ $recruited } ({ $treated } traités) pour montrer un rapport des victoires stratifié pondéré de { $wr } lorsque { $tie } des paires sont à égalité, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } par le test z du logarithme du rapport des victoires avec la variance de Yu et Ganju reportée sur les strates (Dong et al. 2018{"\u202F"}; PASS, chapitre 353).

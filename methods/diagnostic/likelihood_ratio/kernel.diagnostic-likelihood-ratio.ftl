@@ -163,4 +163,4 @@ kernel--diagnostic-likelihood-ratio--clause--excluded--half_width = d’une demi
 kernel--diagnostic-likelihood-ratio--sentence = Montrer que le rapport de vraisemblance { $which } d’un test de sensibilité { $sensitivity } et de spécificité { $specificity } — { $lr } — a un intervalle de confiance bilatéral à { $level }{"\u202F"}% dont la borne { $bound } ({ $limit }) reste { $direction } { $excluded } requiert { $n } { $n ->
         [one] participant malade
        *[other] participants malades
-    }{ $recruited }{ $neg } (Simel, Samsa & Matchar 1991, équation 10).
+    }{ $recruited }{ $neg } (Simel, Samsa et Matchar 1991, équation 10).

@@ -4,7 +4,7 @@
 kernel--diagnostic-specificity--title = Spécificité d’un test diagnostique comparée à une valeur fixée
 
 # EN: Sizes the non-diseased participants needed to show that a diagnostic test's specificity differs from a fixed value, by the exact binomial test on the stratum (PASS 270 after Li & Fine) or the normal approximation, and turns the stratum into the total to screen through the prevalence. The Precision target sizes the specificity's confidence interval by any of PASS 271's five formulas.
-kernel--diagnostic-specificity--summary = Dimensionne les participants non malades nécessaires pour montrer que la spécificité d’un test diagnostique diffère d’une valeur fixée, par le test binomial exact sur la strate (PASS 270 d’après Li & Fine) ou par l’approximation normale, et convertit la strate en nombre total de participants à dépister au moyen de la prévalence. La cible de précision dimensionne l’intervalle de confiance de la spécificité selon l’une des cinq formules de PASS 271.
+kernel--diagnostic-specificity--summary = Dimensionne les participants non malades nécessaires pour montrer que la spécificité d’un test diagnostique diffère d’une valeur fixée, par le test binomial exact sur la strate (PASS 270 d’après Li et Fine) ou par l’approximation normale, et convertit la strate en nombre total de participants à dépister au moyen de la prévalence. La cible de précision dimensionne l’intervalle de confiance de la spécificité selon l’une des cinq formules de PASS 271.
 
 # EN: specificity | diagnostic accuracy | true positive rate | true negative rate | prevalence | screening | gold standard | binomial | Li and Fine
 kernel--diagnostic-specificity--synonyms = spécificité | performance diagnostique | taux de vrais positifs | taux de vrais négatifs | prévalence | dépistage | examen de référence | binomial | Li et Fine
@@ -43,7 +43,7 @@ kernel--diagnostic-specificity--param--test--help = Le test binomial exact énum
 kernel--diagnostic-specificity--param--test--option--exact--label = Test binomial exact
 
 # EN: PASS chapter 270 after Li & Fine (2004).
-kernel--diagnostic-specificity--param--test--option--exact--help = PASS, chapitre 270, d’après Li & Fine (2004).
+kernel--diagnostic-specificity--param--test--option--exact--help = PASS, chapitre 270, d’après Li et Fine (2004).
 
 # EN: Normal approximation
 kernel--diagnostic-specificity--param--test--option--normal--label = Approximation normale

@@ -40,7 +40,7 @@ methods--diagnostic--one_sample--clause--screened = , ce qui, à une prévalence
 methods--diagnostic--one_sample--clause--test--normal = l’approximation normale (Obuchowski 1998{"\u202F"}; Machin 2018, éq. 21.15)
 
 # EN: the exact binomial test (PASS chapter 270 after Li & Fine 2004{realised})
-methods--diagnostic--one_sample--clause--test--exact = le test binomial exact (PASS, chapitre 270, d’après Li & Fine 2004{ $realised })
+methods--diagnostic--one_sample--clause--test--exact = le test binomial exact (PASS, chapitre 270, d’après Li et Fine 2004{ $realised })
 
 # EN: , realised size {a}
 methods--diagnostic--one_sample--clause--realised = , taille réelle { $a }

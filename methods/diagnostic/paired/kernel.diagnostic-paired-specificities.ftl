@@ -4,7 +4,7 @@
 kernel--diagnostic-paired-specificities--title = Spécificités de deux tests diagnostiques comparées chez les mêmes participants (plan apparié)
 
 # EN: Sizes the non-diseased participants needed to show that two diagnostic tests given to the same participants differ in specificity, by McNemar's test on the stratum with the power enumerated over the discordant pairs (PASS 276 after Li & Fine) or by Connor's or Miettinen's normal approximation, and turns the stratum into the total to screen through the prevalence.
-kernel--diagnostic-paired-specificities--summary = Dimensionne les participants non malades nécessaires pour montrer que deux tests diagnostiques appliqués aux mêmes participants diffèrent par leur spécificité, par le test de McNemar sur la strate avec la puissance énumérée sur les paires discordantes (PASS 276 d’après Li & Fine) ou par l’approximation normale de Connor ou de Miettinen, et convertit la strate en nombre total de participants à dépister au moyen de la prévalence.
+kernel--diagnostic-paired-specificities--summary = Dimensionne les participants non malades nécessaires pour montrer que deux tests diagnostiques appliqués aux mêmes participants diffèrent par leur spécificité, par le test de McNemar sur la strate avec la puissance énumérée sur les paires discordantes (PASS 276 d’après Li et Fine) ou par l’approximation normale de Connor ou de Miettinen, et convertit la strate en nombre total de participants à dépister au moyen de la prévalence.
 
 # EN: paired specificities | McNemar | discordant pairs | two diagnostic tests | same patients | Li and Fine | Schork and Ruzaduda | Miettinen
 kernel--diagnostic-paired-specificities--synonyms = spécificités appariées | McNemar | paires discordantes | deux tests diagnostiques | mêmes patients | Li et Fine | Schork et Ruzaduda | Miettinen
@@ -43,13 +43,13 @@ kernel--diagnostic-paired-specificities--param--prevalence--help = Dans une étu
 kernel--diagnostic-paired-specificities--param--test--label = Méthode
 
 # EN: The exact power enumerates the discordant count and the conditional binomial test on it (PASS's multinomial enumeration). Connor's approximation is the normal one Obuchowski (1998) recommends; Machin 1997's, the one PASS offers as its normal approximation, is the same formula written in the odds of the discordant cells — about 10% below the exact size, PASS notes. Miettinen's is the one Machin, Campbell, Tan & Tan (2009, eq. 13.18) print, at the discordance of independent tests.
-kernel--diagnostic-paired-specificities--param--test--help = La puissance exacte énumère le nombre de paires discordantes et le test binomial conditionnel qui porte sur lui (l’énumération multinomiale de PASS). L’approximation de Connor est l’approximation normale que recommande Obuchowski (1998){"\u202F"}; celle de Machin (1997), que PASS propose comme approximation normale, est la même formule écrite dans la cote des cellules discordantes — environ 10{"\u202F"}% en dessous de l’effectif exact, selon PASS. Celle de Miettinen est la formule que donnent Machin, Campbell, Tan & Tan (2009, éq. 13.18), à la discordance de tests indépendants.
+kernel--diagnostic-paired-specificities--param--test--help = La puissance exacte énumère le nombre de paires discordantes et le test binomial conditionnel qui porte sur lui (l’énumération multinomiale de PASS). L’approximation de Connor est l’approximation normale que recommande Obuchowski (1998){"\u202F"}; celle de Machin (1997), que PASS propose comme approximation normale, est la même formule écrite dans la cote des cellules discordantes — environ 10{"\u202F"}% en dessous de l’effectif exact, selon PASS. Celle de Miettinen est la formule que donnent Machin, Campbell, Tan et Tan (2009, éq. 13.18), à la discordance de tests indépendants.
 
 # EN: Exact (enumerated)
 kernel--diagnostic-paired-specificities--param--test--option--exact--label = Exacte (énumérée)
 
 # EN: PASS 276 after Schork & Ruzaduda 1980.
-kernel--diagnostic-paired-specificities--param--test--option--exact--help = PASS 276, d’après Schork & Ruzaduda 1980.
+kernel--diagnostic-paired-specificities--param--test--option--exact--help = PASS 276, d’après Schork et Ruzaduda 1980.
 
 # EN: Normal approximation (Connor)
 kernel--diagnostic-paired-specificities--param--test--option--connor--label = Approximation normale (Connor)
@@ -67,7 +67,7 @@ kernel--diagnostic-paired-specificities--param--test--option--machin--help = Con
 kernel--diagnostic-paired-specificities--param--test--option--miettinen--label = Approximation normale (Miettinen)
 
 # EN: Machin, Campbell, Tan & Tan 2009, eq. 13.18.
-kernel--diagnostic-paired-specificities--param--test--option--miettinen--help = Machin, Campbell, Tan & Tan 2009, éq. 13.18.
+kernel--diagnostic-paired-specificities--param--test--option--miettinen--help = Machin, Campbell, Tan et Tan 2009, éq. 13.18.
 
 # EN: Sidedness of the test
 kernel--diagnostic-paired-specificities--param--tails--label = Latéralité du test

@@ -43,7 +43,7 @@ kernel--diagnostic-sensitivity-and-specificity--param--prevalence--help = Dans u
 kernel--diagnostic-sensitivity-and-specificity--param--test--label = Test
 
 # EN: The exact binomial test on each stratum (PASS 270 after Li & Fine 2004), or the normal approximation.
-kernel--diagnostic-sensitivity-and-specificity--param--test--help = Le test binomial exact sur chaque strate (PASS 270, d’après Li & Fine 2004), ou l’approximation normale.
+kernel--diagnostic-sensitivity-and-specificity--param--test--help = Le test binomial exact sur chaque strate (PASS 270, d’après Li et Fine 2004), ou l’approximation normale.
 
 # EN: Exact binomial test
 kernel--diagnostic-sensitivity-and-specificity--param--test--option--exact--label = Test binomial exact

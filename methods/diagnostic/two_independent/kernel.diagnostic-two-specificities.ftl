@@ -4,7 +4,7 @@
 kernel--diagnostic-two-specificities--title = Spécificités de deux tests diagnostiques comparées dans des groupes distincts
 
 # EN: Sizes the non-diseased participants per group needed to show that two diagnostic tests given to different participants differ in specificity, by the two-proportion z-test on the strata with its power enumerated over the two binomials (PASS 275 after Li & Fine) or approximated, and turns each group's stratum into the total to screen through the prevalence.
-kernel--diagnostic-two-specificities--summary = Dimensionne les participants non malades par groupe nécessaires pour montrer que deux tests diagnostiques appliqués à des participants différents diffèrent par leur spécificité, par le test z de comparaison de deux proportions sur les strates, sa puissance étant énumérée sur les deux lois binomiales (PASS 275 d’après Li & Fine) ou approchée, et convertit la strate de chaque groupe en nombre total de participants à dépister au moyen de la prévalence.
+kernel--diagnostic-two-specificities--summary = Dimensionne les participants non malades par groupe nécessaires pour montrer que deux tests diagnostiques appliqués à des participants différents diffèrent par leur spécificité, par le test z de comparaison de deux proportions sur les strates, sa puissance étant énumérée sur les deux lois binomiales (PASS 275 d’après Li et Fine) ou approchée, et convertit la strate de chaque groupe en nombre total de participants à dépister au moyen de la prévalence.
 
 # EN: two independent specificities | two diagnostic tests | parallel groups | two-proportion z-test | Li and Fine
 kernel--diagnostic-two-specificities--synonyms = spécificités indépendantes | deux tests diagnostiques | groupes parallèles | test z de deux proportions | Li et Fine

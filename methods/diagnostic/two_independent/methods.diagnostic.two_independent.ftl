@@ -61,7 +61,7 @@ methods--diagnostic--two_independent--clause--method--normal = par l’approxima
 methods--diagnostic--two_independent--clause--realised = , risque réel { $a }
 
 # EN: with the power enumerated over the two binomials (PASS chapter 275 after Li & Fine 2004{realised})
-methods--diagnostic--two_independent--clause--method--enumeration = avec la puissance énumérée sur les deux lois binomiales (PASS, chapitre 275, d’après Li & Fine 2004{ $realised })
+methods--diagnostic--two_independent--clause--method--enumeration = avec la puissance énumérée sur les deux lois binomiales (PASS, chapitre 275, d’après Li et Fine 2004{ $realised })
 
 # EN: Showing that two diagnostic tests given to separate groups differ in {name} — {second} against {first} (a difference of {difference}) — with {power}% power at a {sided} significance level of {alpha} by the {variance} z-test {method} requires {n1} {stratum} in group 1{recruited}{n2}{screened}.
 methods--diagnostic--two_independent--sentence = Montrer que deux tests diagnostiques appliqués à des groupes distincts diffèrent par leur { $name } — { $second } contre { $first } (une différence de { $difference }) — avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } par le test z { $variance } { $method } requiert { $n1 } { $stratum } dans le groupe 1{ $recruited }{ $n2 }{ $screened }.

@@ -4,7 +4,7 @@
 kernel--anova-kruskal-wallis--title = Test de Kruskal–Wallis — plusieurs groupes comparés par les rangs
 
 # EN: Sizes a parallel trial of K groups analysed by the Kruskal–Wallis rank test, by Fan, Vodir & Vodir's noncentral chi-square method. The effect is entered either for one group apart from the rest (its probability of exceeding an observation from any other group) or as the noncentrality per participant computed from all the pairwise probabilities. Equal allocation across groups.
-kernel--anova-kruskal-wallis--summary = Calcule l’effectif d’un essai parallèle à K groupes analysé par le test de rangs de Kruskal–Wallis, par la méthode du khi-deux non central de Fan, Vodir & Vodir. L’effet se saisit soit pour un groupe à part des autres (sa probabilité de dépasser une observation de tout autre groupe), soit comme la non-centralité par participant calculée à partir de toutes les probabilités deux à deux. Répartition égale entre les groupes.
+kernel--anova-kruskal-wallis--summary = Calcule l’effectif d’un essai parallèle à K groupes analysé par le test de rangs de Kruskal–Wallis, par la méthode du khi-deux non central de Fan, Vodir et Vodir. L’effet se saisit soit pour un groupe à part des autres (sa probabilité de dépasser une observation de tout autre groupe), soit comme la non-centralité par participant calculée à partir de toutes les probabilités deux à deux. Répartition égale entre les groupes.
 
 # EN: Kruskal-Wallis | rank ANOVA | nonparametric ANOVA | one-way ANOVA on ranks | multiple groups nonparametric | H test | noncentral chi-square
 kernel--anova-kruskal-wallis--synonyms = Kruskal-Wallis | ANOVA sur les rangs | ANOVA non paramétrique | ANOVA à un facteur sur les rangs | plusieurs groupes non paramétrique | test H | khi-deux non central

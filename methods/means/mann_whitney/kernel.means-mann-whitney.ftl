@@ -25,7 +25,7 @@ kernel--means-mann-whitney--param--method--option--efficiency--label = Ajustemen
 kernel--means-mann-whitney--param--method--option--noether--help = Noether (1987){"\u202F"}: N = (z_alpha + z_beta)^2 / (12 c (1 − c) (P − 1/2)^2) sur la probabilité P qu’une observation du bras traité dépasse une observation du bras contrôle, c étant la fraction du bras traité{"\u202F"}; cadre d’égalité seulement.
 
 # EN: The pooled two-sample t-test's power at the adjusted sizes n1/W and n2/W, following Al-Sunduqchi & Guenther (1990); takes every frame the t-test takes.
-kernel--means-mann-whitney--param--method--option--efficiency--help = La puissance du test t à deux échantillons à variance commune aux effectifs ajustés n1/W et n2/W, selon Al-Sunduqchi & Guenther (1990){"\u202F"}; admet tous les cadres qu’admet le test t.
+kernel--means-mann-whitney--param--method--option--efficiency--help = La puissance du test t à deux échantillons à variance commune aux effectifs ajustés n1/W et n2/W, selon Al-Sunduqchi et Guenther (1990){"\u202F"}; admet tous les cadres qu’admet le test t.
 
 # EN: Assumed shape of the population
 kernel--means-mann-whitney--param--family--label = Forme supposée de la population

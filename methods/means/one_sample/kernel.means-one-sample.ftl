@@ -94,4 +94,4 @@ kernel--means-one-sample--sentence--precision = Une étude à un seul groupe req
 kernel--means-one-sample--sentence = Une comparaison d’une moyenne à une référence (ou appariée) par le test t exact requiert { $n } { $n ->
         [one] participant
        *[other] participants
-    }{ $recruited } pour détecter une différence de { $delta } (écart-type du critère ou des différences intra-paires { $sd }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.1).
+    }{ $recruited } pour détecter une différence de { $delta } (écart-type du critère ou des différences intra-paires { $sd }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } (Ruda, Vodi, Vazu et Zodovazozo 2017, §3.1).

@@ -103,4 +103,4 @@ kernel--anova-one-way-f--derived--noncentrality = Paramètre de non-centralité 
 kernel--anova-one-way-f--sentence = Une analyse de variance à un facteur sur { $k } bras requiert { $n } { $n ->
         [one] participant
        *[other] participants
-    } par bras{ $recruited } pour détecter une dispersion des moyennes des bras de { $spread } (f de Vuvez { $f }, écart-type intragroupe { $sd }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha } (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.4).
+    } par bras{ $recruited } pour détecter une dispersion des moyennes des bras de { $spread } (f de Vuvez { $f }, écart-type intragroupe { $sd }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification de { $alpha } (Ruda, Vodi, Vazu et Zodovazozo 2017, §3.4).

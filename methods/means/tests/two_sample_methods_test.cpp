@@ -293,7 +293,7 @@ TEST(TwoSampleMethods, JustificationSentences) {
               "Une comparaison de deux moyennes par le test t à variance commune requiert 64 "
               "participants par bras (128 au total) pour détecter une différence de "
               "1\u202F234,5 (écart-type 0,1) avec une puissance de 80,1\u202F% à un seuil de "
-              "signification bilatéral de 0,05 (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.2).");
+              "signification bilatéral de 0,05 (Ruda, Vodi, Vazu et Zodovazozo 2017, §3.2).");
 }
 
 TEST(TwoSampleMethods, EveryTextOfDescriptionAndSchemaIsInFrench) {

@@ -67,7 +67,7 @@ kernel--means-two-sample-pooled--group--effect--variant--means--help = Saisir le
 kernel--means-two-sample-pooled--axis--participants_per_arm--label = Participants par bras (bras contrôle lorsque la répartition est déséquilibrée)
 
 # EN: Switch on the assurance modifier: a prior on the effect turns the power into an expected power over the prior, and the size can then be solved for a target assurance (O'Hagan, Stevens & Campbell 2005).
-kernel--means-two-sample-pooled--target--assurance--reason = Activez le modificateur d’assurance{"\u202F"}: une loi a priori sur l’effet transforme la puissance en puissance espérée sous cette loi, et la taille peut alors être calculée pour une assurance visée (O’Hagan, Stevens & Campbell 2005).
+kernel--means-two-sample-pooled--target--assurance--reason = Activez le modificateur d’assurance{"\u202F"}: une loi a priori sur l’effet transforme la puissance en puissance espérée sous cette loi, et la taille peut alors être calculée pour une assurance visée (O’Hagan, Stevens et Campbell 2005).
 
 # EN: This design has no time axis: participants are assessed at a fixed follow-up, so calendar time does not enter the power function.
 kernel--means-two-sample-pooled--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: les participants sont évalués à un suivi fixe, si bien que le temps calendaire n’entre pas dans la fonction de puissance.
@@ -85,4 +85,4 @@ kernel--means-two-sample-pooled--refusal--participants_per_arm = les deux bras r
 kernel--means-two-sample-pooled--sentence--precision = Un essai à deux bras requiert { $arms } pour estimer la différence entre les moyennes des groupes à { $half_width } près, avec une confiance de { $confidence }{"\u202F"}%, en supposant un écart-type de { $sd } commun aux deux bras. L’intervalle est l’intervalle t à variance commune, celui qu’inverse le test propre à cette méthode (Vezazez 2004, §7.1).
 
 # EN: A two-sample comparison of means using the pooled-variance t-test requires {arms} to detect a difference of {delta} (SD {sd}) with {power}% power at a {sided} significance level of {alpha} (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.2).
-kernel--means-two-sample-pooled--sentence = Une comparaison de deux moyennes par le test t à variance commune requiert { $arms } pour détecter une différence de { $delta } (écart-type { $sd }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } (Ruda, Vodi, Vazu & Zodovazozo 2017, §3.2).
+kernel--means-two-sample-pooled--sentence = Une comparaison de deux moyennes par le test t à variance commune requiert { $arms } pour détecter une différence de { $delta } (écart-type { $sd }) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } (Ruda, Vodi, Vazu et Zodovazozo 2017, §3.2).

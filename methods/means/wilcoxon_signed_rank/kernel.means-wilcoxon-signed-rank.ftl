@@ -25,7 +25,7 @@ kernel--means-wilcoxon-signed-rank--param--method--option--efficiency--label = A
 kernel--means-wilcoxon-signed-rank--param--method--option--noether--help = Noether (1987){"\u202F"}: N = (z_alpha + z_beta)^2 / (3 (p' − 1/2)^2) sur la probabilité p' que la somme de deux observations dépasse le double de la référence{"\u202F"}; cadre d’égalité seulement.
 
 # EN: The one-sample t-test's power at the adjusted size n/W, following Al-Sunduqchi & Guenther (1990); takes every frame the t-test takes.
-kernel--means-wilcoxon-signed-rank--param--method--option--efficiency--help = La puissance du test t à un échantillon à l’effectif ajusté n/W, selon Al-Sunduqchi & Guenther (1990){"\u202F"}; admet tous les cadres qu’admet le test t.
+kernel--means-wilcoxon-signed-rank--param--method--option--efficiency--help = La puissance du test t à un échantillon à l’effectif ajusté n/W, selon Al-Sunduqchi et Guenther (1990){"\u202F"}; admet tous les cadres qu’admet le test t.
 
 # EN: Assumed shape of the population
 kernel--means-wilcoxon-signed-rank--param--family--label = Forme supposée de la population

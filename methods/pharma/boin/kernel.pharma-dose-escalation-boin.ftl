@@ -40,7 +40,7 @@ kernel--pharma-dose-escalation-boin--param--doses--help = Le nombre de niveaux d
 kernel--pharma-dose-escalation-boin--param--true_toxicity--label = Probabilité vraie de DLT à chaque dose (le scénario)
 
 # EN: The scenario the design is judged in: what the toxicity probabilities really are, dose by dose. The true MTD is the dose whose probability is closest to the target. Run the calculation under several scenarios, as Zov & Yuan's Table 4 and Yuan et al.'s Table 3 do.
-kernel--pharma-dose-escalation-boin--param--true_toxicity--help = Le scénario dans lequel le plan est jugé{"\u202F"}: les probabilités de toxicité réelles, dose par dose. La DMT vraie est la dose dont la probabilité est la plus proche de la cible. Refaire le calcul sous plusieurs scénarios, comme le font la table 4 de Zov & Yuan et la table 3 de Yuan et al.
+kernel--pharma-dose-escalation-boin--param--true_toxicity--help = Le scénario dans lequel le plan est jugé{"\u202F"}: les probabilités de toxicité réelles, dose par dose. La DMT vraie est la dose dont la probabilité est la plus proche de la cible. Refaire le calcul sous plusieurs scénarios, comme le font la table 4 de Zov et Yuan et la table 3 de Yuan et al.
 
 # EN: Dose {i}
 kernel--pharma-dose-escalation-boin--param--true_toxicity--element = Dose {"{"}i{"}"}
@@ -61,16 +61,16 @@ kernel--pharma-dose-escalation-boin--param--start_dose--help = La dose que reço
 kernel--pharma-dose-escalation-boin--param--subtherapeutic_ratio--label = Plus forte probabilité de DLT infrathérapeutique, en multiple de la cible (φ₁/φ)
 
 # EN: Below φ₁ a dose is taken to be under the MTD and should be escalated from. Zov & Yuan recommend 0.5 to 0.7 and use 0.6 by default.
-kernel--pharma-dose-escalation-boin--param--subtherapeutic_ratio--help = En dessous de φ₁, une dose est tenue pour inférieure à la DMT et l’on doit escalader. Zov & Yuan recommandent 0,5 à 0,7 et retiennent 0,6 par défaut.
+kernel--pharma-dose-escalation-boin--param--subtherapeutic_ratio--help = En dessous de φ₁, une dose est tenue pour inférieure à la DMT et l’on doit escalader. Zov et Yuan recommandent 0,5 à 0,7 et retiennent 0,6 par défaut.
 
 # EN: Zov & Yuan's recommended range
-kernel--pharma-dose-escalation-boin--param--subtherapeutic_ratio--typical = l’intervalle recommandé par Zov & Yuan
+kernel--pharma-dose-escalation-boin--param--subtherapeutic_ratio--typical = l’intervalle recommandé par Zov et Yuan
 
 # EN: Lowest overly toxic DLT probability, as a multiple of the target (φ₂/φ)
 kernel--pharma-dose-escalation-boin--param--overly_toxic_ratio--label = Plus faible probabilité de DLT excessivement toxique, en multiple de la cible (φ₂/φ)
 
 # EN: Above φ₂ a dose is taken to be over the MTD and should be de-escalated from. Zov & Yuan recommend 1.3 to 1.5 and use 1.4 by default; Yuan et al.'s tighter de-escalation uses 1.2.
-kernel--pharma-dose-escalation-boin--param--overly_toxic_ratio--help = Au-dessus de φ₂, une dose est tenue pour supérieure à la DMT et l’on doit désescalader. Zov & Yuan recommandent 1,3 à 1,5 et retiennent 1,4 par défaut{"\u202F"}; la désescalade plus stricte de Yuan et al. retient 1,2.
+kernel--pharma-dose-escalation-boin--param--overly_toxic_ratio--help = Au-dessus de φ₂, une dose est tenue pour supérieure à la DMT et l’on doit désescalader. Zov et Yuan recommandent 1,3 à 1,5 et retiennent 1,4 par défaut{"\u202F"}; la désescalade plus stricte de Yuan et al. retient 1,2.
 
 # EN: 1.4 by default
 kernel--pharma-dose-escalation-boin--param--overly_toxic_ratio--typical = 1,4 par défaut
@@ -91,7 +91,7 @@ kernel--pharma-dose-escalation-boin--target--detectable_effect--reason = La prob
 kernel--pharma-dose-escalation-boin--target--precision--reason = Un essai de recherche de dose sélectionne une dose{"\u202F"}; il n’estime pas une quantité avec un intervalle d’une largeur choisie.
 
 # EN: Assurance requires a prior over scenarios; the assurance modifier is not admitted on this method: Zov & Yuan's randomly generated scenarios are a different calculation, not on this form.
-kernel--pharma-dose-escalation-boin--target--assurance--reason = L’assurance exige une loi a priori sur les scénarios{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: les scénarios tirés au hasard de Zov & Yuan relèvent d’un autre calcul, absent de ce formulaire.
+kernel--pharma-dose-escalation-boin--target--assurance--reason = L’assurance exige une loi a priori sur les scénarios{"\u202F"}; le modificateur d’assurance n’est pas admis par cette méthode{"\u202F"}: les scénarios tirés au hasard de Zov et Yuan relèvent d’un autre calcul, absent de ce formulaire.
 
 # EN: The design counts patients and cohorts; calendar time is not modelled.
 kernel--pharma-dose-escalation-boin--target--duration--reason = Le plan compte des patients et des cohortes{"\u202F"}; le temps calendaire n’est pas modélisé.
@@ -142,10 +142,10 @@ kernel--pharma-dose-escalation-boin--derived--no_dose_selected = Probabilité qu
 kernel--pharma-dose-escalation-boin--derived--expected_patients = Nombre attendu de patients traités (simulé{"\u202F"}; un essai arrêté tôt en traite moins que le maximum)
 
 # EN: Probability of more DLTs than the target times the maximum number of patients — Zov & Yuan's risk of high toxicity (simulated)
-kernel--pharma-dose-escalation-boin--derived--high_toxicity_risk = Probabilité d’observer plus de DLT que la cible multipliée par le nombre maximal de patients — le risque de toxicité élevée de Zov & Yuan (simulée)
+kernel--pharma-dose-escalation-boin--derived--high_toxicity_risk = Probabilité d’observer plus de DLT que la cible multipliée par le nombre maximal de patients — le risque de toxicité élevée de Zov et Yuan (simulée)
 
 # EN: Probability that fewer patients are treated at the true MTD than the maximum number spread evenly over the doses — Zov & Yuan's risk of poor allocation (simulated)
-kernel--pharma-dose-escalation-boin--derived--poor_allocation_risk = Probabilité que la DMT vraie reçoive moins de patients que le nombre maximal réparti également entre les doses — le risque de mauvaise allocation de Zov & Yuan (simulée)
+kernel--pharma-dose-escalation-boin--derived--poor_allocation_risk = Probabilité que la DMT vraie reçoive moins de patients que le nombre maximal réparti également entre les doses — le risque de mauvaise allocation de Zov et Yuan (simulée)
 
 # EN: Escalation boundary λe: escalate when the DLT rate at the current dose is at most this
 kernel--pharma-dose-escalation-boin--derived--escalation_boundary = Borne d’escalade λe{"\u202F"}: escalader lorsque le taux de DLT à la dose en cours lui est inférieur ou égal
@@ -166,10 +166,10 @@ kernel--pharma-dose-escalation-boin--clause--recruited = {" "}({ $r } inclus apr
 kernel--pharma-dose-escalation-boin--clause--benchmark = {" "}Un schéma 3+3 avec désescalade aux mêmes doses la déclarerait avec une probabilité de { $ster }{"\u202F"}% et traiterait { $patients } { $patients ->
         [one] patient
        *[other] patients
-    } en moyenne (Dod & Shih 2001{"\u202F"}; Ruda, Vodi, Vazu & Zodovazozo 2017, §11.6).
+    } en moyenne (Dod et Shih 2001{"\u202F"}; Ruda, Vodi, Vazu et Zodovazozo 2017, §11.6).
 
 # EN: A Bayesian optimal interval design (Zov & Yuan 2015) with a maximum of {n} patient{n||s}{recruited} in cohorts of {cohort}, starting at dose level {start} of {k}, escalating when the DLT rate observed at the current dose is at most {le} and de-escalating when it is at least {ld} (target DLT probability {phi}), eliminating a dose whose posterior probability of exceeding the target is above {cutoff}, and selecting the MTD by isotonic regression, selects the true maximum tolerated dose (level {mtd}) with probability {power}% when the true DLT probabilities are {truth}.{benchmark}
-kernel--pharma-dose-escalation-boin--sentence = Un plan bayésien à intervalle optimal (Zov & Yuan 2015) d’au plus { $n } { $n ->
+kernel--pharma-dose-escalation-boin--sentence = Un plan bayésien à intervalle optimal (Zov et Yuan 2015) d’au plus { $n } { $n ->
         [one] patient
        *[other] patients
     }{ $recruited } en cohortes de { $cohort }, commençant au niveau de dose { $start } sur { $k }, escaladant lorsque le taux de DLT observé à la dose en cours est au plus de { $le } et désescaladant lorsqu’il est au moins de { $ld } (probabilité de DLT visée { $phi }), éliminant une dose dont la probabilité a posteriori de dépasser la cible est supérieure à { $cutoff }, et sélectionnant la DMT par régression isotonique, sélectionne la dose maximale tolérée vraie (niveau { $mtd }) avec une probabilité de { $power }{"\u202F"}% lorsque les probabilités vraies de DLT sont { $truth }.{ $benchmark }

@@ -76,7 +76,7 @@ kernel--pharma-dose-escalation-crm--param--prior--option--normal--label = Normal
 kernel--pharma-dose-escalation-crm--param--prior--option--normal--help = ln a ~ N(0, σ²){"\u202F"}; la dose est choisie en a = exp de la moyenne a posteriori de ln a.
 
 # EN: Exponential on a (O'Quigley, Pepe & Fisher 1990)
-kernel--pharma-dose-escalation-crm--param--prior--option--exponential--label = Exponentielle sur a (O'Quigley, Pepe & Fisher 1990)
+kernel--pharma-dose-escalation-crm--param--prior--option--exponential--label = Exponentielle sur a (O'Quigley, Pepe et Fisher 1990)
 
 # EN: a ~ Exp(1); the dose is chosen at the posterior mean of a.
 kernel--pharma-dose-escalation-crm--param--prior--option--exponential--help = a ~ Exp(1){"\u202F"}; la dose est choisie à la moyenne a posteriori de a.
@@ -94,7 +94,7 @@ kernel--pharma-dose-escalation-crm--param--allocation_rule--label = Quelle dose 
 kernel--pharma-dose-escalation-crm--param--allocation_rule--help = La manière dont la dose suivante est choisie d’après le modèle ajusté.
 
 # EN: Closest estimated probability (Cheung & Chappell 2000; dfcrm)
-kernel--pharma-dose-escalation-crm--param--allocation_rule--option--probability--label = Probabilité estimée la plus proche (Cheung & Chappell 2000{"\u202F"}; dfcrm)
+kernel--pharma-dose-escalation-crm--param--allocation_rule--option--probability--label = Probabilité estimée la plus proche (Cheung et Chappell 2000{"\u202F"}; dfcrm)
 
 # EN: The dose whose fitted DLT probability is nearest the target.
 kernel--pharma-dose-escalation-crm--param--allocation_rule--option--probability--help = La dose dont la probabilité de DLT ajustée est la plus proche de la cible.
@@ -118,7 +118,7 @@ kernel--pharma-dose-escalation-crm--param--escalation_restrictions--option--no_s
 kernel--pharma-dose-escalation-crm--param--escalation_restrictions--option--no_skipping--help = Cheung 2011, §3.5.1{"\u202F"}: la dose suivante est au plus d’un niveau au-dessus de la dose en cours, et jamais au-dessus juste après une DLT.
 
 # EN: None (O'Quigley et al. 1990; Cheung & Chappell 2000)
-kernel--pharma-dose-escalation-crm--param--escalation_restrictions--option--none--label = Aucune (O'Quigley et al. 1990{"\u202F"}; Cheung & Chappell 2000)
+kernel--pharma-dose-escalation-crm--param--escalation_restrictions--option--none--label = Aucune (O'Quigley et al. 1990{"\u202F"}; Cheung et Chappell 2000)
 
 # EN: Every patient receives the model's dose.
 kernel--pharma-dose-escalation-crm--param--escalation_restrictions--option--none--help = Chaque patient reçoit la dose du modèle.
@@ -160,7 +160,7 @@ kernel--pharma-dose-escalation-crm--clause--rule_probability = la dose dont la p
 kernel--pharma-dose-escalation-crm--clause--restricted = , sans jamais sauter de dose à l’escalade ni escalader juste après une toxicité
 
 # EN: an exponential prior on its parameter (O'Quigley, Pepe & Fisher 1990)
-kernel--pharma-dose-escalation-crm--clause--prior_exponential = une loi a priori exponentielle sur son paramètre (O'Quigley, Pepe & Fisher 1990)
+kernel--pharma-dose-escalation-crm--clause--prior_exponential = une loi a priori exponentielle sur son paramètre (O'Quigley, Pepe et Fisher 1990)
 
 # EN: a normal prior of variance {v} on its log-parameter (Cheung 2011)
 kernel--pharma-dose-escalation-crm--clause--prior_normal = une loi a priori normale de variance { $v } sur son log-paramètre (Cheung 2011)
@@ -169,7 +169,7 @@ kernel--pharma-dose-escalation-crm--clause--prior_normal = une loi a priori norm
 kernel--pharma-dose-escalation-crm--clause--benchmark = {" "}Un schéma 3+3 sans désescalade aux mêmes doses la déclarerait avec une probabilité de { $ter }{"\u202F"}% et traiterait { $patients } { $patients ->
         [one] patient
        *[other] patients
-    } en moyenne (Dod & Shih 2001{"\u202F"}; Ruda, Vodi, Vazu & Zodovazozo 2017, §11.6).
+    } en moyenne (Dod et Shih 2001{"\u202F"}; Ruda, Vodi, Vazu et Zodovazozo 2017, §11.6).
 
 # EN: A continual reassessment method with {n} patient{n||s}{recruited}, treated one at a time at {k} dose level{k||s} from level {start}, each at {rule}{restrictions} — a one-parameter power model on the initial guesses {skeleton}, with {prior}, and a target DLT probability of {theta} — recommends the true maximum tolerated dose (level {mtd}) with probability {power}% when the true DLT probabilities are {truth}.{benchmark}
 kernel--pharma-dose-escalation-crm--sentence = Une méthode de réévaluation continue avec { $n } { $n ->

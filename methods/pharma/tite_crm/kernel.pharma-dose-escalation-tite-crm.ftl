@@ -4,7 +4,7 @@
 kernel--pharma-dose-escalation-tite-crm--title = Escalade de dose par la CRM à temps d’événement (TITE-CRM), simulée
 
 # EN: Sizes a phase I dose-finding trial whose toxicities may occur late in a long observation window, run by Cheung & Chappell's time-to-event continual reassessment method — patients enrolled while earlier ones are still followed, their partial follow-up weighting the likelihood — by its probability of selecting the true maximum tolerated dose in a scenario, estimated by simulating the trial. Prints the trial's length beside that of a CRM waiting for complete follow-up.
-kernel--pharma-dose-escalation-tite-crm--summary = Dimensionne un essai de phase I de recherche de dose dont les toxicités peuvent survenir tard dans une longue fenêtre d’observation, conduit par la méthode de réévaluation continue à temps d’événement de Cheung & Chappell — des patients inclus pendant que les précédents sont encore suivis, leur suivi partiel pondérant la vraisemblance — d’après sa probabilité de sélectionner la dose maximale tolérée vraie d’un scénario, estimée en simulant l’essai. Donne la durée de l’essai à côté de celle d’une CRM qui attend le suivi complet.
+kernel--pharma-dose-escalation-tite-crm--summary = Dimensionne un essai de phase I de recherche de dose dont les toxicités peuvent survenir tard dans une longue fenêtre d’observation, conduit par la méthode de réévaluation continue à temps d’événement de Cheung et Chappell — des patients inclus pendant que les précédents sont encore suivis, leur suivi partiel pondérant la vraisemblance — d’après sa probabilité de sélectionner la dose maximale tolérée vraie d’un scénario, estimée en simulant l’essai. Donne la durée de l’essai à côté de celle d’une CRM qui attend le suivi complet.
 
 # EN: TITE-CRM | time-to-event CRM | late-onset toxicity | continual reassessment method | dose finding | dose escalation | phase I | maximum tolerated dose
 kernel--pharma-dose-escalation-tite-crm--synonyms = TITE-CRM | CRM à temps d’événement | toxicité tardive | méthode de réévaluation continue | recherche de dose | escalade de dose | phase I | dose maximale tolérée
@@ -73,7 +73,7 @@ kernel--pharma-dose-escalation-tite-crm--param--prior--option--normal--label = N
 kernel--pharma-dose-escalation-tite-crm--param--prior--option--normal--help = ln a ~ N(0, σ²){"\u202F"}; la dose est choisie en a = exp de la moyenne a posteriori de ln a.
 
 # EN: Exponential on a (Cheung & Chappell 2000)
-kernel--pharma-dose-escalation-tite-crm--param--prior--option--exponential--label = Exponentielle sur a (Cheung & Chappell 2000)
+kernel--pharma-dose-escalation-tite-crm--param--prior--option--exponential--label = Exponentielle sur a (Cheung et Chappell 2000)
 
 # EN: a ~ Exp(1); the dose is chosen at the posterior mean of a.
 kernel--pharma-dose-escalation-tite-crm--param--prior--option--exponential--help = a ~ Exp(1){"\u202F"}; la dose est choisie à la moyenne a posteriori de a.
@@ -97,7 +97,7 @@ kernel--pharma-dose-escalation-tite-crm--param--escalation_restrictions--option-
 kernel--pharma-dose-escalation-tite-crm--param--escalation_restrictions--option--no_skipping--help = La dose du patient suivant est au plus d’un niveau au-dessus de celle du patient précédent.
 
 # EN: None (Cheung & Chappell 2000)
-kernel--pharma-dose-escalation-tite-crm--param--escalation_restrictions--option--none--label = Aucune (Cheung & Chappell 2000)
+kernel--pharma-dose-escalation-tite-crm--param--escalation_restrictions--option--none--label = Aucune (Cheung et Chappell 2000)
 
 # EN: Every patient receives the model's dose.
 kernel--pharma-dose-escalation-tite-crm--param--escalation_restrictions--option--none--help = Chaque patient reçoit la dose du modèle.
@@ -106,7 +106,7 @@ kernel--pharma-dose-escalation-tite-crm--param--escalation_restrictions--option-
 kernel--pharma-dose-escalation-tite-crm--param--observation_window--label = Fenêtre d’observation (T)
 
 # EN: How long each patient is followed for a dose-limiting toxicity, in any unit of time — the same as the time between arrivals. Cheung & Chappell use six months; the bortezomib trial 126 days.
-kernel--pharma-dose-escalation-tite-crm--param--observation_window--help = La durée pendant laquelle chaque patient est suivi pour une toxicité dose-limitante, dans une unité de temps quelconque — la même que pour le délai entre deux inclusions. Cheung & Chappell retiennent six mois{"\u202F"}; l’essai bortézomib 126 jours.
+kernel--pharma-dose-escalation-tite-crm--param--observation_window--help = La durée pendant laquelle chaque patient est suivi pour une toxicité dose-limitante, dans une unité de temps quelconque — la même que pour le délai entre deux inclusions. Cheung et Chappell retiennent six mois{"\u202F"}; l’essai bortézomib 126 jours.
 
 # EN: Time between arrivals (Δ)
 kernel--pharma-dose-escalation-tite-crm--param--arrival_interval--label = Délai entre deux inclusions (Δ)
@@ -118,7 +118,7 @@ kernel--pharma-dose-escalation-tite-crm--param--arrival_interval--help = La fré
 kernel--pharma-dose-escalation-tite-crm--param--toxicity_onset--label = Moment de survenue d’une toxicité dans la fenêtre
 
 # EN: The time to a toxicity, for a patient who has one within the window (Cheung & Chappell 2000, §5).
-kernel--pharma-dose-escalation-tite-crm--param--toxicity_onset--help = Le délai jusqu’à une toxicité, pour un patient qui en présente une dans la fenêtre (Cheung & Chappell 2000, §5).
+kernel--pharma-dose-escalation-tite-crm--param--toxicity_onset--help = Le délai jusqu’à une toxicité, pour un patient qui en présente une dans la fenêtre (Cheung et Chappell 2000, §5).
 
 # EN: Uniform over the window
 kernel--pharma-dose-escalation-tite-crm--param--toxicity_onset--option--uniform--label = Uniforme sur la fenêtre
@@ -202,7 +202,7 @@ kernel--pharma-dose-escalation-tite-crm--clause--onset_log_logistic = log-logist
 kernel--pharma-dose-escalation-tite-crm--clause--onset_uniform = uniforme
 
 # EN: A time-to-event continual reassessment method (Cheung & Chappell 2000) with {n} patient{n||s}{recruited} at {k} dose level{k||s} from level {start}, one arriving every {interval} and each followed for {window} — the partial follow-up of patients still without a toxicity weighting a one-parameter power model on the initial guesses {skeleton}, with {prior} and a target DLT probability of {theta} — recommends the true maximum tolerated dose (level {mtd}) with probability {power}% when the true probabilities of a DLT within the window are {truth} and the toxicities' onset within it is {onset}; the last patient's window closes at {duration}, in the unit the window and the arrivals are given in.
-kernel--pharma-dose-escalation-tite-crm--sentence = Une méthode de réévaluation continue à temps d’événement (Cheung & Chappell 2000) avec { $n } { $n ->
+kernel--pharma-dose-escalation-tite-crm--sentence = Une méthode de réévaluation continue à temps d’événement (Cheung et Chappell 2000) avec { $n } { $n ->
         [one] patient
        *[other] patients
     }{ $recruited } sur { $k } { $k ->

@@ -6,8 +6,8 @@ kernel--proportions-two-sample-z--title = Deux proportions, différence de risqu
 # EN: Compares the response rates of two parallel groups as a difference, by the normal approximation — the chi-square test with a pooled null variance, or the unpooled z-test — with or without Yates's continuity correction. The default two-arm binary comparison.
 kernel--proportions-two-sample-z--summary = Compare les taux de réponse de deux groupes parallèles par leur différence, selon l’approximation normale — le test du khi-deux avec une variance sous l’hypothèse nulle poolée, ou le test z à variances non poolées — avec ou sans la correction de continuité de Yates. La comparaison binaire à deux bras par défaut.
 
-# EN: two proportions | risk difference | chi-square test | chi-squared | 2x2 table | difference in proportions | pooled z-test | Yates | continuity correction | binary outcome | response rate
-kernel--proportions-two-sample-z--synonyms = deux proportions | différence de risques | test du khi-deux | khi-deux | tableau 2x2 | différence de proportions | test z poolé | Yates | correction de continuité | critère binaire | taux de réponse
+# EN: two proportions | two independent proportions | risk difference | chi-square test | chi-squared | 2x2 table | difference in proportions | pooled z-test | Yates | continuity correction | binary outcome | response rate
+kernel--proportions-two-sample-z--synonyms = deux proportions | deux proportions indépendantes | différence de risques | test du khi-deux | khi-deux | tableau 2x2 | différence de proportions | test z poolé | Yates | correction de continuité | critère binaire | taux de réponse
 
 # EN: Control-group proportion (p_C)
 kernel--proportions-two-sample-z--param--p_control--label = Proportion dans le groupe contrôle (p_C)
@@ -109,7 +109,7 @@ kernel--proportions-two-sample-z--group--effect--variant--proportion--help = Sai
 kernel--proportions-two-sample-z--axis--participants_per_arm--label = Participants par bras (bras contrôle lorsque la répartition est déséquilibrée)
 
 # EN: Switch on the assurance modifier: a prior on the effect turns the power into an expected power over the prior, and the size can then be solved for a target assurance (O'Hagan, Stevens & Campbell 2005).
-kernel--proportions-two-sample-z--target--assurance--reason = Activez le modificateur d’assurance{"\u202F"}: une loi a priori sur l’effet transforme la puissance en puissance espérée sous cette loi, et la taille peut alors être calculée pour une assurance visée (O’Hagan, Stevens & Campbell 2005).
+kernel--proportions-two-sample-z--target--assurance--reason = Activez le modificateur d’assurance{"\u202F"}: une loi a priori sur l’effet transforme la puissance en puissance espérée sous cette loi, et la taille peut alors être calculée pour une assurance visée (O’Hagan, Stevens et Campbell 2005).
 
 # EN: This design has no time axis: each participant's response is assessed once, so calendar time does not enter the power function.
 kernel--proportions-two-sample-z--target--duration--reason = Ce plan n’a pas d’axe temporel{"\u202F"}: la réponse de chaque participant est évaluée une seule fois, si bien que le temps calendaire n’entre pas dans la fonction de puissance.

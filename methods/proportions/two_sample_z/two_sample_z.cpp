@@ -101,9 +101,9 @@ MethodMeta TwoProportionsZ::metadata() const {
         "approximation — the chi-square test with a pooled null variance, or the unpooled "
         "z-test — with or without Yates's continuity correction. The default two-arm binary "
         "comparison.",
-        {"two proportions", "risk difference", "chi-square test", "chi-squared", "2x2 table",
-         "difference in proportions", "pooled z-test", "Yates", "continuity correction",
-         "binary outcome", "response rate"},
+        {"two proportions", "two independent proportions", "risk difference", "chi-square test",
+         "chi-squared", "2x2 table", "difference in proportions", "pooled z-test", "Yates",
+         "continuity correction", "binary outcome", "response rate"},
         {"proportions", "binary", "parallel", "two-sample"},
         Maturity::validated,
     };

@@ -112,7 +112,7 @@ kernel--proportions-vaccine-efficacy-cohort--group--precision--variant--efficacy
 kernel--proportions-vaccine-efficacy-cohort--axis--participants_per_arm--label = Participants par bras (bras placebo si la répartition est inégale)
 
 # EN: Switch on the assurance modifier: a prior on the effect turns the power into an expected power over the prior, and the size can then be solved for a target assurance (O'Hagan, Stevens & Campbell 2005).
-kernel--proportions-vaccine-efficacy-cohort--target--assurance--reason = Activez le modificateur d’assurance{"\u202F"}: une loi a priori sur l’effet transforme la puissance en puissance espérée sous cette loi, et la taille peut alors être calculée pour une assurance visée (O’Hagan, Stevens & Campbell 2005).
+kernel--proportions-vaccine-efficacy-cohort--target--assurance--reason = Activez le modificateur d’assurance{"\u202F"}: une loi a priori sur l’effet transforme la puissance en puissance espérée sous cette loi, et la taille peut alors être calculée pour une assurance visée (O’Hagan, Stevens et Campbell 2005).
 
 # EN: The incidences are stated for the trial's follow-up, so calendar time does not enter the power function separately.
 kernel--proportions-vaccine-efficacy-cohort--target--duration--reason = Les incidences sont données pour la durée de suivi de l’essai, si bien que le temps calendaire n’intervient pas séparément dans la fonction de puissance.

@@ -1,7 +1,7 @@
 ## kernel.rates-andersen-gill: recurrent events in two arms compared by the robust Wald test of the Andersen–Gill event-rate ratio (Tang and Fitzpatrick): its description, schema, refusals, clauses, derived rows and sentence.
 
 # EN: Recurrent events, Andersen–Gill rate ratio (Tang & Fitzpatrick)
-kernel--rates-andersen-gill--title = Événements récurrents, rapport de taux d’Andersen–Gill (Tang & Fitzpatrick)
+kernel--rates-andersen-gill--title = Événements récurrents, rapport de taux d’Andersen–Gill (Tang et Fitzpatrick)
 
 # EN: Sizes a two-arm trial whose subjects can have the event repeatedly — hospitalisations, exacerbations, falls — analysed by the Andersen–Gill extension of the Cox model, for the robust Wald test of the event-rate ratio: a Weibull baseline rate, uniform accrual, exponential loss to follow-up and a between-subject dispersion in each arm.
 kernel--rates-andersen-gill--summary = Dimensionne un essai à deux bras dont les sujets peuvent présenter l’événement à plusieurs reprises — hospitalisations, exacerbations, chutes — analysé par l’extension d’Andersen–Gill du modèle de Cox, pour le test de Wald robuste du rapport des taux d’événements{"\u202F"}: un taux de base de Weibull, un recrutement uniforme, des perdus de vue exponentiels et une dispersion entre sujets dans chaque bras.
@@ -64,7 +64,7 @@ kernel--rates-andersen-gill--param--follow_up_time--help = Le temps écoulé ent
 kernel--rates-andersen-gill--param--dispersion_control--label = Dispersion φ, bras contrôle
 
 # EN: The between-subject variability of the control arm's event rate — the variance of a subject-level frailty multiplying the rate. Zero is the Poisson process; Tang & Fitzpatrick's examples use 0.4 to 0.83.
-kernel--rates-andersen-gill--param--dispersion_control--help = La variabilité entre sujets du taux d’événements du bras contrôle — la variance d’une fragilité individuelle qui multiplie le taux. Zéro correspond au processus de Poisson{"\u202F"}; les exemples de Tang & Fitzpatrick vont de 0,4 à 0,83.
+kernel--rates-andersen-gill--param--dispersion_control--help = La variabilité entre sujets du taux d’événements du bras contrôle — la variance d’une fragilité individuelle qui multiplie le taux. Zéro correspond au processus de Poisson{"\u202F"}; les exemples de Tang et Fitzpatrick vont de 0,4 à 0,83.
 
 # EN: 0 is the Poisson process
 kernel--rates-andersen-gill--param--dispersion_control--typical = 0 correspond au processus de Poisson
@@ -73,7 +73,7 @@ kernel--rates-andersen-gill--param--dispersion_control--typical = 0 correspond a
 kernel--rates-andersen-gill--param--dispersion_treatment--label = Dispersion φ, bras traité
 
 # EN: The between-subject variability of the treatment arm's event rate — the variance of a subject-level frailty multiplying the rate. Zero is the Poisson process; Tang & Fitzpatrick's examples use 0.4 to 0.83.
-kernel--rates-andersen-gill--param--dispersion_treatment--help = La variabilité entre sujets du taux d’événements du bras traité — la variance d’une fragilité individuelle qui multiplie le taux. Zéro correspond au processus de Poisson{"\u202F"}; les exemples de Tang & Fitzpatrick vont de 0,4 à 0,83.
+kernel--rates-andersen-gill--param--dispersion_treatment--help = La variabilité entre sujets du taux d’événements du bras traité — la variance d’une fragilité individuelle qui multiplie le taux. Zéro correspond au processus de Poisson{"\u202F"}; les exemples de Tang et Fitzpatrick vont de 0,4 à 0,83.
 
 # EN: 0 is the Poisson process
 kernel--rates-andersen-gill--param--dispersion_treatment--typical = 0 correspond au processus de Poisson

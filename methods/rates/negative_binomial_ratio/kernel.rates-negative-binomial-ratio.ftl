@@ -1,7 +1,7 @@
 ## kernel.rates-negative-binomial-ratio: two negative binomial rates compared by their ratio (Zhu and Lakkis): its description, schema, refusals, clauses, derived rows and sentence.
 
 # EN: Two negative binomial rates, ratio (Zhu & Lakkis)
-kernel--rates-negative-binomial-ratio--title = Deux taux binomiaux négatifs, rapport (Zhu & Lakkis)
+kernel--rates-negative-binomial-ratio--title = Deux taux binomiaux négatifs, rapport (Zhu et Lakkis)
 
 # EN: Sizes a two-group trial whose outcome is an over-dispersed event count — exacerbations, hospital admissions — analysed by negative binomial regression, for the Wald test of the rate ratio with a common dispersion and mean exposure. Four null variances; a margin is entered as a rate ratio.
 kernel--rates-negative-binomial-ratio--summary = Dimensionne un essai à deux groupes dont le critère est un nombre d’événements surdispersé — exacerbations, hospitalisations — analysé par régression binomiale négative, pour le test de Wald du rapport des taux avec une dispersion et une exposition moyenne communes. Quatre variances sous l’hypothèse nulle{"\u202F"}; une marge se saisit sous forme de rapport de taux.
@@ -43,10 +43,10 @@ kernel--rates-negative-binomial-ratio--param--rate_treatment--help = Le taux d�
 kernel--rates-negative-binomial-ratio--param--dispersion--label = Dispersion κ
 
 # EN: The negative binomial dispersion: the variance is μ + κμ², so 0 is the Poisson and 0.4–1.5 is typical of exacerbation counts. From a previous Poisson analysis with over-dispersion factor φ at rate λ, κ = (φ − 1)/λ (Zhu & Lakkis).
-kernel--rates-negative-binomial-ratio--param--dispersion--help = La dispersion binomiale négative{"\u202F"}: la variance vaut μ + κμ², si bien que 0 correspond à la loi de Poisson et que 0,4–1,5 est habituel pour des comptes d’exacerbations. À partir d’une analyse de Poisson antérieure de facteur de surdispersion φ au taux λ, κ = (φ − 1)/λ (Zhu & Lakkis).
+kernel--rates-negative-binomial-ratio--param--dispersion--help = La dispersion binomiale négative{"\u202F"}: la variance vaut μ + κμ², si bien que 0 correspond à la loi de Poisson et que 0,4–1,5 est habituel pour des comptes d’exacerbations. À partir d’une analyse de Poisson antérieure de facteur de surdispersion φ au taux λ, κ = (φ − 1)/λ (Zhu et Lakkis).
 
 # EN: Zhu & Lakkis's range
-kernel--rates-negative-binomial-ratio--param--dispersion--typical = l’étendue de Zhu & Lakkis
+kernel--rates-negative-binomial-ratio--param--dispersion--typical = l’étendue de Zhu et Lakkis
 
 # EN: Mean exposure per subject μ_t
 kernel--rates-negative-binomial-ratio--param--mean_exposure--label = Exposition moyenne par sujet μ_t
@@ -58,19 +58,19 @@ kernel--rates-negative-binomial-ratio--param--mean_exposure--help = Le suivi moy
 kernel--rates-negative-binomial-ratio--param--null_variance--label = Variance sous l’hypothèse nulle
 
 # EN: How the variance of the log rate ratio under the null is estimated. Zhu & Lakkis found the pooled rate and the anticipated rates accurate and the control rate alone not; Zhu found the restricted-maximum-likelihood form closest to the target power.
-kernel--rates-negative-binomial-ratio--param--null_variance--help = La manière d’estimer la variance du logarithme du rapport des taux sous l’hypothèse nulle. Zhu & Lakkis ont trouvé le taux commun et les taux anticipés exacts, et non le seul taux du groupe contrôle{"\u202F"}; Zhu a trouvé la forme par maximum de vraisemblance restreint la plus proche de la puissance visée.
+kernel--rates-negative-binomial-ratio--param--null_variance--help = La manière d’estimer la variance du logarithme du rapport des taux sous l’hypothèse nulle. Zhu et Lakkis ont trouvé le taux commun et les taux anticipés exacts, et non le seul taux du groupe contrôle{"\u202F"}; Zhu a trouvé la forme par maximum de vraisemblance restreint la plus proche de la puissance visée.
 
 # EN: Pooled rate under the null (default)
 kernel--rates-negative-binomial-ratio--param--null_variance--option--pooled_rate--label = Taux commun sous l’hypothèse nulle (par défaut)
 
 # EN: The maximum-likelihood rate common to both groups under the null ratio — Zhu & Lakkis's method 3, Zhu's fixed-marginal method.
-kernel--rates-negative-binomial-ratio--param--null_variance--option--pooled_rate--help = Le taux du maximum de vraisemblance commun aux deux groupes sous le rapport nul — méthode 3 de Zhu & Lakkis, méthode à marges fixées de Zhu.
+kernel--rates-negative-binomial-ratio--param--null_variance--option--pooled_rate--help = Le taux du maximum de vraisemblance commun aux deux groupes sous le rapport nul — méthode 3 de Zhu et Lakkis, méthode à marges fixées de Zhu.
 
 # EN: Anticipated rates
 kernel--rates-negative-binomial-ratio--param--null_variance--option--true_rates--label = Taux anticipés
 
 # EN: The same variance under the null and the alternative — Zhu & Lakkis's method 2, Machin's Equation 6.5.
-kernel--rates-negative-binomial-ratio--param--null_variance--option--true_rates--help = La même variance sous l’hypothèse nulle et sous l’alternative — méthode 2 de Zhu & Lakkis, équation 6.5 de Machin.
+kernel--rates-negative-binomial-ratio--param--null_variance--option--true_rates--help = La même variance sous l’hypothèse nulle et sous l’alternative — méthode 2 de Zhu et Lakkis, équation 6.5 de Machin.
 
 # EN: Restricted maximum likelihood (Zhu 2017)
 kernel--rates-negative-binomial-ratio--param--null_variance--option--restricted_mle--label = Maximum de vraisemblance restreint (Zhu 2017)
@@ -82,13 +82,13 @@ kernel--rates-negative-binomial-ratio--param--null_variance--option--restricted_
 kernel--rates-negative-binomial-ratio--param--null_variance--option--control_rate--label = Taux du groupe contrôle seul
 
 # EN: Both groups at the control rate — Zhu & Lakkis's method 1, kept for checking published sizes.
-kernel--rates-negative-binomial-ratio--param--null_variance--option--control_rate--help = Les deux groupes au taux du groupe contrôle — méthode 1 de Zhu & Lakkis, gardée pour vérifier les tailles publiées.
+kernel--rates-negative-binomial-ratio--param--null_variance--option--control_rate--help = Les deux groupes au taux du groupe contrôle — méthode 1 de Zhu et Lakkis, gardée pour vérifier les tailles publiées.
 
 # EN: Sidedness of the equality test
 kernel--rates-negative-binomial-ratio--param--tails--label = Latéralité du test d’égalité
 
 # EN: Two-sided is Zhu & Lakkis's default; a one-sided test spends alpha on the anticipated direction.
-kernel--rates-negative-binomial-ratio--param--tails--help = Le test bilatéral est le choix par défaut de Zhu & Lakkis{"\u202F"}; un test unilatéral place tout l’alpha dans le sens attendu.
+kernel--rates-negative-binomial-ratio--param--tails--help = Le test bilatéral est le choix par défaut de Zhu et Lakkis{"\u202F"}; un test unilatéral place tout l’alpha dans le sens attendu.
 
 # EN: Two-sided
 kernel--rates-negative-binomial-ratio--param--tails--option--two_sided--label = Bilatéral
@@ -136,7 +136,7 @@ kernel--rates-negative-binomial-ratio--axis--participants_per_group--label = Suj
 kernel--rates-negative-binomial-ratio--target--precision--reason = La largeur d’un intervalle de confiance d’un rapport de taux binomiaux négatifs n’est pas dimensionnée ici{"\u202F"}: les chapitres de PASS disponibles ne donnent que les tests.
 
 # EN: Switch on the assurance modifier: a prior on the effect turns the power into an expected power over the prior, and the size can then be solved for a target assurance (O'Hagan, Stevens & Campbell 2005).
-kernel--rates-negative-binomial-ratio--target--assurance--reason = Activez le modificateur d’assurance{"\u202F"}: une loi a priori sur l’effet transforme la puissance en puissance espérée sous cette loi, et la taille peut alors être calculée pour une assurance visée (O’Hagan, Stevens & Campbell 2005).
+kernel--rates-negative-binomial-ratio--target--assurance--reason = Activez le modificateur d’assurance{"\u202F"}: une loi a priori sur l’effet transforme la puissance en puissance espérée sous cette loi, et la taille peut alors être calculée pour une assurance visée (O’Hagan, Stevens et Campbell 2005).
 
 # EN: The follow-up is entered as the exposure per subject, so calendar time is an input here rather than a quantity to solve for; lengthen the exposure and read the size.
 kernel--rates-negative-binomial-ratio--target--duration--reason = Le suivi se saisit comme l’exposition par sujet{"\u202F"}: le temps calendaire est donc ici une donnée et non une grandeur à calculer{"\u202F"}; allongez l’exposition et lisez la taille.

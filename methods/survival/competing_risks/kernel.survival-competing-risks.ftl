@@ -4,7 +4,7 @@
 kernel--survival-competing-risks--title = Risques concurrents — risque spécifique de la cause ou risque de sous-répartition
 
 # EN: Sizes a two-arm time-to-event trial on one cause of failure when others compete with it: the log-rank test on the cause-specific hazard ratio (Pintilie), or Gray's test on the cumulative incidence through the subdistribution hazard ratio (Latouche & Porcher), with constant hazards, uniform accrual and a follow-up period. Hazards, cumulative incidences or survival proportions may be entered.
-kernel--survival-competing-risks--summary = Dimensionne un essai à deux bras sur une cause d’échec lorsque d’autres causes lui font concurrence{"\u202F"}: le test du log-rank sur le rapport des risques spécifiques de la cause (Pintilie), ou le test de Gray sur l’incidence cumulée par le rapport des risques de sous-répartition (Latouche & Porcher), avec des risques constants, une inclusion uniforme et une période de suivi. Les risques peuvent être saisis comme risques instantanés, incidences cumulées ou proportions sans événement.
+kernel--survival-competing-risks--summary = Dimensionne un essai à deux bras sur une cause d’échec lorsque d’autres causes lui font concurrence{"\u202F"}: le test du log-rank sur le rapport des risques spécifiques de la cause (Pintilie), ou le test de Gray sur l’incidence cumulée par le rapport des risques de sous-répartition (Latouche et Porcher), avec des risques constants, une inclusion uniforme et une période de suivi. Les risques peuvent être saisis comme risques instantanés, incidences cumulées ou proportions sans événement.
 
 # EN: competing risks | cumulative incidence | Fine-Gray | Fine–Gray | Gray's test | subdistribution | cause-specific | Pintilie | Latouche | relapse | non-relapse mortality
 kernel--survival-competing-risks--synonyms = risques concurrents | incidence cumulée | Fine-Gray | Fine–Gray | test de Gray | sous-répartition | spécifique de la cause | Pintilie | Latouche | rechute | mortalité sans rechute
@@ -13,7 +13,7 @@ kernel--survival-competing-risks--synonyms = risques concurrents | incidence cum
 kernel--survival-competing-risks--param--approach--label = Approche
 
 # EN: Which hazard the trial compares and which test it will run. The cause-specific hazard is the rate of the event of interest among those still at risk of it, compared by the log-rank test with competing events censored (Pintilie). The subdistribution hazard is the rate that drives the cumulative incidence, compared by Gray's test or the Fine–Gray model (Latouche & Porcher). The two hazard ratios are different numbers for the same trial.
-kernel--survival-competing-risks--param--approach--help = Le risque que compare l’essai et le test qui sera appliqué. Le risque spécifique de la cause est le taux de l’événement d’intérêt parmi les sujets encore exposés, comparé par le test du log-rank en censurant les événements concurrents (Pintilie). Le risque de sous-répartition est le taux qui gouverne l’incidence cumulée, comparé par le test de Gray ou le modèle de Fine–Gray (Latouche & Porcher). Pour un même essai, les deux rapports des risques sont des nombres différents.
+kernel--survival-competing-risks--param--approach--help = Le risque que compare l’essai et le test qui sera appliqué. Le risque spécifique de la cause est le taux de l’événement d’intérêt parmi les sujets encore exposés, comparé par le test du log-rank en censurant les événements concurrents (Pintilie). Le risque de sous-répartition est le taux qui gouverne l’incidence cumulée, comparé par le test de Gray ou le modèle de Fine–Gray (Latouche et Porcher). Pour un même essai, les deux rapports des risques sont des nombres différents.
 
 # EN: Cause-specific hazard, log-rank test (Pintilie 2002)
 kernel--survival-competing-risks--param--approach--option--cause_specific--label = Risque spécifique de la cause, test du log-rank (Pintilie 2002)
@@ -22,7 +22,7 @@ kernel--survival-competing-risks--param--approach--option--cause_specific--label
 kernel--survival-competing-risks--param--approach--option--cause_specific--help = Le rapport des risques est h_ev,T / h_ev,C{"\u202F"}; le risque concurrent du bras traité entre dans les événements attendus.
 
 # EN: Subdistribution hazard, Gray's test (Latouche & Porcher 2007)
-kernel--survival-competing-risks--param--approach--option--subdistribution--label = Risque de sous-répartition, test de Gray (Latouche & Porcher 2007)
+kernel--survival-competing-risks--param--approach--option--subdistribution--label = Risque de sous-répartition, test de Gray (Latouche et Porcher 2007)
 
 # EN: The hazard ratio is the Fine–Gray one: 1 − F_T(t) = (1 − F_C(t))^HR for the cumulative incidence of the event of interest.
 kernel--survival-competing-risks--param--approach--option--subdistribution--help = Le rapport des risques est celui de Fine–Gray{"\u202F"}: 1 − F_T(t) = (1 − F_C(t))^HR pour l’incidence cumulée de l’événement d’intérêt.
@@ -109,7 +109,7 @@ kernel--survival-competing-risks--param--tails--option--one_sided--label = Unila
 kernel--survival-competing-risks--param--tails--option--one_sided--help = Seul le sens attendu conduit au rejet{"\u202F"}; tout l’alpha est placé dans cette queue.
 
 # EN: PASS and Latouche & Porcher state the two-sided test; a one-sided test spends alpha on the side that favours treatment.
-kernel--survival-competing-risks--param--tails--help = PASS et Latouche & Porcher énoncent le test bilatéral{"\u202F"}; un test unilatéral place l’alpha du côté favorable au traitement.
+kernel--survival-competing-risks--param--tails--help = PASS et Latouche et Porcher énoncent le test bilatéral{"\u202F"}; un test unilatéral place l’alpha du côté favorable au traitement.
 
 # EN: Control arm — event of interest
 kernel--survival-competing-risks--group--event_control--label = Bras contrôle — événement d’intérêt

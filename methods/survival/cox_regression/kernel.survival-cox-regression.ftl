@@ -85,7 +85,7 @@ kernel--survival-cox-regression--group--effect--variant--hazard_ratio--help = La
 kernel--survival-cox-regression--group--effect--variant--log_hazard_ratio--label = Logarithme du rapport des risques
 
 # EN: The coefficient itself; PASS and Hsieh & Lavori state B this way.
-kernel--survival-cox-regression--group--effect--variant--log_hazard_ratio--help = Le coefficient lui-même{"\u202F"}; PASS et Hsieh & Lavori expriment B ainsi.
+kernel--survival-cox-regression--group--effect--variant--log_hazard_ratio--help = Le coefficient lui-même{"\u202F"}; PASS et Hsieh et Lavori expriment B ainsi.
 
 # EN: Covariate of interest
 kernel--survival-cox-regression--group--covariate--label = Covariable d’intérêt
@@ -112,7 +112,7 @@ kernel--survival-cox-regression--axis--participants--label = Participants (dont 
 kernel--survival-cox-regression--target--precision--reason = Dimensionner sur la largeur d’un intervalle de confiance du coefficient est un autre calcul que dimensionner sur ce test, et aucune source disponible ne le donne pour un modèle de Cox ajusté.
 
 # EN: Switch on the assurance modifier: a prior on the effect turns the power into an expected power over the prior, and the size can then be solved for a target assurance (O'Hagan, Stevens & Campbell 2005).
-kernel--survival-cox-regression--target--assurance--reason = Activez le modificateur d’assurance{"\u202F"}: une loi a priori sur l’effet transforme la puissance en puissance espérée sous cette loi, et la taille peut alors être calculée pour une assurance visée (O’Hagan, Stevens & Campbell 2005).
+kernel--survival-cox-regression--target--assurance--reason = Activez le modificateur d’assurance{"\u202F"}: une loi a priori sur l’effet transforme la puissance en puissance espérée sous cette loi, et la taille peut alors être calculée pour une assurance visée (O’Hagan, Stevens et Campbell 2005).
 
 # EN: This formula has no time axis at all: the event rate stands for the whole of accrual, follow-up and censoring, which is why PASS notes that the number of censored observations does not enter it. Size the duration with the exponential log-rank method and bring its event probability here.
 kernel--survival-cox-regression--target--duration--reason = Cette formule n’a aucun axe de temps{"\u202F"}: la proportion d’événements résume à elle seule l’inclusion, le suivi et la censure, c’est pourquoi PASS note que le nombre d’observations censurées n’y entre pas. Dimensionner la durée avec la méthode exponentielle du log-rank et reporter ici sa probabilité d’événement.

@@ -31,7 +31,7 @@ kernel--survival-cure-logrank--refusal--allocation_ratio = le rapport de répart
 kernel--survival-cure-logrank--refusal--route--unknown = `{ $other }` ne fait pas partie des voies de calcul
 
 # EN: Log-rank test under a cure model (Vazu, Vodir & Lu)
-kernel--survival-cure-logrank--title = Test du log-rank sous un modèle de guérison (Vazu, Vodir & Lu)
+kernel--survival-cure-logrank--title = Test du log-rank sous un modèle de guérison (Vazu, Vodir et Lu)
 
 # EN: Sizes a two-arm time-to-event trial in which a fraction of each arm is cured — long-term survivors who never have the event — for the log-rank test under the proportional hazards cure model: the treatment may raise the cured fraction, lower the hazard of those not cured, or both. Uniform, increasing or decreasing entry over the accrual period and a follow-up period; a formula route and a simulated one.
 kernel--survival-cure-logrank--summary = Dimensionne un essai à deux bras sur un délai de survenue d’événement dans lequel une fraction de chaque bras est guérie — des survivants à long terme qui ne présenteront jamais l’événement — pour le test du log-rank sous le modèle de guérison à risques proportionnels{"\u202F"}: le traitement peut augmenter la fraction guérie, diminuer le risque instantané des non-guéris, ou les deux. Inclusion uniforme, croissante ou décroissante sur la période d’inclusion, puis une période de suivi{"\u202F"}; une voie par formule et une voie simulée.
@@ -55,7 +55,7 @@ kernel--survival-cure-logrank--param--median_control--help = λ₀ = ln 2 / M₀
 kernel--survival-cure-logrank--param--weibull_shape--label = Paramètre de forme de Weibull (κ) de la survie de latence
 
 # EN: The shape of the survival of those not cured, e^(−λ t^κ): 1 is the exponential of Vazu, Vodir & Lu's examples.
-kernel--survival-cure-logrank--param--weibull_shape--help = La forme de la survie des non-guéris, e^(−λ t^κ){"\u202F"}: la valeur 1 donne la loi exponentielle des exemples de Vazu, Vodir & Lu.
+kernel--survival-cure-logrank--param--weibull_shape--help = La forme de la survie des non-guéris, e^(−λ t^κ){"\u202F"}: la valeur 1 donne la loi exponentielle des exemples de Vazu, Vodir et Lu.
 
 # EN: Control cured fraction (π₀)
 kernel--survival-cure-logrank--param--cure_rate_control--label = Fraction guérie du bras contrôle (π₀)
@@ -91,7 +91,7 @@ kernel--survival-cure-logrank--param--accrual_duration--help = Les participants 
 kernel--survival-cure-logrank--param--accrual_shape--label = Profil d’inclusion sur la période
 
 # EN: Vazu, Vodir & Lu's three patterns (their Table I): uniform, increasing (entry density rising linearly, 2t/τ_a²) as a trial gains momentum, or decreasing (2(τ_a − t)/τ_a²) as a rare population is used up.
-kernel--survival-cure-logrank--param--accrual_shape--help = Les trois profils de Vazu, Vodir & Lu (leur tableau I){"\u202F"}: uniforme, croissant (densité d’inclusion linéairement croissante, 2t/τ_a²) lorsque l’essai prend de l’élan, ou décroissant (2(τ_a − t)/τ_a²) lorsqu’une population rare s’épuise.
+kernel--survival-cure-logrank--param--accrual_shape--help = Les trois profils de Vazu, Vodir et Lu (leur tableau I){"\u202F"}: uniforme, croissant (densité d’inclusion linéairement croissante, 2t/τ_a²) lorsque l’essai prend de l’élan, ou décroissant (2(τ_a − t)/τ_a²) lorsqu’une population rare s’épuise.
 
 # EN: Uniform
 kernel--survival-cure-logrank--param--accrual_shape--option--uniform--label = Uniforme
@@ -115,10 +115,10 @@ kernel--survival-cure-logrank--param--accrual_shape--option--decreasing--help = 
 kernel--survival-cure-logrank--param--route--label = Voie de calcul
 
 # EN: Vazu, Vodir & Lu's formula, or the same mixture-cure trial drawn and analysed by the log-rank test as many times as the replication budget allows, with the power's Monte Carlo standard error beside it. The simulation solves for the sample size and the power only, and draws exponential latency times.
-kernel--survival-cure-logrank--param--route--help = La formule de Vazu, Vodir & Lu, ou le même essai sous modèle de mélange avec guérison tiré et analysé par le test du log-rank autant de fois que le budget de répétitions le permet, avec l’erreur type de Monte-Carlo de la puissance à côté. La simulation ne résout que l’effectif et la puissance, et tire des temps de latence exponentiels.
+kernel--survival-cure-logrank--param--route--help = La formule de Vazu, Vodir et Lu, ou le même essai sous modèle de mélange avec guérison tiré et analysé par le test du log-rank autant de fois que le budget de répétitions le permet, avec l’erreur type de Monte-Carlo de la puissance à côté. La simulation ne résout que l’effectif et la puissance, et tire des temps de latence exponentiels.
 
 # EN: Formula (Vazu, Vodir & Lu 2012)
-kernel--survival-cure-logrank--param--route--option--formula--label = Formule (Vazu, Vodir & Lu 2012)
+kernel--survival-cure-logrank--param--route--option--formula--label = Formule (Vazu, Vodir et Lu 2012)
 
 # EN: The integrals; every target.
 kernel--survival-cure-logrank--param--route--option--formula--help = Les intégrales{"\u202F"}; toutes les cibles.
@@ -133,7 +133,7 @@ kernel--survival-cure-logrank--param--route--option--simulation--help = L’essa
 kernel--survival-cure-logrank--param--tails--label = Latéralité du test d’égalité
 
 # EN: Vazu, Vodir & Lu test two-sided; the one-sided form spends alpha on the anticipated tail.
-kernel--survival-cure-logrank--param--tails--help = Vazu, Vodir & Lu utilisent un test bilatéral{"\u202F"}; la forme unilatérale place l’alpha dans la queue attendue.
+kernel--survival-cure-logrank--param--tails--help = Vazu, Vodir et Lu utilisent un test bilatéral{"\u202F"}; la forme unilatérale place l’alpha dans la queue attendue.
 
 # EN: Two-sided
 kernel--survival-cure-logrank--param--tails--option--two_sided--label = Bilatéral
@@ -253,4 +253,4 @@ kernel--survival-cure-logrank--clause--allocation = , avec une répartition { $r
 kernel--survival-cure-logrank--sentence = Un essai à deux bras sur un délai de survenue d’événement requiert { $n } { $n ->
         [one] participant
        *[other] participants
-    } au total{ $recruited } pour que le test du log-rank sous le modèle de guérison à risques proportionnels détecte une fraction guérie de { $cure_treatment } contre { $cure_control } dans le bras contrôle, conjointement à un rapport des risques de latence de { $hr }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, { $route }avec { $entry } sur une période d’inclusion de { $accrual } et { $follow_up } de suivi supplémentaire{ $allocation }, les non-guéris du bras contrôle survivant avec un risque instantané de { $hazard } (Vazu, Vodir & Lu 2012).
+    } au total{ $recruited } pour que le test du log-rank sous le modèle de guérison à risques proportionnels détecte une fraction guérie de { $cure_treatment } contre { $cure_control } dans le bras contrôle, conjointement à un rapport des risques de latence de { $hr }, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, { $route }avec { $entry } sur une période d’inclusion de { $accrual } et { $follow_up } de suivi supplémentaire{ $allocation }, les non-guéris du bras contrôle survivant avec un risque instantané de { $hazard } (Vazu, Vodir et Lu 2012).

@@ -1,7 +1,7 @@
 ## kernel.survival-logrank-exponential: the log-rank test under exponential survival (Lachin and Foulkes): its description, schema, refusals, derived rows, clauses and sentence.
 
 # EN: Log-rank test, exponential survival (Lachin & Foulkes)
-kernel--survival-logrank-exponential--title = Test du log-rank, survie exponentielle (Lachin & Foulkes)
+kernel--survival-logrank-exponential--title = Test du log-rank, survie exponentielle (Lachin et Foulkes)
 
 # EN: Sizes a two-arm survival trial on the difference of two constant hazard rates, with an accrual period, a follow-up period, non-uniform entry and losses to follow-up. Hazards, medians or survival proportions may be entered; the sentence quotes the hazard ratio. A route choice runs the log-rank test by simulation on the same design instead of the formula, with the power's Monte Carlo standard error beside it.
 kernel--survival-logrank-exponential--summary = Dimensionne un essai de survie à deux bras sur la différence de deux risques instantanés constants, avec une période d’inclusion, une période de suivi, des inclusions non uniformes et des perdus de vue. Les risques, les médianes ou les proportions de survie peuvent être saisis{"\u202F"}; la phrase cite le rapport des risques. Un choix de méthode de calcul exécute le test du log-rank par simulation sur le même plan au lieu de la formule, avec l’erreur type Monte-Carlo de la puissance en regard.
@@ -94,7 +94,7 @@ kernel--survival-logrank-exponential--param--route--label = Méthode de calcul
 kernel--survival-logrank-exponential--param--route--help = La façon dont la puissance est calculée. La formule est l’approximation en grands échantillons de la puissance du test du log-rank due à Lachin et Foulkes{"\u202F"}; la simulation tire l’essai sous les mêmes hypothèses autant de fois que le nombre de réplications le permet et applique le test du log-rank à chaque tirage, de sorte que la puissance est celle du test lui-même, avec son erreur type Monte-Carlo en regard. La simulation ne teste que l’égalité et ne peut résoudre ni l’effet détectable ni la durée de suivi.
 
 # EN: Formula (Lachin & Foulkes 1986)
-kernel--survival-logrank-exponential--param--route--option--formula--label = Formule (Lachin & Foulkes 1986)
+kernel--survival-logrank-exponential--param--route--option--formula--label = Formule (Lachin et Foulkes 1986)
 
 # EN: The closed form; every target; margins with the unconditional variance.
 kernel--survival-logrank-exponential--param--route--option--formula--help = La forme explicite{"\u202F"}; toutes les cibles{"\u202F"}; les marges avec la variance non conditionnelle.
@@ -109,19 +109,19 @@ kernel--survival-logrank-exponential--param--route--option--simulation--help = L
 kernel--survival-logrank-exponential--param--variance--label = Variance sous l’hypothèse nulle
 
 # EN: How the standard error is computed under the null hypothesis. Lachin & Foulkes pool the two hazards and keep each arm's losses (PASS 705); Ruda's unconditional form keeps each arm's own variance (PASS 707), and is the only form that carries a margin.
-kernel--survival-logrank-exponential--param--variance--help = La façon dont l’erreur type est calculée sous l’hypothèse nulle. Lachin & Foulkes regroupent les deux risques et gardent les pertes de vue de chaque bras (PASS 705){"\u202F"}; la forme non conditionnelle de Ruda garde la variance propre à chaque bras (PASS 707) et est la seule qui admette une marge.
+kernel--survival-logrank-exponential--param--variance--help = La façon dont l’erreur type est calculée sous l’hypothèse nulle. Lachin et Foulkes regroupent les deux risques et gardent les pertes de vue de chaque bras (PASS 705){"\u202F"}; la forme non conditionnelle de Ruda garde la variance propre à chaque bras (PASS 707) et est la seule qui admette une marge.
 
 # EN: Conditional — pooled hazard, each arm's losses (Lachin & Foulkes 4.2)
-kernel--survival-logrank-exponential--param--variance--option--conditional_own_losses--label = Conditionnelle — risque commun, pertes de vue de chaque bras (Lachin & Foulkes 4.2)
+kernel--survival-logrank-exponential--param--variance--option--conditional_own_losses--label = Conditionnelle — risque commun, pertes de vue de chaque bras (Lachin et Foulkes 4.2)
 
 # EN: The null variance at the pooled hazard λ̄ with each arm's own loss hazard, Lachin & Foulkes' Equation 4.2; the same as the pooled form when the losses are equal; equality frames only.
-kernel--survival-logrank-exponential--param--variance--option--conditional_own_losses--help = La variance sous l’hypothèse nulle au risque commun λ̄ avec le risque de perte de vue propre à chaque bras, équation 4.2 de Lachin & Foulkes{"\u202F"}; identique à la forme regroupée lorsque les pertes de vue sont égales{"\u202F"}; cadres d’égalité seulement.
+kernel--survival-logrank-exponential--param--variance--option--conditional_own_losses--help = La variance sous l’hypothèse nulle au risque commun λ̄ avec le risque de perte de vue propre à chaque bras, équation 4.2 de Lachin et Foulkes{"\u202F"}; identique à la forme regroupée lorsque les pertes de vue sont égales{"\u202F"}; cadres d’égalité seulement.
 
 # EN: Conditional — pooled hazard and pooled losses
 kernel--survival-logrank-exponential--param--variance--option--conditional--label = Conditionnelle — risque commun et pertes de vue regroupées
 
 # EN: The null variance at the pooled hazard λ̄ = Q_C λ_C + Q_T λ_T and the pooled loss hazard; equality frames only. With equal losses it is Lachin & Foulkes' Equation 2.1.
-kernel--survival-logrank-exponential--param--variance--option--conditional--help = La variance sous l’hypothèse nulle au risque commun λ̄ = Q_C λ_C + Q_T λ_T et au risque de perte de vue regroupé{"\u202F"}; cadres d’égalité seulement. Avec des pertes de vue égales, c’est l’équation 2.1 de Lachin & Foulkes.
+kernel--survival-logrank-exponential--param--variance--option--conditional--help = La variance sous l’hypothèse nulle au risque commun λ̄ = Q_C λ_C + Q_T λ_T et au risque de perte de vue regroupé{"\u202F"}; cadres d’égalité seulement. Avec des pertes de vue égales, c’est l’équation 2.1 de Lachin et Foulkes.
 
 # EN: Unconditional — each arm's own variance (Ruda)
 kernel--survival-logrank-exponential--param--variance--option--unconditional--label = Non conditionnelle — variance propre à chaque bras (Ruda)
@@ -223,7 +223,7 @@ kernel--survival-logrank-exponential--axis--follow_up_duration--help = La durée
 kernel--survival-logrank-exponential--target--precision--reason = Le dimensionnement sur la largeur d’un intervalle de confiance est défini pour cette méthode, mais aucune source disponible n’en traite d’exemple{"\u202F"}; il n’est donc pas proposé plutôt que proposé sans vérification.
 
 # EN: Switch on the assurance modifier: a prior on the effect turns the power into an expected power over the prior, and the size can then be solved for a target assurance (O'Hagan, Stevens & Campbell 2005).
-kernel--survival-logrank-exponential--target--assurance--reason = Activez le modificateur d’assurance{"\u202F"}: une loi a priori sur l’effet transforme la puissance en puissance espérée sous cette loi, et la taille peut alors être calculée pour une assurance visée (O’Hagan, Stevens & Campbell 2005).
+kernel--survival-logrank-exponential--target--assurance--reason = Activez le modificateur d’assurance{"\u202F"}: une loi a priori sur l’effet transforme la puissance en puissance espérée sous cette loi, et la taille peut alors être calculée pour une assurance visée (O’Hagan, Stevens et Campbell 2005).
 
 # EN: Total study duration, accrual plus follow-up (T)
 kernel--survival-logrank-exponential--derived--study_duration = Durée totale de l’étude, inclusion plus suivi (T)

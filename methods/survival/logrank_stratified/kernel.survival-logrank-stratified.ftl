@@ -73,13 +73,13 @@ kernel--survival-logrank-stratified--param--test--label = Statistique de test
 kernel--survival-logrank-stratified--param--test--help = Le test du log-rank stratifié est l’analyse que mène presque toujours un essai stratifié, et la formule de Palta et Amini est celle de Schoenfeld avec les événements sommés sur les strates. Le test de Bernstein et Lagakos estime le logarithme du rapport des risques dans chaque strate par le maximum de vraisemblance exponentiel et combine les strates avec des poids inverses des variances{"\u202F"}; il demande quelques participants de moins au même rapport des risques, et les deux se rejoignent quand le rapport des risques tend vers un.
 
 # EN: Stratified log-rank (Palta & Amini 1985)
-kernel--survival-logrank-stratified--param--test--option--logrank--label = Log-rank stratifié (Palta & Amini 1985)
+kernel--survival-logrank-stratified--param--test--option--logrank--label = Log-rank stratifié (Palta et Amini 1985)
 
 # EN: Schoenfeld's formula generalised to strata: Equation 2.
 kernel--survival-logrank-stratified--param--test--option--logrank--help = La formule de Schoenfeld généralisée aux strates{"\u202F"}: équation 2.
 
 # EN: Stratified exponential test (Bernstein & Lagakos 1978)
-kernel--survival-logrank-stratified--param--test--option--exponential--label = Test exponentiel stratifié (Bernstein & Lagakos 1978)
+kernel--survival-logrank-stratified--param--test--option--exponential--label = Test exponentiel stratifié (Bernstein et Lagakos 1978)
 
 # EN: Inverse-variance-weighted exponential log hazard ratios.
 kernel--survival-logrank-stratified--param--test--option--exponential--help = Logarithmes des rapports des risques exponentiels pondérés par l’inverse de leur variance.

@@ -4,7 +4,7 @@
 kernel--survival-milestone--title = Survie à un jalon (Klein et al.)
 
 # EN: Sizes a two-arm time-to-event trial on the difference in survival at a fixed time — two-year survival, say — by the Wald test on the Kaplan–Meier estimates: on their difference, as the published designs do, or on the complementary log-log scale Klein, Logan, Harhoff & Andersen recommend, or the log, arcsine or logit scale. Piecewise hazards, any effect pattern, staggered entry and losses, with Greenwood's variance in its large-sample form.
-kernel--survival-milestone--summary = Dimensionne un essai à deux bras sur un délai de survenue d’événement d’après la différence de survie à un temps fixé — la survie à deux ans, par exemple — par le test de Wald sur les estimations de Kaplan–Meier{"\u202F"}: sur leur différence, comme les plans publiés, ou sur l’échelle log-log complémentaire que recommandent Klein, Logan, Harhoff & Andersen, ou sur l’échelle logarithmique, arc sinus ou logit. Risques par morceaux, toute forme d’effet, inclusions échelonnées et pertes de vue, avec la variance de Greenwood sous sa forme asymptotique.
+kernel--survival-milestone--summary = Dimensionne un essai à deux bras sur un délai de survenue d’événement d’après la différence de survie à un temps fixé — la survie à deux ans, par exemple — par le test de Wald sur les estimations de Kaplan–Meier{"\u202F"}: sur leur différence, comme les plans publiés, ou sur l’échelle log-log complémentaire que recommandent Klein, Logan, Harhoff et Andersen, ou sur l’échelle logarithmique, arc sinus ou logit. Risques par morceaux, toute forme d’effet, inclusions échelonnées et pertes de vue, avec la variance de Greenwood sous sa forme asymptotique.
 
 # EN: milestone | landmark | landmark survival | survival at a fixed time | two-year survival | five-year survival | Kaplan-Meier | Klein | cloglog | non-proportional hazards
 kernel--survival-milestone--synonyms = jalon | landmark | survie à un jalon | survie à un temps fixé | survie à deux ans | survie à cinq ans | Kaplan-Meier | Klein | cloglog | risques non proportionnels
@@ -148,7 +148,7 @@ kernel--survival-milestone--param--milestone--help = Le temps, dans les mêmes p
 kernel--survival-milestone--param--transformation--label = Échelle du test
 
 # EN: The difference is the scale the published designs size on (Zhao et al. 2025; Yung & Zov 2020). Klein et al. (2007) find the naive test on the difference rejects too often in small samples and the transformed tests hold their level, the complementary log-log best; the power differs little between them.
-kernel--survival-milestone--param--transformation--help = La différence est l’échelle sur laquelle dimensionnent les plans publiés (Zhao et al. 2025{"\u202F"}; Yung & Zov 2020). Klein et al. (2007) constatent que le test naïf sur la différence rejette trop souvent dans les petits échantillons et que les tests transformés tiennent leur niveau, le log-log complémentaire le mieux{"\u202F"}; la puissance diffère peu de l’un à l’autre.
+kernel--survival-milestone--param--transformation--help = La différence est l’échelle sur laquelle dimensionnent les plans publiés (Zhao et al. 2025{"\u202F"}; Yung et Zov 2020). Klein et al. (2007) constatent que le test naïf sur la différence rejette trop souvent dans les petits échantillons et que les tests transformés tiennent leur niveau, le log-log complémentaire le mieux{"\u202F"}; la puissance diffère peu de l’un à l’autre.
 
 # EN: Difference of survival proportions
 kernel--survival-milestone--param--transformation--option--difference--label = Différence des proportions de survivants
@@ -244,4 +244,4 @@ kernel--survival-milestone--sentence = Un essai à deux bras sur un délai de su
     } au total{ $recruited } pour que le test de Wald sur { $scale } à un jalon de { $milestone } { $milestone ->
         [one] période
        *[other] périodes
-    } détecte un rapport des risques de { $hr } là où l’effet s’exerce{ $survivals } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, { $form }, la variance de Greenwood tenant compte de la censure (Klein et al. 2007{"\u202F"}; Yung & Zov 2020).
+    } détecte un rapport des risques de { $hr } là où l’effet s’exerce{ $survivals } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, { $form }, la variance de Greenwood tenant compte de la censure (Klein et al. 2007{"\u202F"}; Yung et Zov 2020).

@@ -1,10 +1,10 @@
 ## kernel.survival-rmst: the restricted mean survival time on the period model: its description, schema, refusals, derived rows, clauses and sentence.
 
 # EN: Restricted mean survival time difference (Royston & Parmar)
-kernel--survival-rmst--title = Différence des temps de survie moyens restreints (Royston & Parmar)
+kernel--survival-rmst--title = Différence des temps de survie moyens restreints (Royston et Parmar)
 
 # EN: Sizes a two-arm time-to-event trial on the difference — or ratio — of restricted mean survival times to a horizon: the area between the survival curves, an effect that keeps its meaning when the hazards are not proportional. Piecewise hazards, a delayed or changing effect, staggered entry and losses, with the Kaplan–Meier estimate's large-sample variance (Yung & Zov 2020) in place of Royston & Parmar's simulated inflation.
-kernel--survival-rmst--summary = Dimensionne un essai à deux bras sur un délai de survenue d’événement d’après la différence — ou le rapport — des temps de survie moyens restreints à un horizon{"\u202F"}: l’aire entre les courbes de survie, un effet qui garde son sens lorsque les risques ne sont pas proportionnels. Risques par morceaux, effet retardé ou variable, inclusions échelonnées et pertes de vue, avec la variance asymptotique de l’estimateur de Kaplan–Meier (Yung & Zov 2020) à la place de l’inflation simulée de Royston & Parmar.
+kernel--survival-rmst--summary = Dimensionne un essai à deux bras sur un délai de survenue d’événement d’après la différence — ou le rapport — des temps de survie moyens restreints à un horizon{"\u202F"}: l’aire entre les courbes de survie, un effet qui garde son sens lorsque les risques ne sont pas proportionnels. Risques par morceaux, effet retardé ou variable, inclusions échelonnées et pertes de vue, avec la variance asymptotique de l’estimateur de Kaplan–Meier (Yung et Zov 2020) à la place de l’inflation simulée de Royston et Parmar.
 
 # EN: RMST | restricted mean | restricted mean survival time | area between survival curves | life expectancy | Royston | Parmar | Uno | non-proportional hazards
 kernel--survival-rmst--synonyms = RMST | moyenne restreinte | temps de survie moyen restreint | aire entre les courbes de survie | espérance de vie | Royston | Parmar | Uno | risques non proportionnels
@@ -142,7 +142,7 @@ kernel--survival-rmst--target--duration--reason = La durée de l’étude est le
 kernel--survival-rmst--param--horizon--label = Horizon (t*) de la moyenne restreinte
 
 # EN: The time, in the same periods, to which the mean survival is restricted: the area under each curve from entry to here. It cannot exceed the study's length; Royston & Parmar choose it where the sample size is smallest, usually near the longest follow-up under proportional hazards and earlier when the effect wanes.
-kernel--survival-rmst--param--horizon--help = Le temps, dans les mêmes périodes, auquel la survie moyenne est restreinte{"\u202F"}: l’aire sous chaque courbe depuis l’inclusion jusqu’ici. Il ne peut dépasser la durée de l’étude{"\u202F"}; Royston & Parmar le placent là où l’effectif est le plus petit, d’ordinaire près du suivi le plus long sous risques proportionnels et plus tôt quand l’effet s’estompe.
+kernel--survival-rmst--param--horizon--help = Le temps, dans les mêmes périodes, auquel la survie moyenne est restreinte{"\u202F"}: l’aire sous chaque courbe depuis l’inclusion jusqu’ici. Il ne peut dépasser la durée de l’étude{"\u202F"}; Royston et Parmar le placent là où l’effectif est le plus petit, d’ordinaire près du suivi le plus long sous risques proportionnels et plus tôt quand l’effet s’estompe.
 
 # EN: Scale of the comparison
 kernel--survival-rmst--param--scale--label = Échelle de la comparaison
@@ -163,7 +163,7 @@ kernel--survival-rmst--param--scale--option--ratio--label = Rapport
 kernel--survival-rmst--param--scale--option--ratio--help = μ_T / μ_C, testé comme ln μ_T − ln μ_C.
 
 # EN: Royston & Parmar and Zhao et al. test one-sided at 0.025 or two-sided at 0.05, which agree; the two-sided form keeps the far tail.
-kernel--survival-rmst--param--tails--help = Royston & Parmar et Zhao et al. testent en unilatéral à 0,025 ou en bilatéral à 0,05, ce qui revient au même{"\u202F"}; la forme bilatérale garde la queue opposée.
+kernel--survival-rmst--param--tails--help = Royston et Parmar et Zhao et al. testent en unilatéral à 0,025 ou en bilatéral à 0,05, ce qui revient au même{"\u202F"}; la forme bilatérale garde la queue opposée.
 
 # EN: The sources size the RMST comparison to a power; a confidence interval for the difference is well defined, but no source on disk sizes one, so it is not offered rather than offered unchecked.
 kernel--survival-rmst--target--precision--reason = Les sources dimensionnent la comparaison des RMST sur une puissance{"\u202F"}; un intervalle de confiance de la différence est bien défini, mais aucune source disponible n’en dimensionne, si bien qu’il n’est pas proposé plutôt que proposé sans vérification.
@@ -232,4 +232,4 @@ kernel--survival-rmst--sentence = Un essai à deux bras sur un délai de survenu
     } au total{ $recruited } pour que le test du temps de survie moyen restreint à un horizon de { $horizon } { $horizon ->
         [one] période
        *[other] périodes
-    } détecte { $effect } (rapport des risques de { $hr } là où l’effet s’exerce) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, { $form }, la variance asymptotique de l’estimateur de Kaplan–Meier tenant compte de la censure (Royston & Parmar 2013{"\u202F"}; Yung & Zov 2020).
+    } détecte { $effect } (rapport des risques de { $hr } là où l’effet s’exerce) avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, { $form }, la variance asymptotique de l’estimateur de Kaplan–Meier tenant compte de la censure (Royston et Parmar 2013{"\u202F"}; Yung et Zov 2020).

@@ -300,7 +300,7 @@ TEST(Events, DerivedRowsAndTheCountsNoTrialReaches) {
     // With interim looks the formula's count is the fixed design's, the same
     // number under a name that says so; one look is the fixed design.
     for (const auto& [looks, label] :
-         {std::pair{3.0, "Events a fixed design (one analysis, no interim look) requires by the "
+         {std::pair{3.0, "Events a fixed design requires (one analysis, no interim look) by the "
                          "formula at the target power, both arms"},
           std::pair{1.0, "Events required by the formula at the target power, both arms"}}) {
         e.nums["looks"] = looks;

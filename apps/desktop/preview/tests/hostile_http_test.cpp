@@ -12,9 +12,14 @@
 //    answer, whatever follows on it (default: not checked)}
 //
 // In every text, {host} is the server's own host and port and {token} this
-// run's token; in the lines, {length} is the body's length in bytes.
+// run's token; in the lines, {length} is the body's length in bytes, and a
+// line "{N header lines}" stands for N lines of headers of no meaning; in
+// the body, "{N letters}" stands for N letters.
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <regex>
 
 #include "apps/desktop/preview/tests/preview_fixture.hpp"
 #include "apps/desktop/preview/tests/raw_connection.hpp"
@@ -34,6 +39,21 @@ std::string replaced(std::string text, const std::string& name, const std::strin
     return text;
 }
 
+// The text with each "{N <what>}" replaced by N times made(i), i from 0.
+std::string expanded(const std::string& text, const std::string& what,
+                     const std::function<std::string(int)>& made) {
+    const std::regex placeholder("\\{([0-9]+) " + what + "\\}");
+    std::string out;
+    auto from = text.cbegin();
+    for (std::sregex_iterator at(text.begin(), text.end(), placeholder), end; at != end; ++at) {
+        out.append(from, (*at)[0].first);
+        for (int i = 0; i < std::stoi((*at)[1].str()); ++i)
+            out += made(i);
+        from = (*at)[0].second;
+    }
+    return out.append(from, text.cend());
+}
+
 TEST(HostileHttp, EachRequestIsAnsweredAsItsRowSays) {
     const auto table = hostile_table("apps/desktop/preview/tests/hostile/http_requests.json");
     ASSERT_TRUE(table.has_value()) << table.error().message;
@@ -48,10 +68,14 @@ TEST(HostileHttp, EachRequestIsAnsweredAsItsRowSays) {
             return replaced(replaced(text, "{host}", host), "{token}", server.token());
         };
         const json::Value* given = fields->find("body");
-        const std::string body = filled(given != nullptr ? given->as_string() : "");
+        const std::string body = expanded(filled(given != nullptr ? given->as_string() : ""), "letters",
+                                          [](int) { return std::string("a"); });
         std::string request;
         for (const std::string& line : strings(fields->find("lines")))
-            request += filled(replaced(line, "{length}", std::to_string(body.size()))) + "\r\n";
+            request += expanded(filled(replaced(line, "{length}", std::to_string(body.size()))) + "\r\n",
+                                "header lines", [](int i) {
+                                    return (i > 0 ? "\r\nX-Filler-" : "X-Filler-") + std::to_string(i) + ": x";
+                                });
         request += "\r\n" + body;
 
         RawConnection connection(server.port());

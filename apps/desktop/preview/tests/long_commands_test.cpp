@@ -1,7 +1,8 @@
 // Long computations over loopback: more of them than the server takes at
 // once are refused at once with the reason, while the page can still ask
 // its cheap commands and cancel; and a client that goes away while its
-// computation runs cancels the computation's job.
+// computation runs cancels the computation's job, and no other, whatever
+// ids the clients give their jobs.
 
 #include <gtest/gtest.h>
 
@@ -25,14 +26,15 @@ double milliseconds_since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// A simulation that runs for minutes unless it is cancelled.
-std::string long_compute(const std::string& job_id) {
+// A simulation that runs for minutes unless it is cancelled, or one of
+// the replications given (a million take some seconds).
+std::string long_compute(const std::string& job_id, std::uint64_t replications = 100'000'000) {
     ComputeRequest request;
     request.method_id = "pharma-dose-escalation-tite-crm";
     request.target = InferenceTarget::power;
     request.values.set("participants", 24);
     request.seed = 1;
-    request.simulation = SimulationSpec{100'000'000, std::nullopt};
+    request.simulation = SimulationSpec{replications, std::nullopt};
     return R"({"request":)" + json::to_compact(request) + R"(,"jobId":")" + job_id + R"("})";
 }
 
@@ -157,6 +159,50 @@ TEST(PreviewLongCommands, AClientThatGoesAwayCancelsItsJob) {
     EXPECT_EQ(post(server, "cancel_compute", R"({"jobId":"dropped-0"})"), (Exchange{200, "null"}));
     const std::string kept = clients[0]->answer(std::chrono::seconds(60));
     EXPECT_TRUE(kept.ends_with(R"({"kind":"cancelled"})")) << kept;
+}
+
+// Two clients that give their computations one id: the one that goes away
+// stops its own job, and the other's runs on to its answer.
+TEST(PreviewLongCommands, AClientThatGoesAwayStopsOnlyItsOwnJobUnderAnIdItShares) {
+    PreviewFixture server(PreviewFixture::Mode::plain, 2);
+    auto leaving = sent_command(server, "compute", long_compute("shared"));
+    ASSERT_TRUE(eventually([&] { return server.state().jobs.count("shared") == 1; }, std::chrono::seconds(30)));
+    auto staying = sent_command(server, "compute", long_compute("shared", 1'000'000));
+    ASSERT_TRUE(eventually([&] { return server.state().jobs.count("shared") == 2; }, std::chrono::seconds(30)));
+
+    const auto closed = Clock::now();
+    leaving.reset();
+    EXPECT_TRUE(eventually([&] { return server.state().jobs.count("shared") == 1; }, std::chrono::seconds(10)));
+    std::cout << "the job of the client gone ended " << milliseconds_since(closed) << " ms after it closed\n";
+    EXPECT_FALSE(staying->readable(std::chrono::milliseconds(0))) << "the staying client's job ended first";
+    const std::string answer = staying->answer(std::chrono::seconds(120));
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer.substr(0, 300);
+    EXPECT_NE(answer.find(R"("method_id":"pharma-dose-escalation-tite-crm")"), std::string::npos) << answer.substr(0, 300);
+    EXPECT_TRUE(server.state().jobs.empty());
+}
+
+// As many clients as the server takes, all under one id, all going away:
+// every job stops, and the server then ends at once.
+TEST(PreviewLongCommands, ClientsSharingOneIdThatAllGoAwayLeaveTheServerIdleAndItEndsAtOnce) {
+    constexpr std::size_t pool_threads = 2;
+    constexpr std::size_t taken = PreviewServer::tasks_per_pool_thread * pool_threads;
+    auto server = std::make_unique<PreviewFixture>(PreviewFixture::Mode::plain, pool_threads);
+    std::vector<std::unique_ptr<RawConnection>> clients;
+    for (std::size_t i = 0; i < taken; ++i)
+        clients.push_back(sent_command(*server, "compute", long_compute("one-id")));
+    ASSERT_TRUE(eventually([&] { return server->state().jobs.count("one-id") == taken; }, std::chrono::seconds(30)));
+
+    const auto closed = Clock::now();
+    clients.clear();
+    EXPECT_TRUE(eventually([&] { return server->state().jobs.empty(); }, std::chrono::seconds(10)));
+    const double idle_after = milliseconds_since(closed);
+    EXPECT_LT(idle_after, 1000.0);
+    const auto ending = Clock::now();
+    server.reset();
+    const double ended_after = milliseconds_since(ending);
+    EXPECT_LT(ended_after, 1000.0);
+    std::cout << taken << " clients under one id gone: idle after " << idle_after << " ms, ended "
+              << ended_after << " ms later\n";
 }
 
 }  // namespace

@@ -127,6 +127,108 @@ TEST(PreviewReports, AMarkdownReportIsWrittenWithItsFigureBesideIt) {
     EXPECT_TRUE(fs::is_regular_file(root / "plain-figure.svg"));
 }
 
+// The save dialog asks about the file chosen only: a Markdown report's figure
+// beside it, a second file, is asked about before it replaces one, and so is
+// the report itself when its format's extension names another file.
+TEST(PreviewReports, AFigureOrReportTheDialogDidNotNameIsReplacedOnlyWhenTheUserSaysSo) {
+    PreviewFixture server(PreviewFixture::Mode::test);
+    const fs::path root = fs::canonical(server.folder());
+    const auto plant = [&root](const std::string& name) {
+        ASSERT_TRUE(shell::write_atomically(root / name, "mine " + name).has_value());
+    };
+    const auto questions = [&server] {
+        std::vector<std::string> titles;
+        for (const ShownDialog& shown : server.dialogs()->shown())
+            if (const auto* q = std::get_if<shell::Question>(&shown.dialog))
+                titles.push_back(q->title);
+        return titles;
+    };
+    const std::string markdown = request_args(R"(,"format":"markdown")");
+    const std::string without_curve =
+        R"({"request":)" + report_request_json(R"(,"format":"markdown")", "curve") + "}";
+    const std::string figure_text =
+        "The figure of a Markdown report is written beside it as ow-figure.svg, and a file of that "
+        "name already exists in this folder. Replacing it overwrites it.";
+    plant("ow-figure.svg");
+    plant("both.md");
+    plant("both-figure.svg");
+    const struct {
+        std::string name;
+        std::string args;
+        std::string answers;
+        std::vector<std::string> asked;
+        bool written;
+        std::vector<std::string> kept;  // the planted files left as they were
+    } cases[] = {
+        {"refused",
+         markdown,
+         R"(["ow.md",false])",
+         {"Replace ow-figure.svg?"},
+         false,
+         {"ow-figure.svg"}},
+        {"no figure", without_curve, R"(["ow.md"])", {}, true, {"ow-figure.svg"}},
+        {"confirmed", markdown, R"(["ow.md",true])", {"Replace ow-figure.svg?"}, true, {}},
+        {"report kept",
+         markdown,
+         R"(["both.pdf",false])",
+         {"Replace both.md?"},
+         false,
+         {"both.md", "both-figure.svg"}},
+        {"figure kept",
+         markdown,
+         R"(["both.pdf",true,false])",
+         {"Replace both.md?", "Replace both-figure.svg?"},
+         false,
+         {"both.md", "both-figure.svg"}},
+        {"both replaced",
+         markdown,
+         R"(["both.pdf",true,true])",
+         {"Replace both.md?", "Replace both-figure.svg?"},
+         true,
+         {}},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = questions().size();
+        server.script(c.answers);
+        const Exchange answer = post(server, "export_report", c.args);
+        EXPECT_EQ(answer.status, c.written ? 200 : 422) << c.name << " " << answer.body;
+        if (!c.written) {
+            EXPECT_EQ(answer.body, "export cancelled") << c.name;
+        }
+        const std::vector<std::string> asked = questions();
+        EXPECT_EQ(std::vector<std::string>(asked.begin() + static_cast<std::ptrdiff_t>(before),
+                                           asked.end()),
+                  c.asked)
+            << c.name;
+        for (const std::string& name : c.kept)
+            EXPECT_EQ(read_file(root / name), "mine " + name) << c.name;
+    }
+    EXPECT_TRUE(read_file(root / "ow-figure.svg").starts_with("<svg"));
+    EXPECT_TRUE(read_file(root / "both-figure.svg").starts_with("<svg"));
+    EXPECT_NE(read_file(root / "both.md").find("](both-figure.svg)"), std::string::npos);
+    EXPECT_EQ(names_in(root),
+              (std::vector<std::string>{"both-figure.svg", "both.md", "ow-figure.svg", "ow.md"}));
+    // The question names the figure and why it is a second file.
+    for (const ShownDialog& shown : server.dialogs()->shown()) {
+        if (const auto* q = std::get_if<shell::Question>(&shown.dialog);
+            q && q->title == "Replace ow-figure.svg?") {
+            EXPECT_EQ(q->text, figure_text);
+            EXPECT_EQ(q->confirm, "Replace");
+            EXPECT_EQ(q->refuse, "Cancel");
+        }
+    }
+
+    // In French, as the request asks.
+    server.script(R"(["ow.md",false])");
+    EXPECT_EQ(
+        post(server, "export_report", request_args(R"(,"format":"markdown","language":"fr")")).body,
+        "export cancelled");
+    const shell::Question last = std::get<shell::Question>(server.dialogs()->shown().back().dialog);
+    EXPECT_EQ(last.title, "Remplacer ow-figure.svg\u202F?");
+    EXPECT_NE(last.text.find("La figure d\u2019un rapport Markdown"), std::string::npos)
+        << last.text;
+}
+
 TEST(PreviewReports, APdfIsTypesetInTheRequestsLanguageAndReadsBack) {
     PreviewFixture server(PreviewFixture::Mode::test);
     const fs::path root = fs::canonical(server.folder());

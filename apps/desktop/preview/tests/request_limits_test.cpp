@@ -205,6 +205,56 @@ TEST(PreviewRequestLimits, AChunkedBodyBeyondWhatIsReadPastEndsItsConnection) {
     EXPECT_EQ(*after, 0u) << "the rest of the body was read as a request";
 }
 
+// A line of a chunked body's framing sent without end, by four clients at
+// once: each is refused once its line passes the bound of a line, and
+// none is held (each was held whole, past the body's limit).
+TEST(PreviewRequestLimits, AnEndlessLineOfAChunkedBodyIsRefusedWithinBoundedMemory) {
+    PreviewFixture server;
+    const std::string head = "POST /__preview/engine_version HTTP/1.1\r\nHost: 127.0.0.1:" +
+                             std::to_string(server.port()) + "\r\nX-Ulvarn-Token: " + server.token() +
+                             "\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const struct {
+        std::string what;
+        std::string start;  // of the body, up to the endless line
+    } cases[] = {
+        {"a chunk's extensions", "2;"},
+        {"a trailer line", "2\r\n{}\r\n0\r\nX-Trailer: "},
+    };
+    constexpr int clients = 4;
+    constexpr std::size_t line = 256 * mebibyte;
+    for (const auto& c : cases) {
+        reset_peak_resident();
+        const std::size_t before = peak_resident();
+        std::vector<std::string> answers(clients);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < clients; ++i) {
+            threads.emplace_back([&, i] {
+                RawConnection connection(server.port());
+                std::thread sender([&] {
+                    if (!connection.send_text(head + c.start)) return;
+                    const std::string piece(mebibyte, 'a');
+                    for (std::size_t sent = 0; sent < line; sent += piece.size())
+                        if (!connection.send_text(piece)) return;  // the server has closed
+                    connection.send_text("\r\n{}\r\n0\r\n\r\n");
+                });
+                answers[i] = connection.answer(std::chrono::seconds(60));
+                sender.join();
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        const std::size_t grown = std::max(peak_resident(), before) - before;
+        EXPECT_LT(grown, 16 * mebibyte) << c.what;
+        for (const std::string& answer : answers) {
+            EXPECT_TRUE(answer.starts_with("HTTP/1.1 400")) << c.what << "\n" << answer.substr(0, 200);
+            EXPECT_TRUE(answer.ends_with("the request's body cannot be read")) << c.what << "\n" << answer;
+        }
+        std::cout << clients << " endless lines of " << c.what << " at once: peak resident size grew by "
+                  << grown / mebibyte << " MiB\n";
+    }
+    EXPECT_EQ(post(server, "engine_version"), (Exchange{200, R"("2.0.1")"}));
+}
+
 TEST(PreviewRequestLimits, ATenMebibyteProjectIsSaved) {
     PreviewFixture server(PreviewFixture::Mode::test);
     const std::string notes(10 * mebibyte, 'n');

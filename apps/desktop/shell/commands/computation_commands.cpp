@@ -29,6 +29,7 @@ namespace {
 // The arguments every job reads after its own, in table order.
 struct JobArguments {
     std::string job_id;
+    jobs::CancelFlag own_flag;
     std::shared_ptr<Channel> progress;
     i18n::Lang lang = i18n::Lang::En;
 };
@@ -41,7 +42,7 @@ std::expected<JobArguments, ArgumentError> job_arguments(const Context& ctx,
     if (!progress) return std::unexpected(progress.error());
     const auto language = args.optional<std::string>("language");
     if (!language) return std::unexpected(language.error());
-    return JobArguments{std::move(*job_id), std::move(*progress),
+    return JobArguments{std::move(*job_id), args.job_flag(), std::move(*progress),
                         command_language(*language, ctx.state.language)};
 }
 
@@ -51,7 +52,7 @@ template <class Work>
 void run_job(const Context& ctx, std::string_view command, std::string method_id,
              JobArguments job_args, Reply reply, Work work) {
     jobs::Table& table = ctx.state.jobs;
-    jobs::Job job = table.start(job_args.job_id, std::move(method_id));
+    jobs::Job job = table.start(job_args.job_id, std::move(method_id), job_args.own_flag);
     ctx.services.pool->submit([&table, catalogue = ctx.services.catalogue, command,
                                job_args = std::move(job_args), job = std::move(job),
                                reply = std::move(reply), work = std::move(work)]() mutable {

@@ -5,6 +5,9 @@
 // and writing happens on the pool for blocking work, in the language of the
 // request (the interface language when it names none).
 
+#include <functional>
+#include <vector>
+
 #include "apps/desktop/shell/commands/bodies.hpp"
 #include "apps/desktop/shell/commands/file_work.hpp"
 #include "apps/desktop/shell/records/report_request.hpp"
@@ -42,6 +45,34 @@ Question replace_question(const std::filesystem::path& path) {
                      {{"file", i18n::Arg::from(to_valid_utf8(path.filename().string()))}}),
         i18n::render("shell.report.replace.confirm", "Replace"),
         i18n::render("shell.report.replace.keep", "Cancel")};
+}
+
+// Asked when a Markdown report's figure, a second file that the save dialog
+// did not name, would replace a file.
+Question replace_figure_question(const std::filesystem::path& figure) {
+    const i18n::Arg file = i18n::Arg::from(to_valid_utf8(figure.filename().string()));
+    return Question{
+        i18n::render("shell.report.replace.title", "Replace {file}?", {{"file", file}}),
+        i18n::render("shell.report.replace-figure.text",
+                     "The figure of a Markdown report is written beside it as {file}, and a file "
+                     "of that name already exists in this folder. Replacing it overwrites it.",
+                     {{"file", file}}),
+        i18n::render("shell.report.replace.confirm", "Replace"),
+        i18n::render("shell.report.replace.keep", "Cancel")};
+}
+
+// Puts up the questions one after the other, and runs go once every one has
+// been confirmed; the first refused one cancels the export.
+void ask_in_turn(const Context& ctx, std::vector<Question> questions, std::size_t next,
+                 std::move_only_function<void(Reply)> go, Reply reply) {
+    if (next == questions.size()) return go(std::move(reply));
+    Question question = questions[next];
+    ctx.services.dialogs->ask(
+        std::move(question), [ctx, questions = std::move(questions), next, go = std::move(go),
+                              reply = std::move(reply)](bool replace) mutable {
+            if (!replace) return reply(failure(export_cancelled));
+            ask_in_turn(ctx, std::move(questions), next + 1, std::move(go), std::move(reply));
+        });
 }
 
 }  // namespace
@@ -88,6 +119,19 @@ void export_report(const Context& ctx, const Arguments& args, Reply reply) {
             [ctx, command = args.command(), lang, request = std::move(*request)](
                 const std::filesystem::path& chosen, Reply reply) mutable {
                 const std::filesystem::path path = report_path(request.format, chosen);
+                const std::optional<std::filesystem::path> figure = figure_path(request, path);
+                // The save dialog asked about the file chosen only: the
+                // report under another extension, and a Markdown report's
+                // figure, are asked about here before they replace a file.
+                std::vector<Question> questions;
+                {
+                    const auto guard = i18n::scope(lang);
+                    std::error_code unknown;
+                    if (path != chosen && std::filesystem::exists(path, unknown))
+                        questions.push_back(replace_question(path));
+                    if (figure && std::filesystem::exists(*figure, unknown))
+                        questions.push_back(replace_figure_question(*figure));
+                }
                 auto write = [ctx, command, lang, path,
                               request = std::move(request)](Reply reply) mutable {
                     answer_on_pool(ctx, command, lang, std::move(reply),
@@ -99,19 +143,7 @@ void export_report(const Context& ctx, const Arguments& args, Reply reply) {
                                        return Answer(json::compact(json::Value(*written)));
                                    });
                 };
-                std::error_code unknown;
-                if (path == chosen || !std::filesystem::exists(path, unknown))
-                    return write(std::move(reply));
-                Question question = [&] {
-                    const auto guard = i18n::scope(lang);
-                    return replace_question(path);
-                }();
-                ctx.services.dialogs->ask(
-                    std::move(question),
-                    [write = std::move(write), reply = std::move(reply)](bool replace) mutable {
-                        if (!replace) return reply(failure(export_cancelled));
-                        write(std::move(reply));
-                    });
+                ask_in_turn(ctx, std::move(questions), 0, std::move(write), std::move(reply));
             }));
 }
 

@@ -98,7 +98,7 @@ void export_validation_report(const Context& ctx, const Arguments& args, Reply r
     // Entered before the dialog, so that no cancel is lost; left once the
     // work has ended, before the answer.
     jobs::Table& table = ctx.state.jobs;
-    const jobs::Job job = *job_id ? table.start(**job_id, "")
+    const jobs::Job job = *job_id ? table.start(**job_id, "", args.job_flag())
                                   : jobs::Job{"", std::make_shared<std::atomic<bool>>(false)};
     const auto leave = [&table, id = *job_id, job](Reply reply) {
         return [&table, id, job, reply = std::move(reply)](Answer answer) mutable {

@@ -18,6 +18,13 @@ std::optional<std::string> figure_file_name(report::ReportFormat format,
     return (stem.empty() ? std::string("report") : to_valid_utf8(stem)) + "-figure.svg";
 }
 
+std::optional<std::filesystem::path> figure_path(const ReportRequest& request,
+                                                 const std::filesystem::path& path) {
+    const std::optional<std::string> name = figure_file_name(request.format, path);
+    if (!name || !request.sections.curve || !request.curve) return std::nullopt;
+    return path.parent_path() / *name;
+}
+
 std::filesystem::path report_path(report::ReportFormat format, const std::filesystem::path& path) {
     const std::string wanted = std::string(report::format_extension(format));
     std::string extension = path.extension().string();

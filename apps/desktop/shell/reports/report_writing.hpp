@@ -20,6 +20,12 @@ namespace sorvelt::shell {
 std::optional<std::string> figure_file_name(report::ReportFormat format,
                                             const std::filesystem::path& path);
 
+// Where the figure of the report the request asks for is written beside the
+// report at path: a Markdown report with its curve section and a curve has
+// one; none otherwise.
+std::optional<std::filesystem::path> figure_path(const ReportRequest& request,
+                                                 const std::filesystem::path& path);
+
 // The file a report of the format is written to when the save dialog chose
 // path: the path itself when its extension is the format's (in any letter
 // case); the extension of another report format ("pdf", "docx", "md")

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "apps/desktop/shell/tests/shell_harness.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/json/codec.hpp"
@@ -110,25 +112,24 @@ TEST(ComputationJobs, AChannelThatIsGoneNeverDisturbsTheComputation) {
     }
 }
 
-TEST(ComputationJobs, ANewerJobUnderTheSameIdStaysCancellableWhenTheOlderFinishes) {
+TEST(ComputationJobs, TwoJobsUnderOneIdAreKeptApartAndACancelReachesBoth) {
     ShellHarness shell;
     // The older job is held inside its first progress report until released.
     auto held = std::make_shared<FakeChannel>(FakeChannel::Mode::hold);
     auto older = shell.call("compute",
-                            compute_args(power_request("test-simulated-z", 2000), "shared"), held);
+                            compute_args(power_request("test-simulated-z", 100000000), "shared"), held);
     ASSERT_TRUE(held->wait_for(1));
     auto newer_channel = std::make_shared<FakeChannel>();
     auto newer =
         shell.call("compute", compute_args(power_request("test-simulated-z", 100000000), "shared"),
                    newer_channel);
     ASSERT_TRUE(newer_channel->wait_for(1));
+    EXPECT_EQ(shell.state().jobs.count("shared"), 2u);
 
-    // The replaced job runs to its end, out of reach of cancel...
-    held->release();
-    EXPECT_TRUE(outcome(std::move(older)).starts_with("answer {\"method_id\""));
-    // ...and its end leaves the newer job's entry, which a cancel still reaches.
-    EXPECT_TRUE(shell.state().jobs.holds("shared"));
+    // Neither replaced the other: one cancel under the id stops both.
     EXPECT_EQ(shell.answer("cancel_compute", R"({"jobId":"shared"})"), answered("null"));
+    held->release();
+    EXPECT_EQ(outcome(std::move(older)), cancelled);
     EXPECT_EQ(outcome(std::move(newer)), cancelled);
     EXPECT_TRUE(shell.state().jobs.empty());
 }
@@ -159,18 +160,35 @@ TEST(ComputationJobs, TheLanguageChosenAtTheStartHoldsWhileTheInterfaceLanguageC
     }
 }
 
-TEST(ComputationJobs, TheFinishOfAReplacedJobLeavesTheNewerEntry) {
+TEST(ComputationJobs, EachJobUnderOneIdLeavesOnlyItsOwnEntryAndTheEndReachesAll) {
     jobs::Table table;
     const jobs::Job older = table.start("id", "m");
     const jobs::Job newer = table.start("id", "m");
+    // A flag the caller holds stops its own job, and no other.
+    const auto own = std::make_shared<std::atomic<bool>>(false);
+    const jobs::Job held = table.start("id", "m", own);
+    own->store(true);
+    EXPECT_TRUE(held.cancelled());
+    EXPECT_FALSE(older.cancelled() || newer.cancelled());
+
+    table.finish("id", held);
     table.finish("id", older);
-    EXPECT_TRUE(table.holds("id"));
+    EXPECT_EQ(table.count("id"), 1u);
     EXPECT_TRUE(table.cancel("id"));
     EXPECT_TRUE(newer.cancelled());
     EXPECT_FALSE(older.cancelled());
     table.finish("id", newer);
     EXPECT_TRUE(table.empty());
     EXPECT_FALSE(table.cancel("id"));
+
+    // The program's end reaches every job, however many share an id.
+    std::vector<jobs::Job> running;
+    for (const char* id : {"a", "a", "a", "b"})
+        running.push_back(table.start(id, "m"));
+    table.cancel_all();
+    EXPECT_TRUE(std::all_of(running.begin(), running.end(), [](const jobs::Job& job) { return job.cancelled(); }));
+    // One whose command was under way as the end came stops at once.
+    EXPECT_TRUE(table.start("late", "m").cancelled());
 }
 
 TEST(ComputationJobs, RefusalsAndStoppedWorkAnswerTheirTextsAndLeaveNoEntry) {

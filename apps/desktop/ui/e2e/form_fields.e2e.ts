@@ -71,6 +71,54 @@ describe('the fields of the form', () => {
     await expect.poll(marked).toBe(0);
   });
 
+  it.each([
+    ['beta_spending_gamma', { futility: { kind: 'choice', value: 'non_binding' } }],
+    ['alpha_spending_gamma', { alpha_spending: { kind: 'choice', value: 'hwang_shih_decani' } }],
+    ['alpha_spending_rho', { alpha_spending: { kind: 'choice', value: 'kim_demets' } }],
+    ['alpha_spend_fractions', { alpha_spending: { kind: 'choice', value: 'custom' } }],
+  ])('marks %s required where the spending family chosen reads it', async (field, family) => {
+    const { page } = await suite.open_method(
+      'survival-logrank-schoenfeld',
+      { alpha: { kind: 'real', value: 0.025 }, tails: { kind: 'choice', value: 'one_sided' }, ...family },
+      {},
+      ['group_sequential'],
+    );
+    const box = page.locator(`[data-field="${field}"]`);
+    await box.waitFor();
+    expect(await box.getByText('optional', { exact: true }).count()).toBe(0);
+    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    await page.getByTestId('missing-value').waitFor();
+    expect(await box.getAttribute('data-invalid')).toBe('true');
+  });
+
+  it('sizes the futility design once the beta-spending γ its family reads is entered', async () => {
+    const { page } = await suite.open_method(
+      'survival-logrank-schoenfeld',
+      {
+        alpha: { kind: 'real', value: 0.025 },
+        tails: { kind: 'choice', value: 'one_sided' },
+        futility: { kind: 'choice', value: 'non_binding' },
+        power_target: { kind: 'real', value: 0.9 },
+      },
+      {},
+      ['group_sequential'],
+    );
+    const gamma = page.locator('[data-field="beta_spending_gamma"]');
+    await gamma.waitFor();
+    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    const missing = page.getByTestId('missing-value');
+    await missing.waitFor();
+    expect(await missing.innerText()).toContain('Enter the beta-spending γ (Hwang–Shih–DeCani)');
+    await screenshot(page, 'futility-gamma-required');
+    await page.locator('#beta_spending_gamma').fill('-2');
+    await page.locator('#beta_spending_gamma').press('Enter');
+    await expect.poll(() => page.getByTestId('result-headline').innerText()).toContain('399');
+    const looks = page.getByTestId('looks-table');
+    const efficacy = (await looks.locator('thead th').allInnerTexts()).indexOf('efficacy boundary (z)');
+    const rows = (await looks.locator('tbody tr').allInnerTexts()).map((r) => r.split('\t'));
+    expect(rows.map((cells) => cells[efficacy])).toEqual(['3.710303', '2.511427', '1.993047']);
+  });
+
   it('writes the margin and the one-sided test into the sentence of a non-inferiority design', async () => {
     const { page } = await suite.open_method(
       'proportions-two-sample-z',

@@ -76,6 +76,47 @@ describe('the page in French', () => {
     ]);
   });
 
+  it('agrees its participles with the noun they follow and joins two authors with « et »', async () => {
+    const { page } = await suite.open_method(
+      'means-two-sample-pooled',
+      { difference: real(5), sd: real(10) },
+      { locale: 'fr-FR', viewport: { width: 1480, height: 1000 } },
+    );
+    // A scenario's name is the user's: the participle agrees with the word
+    // "scénario" that it follows.
+    expect(await page.getByTestId('history-entry').first().innerText()).toMatch(
+      /^Scénario «\u202fAnalyse principale\u202f» ouvert depuis method-\d+/,
+    );
+    await expect.poll(() => page.getByTestId('status-line').innerText()).toMatch(/^Projet «\u202fTrial\u202f» ouvert$/);
+    await page.locator('#difference').press('Enter');
+    const sentence = page.getByTestId('result-justification');
+    await expect.poll(() => sentence.innerText()).toContain('(Ruda, Vodi, Vazu et Zodovazozo 2017, §3.2)');
+    expect(await sentence.innerText()).not.toContain(' & ');
+  });
+
+  it.each([
+    [['frame'], 'Calcule la taille d’échantillon avec l’option Cadre d’hypothèse activée.'],
+    [['frame', 'dropout'], 'Calcule la taille d’échantillon avec les options Cadre d’hypothèse Sorties d’étude activées.'],
+  ])('says in the navigator which options it switches on, agreeing with %j', async (modifiers, said) => {
+    const { page } = await suite.open({ locale: 'fr-FR', viewport: { width: 1480, height: 1000 } });
+    await page.getByTestId('navigator-question').waitFor();
+    await page.locator('[data-testid="navigator-option"][data-option="binary"]').click();
+    await page.locator('[data-testid="navigator-option"][data-option="two_parallel"]').click();
+    const question = page.getByTestId('navigator-question');
+    await expect.poll(() => question.getAttribute('data-question')).toBe('modifiers');
+    // Back to the claim, non-inferiority, and past the optional
+    // justification.
+    await page.keyboard.press('Backspace');
+    await page.keyboard.press('Backspace');
+    await expect.poll(() => question.getAttribute('data-question')).toBe('claim');
+    await page.keyboard.press('3');
+    await expect.poll(() => question.getAttribute('data-question')).toBe('justification');
+    await page.keyboard.press('Enter');
+    await expect.poll(() => question.getAttribute('data-question')).toBe('modifiers');
+    if (modifiers.includes('dropout')) await page.locator('[data-testid="navigator-option"][data-option="dropout"]').click();
+    await expect.poll(() => page.getByTestId('navigator-modifiers').innerText()).toBe(said);
+  });
+
   it('cuts and wraps no text of the frame or the form at 1280 px', async () => {
     const { page } = await suite.open_method('means-two-sample-pooled', { difference: real(5), sd: real(10) }, { locale: 'fr-FR' });
     await page.locator('#difference').press('Enter');

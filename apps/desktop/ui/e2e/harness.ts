@@ -268,8 +268,14 @@ export function keep_pages(pdf: string, name: string): void {
   execFileSync('pdftoppm', ['-r', '60', '-png', pdf, join(artefacts, name)]);
 }
 
-// A project of one scenario with a method, as the page would send it.
-export function payload(name: string, scenario_names: string[] = ['Primary analysis']) {
+// A project of scenarios with a method, as the page would send it: each
+// scenario under its name asks for the method and target given for it
+// (a one-sample mean's size by default), with no value entered.
+export function payload(
+  name: string,
+  scenario_names: string[] = ['Primary analysis'],
+  asked: (index: number) => { method_id: string; target: string } = () => ({ method_id: 'means-one-sample', target: 'sample_size' }),
+) {
   return {
     name,
     scenarios: scenario_names.map((scenario, index) => ({
@@ -277,9 +283,8 @@ export function payload(name: string, scenario_names: string[] = ['Primary analy
       name: scenario,
       is_primary: index === 0,
       request: {
-        method_id: 'means-one-sample',
+        ...asked(index),
         modifiers: [],
-        target: 'sample_size',
         values: { values: {}, units: {}, variants: {} },
         seed: null,
         simulation: null,

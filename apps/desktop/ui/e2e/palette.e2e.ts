@@ -63,6 +63,18 @@ describe('the command palette', () => {
     await expect.poll(() => search.evaluate((field) => field === document.activeElement)).toBe(true);
   });
 
+  it.each([
+    ['en-GB', 'pharma-two-stage-be', 'pharma-two-stage-be'],
+    ['fr-FR', 'deux proportions indépendantes', 'proportions-two-sample-z'],
+  ])('in %s puts first for %j the method it names', async (locale, query, method) => {
+    const { page } = await suite.open({ locale });
+    const palette = await open_palette(page);
+    await page.getByTestId('palette-field').fill(query);
+    const first = palette.locator('[data-kind="method"]').first();
+    expect(await first.getAttribute('aria-selected')).toBe('true');
+    await expect.poll(() => page.getByTestId('palette-preview').locator('[data-method]').getAttribute('data-method')).toBe(method);
+  });
+
   it('opens a method as a new scenario with Ctrl+Enter', async () => {
     const { page } = await suite.open_method('means-one-sample', {});
     const palette = await open_palette(page);

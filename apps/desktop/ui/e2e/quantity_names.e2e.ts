@@ -67,30 +67,35 @@ describe('a dose-finding design', () => {
 });
 
 describe('a group-sequential log-rank design', () => {
+  const futility = { futility: { kind: 'choice', value: 'non_binding' }, beta_spending_gamma: { kind: 'real', value: -4 } };
   it.each([
-    ['efficacy looks', {}, '247'],
-    ['a non-binding futility rule', { futility: { kind: 'choice', value: 'non_binding' }, beta_spending_gamma: { kind: 'real', value: -4 } }, '247'],
-  ])('with %s calls the formula’s events the fixed design’s, beside the events its sentence gives', async (_, futility, fixed) => {
+    ['efficacy looks', 'en-GB', {}, 'Events a fixed design requires', '247', 'about {n} events'],
+    ['a non-binding futility rule', 'en-GB', futility, 'Events a fixed design requires', '247', 'about {n} events'],
+    ['efficacy looks, in French', 'fr-FR', {}, 'Événements requis par un plan fixe', '247', 'environ {n} événements'],
+  ])('with %s (%s) calls the formula’s events the fixed design’s, beside the events its sentence gives', async (_, locale, rule, label, fixed, events) => {
     const { page } = await suite.open_method(
       'survival-logrank-schoenfeld',
       {
         alpha: { kind: 'real', value: 0.025 },
         tails: { kind: 'choice', value: 'one_sided' },
         looks: { kind: 'integer', value: 3 },
-        ...futility,
+        ...rule,
       },
-      {},
+      { locale },
       ['group_sequential'],
     );
-    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    await page.getByRole('button', { name: /^(Calculate|Calculer)$/ }).click();
     await page.getByTestId('result-headline').waitFor();
     const figures = (await page.getByTestId('result-figure').allInnerTexts()).map((f) => f.split(/\n+/));
-    const formula = figures.find(([label]) => label.startsWith('Events a fixed design'))!;
-    expect(formula[1]).toBe(fixed);
-    expect(figures.some(([label]) => label.startsWith('Events required'))).toBe(false);
+    // The tile names the count whole: its label cut at the first parenthesis
+    // still says whose events they are.
+    const formula = figures.find(([cut]) => cut === label);
+    expect(formula, JSON.stringify(figures)).toBeDefined();
+    expect(formula![1]).toBe(fixed);
+    expect(figures.some(([cut]) => cut.startsWith('Events required') || cut.startsWith('Événements requis par la'))).toBe(false);
     // The events the sequential design expects at its size are the sentence's.
     const expected = (await page.getByTestId('assumptions').locator('tr[data-param="expected_events"]').innerText()).split('\t')[1];
     const sentence = await page.getByTestId('result-justification').innerText();
-    expect(sentence).toContain(`about ${Math.round(Number(expected))} events`);
+    expect(sentence).toContain(events.replace('{n}', String(Math.round(Number(expected.replace(',', '.'))))));
   });
 });

@@ -3,8 +3,8 @@
 // dialog is cancelled is said to be kept nowhere until the project is saved,
 // and a project file whose manifest gives its seal another time than the
 // sealed document holds shows the document's time and says the seal is
-// damaged, on screen and in the report; the same instant in another form is
-// no other time.
+// damaged as it opens, on screen and in the report; the same instant in
+// another form is no other time.
 
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
@@ -85,15 +85,18 @@ describe('sealing', () => {
     const sealed = await server.command('seal_project', { payload });
     expect(sealed.status, sealed.text).toBe(200);
     const seal = JSON.parse(sealed.text) as { digest: string; sealed_at: string; document: string };
+    // What the status line says as the file opens.
+    const OPENED = 'Opened Trial';
+    const OPENED_DAMAGED = 'Opened Trial. Its seal is damaged: the sealed document does not match its seal.';
     // The same instant as another writer may keep it: an hour ahead with
-    // its offset, and a fraction of a second.
+    // its offset.
     const an_hour_ahead = new Date(Date.parse(seal.sealed_at) + 3_600_000).toISOString().slice(0, 19) + '+01:00';
     const whole = /^Sealed .* · [0-9a-f]{12}$/;
     const cases = [
-      { what: 'as sealed', kept: seal.sealed_at, chip: whole, state: 'the plan has not changed' },
-      { what: 'the same instant with an offset', kept: an_hour_ahead, chip: whole, state: 'the plan has not changed' },
-      { what: 'an earlier time in the manifest', kept: '2001-01-01T00:00:00Z', chip: /^Seal damaged/, state: DAMAGED },
-      { what: 'markup in the manifest', kept: '<script>alert(1)</script>', chip: /^Seal damaged/, state: DAMAGED },
+      { what: 'as sealed', kept: seal.sealed_at, chip: whole, state: 'the plan has not changed', opened: OPENED },
+      { what: 'the same instant with an offset', kept: an_hour_ahead, chip: whole, state: 'the plan has not changed', opened: OPENED },
+      { what: 'an earlier time in the manifest', kept: '2001-01-01T00:00:00Z', chip: /^Seal damaged/, state: DAMAGED, opened: OPENED_DAMAGED },
+      { what: 'markup in the manifest', kept: '<script>alert(1)</script>', chip: /^Seal damaged/, state: DAMAGED, opened: OPENED_DAMAGED },
     ];
     for (const [index, c] of cases.entries()) {
       const file = `retimed-${index}.sorvelt`;
@@ -103,9 +106,15 @@ describe('sealing', () => {
       });
       expect(written.status, written.text).toBe(200);
       const { page, context } = await suite.open_file(file);
+      const status = page.getByTestId('status-line').getByRole('status');
+      await expect.poll(() => status.innerText(), { message: c.what }).toBe(c.opened);
       await page.getByTestId('design-curve').waitFor();
       await page.keyboard.press('Control+3');
       await expect.poll(() => seal_chip(page), { message: c.what }).toMatch(c.chip);
+      // A seal that holds adds nothing to what the opening said (unless the
+      // line has cleared since, after its ten seconds).
+      const still = (await status.count()) > 0 ? await status.innerText() : null;
+      expect([c.opened, null], c.what).toContain(still);
       await screenshot(page, `seal-${index}`);
       await page.getByTestId('project-scenarios').getByRole('button', { name: /Primary analysis/ }).click();
       await page.getByTestId('design-curve').waitFor();

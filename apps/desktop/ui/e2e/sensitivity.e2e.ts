@@ -194,7 +194,7 @@ describe('the axes of the grid', () => {
 
 type Axis_text = [string, string];
 // A simulated method is read for its power, which its grid runs on asking.
-type GridCase = [string, string, Record<string, unknown>, 'power' | 'size', Axis_text, Axis_text];
+type GridCase = [string, string, Record<string, unknown>, 'power' | 'size', Axis_text, Axis_text, string[]?];
 
 const real = (value: number) => ({ kind: 'real', value });
 const ratio_and_cv: Axis_text = ['cv', '0.24, 0.27, 0.3, 0.33, 0.36'];
@@ -208,13 +208,24 @@ const default_grids: GridCase[] = [
   ['the 2×2 crossover of a ratio', 'means-crossover-2x2-ratio', {}, 'size', ['mean_ratio', '0.84, 0.945, 1.05, 1.16, 1.26'], ratio_and_cv],
   // Se₁ near its end of (0, 1): its values close in on it on both sides, above Se₀.
   ['sensitivity and specificity', 'diagnostic-sensitivity-and-specificity', { sensitivity_null: real(0.75), sensitivity: real(0.9) }, 'size', ['sensitivity', '0.86, 0.88, 0.9, 0.92, 0.94'], ['sensitivity_null', '0.65, 0.7, 0.75, 0.8, 0.85']],
+  // No true difference against a margin of 0.1: the differences stay above
+  // −0.1, where a non-inferiority design has a size.
+  [
+    'a non-inferiority risk difference',
+    'proportions-two-sample-z',
+    { p_control: real(0.65), difference: real(0), margin: real(0.1), variance: { kind: 'choice', value: 'score' }, frame: { kind: 'choice', value: 'non_inferiority' } },
+    'size',
+    ['difference', '-0.04, -0.02, 0, 0.02, 0.04'],
+    ['p_control', '0.55, 0.6, 0.65, 0.7, 0.75'],
+    ['frame'],
+  ],
 ];
 
 describe('the default grid', () => {
   it.each(default_grids)(
     'of %s: two inputs in play around the values entered, the answer ringed, and the same grid in a report asked for first',
-    async (_, method_id, values, target, rows, columns) => {
-      const { page, sent } = await suite.open_method(method_id, values);
+    async (_, method_id, values, target, rows, columns, modifiers = []) => {
+      const { page, sent } = await suite.open_method(method_id, values, {}, modifiers);
       if (target === 'power') await page.getByRole('radio', { name: 'Power' }).click();
       await page.getByRole('button', { name: 'Calculate', exact: true }).click();
       await page.getByTestId('result-headline').waitFor();
@@ -254,12 +265,15 @@ describe('the default grid', () => {
       await expect.poll(() => page.getByTestId('grid-table').getAttribute('data-fresh')).toBe('true');
       const grid = await cells(page);
       expect(grid).toHaveLength(25);
+      // Every cell has an answer: none lies where the design has none.
+      expect(grid.filter((cell) => cell.text.trim() === '—')).toEqual([]);
       // The report's table holds the tab's grid, row by row: a size as on
       // screen, a power to the three decimals the tab shows.
       expect(pdf).toContain('Sensitivity table:');
       const table = pdf.slice(pdf.indexOf('Sensitivity table:'));
       axis(rows).values.forEach((a, i) => {
-        const line = table.split('\n').find((l) => l.trim().split(/\s+/)[0] === String(a))!;
+        // A negative value may be written with the minus sign.
+        const line = table.split('\n').find((l) => l.trim().replace(/\u2212/g, '-').split(/\s+/)[0] === String(a))!;
         const reported_row = line.trim().split(/\s+/).slice(1).map(Number);
         const screen_row = grid.slice(5 * i, 5 * i + 5).map((cell) => Number(cell.text));
         if (target === 'power') reported_row.forEach((p, j) => expect(Math.abs(p - screen_row[j])).toBeLessThanOrEqual(0.0005));

@@ -313,7 +313,7 @@ TEST(DiagnosticLikelihoodRatio, TheSentence) {
               "spécificité 0,5 — 0,2 — a un intervalle de confiance bilatéral à 97,5\u202F% dont "
               "la borne supérieure (0,329744) reste au-dessous d’une demi-largeur sur l’échelle "
               "logarithmique de 0,5 requiert 1\u202F080 participants malades (1\u202F200 à "
-              "recruter après majoration pour les sorties d’étude) (Simel, Samsa & Matchar 1991, "
+              "recruter après majoration pour les sorties d’étude) (Simel, Samsa et Matchar 1991, "
               "équation 10).");
 }
 

@@ -376,7 +376,7 @@ TEST(DiagnosticOneSample, TheSentencesOfBothTargets) {
               "asymptotique simple bilatéral à 95\u202F% requiert 914 participants non malades "
               "(1\u202F016 à recruter après majoration pour les sorties d’étude) (PASS, chapitre 272).");
     EXPECT_NE(sensitivity.justification(values, solved("diseased", 401), power, 0.9002315)
-                  .find("par le test binomial exact (PASS, chapitre 270, d’après Li & Fine "
+                  .find("par le test binomial exact (PASS, chapitre 270, d’après Li et Fine "
                         "2004, taille réelle 0.047425) requiert 401 participants malades, ce qui, "
                         "à une prévalence de 6%, revient à dépister 6\u202F684 participants dans un "
                         "plan prospectif."),

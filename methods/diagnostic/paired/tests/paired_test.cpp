@@ -288,7 +288,7 @@ TEST(DiagnosticPaired, TheSentence) {
               "par leur sensibilité — 0,781 contre 0.71 (une différence de 0.071), avec 0.3 de "
               "la strate discordante — avec une puissance de 90,0\u202F% à un seuil de "
               "signification bilatéral de 0,05 par le test de McNemar, la puissance étant "
-              "énumérée sur les paires discordantes (PASS, chapitre 276, d’après Schork & "
+              "énumérée sur les paires discordantes (PASS, chapitre 276, d’après Schork et "
               "Ruzaduda 1980) requiert 1\u202F643 participants malades, ce qui, à une prévalence "
               "de 20%, revient à dépister 3\u202F215 participants.");
 }

@@ -223,7 +223,7 @@ TEST(Rmst, TheSentenceInBothLanguages) {
         "inclusion au cours des 3 premières périodes, réparti à 2:1 en faveur du traitement, avec "
         "le risque du bras contrôle, la mise en place de l’effet et les pertes de vue "
         "indiqués période par période, la variance asymptotique de l’estimateur de "
-        "Kaplan–Meier tenant compte de la censure (Royston & Parmar 2013\u202F; Yung & Zov "
+        "Kaplan–Meier tenant compte de la censure (Royston et Parmar 2013\u202F; Yung et Zov "
         "2020).");
 }
 
@@ -255,7 +255,7 @@ TEST(Rmst, CatalogueRowFrenchTextsAndPublishedExamples) {
 
     const auto french = i18n::scope(i18n::Lang::Fr);
     const MethodMeta meta = french_texts::localized(method).meta;
-    EXPECT_EQ(meta.title, "Différence des temps de survie moyens restreints (Royston & Parmar)");
+    EXPECT_EQ(meta.title, "Différence des temps de survie moyens restreints (Royston et Parmar)");
     french_texts::expect_no_missing_keys(method);
     french_texts::expect_no_missing_keys("methods.survival.nph");
 }

@@ -1,6 +1,7 @@
 // The five values around an entered one that a sensitivity grid tries, kept
-// inside the parameter's bounds: the entered value itself, as entered, in the
-// middle, so that the grid holds the answer on the sheet.
+// inside the parameter's bounds and inside the open interval the design
+// admits it in (a non-inferiority margin's): the entered value itself, as
+// entered, in the middle, so that the grid holds the answer on the sheet.
 
 import type { Bounds, ParamSpec } from '../records/records';
 
@@ -46,12 +47,34 @@ function cut(x: number, step: number): number {
   return Number(x.toFixed(Math.min(100, 1 - Math.floor(Math.log10(step)))));
 }
 
-export function sensitivity_values(param: ParamSpec, value: number): number[] {
+export interface Interval {
+  above: number | null;
+  below: number | null;
+}
+
+const inside = (x: number, interval: Interval | null) =>
+  interval === null || ((interval.above === null || x > interval.above) && (interval.below === null || x < interval.below));
+
+// The candidates again, closer in: when the design admits the value only
+// inside an interval that the usual steps leave, the steps shrink with the
+// room left to its nearer end, as they do near a proportion's ends.
+function within(param: ParamSpec, value: number, interval: Interval | null): { values: number[]; step: number } {
+  const usual = candidates(param, value);
+  if (interval === null || param.type === 'integer' || !inside(value, interval) || usual.values.every((v) => inside(v, interval))) return usual;
+  const room = Math.min(
+    interval.above === null ? Infinity : value - interval.above,
+    interval.below === null ? Infinity : interval.below - value,
+  );
+  const step = room * 0.2;
+  return { values: offsets.map((k) => value + k * step), step };
+}
+
+export function sensitivity_values(param: ParamSpec, value: number, admitted: Interval | null = null): number[] {
   const kept = new Set<number>();
-  const { values, step } = candidates(param, value);
+  const { values, step } = within(param, value, admitted);
   for (const [k, candidate] of values.entries()) {
     const shown = offsets[k] === 0 ? value : cut(candidate, step);
-    if (admissible(shown, param.bounds)) kept.add(shown);
+    if (admissible(shown, param.bounds) && (offsets[k] === 0 || inside(shown, admitted))) kept.add(shown);
   }
   return [...kept].sort((a, b) => a - b);
 }

@@ -277,6 +277,19 @@ describe('the project flows', () => {
     expect(store.state.project.name).toBe('Stored name');
   });
 
+  it.each([
+    [{ intact: false, unchanged: true }, 'Opened Trial. Its seal is damaged: the sealed document does not match its seal.'],
+    [{ intact: true, unchanged: false }, 'Opened Trial. Its plan has changed since it was sealed.'],
+    [{ intact: true, unchanged: true }, 'Opened Trial'],
+  ])('open: says as it opens a sealed project whose seal is %j', async (state, said) => {
+    const store = await started();
+    const seal = { digest: 'ab'.repeat(32), sealed_at: '2026-03-01T09:30:00Z', document: '{}' };
+    api.sealStatus.mockResolvedValueOnce({ digest: seal.digest, sealed_at: seal.sealed_at, file: 'seals/1.json', count: 1, ...state });
+    await opened_project(store, { scenarios: [scenario('primary', 'Primary analysis')], seals: [seal] });
+    expect(store.state.status).toBe(said);
+    expect(api.sealStatus).toHaveBeenCalledWith(expect.objectContaining({ seals: [seal] }));
+  });
+
   it('open: changes nothing for a project without scenarios, and shows a closed dialog', async () => {
     const store = await started();
     store.set_project_name('Mine');

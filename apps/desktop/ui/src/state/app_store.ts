@@ -469,7 +469,34 @@ export class AppStore {
     const primary = primary_of(opened.scenarios ?? []);
     if (!primary) return;
     this.take_project(opened, name_from_path(opened.path) || opened.name, opened.path, primary, PENDING);
-    this.set_status(render_message('status.opened', 'Opened {name}', { name: opened.name }));
+    const said = render_message('status.opened', 'Opened {name}', { name: opened.name });
+    this.set_status(said);
+    if ((opened.seals ?? []).length > 0) this.say_seal_at_opening(said);
+  }
+
+  // A project whose latest seal no longer matches says so as it opens, not
+  // only on the Scenarios view's chip; a later status is left alone.
+  private say_seal_at_opening(opened: string): void {
+    const payload = this.filed_payload();
+    this.api
+      .sealStatus(payload)
+      .then((status) => {
+        if (status === null || this.state.status !== opened) return;
+        if (!status.intact) {
+          this.set_status(
+            render_message(
+              'status.opened.seal-damaged',
+              '{opened}. Its seal is damaged: the sealed document does not match its seal.',
+              { opened },
+            ),
+          );
+        } else if (!status.unchanged) {
+          this.set_status(
+            render_message('status.opened.seal-changed', '{opened}. Its plan has changed since it was sealed.', { opened }),
+          );
+        }
+      })
+      .catch(() => {});
   }
 
   async save_current_project(): Promise<void> {

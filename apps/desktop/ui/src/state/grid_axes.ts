@@ -5,7 +5,7 @@
 
 import type { GridAxis } from '../bridge/command_api';
 import type { ComputeRequest, ComputeResult, EffectiveSchema, ParamSpec } from '../records/records';
-import { sensitivity_values } from '../display/sensitivity_values';
+import { type Interval, sensitivity_values } from '../display/sensitivity_values';
 import type { Lang } from '../i18n/language';
 import { localise_number } from '../i18n/numbers';
 
@@ -52,12 +52,50 @@ export function default_axes(schema: EffectiveSchema, candidates: readonly Param
   return { rows, columns };
 }
 
+function chosen_option(schema: EffectiveSchema, request: ComputeRequest, id: string): string | null {
+  const value = request.values.values[id] ?? schema.params.find((p) => p.id === id)?.default;
+  return value?.kind === 'choice' ? value.value : null;
+}
+
+// The open interval in which the hypothesis frame admits the effect it
+// compares with its margin m, when the parameter is that effect as entered
+// (the margin's group in its canonical spelling): beyond −m for
+// non-inferiority, beyond m for superiority by a margin, between −m and m
+// for equivalence, mirrored when lower is better. None under plain equality
+// or without a margin.
+export function frame_interval(schema: EffectiveSchema, request: ComputeRequest, param: ParamSpec): Interval | null {
+  if (!request.modifiers.some((m) => m.id === 'frame')) return null;
+  const margin_spec = schema.params.find((p) => p.id === 'margin' && p.source?.source === 'modifier');
+  const m = entered_number(request, 'margin');
+  const group = (schema.groups ?? []).find((g) => g.id === margin_spec?.scale_group);
+  if (!group || m === null || !(m > 0)) return null;
+  const variant = request.values.variants[group.id] ?? group.default_variant;
+  const canonical = group.variants?.find((v) => v.id === group.canonical_variant);
+  if (variant !== group.canonical_variant || canonical?.params.length !== 1 || canonical.params[0] !== param.id) return null;
+  const lower_better = chosen_option(schema, request, 'direction') === 'lower_better';
+  switch (chosen_option(schema, request, 'frame')) {
+    case 'non_inferiority':
+      return lower_better ? { above: null, below: m } : { above: -m, below: null };
+    case 'superiority_margin':
+      return lower_better ? { above: null, below: -m } : { above: m, below: null };
+    case 'equivalence':
+      return { above: -m, below: m };
+    default:
+      return null;
+  }
+}
+
 // The values around the entered one, written as the language writes a
 // list of numbers.
-export function suggestion_text(param: ParamSpec | undefined, request: ComputeRequest, lang: Lang): string {
+export function suggestion_text(
+  schema: EffectiveSchema,
+  param: ParamSpec | undefined,
+  request: ComputeRequest,
+  lang: Lang,
+): string {
   const value = param ? entered_number(request, param.id) : null;
   if (!param || value === null) return '';
-  return sensitivity_values(param, value)
+  return sensitivity_values(param, value, frame_interval(schema, request, param))
     .map((v) => localise_number(String(v), lang))
     .join(lang === 'fr' ? '; ' : ', ');
 }
@@ -98,7 +136,7 @@ export function starting_grid(
   const { rows, columns } = default_axes(schema, candidates);
   const axis = (id: string | null): GridAxis | null => {
     const param = candidates.find((p) => p.id === id);
-    const values = axis_values(param, suggestion_text(param, request, lang), lang);
+    const values = axis_values(param, suggestion_text(schema, param, request, lang), lang);
     return id !== null && values.length > 0 ? { param_id: id, values } : null;
   };
   const a = axis(rows);

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { MethodSummary } from '../records/records';
-import { FALLBACK_SCORE, fold_text, highlight, matches_all, score_method, search_methods, words } from './method_search';
+import { FALLBACK_SCORE, ID_SCORE, fold_text, highlight, matches_all, score_method, search_methods, words } from './method_search';
 import { method_summary as method } from './method_fixture';
 
 const log_rank = method('log-rank', { title: 'Log-rank test', synonyms: ['Mantel–Cox test'], tags: ['hazard'] });
@@ -43,6 +43,11 @@ describe('scoring a method', () => {
     ['er-rater', kappa, FALLBACK_SCORE],
     ['inter-rater', kappa, 2 + 2],
     ['chi squared', kappa, null],
+    // The id as the inspector shows it, whole before any word; a part of
+    // it as a whole text.
+    ['log-rank', log_rank, ID_SCORE],
+    [' Kappa ', kappa, ID_SCORE],
+    ['joi', joined, FALLBACK_SCORE],
   ])('%j against %s scores %s', (query, m, score) => {
     expect(score_method(m, query)?.score ?? null).toBe(score);
   });

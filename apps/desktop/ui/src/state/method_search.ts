@@ -1,7 +1,8 @@
 // The search of the method catalogue: texts folded (accents, case) and cut
 // into words, each query word scored by the field it matches (title,
-// synonyms, tags, summary, module title, in that order), a whole-text
-// fallback for a query whose words are not all found, the ranking of
+// synonyms, tags, summary, module title, in that order), a method's id
+// found as typed, a whole-text fallback for a query whose words are not all
+// found, the ranking of
 // matches, and the highlighting of the found letters. The catalogue view
 // and the command palette share it.
 
@@ -36,6 +37,10 @@ export interface MethodMatch {
 // Above every match by words.
 export const FALLBACK_SCORE = 1000;
 
+// Below every match by words: the query is the method's id, as the
+// inspector and the reports print it.
+export const ID_SCORE = -1;
+
 function fields(method: MethodSummary): string[][] {
   return [
     words(method.title),
@@ -46,13 +51,16 @@ function fields(method: MethodSummary): string[][] {
   ];
 }
 
+// The id joins the texts, so that a part of it ("two-stage-be") is found
+// as a whole.
 function whole_text(method: MethodSummary): string {
-  return fold_text([method.title, method.summary, method.module_title, ...method.synonyms, ...method.tags].join(' '));
+  return fold_text([method.title, method.summary, method.module_title, ...method.synonyms, ...method.tags, method.id].join(' '));
 }
 
 export function score_method(method: MethodSummary, query: string): MethodMatch | null {
   const query_words = words(query);
   if (query_words.length === 0) return { method, score: 0, synonyms: [] };
+  if (fold_text(query).trim() === method.id) return { method, score: ID_SCORE, synonyms: [] };
   const ranked = fields(method);
   let score = 0;
   let all_found = true;

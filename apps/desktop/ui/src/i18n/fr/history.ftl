@@ -38,23 +38,23 @@ history--opened--catalogue = Ouvert depuis le catalogue
 
 # en: e7edfcd3 reviewed: no
 # EN: Opened {scenario} from {name}
-history--opened--file = { $scenario } ouvert depuis { $name }
+history--opened--file = Scénario «{"\u202F"}{ $scenario }{"\u202F"}» ouvert depuis { $name }
 
 # en: fd5e833a reviewed: no
 # EN: Opened {scenario}
-history--opened--scenario = { $scenario } ouvert
+history--opened--scenario = Scénario «{"\u202F"}{ $scenario }{"\u202F"}» ouvert
 
 # en: ed161eff reviewed: no
 # EN: {option} off
-history--option--off = { $option } désactivé
+history--option--off = Option «{"\u202F"}{ $option }{"\u202F"}» désactivée
 
 # en: 23048c9b reviewed: no
 # EN: {option} on
-history--option--on = { $option } activé
+history--option--on = Option «{"\u202F"}{ $option }{"\u202F"}» activée
 
 # en: 2b4943a0 reviewed: no
 # EN: Recovered {scenario}
-history--recovered = { $scenario } récupéré
+history--recovered = Scénario «{"\u202F"}{ $scenario }{"\u202F"}» récupéré
 
 # en: 77fef2bb reviewed: no
 # EN: Simulation settings changed

@@ -98,7 +98,11 @@ navigator--ui--skip = Passer
 
 # en: 69281eaf reviewed: no
 # EN: Solves for {target} with {modifiers}switched on.
-navigator--ui--solves-for--with = Calcule { $target } avec { $modifiers }activé(s).
+navigator--ui--solves-for--with = Calcule { $target } avec l’option { $modifiers }activée.
+
+# en: 69281eaf reviewed: no
+# EN: Solves for {target} with {modifiers}switched on.
+navigator--ui--solves-for--with-several = Calcule { $target } avec les options { $modifiers }activées.
 
 # en: 62e0020f reviewed: no
 # EN: Claim

@@ -22,7 +22,15 @@ status--new-project = Nouveau projet.
 
 # en: 887dec85 reviewed: no
 # EN: Opened {name}
-status--opened = { $name } ouvert
+status--opened = Projet «{"\u202F"}{ $name }{"\u202F"}» ouvert
+
+# en: a7e0b1d4 reviewed: no
+# EN: {opened}. Its seal is damaged: the sealed document does not match its seal.
+status--opened--seal-damaged = { $opened }. Son sceau est endommagé{"\u202F"}: le document scellé ne correspond pas à son sceau.
+
+# en: 4c2fed47 reviewed: no
+# EN: {opened}. Its plan has changed since it was sealed.
+status--opened--seal-changed = { $opened }. Son plan a changé depuis son scellement.
 
 # en: 0c5bc70d reviewed: no
 # EN: Recomputed {count} scenarios with engine {engine}.
@@ -38,7 +46,7 @@ status--recomputed-one = Scénario affiché recalculé avec le moteur { $engine 
 
 # en: f031f6cf reviewed: no
 # EN: Recovered {name} as it was at {when}. Save it to keep it.
-status--recovered = { $name } récupéré tel qu’il était le { $when }. Enregistrez-le pour le garder.
+status--recovered = Projet «{"\u202F"}{ $name }{"\u202F"}» récupéré tel qu’il était le { $when }. Enregistrez-le pour le garder.
 
 # en: 81572862 reviewed: no
 # EN: Saved to {path}

@@ -106,6 +106,16 @@ describe('the form of a method', () => {
     expect(ids(layout.parameters)).toEqual(['cc', 'margin']);
   });
 
+  it('shows the chosen variant’s advanced field outside expert mode, and holds back an advanced one outside the groups', () => {
+    const advanced = {
+      ...schema,
+      params: schema.params.map((q) => (q.id === 'p_treatment' ? { ...q, advanced: true } : q)),
+    };
+    const layout = form_layout(advanced, { ...values, variants: { effect: 'proportion' } }, 'sample_size', false, []);
+    expect(ids(layout.design)).toEqual(['alpha', 'variance']);
+    expect(ids(layout.groups[0].params)).toEqual(['p_control', 'p_treatment', 'cc', 'margin']);
+  });
+
   it('keeps both axes when two can be solved, and marks the effect solved for the detectable effect', () => {
     const axes = { ...schema, size_axes: [...schema.size_axes!, { id: 'follow_up', label: 'Follow-up', solvable: true }], params: [...schema.params, p('follow_up', 'size_axis')] };
     expect(ids(form_layout(axes, values, 'sample_size', false, []).design)).toEqual(['alpha', 'variance', 'n', 'follow_up']);

@@ -56,12 +56,16 @@ export function form_layout(
   expert: boolean,
   derived: readonly AssumptionRow[],
 ): FormLayout {
-  // A field is shown in its presentation while the settings put it to use.
-  const shown = (p: ParamSpec) =>
-    (expert || !p.advanced) && (p.id !== 'power_target' || aims_at_power(schema)) && in_play(p, schema, values);
+  // A field is shown while the settings put it to use.
+  const in_use = (p: ParamSpec) => (p.id !== 'power_target' || aims_at_power(schema)) && in_play(p, schema, values);
   const groups = schema.groups ?? [];
   const group_ids = new Set(groups.map((g) => g.id));
-  const ungrouped = schema.params.filter((p) => !(p.group && group_ids.has(p.group)) && shown(p));
+  // Outside the groups an advanced parameter waits for expert mode; inside
+  // one, the chosen variant's fields are the way the quantity is entered,
+  // so each shows whenever the variant lists it.
+  const ungrouped = schema.params.filter(
+    (p) => !(p.group && group_ids.has(p.group)) && (expert || !p.advanced) && in_use(p),
+  );
   const solvable = (schema.size_axes ?? []).filter((a) => a.solvable);
   const answer_axis = target === 'sample_size' && solvable.length === 1 ? solvable[0].id : null;
   const axes = new Set((schema.size_axes ?? []).map((a) => a.id));
@@ -86,7 +90,7 @@ export function form_layout(
     const listed = new Set(variant?.params ?? []);
     const params = (variant?.params ?? [])
       .map((id) => schema.params.find((p) => p.id === id))
-      .filter((p): p is ParamSpec => p !== undefined && shown(p));
+      .filter((p): p is ParamSpec => p !== undefined && in_use(p));
     const solved = group.id === solved_group;
     // Each of the group's other quantities once: a method may derive a
     // quantity that a variant's conversion already gives.

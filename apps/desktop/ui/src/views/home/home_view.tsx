@@ -176,6 +176,31 @@ function RecommendationCard({
   const { short, aside } = split_aside(recommendation.title);
   const modifiers = recommendation.modifiers ?? [];
   const titles = recommendation.modifier_titles ?? [];
+  const chips = (
+    <>
+      {modifiers.map((id, i) => (
+        <Fragment key={id}>
+          <span class="chip chip-neutral">{titles[i] ?? id.replace(/_/g, ' ')}</span>{' '}
+        </Fragment>
+      ))}
+    </>
+  );
+  const target = target_phrase(recommendation.target);
+  // In French the participle agrees with one option or with several.
+  const solves_for =
+    modifiers.length === 1
+      ? render_message_with_elements(
+          'navigator.ui.solves-for.with',
+          'Solves for {target} with {modifiers}switched on.',
+          { modifiers: chips },
+          { target },
+        )
+      : render_message_with_elements(
+          'navigator.ui.solves-for.with-several',
+          'Solves for {target} with {modifiers}switched on.',
+          { modifiers: chips },
+          { target },
+        );
   return (
     <section class="card flex flex-col gap-3 p-5 shadow-sm" data-testid="navigator-recommendation" data-method={recommendation.kernel_id}>
       <header class="flex items-center justify-between gap-2">
@@ -197,22 +222,7 @@ function RecommendationCard({
       {recommendation.why && <p class="text-[13px] leading-relaxed text-ink-soft">{recommendation.why}</p>}
       {modifiers.length > 0 && (
         <p class="text-[13px]" data-testid="navigator-modifiers">
-          {render_message_with_elements(
-            'navigator.ui.solves-for.with',
-            'Solves for {target} with {modifiers}switched on.',
-            {
-              modifiers: (
-                <>
-                  {modifiers.map((id, i) => (
-                    <Fragment key={id}>
-                      <span class="chip chip-neutral">{titles[i] ?? id.replace(/_/g, ' ')}</span>{' '}
-                    </Fragment>
-                  ))}
-                </>
-              ),
-            },
-            { target: target_phrase(recommendation.target) },
-          )}
+          {solves_for}
         </p>
       )}
       {(recommendation.notes ?? []).length > 0 && (

@@ -36,13 +36,61 @@ describe('the values suggested around an entered one', () => {
     [param('d', 'real'), { d: 0 }, 'en', '-0.2, -0.1, 0, 0.1, 0.2'],
     [param('d', 'real'), {}, 'en', ''],
   ])('for %#', (spec, values, lang, text) => {
-    expect(suggestion_text(spec, request(values), lang)).toBe(text);
+    expect(suggestion_text({ method_id: 'm', params: [spec] }, spec, request(values), lang)).toBe(text);
   });
 
   it('reads back what it suggests', () => {
     const spec = param('n', 'integer');
-    expect(read_values_text(suggestion_text(spec, request({ n: 1200 }), 'fr'), 'fr')).toEqual([960, 1080, 1200, 1320, 1440]);
+    expect(read_values_text(suggestion_text({ method_id: 'm', params: [spec] }, spec, request({ n: 1200 }), 'fr'), 'fr')).toEqual([
+      960, 1080, 1200, 1320, 1440,
+    ]);
   });
+
+  // A risk difference of 0 against a margin of 0.1: the frame admits a
+  // difference beyond −0.1 under non-inferiority, beyond 0.1 under
+  // superiority, inside ±0.1 under equivalence; the effect as a treated
+  // rate is not the quantity the margin is on.
+  const difference = param('difference', 'real', { group: 'effect', bounds: { min: -1, max: 1, exclusive_min: true, exclusive_max: true } });
+  const framed: EffectiveSchema = {
+    method_id: 'm',
+    params: [
+      difference,
+      param('p_treatment', 'real', { group: 'effect', bounds: unit_interval }),
+      param('margin', 'real', { scale: 'group', scale_group: 'effect', source: { source: 'modifier', modifier_id: 'frame' } }),
+      param('frame', 'choice', { default: { kind: 'choice', value: 'equality_two_sided' } }),
+      param('direction', 'choice', { default: { kind: 'choice', value: 'higher_better' } }),
+    ],
+    groups: [
+      {
+        id: 'effect',
+        label: 'Effect size',
+        default_variant: 'difference',
+        canonical_variant: 'difference',
+        variants: [
+          { id: 'difference', label: 'Risk difference', help: '', params: ['difference'] },
+          { id: 'proportion', label: 'Treatment rate', help: '', params: ['p_treatment'] },
+        ],
+      },
+    ],
+  };
+  it.each<[Record<string, number | string>, string, string]>([
+    [{ difference: 0, margin: 0.1, frame: 'non_inferiority' }, 'difference', '-0.04, -0.02, 0, 0.02, 0.04'],
+    [{ difference: 0, margin: 0.1, frame: 'non_inferiority', direction: 'lower_better' }, 'difference', '-0.04, -0.02, 0, 0.02, 0.04'],
+    // Values the usual steps keep inside stay as they were.
+    [{ difference: -0.05, margin: 0.1, frame: 'non_inferiority' }, 'difference', '-0.06, -0.055, -0.05, -0.045, -0.04'],
+    [{ difference: 0.11, margin: 0.1, frame: 'superiority_margin' }, 'difference', '0.106, 0.108, 0.11, 0.112, 0.114'],
+    [{ p_treatment: 0.6, margin: 0.1, frame: 'non_inferiority' }, 'p_treatment', '0.5, 0.55, 0.6, 0.65, 0.7'],
+    [{ difference: 0, margin: 0.05, frame: 'equivalence' }, 'difference', '-0.02, -0.01, 0, 0.01, 0.02'],
+    [{ difference: 0, margin: 0.1, frame: 'equality_two_sided' }, 'difference', '-0.2, -0.1, 0, 0.1, 0.2'],
+    [{ difference: 0, frame: 'non_inferiority' }, 'difference', '-0.2, -0.1, 0, 0.1, 0.2'],
+  ])('keeps to what the frame admits under %j', (values, id, text) => {
+    const framed_request = { ...request(values), modifiers: [{ id: 'frame' }] };
+    const spec = framed.params.find((p) => p.id === id)!;
+    expect(suggestion_text(framed, spec, framed_request, 'en')).toBe(text);
+    // Without the frame the margin entered is read by nothing.
+    expect(suggestion_text(framed, spec, request(values), 'en')).toBe(suggestion_text(framed, spec, request({ [id]: values[id] }), 'en'));
+  });
+
 
   it.each<[string, 'en' | 'fr', number[]]>([
     ['4; 5; 6', 'fr', [4, 5, 6]],

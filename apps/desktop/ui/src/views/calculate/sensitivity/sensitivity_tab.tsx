@@ -51,7 +51,7 @@ export function SensitivityTab(props: SensitivityTabProps) {
   const lang = current_language();
   const candidates = grid_candidates(schema, request, result);
   const param = (id: string | null) => candidates.find((p) => p.id === id);
-  const suggested = (id: string | null) => suggestion_text(param(id), request, lang);
+  const suggested = (id: string | null) => suggestion_text(schema, param(id), request, lang);
   // The axes the user chose; until then, and for a choice the form has since
   // taken out of play, the default axes of the result on the sheet, which a
   // report asked for before the tab was opened carries too.
