@@ -4,6 +4,8 @@
 
 #include <deque>
 
+#include "core/base/utf8.hpp"
+
 namespace sorvelt::project {
 namespace {
 
@@ -135,14 +137,16 @@ std::uint64_t ZipReader::entry_count() const {
 }
 
 std::optional<std::string> ZipReader::name(std::uint64_t index) const {
-    const char* name = zip_get_name(state_->archive, index, 0);
-    if (name == nullptr) return std::nullopt;
+    // As stored: libzip would otherwise read a name without its UTF-8 flag
+    // as code page 437, where the control characters are pictures.
+    const char* name = zip_get_name(state_->archive, index, ZIP_FL_ENC_RAW);
+    if (name == nullptr || !is_valid_utf8(name)) return std::nullopt;
     return std::string(name);
 }
 
 std::expected<std::uint64_t, std::string> ZipReader::find(std::string_view name) const {
     const std::string wanted(name);
-    const zip_int64_t index = zip_name_locate(state_->archive, wanted.c_str(), 0);
+    const zip_int64_t index = zip_name_locate(state_->archive, wanted.c_str(), ZIP_FL_ENC_RAW);
     if (index < 0) return std::unexpected(archive_error(state_->archive));
     return static_cast<std::uint64_t>(index);
 }

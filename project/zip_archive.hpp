@@ -42,9 +42,10 @@ public:
     ZipReader& operator=(ZipReader&&) noexcept;
 
     std::uint64_t entry_count() const;
-    // The entry's decoded name, or nothing when it cannot be decoded.
+    // The entry's name as stored, or nothing when it is not UTF-8 text. A
+    // NUL in it comes as a space: libzip reads it so.
     std::optional<std::string> name(std::uint64_t index) const;
-    // The position of the entry with exactly this name, or libzip's text
+    // The position of the entry with exactly this name as stored, or libzip's text
     // ("No such file").
     std::expected<std::uint64_t, std::string> find(std::string_view name) const;
     // The uncompressed size the archive declares for the entry.

@@ -6,6 +6,8 @@
 #include <exception>
 #include <optional>
 
+#include "core/i18n/render.hpp"
+
 namespace sorvelt::shell {
 namespace {
 
@@ -40,14 +42,17 @@ std::expected<ApplicationContext, std::string> build_context_on_own_thread(
     pthread_t thread;
     if (failed == 0) failed = pthread_create(&thread, &attributes, construct, &construction);
     pthread_attr_destroy(&attributes);
-    if (failed != 0)
-        return std::unexpected("unable to create thread with 8MiB stack: " +
-                               std::string(std::strerror(failed)));
+    if (failed != 0) {
+        return std::unexpected(i18n::render("shell.startup.no-thread",
+                                            "unable to create thread with 8MiB stack: {reason}",
+                                            {{"reason", i18n::Arg::from(std::strerror(failed))}}));
+    }
     pthread_join(thread, nullptr);
     if (!construction.context) {
-        return std::unexpected(
-            "the generated application context stopped abnormally during its creation: " +
-            construction.failure);
+        return std::unexpected(i18n::render(
+            "shell.startup.context-stopped",
+            "the generated application context stopped abnormally during its creation: {reason}",
+            {{"reason", i18n::Arg::from(construction.failure)}}));
     }
     return *construction.context;
 }

@@ -15,9 +15,9 @@
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/commands/compute.hpp"
 #include "apps/desktop/commands/navigator.hpp"
+#include "apps/desktop/commands/terminal_text.hpp"
 #include "apps/desktop/commands/validate.hpp"
 #include "core/base/programming_error.hpp"
-#include "core/base/utf8.hpp"
 #include "core/engine/version.hpp"
 #include "core/i18n/render.hpp"
 #include "project/project.hpp"
@@ -25,7 +25,9 @@
 namespace sorvelt::shell {
 namespace {
 
-enum class Command { validate, compute, navigator_questions, navigator_resolve, serve };
+// The window is no command of its own: `ulvarn` with no command, or with
+// only the options it takes.
+enum class Command { validate, compute, navigator_questions, navigator_resolve, serve, window };
 
 struct CommandName {
     std::string_view name;
@@ -72,14 +74,10 @@ void usage(std::ostream& to) {
        << i18n::localize("shell.cli.usage.help", "prints this text, as --help does after a command")
        << "\n  ulvarn --version\n    "
        << i18n::localize("shell.cli.usage.version", "prints the program's and the engine's versions")
-       << "\n  ulvarn\n    "
+       << "\n  ulvarn [--lang en|fr]\n    "
        << i18n::localize("shell.cli.usage.window", "opens the desktop window") << '\n'
        << i18n::localize("shell.cli.usage.options", "Options follow the command.") << '\n';
 }
-
-// An argument as a refusal shows it: bytes that are not UTF-8 as U+FFFD and
-// control characters by their U+XXXX names.
-std::string shown(std::string_view argument) { return with_controls_named(to_valid_utf8(argument)); }
 
 // The options that take a value, and the commands that take each.
 bool takes_value(std::string_view option, std::optional<Command> command) {
@@ -129,11 +127,12 @@ std::optional<std::uint16_t> port_number(std::string_view text) {
 // of the first word that cannot be.
 struct Invocation {
     Command command;
+    // The language asked for, also the window's.
     ServeOptions serving;
 };
 
 std::string refusal_of_argument(Command command, std::string_view argument) {
-    const i18n::Arg named = i18n::Arg::from(shown(argument));
+    const i18n::Arg named = i18n::Arg::from(argument);
     switch (command) {
         case Command::compute:
             return i18n::render("shell.cli.request-on-input",
@@ -151,17 +150,17 @@ std::string refusal_of_argument(Command command, std::string_view argument) {
     }
 }
 
-// The words after the command, in order; the first that is refused ends
-// the reading.
+// The words of the command's options (those after the command), in order;
+// the first that is refused ends the reading.
 std::expected<Invocation, std::string> read_options(Command command, std::span<const std::string_view> args,
                                                     i18n::Lang lang) {
     Invocation invocation{command, {}};
-    for (std::size_t i = 1; i < args.size(); ++i) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
         if (!args[i].starts_with("-") || args[i] == "-") return std::unexpected(refusal_of_argument(command, args[i]));
         const Option option = option_at(args, i, command);
         if (!takes_value(option.name, command)) {
             return std::unexpected(i18n::render("shell.cli.unknown-option", "unknown option `{option}`",
-                                                {{"option", i18n::Arg::from(shown(option.name))}}));
+                                                {{"option", i18n::Arg::from(option.name)}}));
         }
         if (!option.value) {
             return std::unexpected(i18n::render("shell.cli.missing-value", "the option `{option}` needs a value",
@@ -171,7 +170,7 @@ std::expected<Invocation, std::string> read_options(Command command, std::span<c
             if (!i18n::Lang::from_tag(*option.value)) {
                 return std::unexpected(i18n::render("shell.cli.unknown-language",
                                                     "unknown language `{tag}`: use en or fr",
-                                                    {{"tag", i18n::Arg::from(shown(*option.value))}}));
+                                                    {{"tag", i18n::Arg::from(*option.value)}}));
             }
             invocation.serving.language = lang;
         } else if (option.name == "--port") {
@@ -179,7 +178,7 @@ std::expected<Invocation, std::string> read_options(Command command, std::span<c
             if (!number) {
                 return std::unexpected(i18n::render("shell.cli.bad-port",
                                                     "invalid port `{port}`: use a number from 0 to 65535",
-                                                    {{"port", i18n::Arg::from(shown(*option.value))}}));
+                                                    {{"port", i18n::Arg::from(*option.value)}}));
             }
             invocation.serving.port = *number;
         } else {
@@ -192,11 +191,20 @@ std::expected<Invocation, std::string> read_options(Command command, std::span<c
 // The command line written with its command first, for a refusal of options
 // given before it.
 std::string command_first(std::span<const std::string_view> args, std::size_t command_at) {
-    std::string text = "ulvarn " + shown(args[command_at]);
+    std::string text = "ulvarn " + std::string(args[command_at]);
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (i != command_at) text += " " + shown(args[i]);
+        if (i != command_at) text += " " + std::string(args[i]);
     }
     return text;
+}
+
+// Whether the command line holds only language options, with their values
+// or not: the window's (`ulvarn --lang fr`).
+bool only_language_options(std::span<const std::string_view> args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (option_at(args, i, Command::window).name != "--lang") return false;
+    }
+    return true;
 }
 
 // The refusal of a command line that does not begin with a command.
@@ -214,7 +222,7 @@ std::string refusal_without_command(std::span<const std::string_view> args) {
 }
 
 int refuse(std::ostream& err, const std::string& message) {
-    err << "ulvarn: " << message << '\n';
+    write_line(err, "ulvarn", message);
     usage(err);
     return 2;
 }
@@ -241,15 +249,14 @@ template <class Answer>
 int with_input(const Streams& streams, std::string_view command, Answer answer) {
     const auto input = read_input(streams);
     if (input) return answer(*input);
-    streams.err << "ulvarn " << command << ": "
-                << i18n::render("shell.cli.input-unreadable", "standard input cannot be read: {reason}",
-                                {{"reason", i18n::Arg::from(input.error())}})
-                << '\n';
+    write_line(streams.err, "ulvarn " + std::string(command),
+               i18n::render("shell.cli.input-unreadable", "standard input cannot be read: {reason}",
+                            {{"reason", i18n::Arg::from(input.error())}}));
     return 2;
 }
 
 int dispatch(const Invocation& invocation, std::span<const std::string_view> args, const Streams& streams,
-             ServeCommand serve_command) {
+             ServeCommand serve_command, WindowCommand window_command) {
     try {
         switch (invocation.command) {
             case Command::validate:
@@ -266,13 +273,14 @@ int dispatch(const Invocation& invocation, std::span<const std::string_view> arg
                 });
             case Command::serve:
                 return serve_command(args, invocation.serving, streams);
+            case Command::window:
+                return window_command(invocation.serving.language, streams);
         }
         std::unreachable();
     } catch (const ProgrammingError& error) {
-        streams.err << "ulvarn: "
-                    << i18n::render("shell.cli.internal-error", "internal error: {message}",
-                                    {{"message", i18n::Arg::from(error.what())}})
-                    << '\n';
+        write_line(streams.err, "ulvarn",
+                   i18n::render("shell.cli.internal-error", "internal error: {message}",
+                                {{"message", i18n::Arg::from(error.what())}}));
         return 3;
     }
 }
@@ -280,7 +288,7 @@ int dispatch(const Invocation& invocation, std::span<const std::string_view> arg
 }  // namespace
 
 int run_command_line(std::span<const std::string_view> args, const Streams& streams,
-                     ServeCommand serve_command) {
+                     ServeCommand serve_command, WindowCommand window_command) {
     const i18n::Lang lang = settled_language(args);
     const auto language = i18n::scope(lang);
 
@@ -295,15 +303,21 @@ int run_command_line(std::span<const std::string_view> args, const Streams& stre
                     << '\n';
         return 0;
     }
-    if (args.empty() || args[0].starts_with("-")) return refuse(streams.err, refusal_without_command(args));
+    if (args.empty() || args[0].starts_with("-")) {
+        if (window_command == nullptr || !only_language_options(args))
+            return refuse(streams.err, refusal_without_command(args));
+        const auto invocation = read_options(Command::window, args, lang);
+        if (!invocation) return refuse(streams.err, invocation.error());
+        return dispatch(*invocation, args, streams, serve_command, window_command);
+    }
     const std::optional<Command> command = command_named(args[0]);
     if (!command) {
         return refuse(streams.err, i18n::render("shell.cli.unknown-command", "unknown command `{command}`",
-                                                {{"command", i18n::Arg::from(shown(args[0]))}}));
+                                                {{"command", i18n::Arg::from(args[0])}}));
     }
-    const auto invocation = read_options(*command, args, lang);
+    const auto invocation = read_options(*command, args.subspan(1), lang);
     if (!invocation) return refuse(streams.err, invocation.error());
-    return dispatch(*invocation, args, streams, serve_command);
+    return dispatch(*invocation, args, streams, serve_command, window_command);
 }
 
 }  // namespace sorvelt::shell

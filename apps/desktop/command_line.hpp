@@ -9,8 +9,10 @@
 //   ulvarn serve [--port N] [--sandbox DIR] [--lang en|fr]
 //   ulvarn help | --help | -h      (also after a command)
 //   ulvarn --version
+//   ulvarn [--lang en|fr]           the window
 //
-// Without a command the program opens its window (main.cpp) instead.
+// Without a command the program opens its window (main.cpp) instead, in the
+// language asked for.
 // Options follow the command. The language is settled from every --lang
 // before anything else is read, so that every refusal, of an argument
 // before or after it, is in that language.
@@ -27,6 +29,7 @@
 
 #include <cstdio>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string_view>
@@ -53,8 +56,13 @@ struct Streams {
 using ServeCommand = int (*)(std::span<const std::string_view> args, const ServeOptions& options,
                              const Streams& streams);
 
-// args: the arguments after the program's name.
+// What `ulvarn` with only a language option does (`ulvarn --lang fr`):
+// opens the window in that language.
+using WindowCommand = int (*)(std::optional<i18n::Lang> language, const Streams& streams);
+
+// args: the arguments after the program's name. Without a window command,
+// a command line that names no command is refused.
 int run_command_line(std::span<const std::string_view> args, const Streams& streams,
-                     ServeCommand serve_command);
+                     ServeCommand serve_command, WindowCommand window_command = nullptr);
 
 }  // namespace sorvelt::shell

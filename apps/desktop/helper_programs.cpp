@@ -8,7 +8,9 @@
 #include <system_error>
 #include <vector>
 
+#include "apps/desktop/commands/terminal_text.hpp"
 #include "apps/desktop/startup_failure.hpp"
+#include "core/i18n/render.hpp"
 
 namespace sorvelt::shell {
 
@@ -30,11 +32,12 @@ std::optional<std::filesystem::path> helper_program(std::string_view name) {
 int become(std::string_view name, std::span<const std::string_view> args, std::ostream& err) {
     const std::optional<std::filesystem::path> program = helper_program(name);
     if (!program) {
-        err << "ulvarn: "
-            << running_failure("the program " + std::string(name) +
-                               " is neither beside this program nor in " ULVARN_HELPERS_FROM_BINDIR
-                               " from its folder")
-            << '\n';
+        write_line(err, "ulvarn",
+                   running_failure(i18n::render("shell.startup.helper-missing",
+                                                "the program {program} is neither beside this program nor in "
+                                                "{folder} from its folder",
+                                                {{"program", i18n::Arg::from(name)},
+                                                 {"folder", i18n::Arg::from(ULVARN_HELPERS_FROM_BINDIR)}})));
         return startup_failure_status;
     }
     const std::string path = program->string();
@@ -48,9 +51,11 @@ int become(std::string_view name, std::span<const std::string_view> args, std::o
     err.flush();
     ::execv(path.c_str(), argv.data());
     const int reason = errno;
-    err << "ulvarn: "
-        << running_failure("the program " + path + " cannot be started: " + std::strerror(reason))
-        << '\n';
+    write_line(err, "ulvarn",
+               running_failure(i18n::render("shell.startup.helper-unstartable",
+                                            "the program {program} cannot be started: {reason}",
+                                            {{"program", i18n::Arg::from(path)},
+                                             {"reason", i18n::Arg::from(std::strerror(reason))}})));
     return startup_failure_status;
 }
 

@@ -1,9 +1,12 @@
 #include "apps/desktop/startup_failure.hpp"
 
+#include "core/i18n/render.hpp"
+
 namespace sorvelt::shell {
 
 std::string running_failure(std::string_view description) {
-    return "error while running Ulvarn: " + std::string(description);
+    return i18n::render("shell.startup.running-failure", "error while running Ulvarn: {description}",
+                        {{"description", i18n::Arg::from(description)}});
 }
 
 }  // namespace sorvelt::shell

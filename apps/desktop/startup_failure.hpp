@@ -9,7 +9,9 @@ namespace sorvelt::shell {
 
 inline constexpr int startup_failure_status = 101;
 
-// The text of a failure to run the application.
+// The text of a failure to run the application, in the calling thread's
+// language (the one the command line asked for); the description is the
+// system's or the framework's own.
 std::string running_failure(std::string_view description);
 
 }  // namespace sorvelt::shell

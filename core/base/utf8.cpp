@@ -50,20 +50,32 @@ std::string to_valid_utf8(std::string_view bytes) {
     return out;
 }
 
-std::string with_controls_named(std::string_view text) {
+std::string with_controls_replaced(std::string_view text, std::string (*written)(unsigned code)) {
     std::string out;
     out.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
         if (byte < 0x20 || byte == 0x7F) {
-            char name[8];
-            std::snprintf(name, sizeof name, "U+%04X", byte);
-            out += name;
+            out += written(byte);
+        } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            // A C1 control (U+0080 to U+009F) in its UTF-8 form: U+009B is
+            // the one-character CSI that some terminals obey.
+            out += written(next);
+            ++i;
         } else {
-            out += c;
+            out += text[i];
         }
     }
     return out;
+}
+
+std::string with_controls_named(std::string_view text) {
+    return with_controls_replaced(text, [](unsigned code) {
+        char name[8];
+        std::snprintf(name, sizeof name, "U+%04X", code);
+        return std::string(name);
+    });
 }
 
 }  // namespace sorvelt

@@ -36,9 +36,13 @@ bool is_valid_utf8(std::string_view bytes);
 // replaced by U+FFFD (a file name from the system may hold any bytes).
 std::string to_valid_utf8(std::string_view bytes);
 
-// The text with each C0 control character and DEL written as its name,
-// U+XXXX, so that what is written back to a user or a terminal is text
-// and nothing a terminal would act on.
+// The text with each control character (C0, DEL and C1, the last in their
+// UTF-8 form) replaced by what written gives for its code point.
+std::string with_controls_replaced(std::string_view text, std::string (*written)(unsigned code));
+
+// The text with each control character written as its name, U+XXXX, so
+// that what is written back to a user or a terminal is text and nothing a
+// terminal would act on.
 std::string with_controls_named(std::string_view text);
 
 // One decoded character and the number of bytes it took.

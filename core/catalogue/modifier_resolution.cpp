@@ -6,6 +6,7 @@
 #include "core/catalogue/schema_cache.hpp"
 #include "core/catalogue/ulvarn.hpp"
 #include "core/engine/assemble.hpp"
+#include "core/engine/unknown_inputs.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt {
@@ -41,12 +42,21 @@ std::optional<std::uint64_t> registration_positions(
 
 }  // namespace
 
+ComputeError Ulvarn::unknown_modifier(std::string_view id) const {
+    // The nearest id, by the rule that names a method's.
+    std::vector<std::string_view> ids;
+    ids.reserve(modifiers_.size());
+    for (const auto& modifier : modifiers_) ids.push_back(modifier->id());
+    std::optional<std::string> near;
+    if (const auto nearest = engine::nearest_id(id, ids)) near = std::string(*nearest);
+    return ComputeError::unknown_modifier(std::string(id), std::move(near));
+}
+
 std::expected<ResolvedModifiers, ComputeError> Ulvarn::resolve(
     const Method& method, std::span<const ModifierSpec> requested) const {
     std::vector<std::string_view> accepted;
     for (const ModifierSpec& spec : requested) {
-        if (find_modifier(spec.id) == nullptr)
-            return std::unexpected(ComputeError::unknown_modifier(spec.id));
+        if (find_modifier(spec.id) == nullptr) return std::unexpected(unknown_modifier(spec.id));
         if (!admits(method, spec.id)) {
             return std::unexpected(
                 ComputeError::modifier_not_admitted(std::string(method.id()), spec.id));

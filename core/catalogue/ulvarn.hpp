@@ -80,7 +80,7 @@ public:
 
     // The requested modifiers as the method is to be adjusted by them. Each
     // entry in the caller's order must name a registered modifier
-    // (unknown_modifier) that the method admits (modifier_not_admitted); a
+    // (unknown_modifier, with the nearest id) that the method admits (modifier_not_admitted); a
     // repeated one is taken once; the first entry that fails decides. Then
     // every ordered pair (a, b) of accepted ids, a and b in acceptance order,
     // is checked for a conflict: the first found is refused as
@@ -210,6 +210,9 @@ public:
     ValidationRun validation_run() const;
 
 private:
+    // The refusal of a modifier id that names none, with the nearest
+    // registered id when one is close.
+    ComputeError unknown_modifier(std::string_view id) const;
     // A request's method with its resolved modifiers and effective schema,
     // the schema shared with the facade's cache.
     struct Prepared {

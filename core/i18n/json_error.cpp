@@ -105,6 +105,19 @@ std::string fault_text(const json::RecordFault& fault) {
         case Kind::wrong_length: {
             const Arg length = Arg::integer(static_cast<std::int64_t>(fault.length));
             const Arg fewest = Arg::integer(static_cast<std::int64_t>(fault.fewest));
+            const Arg most = Arg::integer(static_cast<std::int64_t>(fault.most));
+            // The whole value is the list: it has no place to name, and the
+            // reader's own name for it is no word of the user's.
+            if (fault.placed && fault.place.empty()) {
+                if (fault.fewest == fault.most) {
+                    return render("core.json.wrong-length-top",
+                                  "the list holds {length} element{length||s} instead of {fewest}",
+                                  {{"length", length}, {"fewest", fewest}});
+                }
+                return render("core.json.wrong-length-range-top",
+                              "the list holds {length} element{length||s} instead of {fewest} to {most}",
+                              {{"length", length}, {"fewest", fewest}, {"most", most}});
+            }
             if (fault.fewest == fault.most) {
                 return render("core.json.wrong-length",
                               "`{place}` holds {length} element{length||s} instead of {fewest}",
@@ -112,10 +125,7 @@ std::string fault_text(const json::RecordFault& fault) {
             }
             return render("core.json.wrong-length-range",
                           "`{place}` holds {length} element{length||s} instead of {fewest} to {most}",
-                          {{"place", place},
-                           {"length", length},
-                           {"fewest", fewest},
-                           {"most", Arg::integer(static_cast<std::int64_t>(fault.most))}});
+                          {{"place", place}, {"length", length}, {"fewest", fewest}, {"most", most}});
         }
     }
     return {};

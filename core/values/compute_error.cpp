@@ -43,6 +43,11 @@ struct Text {
                             {{"method_id", Arg::from(e.method_id)}});
     }
     std::string operator()(const ComputeError::UnknownModifier& e) const {
+        if (e.near) {
+            return i18n::render("core.error.unknown-modifier-near",
+                                "unknown modifier `{modifier_id}`; did you mean `{near}`?",
+                                {{"modifier_id", Arg::from(e.modifier_id)}, {"near", Arg::from(*e.near)}});
+        }
         return i18n::render("core.error.unknown-modifier", "unknown modifier `{modifier_id}`",
                             {{"modifier_id", Arg::from(e.modifier_id)}});
     }
@@ -106,8 +111,8 @@ struct Text {
 ComputeError ComputeError::unknown_method(std::string method_id, std::optional<std::string> near) {
     return {UnknownMethod{std::move(method_id), std::move(near)}};
 }
-ComputeError ComputeError::unknown_modifier(std::string modifier_id) {
-    return {UnknownModifier{std::move(modifier_id)}};
+ComputeError ComputeError::unknown_modifier(std::string modifier_id, std::optional<std::string> near) {
+    return {UnknownModifier{std::move(modifier_id), std::move(near)}};
 }
 ComputeError ComputeError::modifier_not_admitted(std::string method_id, std::string modifier_id) {
     return {ModifierNotAdmitted{std::move(method_id), std::move(modifier_id)}};

@@ -22,9 +22,11 @@ struct ComputeError {
         std::optional<std::string> near = std::nullopt;
         bool operator==(const UnknownMethod&) const = default;
     };
-    // No modifier of the catalogue has this id.
+    // No modifier of the catalogue has this id; near, when one is close, is
+    // the id meant.
     struct UnknownModifier {
         std::string modifier_id;
+        std::optional<std::string> near = std::nullopt;
         bool operator==(const UnknownModifier&) const = default;
     };
     // The method does not admit the modifier.
@@ -78,7 +80,8 @@ struct ComputeError {
     Kind kind;
 
     static ComputeError unknown_method(std::string method_id, std::optional<std::string> near = std::nullopt);
-    static ComputeError unknown_modifier(std::string modifier_id);
+    static ComputeError unknown_modifier(std::string modifier_id,
+                                         std::optional<std::string> near = std::nullopt);
     static ComputeError modifier_not_admitted(std::string method_id, std::string modifier_id);
     static ComputeError missing_parameter(std::string param_id);
     static ComputeError invalid_parameter(std::string param_id, std::string reason);

@@ -303,12 +303,19 @@ TEST(Load, RefusesWhatTheManifestDoesNotAccountFor) {
          outside + "`scenarios/a.json .txt" + unknown},
         {"a name holding a backslash", with("scenarios\\a.json", a),
          "project file is malformed: the name of entry `scenarios\\a.json` holds a backslash or a control character"},
-        // The ZIP library refuses other control characters in a name, or reads
-        // them as code page 437's pictures; a line end it passes.
+        // A name is read as it is stored, its control characters as they are
+        // (not as the pictures code page 437 gives them).
         {"a name holding a line end",
          testing::with_entry_renamed(with("scenarios/a_.json", a), "scenarios/a_.json", "scenarios/a\n.json"),
          "project file is malformed: the name of entry `scenarios/a\\u000a.json` holds a backslash or a control "
          "character"},
+        {"a name holding ESC and BEL",
+         testing::with_entry_renamed(with("scenarios/a__.json", a), "scenarios/a__.json", "scenarios/a\x1b\a.json"),
+         "project file is malformed: the name of entry `scenarios/a\\u001b\\u0007.json` holds a backslash or a "
+         "control character"},
+        {"a name holding U+0001 outside the scenarios",
+         testing::with_entry_renamed(with("notes_", "x"), "notes_", "notes\x01"),
+         "project file is malformed: the name of entry `notes\\u0001` holds a backslash or a control character"},
         {"a symbolic link in a scenario's place",
          testing::with_unix_mode(testing::zip_bytes({{"manifest.json", listed_a}, {"scenarios/a.json", "../../etc/passwd"}}),
                                  "scenarios/a.json", 0120777),
@@ -328,6 +335,21 @@ TEST(Load, RefusesWhatTheManifestDoesNotAccountFor) {
     testing::write_file(dir / "plan.sorvelt", testing::with_unix_mode(testing::zip_bytes({{"manifest.json", listed_a},
                                                                                            {"scenarios/a.json", a}}),
                                                                         "scenarios/a.json", 0100644));
+    auto p = load(dir / "plan.sorvelt");
+    ASSERT_TRUE(p.has_value()) << p.error().text();
+    EXPECT_EQ(ids(*p), std::vector<std::string>{"a*"});
+}
+
+// An entry whose name is no UTF-8 text cannot be named, and is passed over
+// as one whose name cannot be decoded; the rest of the bundle opens.
+TEST(Load, PassesOverAnEntryWhoseNameIsNotUtf8) {
+    const std::string listed_a = manifest_text(9, R"(,"scenario_order":["a"])");
+    ScratchDir dir;
+    testing::write_file(dir / "plan.sorvelt",
+                        testing::with_entry_renamed(testing::zip_bytes({{"manifest.json", listed_a},
+                                                                        {"scenarios/a.json", scenario_text("a", true)},
+                                                                        {"scenarios/_.json", "x"}}),
+                                                    "scenarios/_.json", "scenarios/\xe9.json"));
     auto p = load(dir / "plan.sorvelt");
     ASSERT_TRUE(p.has_value()) << p.error().text();
     EXPECT_EQ(ids(*p), std::vector<std::string>{"a*"});

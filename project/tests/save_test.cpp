@@ -202,8 +202,7 @@ TEST(Save, RefusesWhatOpeningWouldRefuseInOpeningsWords) {
         BundleLimits limits;
         std::string text;
         // Whether opening reads the bundle's name as the save would write
-        // it: the ZIP library reads a NUL as a space and other control
-        // characters than a line end as pictures of code page 437.
+        // it: the ZIP library reads a NUL as a space.
         bool name_read_as_written = true;
     } cases[] = {
         {"an id holding a line end", with_id("s\n"), bundle_limits,
@@ -211,10 +210,9 @@ TEST(Save, RefusesWhatOpeningWouldRefuseInOpeningsWords) {
         {"an id holding NUL", with_id(std::string("s\0", 2)), bundle_limits,
          malformed + "the name of entry `scenarios/s\\u0000.json` holds a backslash or a control character", false},
         {"an id holding DEL", with_id("s\x7f"), bundle_limits,
-         malformed + "the name of entry `scenarios/s\\u007f.json` holds a backslash or a control character", false},
+         malformed + "the name of entry `scenarios/s\\u007f.json` holds a backslash or a control character"},
         {"an id holding ESC and BEL", with_id("s\x1b[31m\a"), bundle_limits,
-         malformed + "the name of entry `scenarios/s\\u001b[31m\\u0007.json` holds a backslash or a control character",
-         false},
+         malformed + "the name of entry `scenarios/s\\u001b[31m\\u0007.json` holds a backslash or a control character"},
         {"a creation time that is no date", changed([](Project& p) { p.manifest.created = "not a date"; }), bundle_limits,
          malformed + "entry `manifest.json`: `created` holds `not a date`, which is not a date and time such as "
                      "2025-03-04T09:15:02Z"},

@@ -8,6 +8,7 @@
 
 #include "apps/desktop/application_context.hpp"
 #include "apps/desktop/catalogue.hpp"
+#include "apps/desktop/commands/terminal_text.hpp"
 #include "apps/desktop/preview/closed_dialogs.hpp"
 #include "apps/desktop/preview/preview_server.hpp"
 #include "apps/desktop/preview/relayed_channels.hpp"
@@ -22,7 +23,7 @@ namespace sorvelt::shell {
 namespace {
 
 int failed_start(std::ostream& err, const std::string& text) {
-    err << "ulvarn serve: " << text << '\n';
+    write_line(err, "ulvarn serve", text);
     return startup_failure_status;
 }
 
@@ -99,8 +100,9 @@ int serve(const ServeOptions& options, std::ostream& out, std::ostream& err) {
                                    scripted.get(), relayed.get(), pool.threads(), options.language.has_value()});
     if (const auto bound = server.bind(options.port); !bound) {
         return failed_start(
-            err, running_failure("cannot listen on 127.0.0.1:" + std::to_string(options.port) +
-                                 ": " + bound.error()));
+            err, running_failure(i18n::render("shell.serve.cannot-listen", "cannot listen on 127.0.0.1:{port}: {reason}",
+                                              {{"port", i18n::Arg::from(std::to_string(options.port))},
+                                               {"reason", i18n::Arg::from(bound.error())}})));
     }
     out << server.address() << std::endl;
 

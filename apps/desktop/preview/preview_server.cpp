@@ -11,6 +11,7 @@
 #include <future>
 
 #include "apps/desktop/front_end/embedded_files.hpp"
+#include "apps/desktop/front_end/page_language.hpp"
 #include "apps/desktop/preview/preview_http.hpp"
 #include "apps/desktop/preview/request_body.hpp"
 #include "apps/desktop/preview/request_framing.hpp"
@@ -58,26 +59,18 @@ std::string html_escaped(std::string_view text) {
     return out;
 }
 
-std::string meta_element(std::string_view name, std::string_view content) {
-    return "<meta name=\"" + std::string(name) + "\" content=\"" + std::string(content) + "\">";
-}
-
 // The front end's page with the token's meta element first in its head,
 // and, when the page names the language it is read in (language, "" for
-// none), that language on its root element and in the meta element that
-// the front end takes for the browser's languages; a notice while the build
-// holds no front end.
+// none), that language (page_language.hpp); a notice while the build holds
+// no front end.
 std::string page(const shell::ApplicationContext& context, std::string_view token, std::string_view language) {
+    using front_end::meta_element;
     if (const front_end::EmbeddedFile* index =
             front_end::find_file(context.front_end, "index.html")) {
         std::string html(index->bytes);
+        if (!language.empty()) html = front_end::page_read_in(std::move(html), language);
         const std::size_t head = html.find("<head>");
-        const std::size_t at = head == std::string::npos ? 0 : head + 6;
-        html.insert(at, meta_element(token_meta, token) + (language.empty() ? "" : meta_element(language_meta, language)));
-        constexpr std::string_view english_root = "<html lang=\"en\">";
-        const std::size_t root = html.find(english_root);
-        if (!language.empty() && root != std::string::npos)
-            html.replace(root, english_root.size(), "<html lang=\"" + std::string(language) + "\">");
+        html.insert(head == std::string::npos ? 0 : head + 6, meta_element(token_meta, token));
         return html;
     }
     const std::string notice = i18n::localize(

@@ -30,10 +30,6 @@
 
 namespace sorvelt::preview {
 
-// The page's meta element that names the language the page is read in, when
-// the server was told it ("ulvarn serve --lang fr").
-inline constexpr std::string_view language_meta = "ulvarn-language";
-
 struct PreviewSetup {
     // The pages and their content policy.
     const shell::ApplicationContext& context;

@@ -58,7 +58,10 @@ TEST(CommandLineTable, InEnglish) {
         {{"--lang", "en", "compute"}, "", 2, "", "ulvarn: options follow the command: `ulvarn compute --lang en`"},
         {{"--port", "8080", "serve", "--sandbox", "t"}, "", 2, "",
          "ulvarn: options follow the command: `ulvarn serve --port 8080 --sandbox t`"},
-        {{"--lang", "en"}, "", 2, "", "ulvarn: no command given"},
+        // Only a language is the window in that language; it is read first.
+        {{"--lang", "de"}, "", 2, "", "ulvarn: unknown language `de`: use en or fr"},
+        {{"--lang"}, "", 2, "", "ulvarn: the option `--lang` needs a value"},
+        {{"--lang", "en", "--port", "80"}, "", 2, "", "ulvarn: no command given"},
         {{"solve"}, "", 2, "", "ulvarn: unknown command `solve`"},
         {{"validate", "--fast"}, "", 2, "", "ulvarn: unknown option `--fast`"},
         {{"validate", "--lang", "de"}, "", 2, "", "ulvarn: unknown language `de`: use en or fr"},

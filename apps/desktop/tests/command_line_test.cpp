@@ -156,8 +156,23 @@ TEST(CommandLine, NavigatorResolveAnswersAResolutionTheNavigatorsErrorOrAReaderE
     const Outcome not_an_option = run({"navigator_resolve", "--lang", "fr"}, R"(["weight","paired"])");
     EXPECT_EQ(not_an_option.status, 1);
     EXPECT_TRUE(not_an_option.out.empty());
+    // The refusal, then the question's options, which it does not list.
     EXPECT_EQ(not_an_option.err,
-              "ulvarn navigator_resolve: `weight` n’est pas une option de la question `outcome`\n");
+              "ulvarn navigator_resolve: `weight` n’est pas une option de la question `outcome`\n"
+              "ulvarn navigator_resolve: les options de la question `outcome` sont `measurement`, `binary`, "
+              "`time_to_event`, `count_rate`, `ordinal`, `categorical`, `accuracy`, `correlation`, `agreement`, "
+              "`variability`\n");
+    // Answers of no shape the navigator reads are told the shape.
+    const Outcome empty = run({"navigator_resolve"}, "[]");
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_TRUE(empty.err.starts_with("ulvarn navigator_resolve: the answers cannot be read: the list holds 0 "
+                                      "elements instead of 2 to 5\n"
+                                      "ulvarn navigator_resolve: the answers are the option ids of the navigator's "
+                                      "questions (`ulvarn navigator_questions`): an object with the members "))
+        << empty.err;
+    EXPECT_TRUE(run({"navigator_resolve", "--lang", "fr"}, "[]")
+                    .err.starts_with("ulvarn navigator_resolve: les réponses sont illisibles\u202F: la liste contient 0 "
+                                     "élément au lieu de 2 à 5\nulvarn navigator_resolve: les réponses sont "));
     // A pair that no route answers is refused with a sentence of its own.
     const Outcome refused = run({"navigator_resolve"}, R"(["categorical","dose_escalation"])");
     EXPECT_EQ(refused.status, 0);

@@ -147,13 +147,13 @@ void expect_pieces_in_order(const std::string& answer, const std::vector<std::st
     }
 }
 
-// The request of the README's example `name`: the lines of its
-// here-document, as a shell runs the command.
-std::string example_request(std::string_view text, std::string_view name) {
+// The input of the README's example `name`: the lines of its here-document
+// given to `ulvarn <command>`, as a shell runs the command.
+std::string example_request(std::string_view text, std::string_view name, std::string_view command = "compute") {
     const std::vector<std::string> block = example_block(text, name);
     EXPECT_GE(block.size(), 3u) << name;
     if (block.size() < 3) return {};
-    EXPECT_EQ(block.front(), "ulvarn compute <<'EOF'") << name;
+    EXPECT_EQ(block.front(), "ulvarn " + std::string(command) + " <<'EOF'") << name;
     EXPECT_EQ(block.back(), "EOF") << name;
     std::string request;
     for (std::size_t i = 1; i + 1 < block.size(); ++i)
@@ -181,6 +181,22 @@ TEST(Readme, TheComputeExamplesAreAnsweredAsTheReadmeShows) {
     ASSERT_EQ(modified.status, 0) << modified.out << modified.err;
     EXPECT_EQ(modified.err, "");
     expect_pieces_in_order(modified.out, shown_pieces(example_block(text, "compute answer with a modifier")));
+
+    // Values entered in percent, the effect in the variant that reads them.
+    const testing::ChildOutcome spelt =
+        testing::run_ulvarn({"compute"}, example_request(text, "compute request with variants and units"));
+    ASSERT_EQ(spelt.status, 0) << spelt.out << spelt.err;
+    EXPECT_EQ(spelt.err, "");
+    expect_pieces_in_order(spelt.out, shown_pieces(example_block(text, "compute answer with variants and units")));
+}
+
+TEST(Readme, TheNavigatorExampleIsAnsweredAsTheReadmeShows) {
+    const std::string text = read_text(readme_path);
+    const testing::ChildOutcome answered = testing::run_ulvarn(
+        {"navigator_resolve"}, example_request(text, "navigator_resolve answers", "navigator_resolve"));
+    ASSERT_EQ(answered.status, 0) << answered.out << answered.err;
+    EXPECT_EQ(answered.err, "");
+    expect_pieces_in_order(answered.out, shown_pieces(example_block(text, "navigator_resolve answer")));
 }
 
 TEST(Readme, TheModuleTableIsTheRegisteredCatalogues) {

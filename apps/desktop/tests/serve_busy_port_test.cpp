@@ -1,7 +1,7 @@
 // A second `ulvarn serve` asked for the port a first one listens on does not
 // share it: it exits with the start-up failure status and the system's
 // reason, and the first server goes on answering every request with its
-// own token.
+// own token. The failure is told in the language asked for.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -25,6 +25,11 @@ TEST(ServeBusyPort, ASecondServerOnAPortInUseExitsWithTheReasonAndTheFirstKeepsI
     EXPECT_EQ(second.out, "");
     EXPECT_EQ(second.err, "ulvarn serve: error while running Ulvarn: cannot listen on 127.0.0.1:" +
                               port + ": Address already in use\n");
+    // In the language asked for; the system's reason is its own.
+    const ChildOutcome french = run_ulvarn({"serve", "--port", port, "--lang", "fr"}, "", std::chrono::seconds(30));
+    EXPECT_EQ(french.status, startup_failure_status) << french.out << french.err;
+    EXPECT_EQ(french.err, "ulvarn serve: erreur lors de l’exécution d’Ulvarn\u202F: impossible d’écouter sur "
+                          "127.0.0.1:" + port + "\u202F: Address already in use\n");
 
     // Had the port been shared, the system would hand some of these
     // connections to the second server, which knows another token.

@@ -4,10 +4,12 @@
 #include <webkit2/webkit2.h>
 
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "apps/desktop/catalogue.hpp"
+#include "apps/desktop/commands/terminal_text.hpp"
 #include "apps/desktop/shell/blocking_pool.hpp"
 #include "apps/desktop/shell/command_handler.hpp"
 #include "apps/desktop/shell/file_policy.hpp"
@@ -18,6 +20,7 @@
 #include "apps/desktop/window/page_policy.hpp"
 #include "apps/desktop/window/script_bridge.hpp"
 #include "apps/desktop/window/web_renderer.hpp"
+#include "core/i18n/render.hpp"
 
 namespace sorvelt::window {
 namespace {
@@ -43,9 +46,9 @@ WebKitWebContext* new_web_context() {
     return context;
 }
 
-WebKitWebView* new_web_view(const shell::ApplicationContext& context) {
+WebKitWebView* new_web_view(const shell::ApplicationContext& context, std::optional<i18n::Lang> language) {
     WebKitWebContext* web_context = new_web_context();
-    register_front_end_scheme(web_context, context);
+    register_front_end_scheme(web_context, context, language ? i18n::tag_of(*language) : std::string_view());
     WebKitUserContentManager* contents = webkit_user_content_manager_new();
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context,
                                               "user-content-manager", contents, nullptr));
@@ -81,11 +84,11 @@ private:
 
 struct DesktopProgram::Parts {
     Parts(const shell::ApplicationContext& c, std::function<const Ulvarn&()> catalogue,
-          DesktopControl& control)
+          DesktopControl& control, std::optional<i18n::Lang> language)
         : context(c),
           window(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
           box(gtk_box_new(GTK_ORIENTATION_VERTICAL, 0)),
-          view(new_web_view(c)),
+          view(new_web_view(c, language)),
           menu(std::make_unique<NativeMenu>(MenuSetup{
               GTK_WINDOW(window), GTK_BOX(box), view,
               shell::MenuIdentity{text(c.product_name), text(c.version),
@@ -96,7 +99,9 @@ struct DesktopProgram::Parts {
           services{std::move(catalogue), &pool, menu.get(), &dialogs, &files},
           handler(state, services),
           events({state, services}, control),
-          loop(g_main_loop_new(nullptr, FALSE)) {}
+          loop(g_main_loop_new(nullptr, FALSE)) {
+        if (language) state.language.set(*language);
+    }
 
     ~Parts() {
         if (window != nullptr) gtk_widget_destroy(window);
@@ -175,8 +180,8 @@ struct DesktopProgram::Parts {
 };
 
 DesktopProgram::DesktopProgram(const shell::ApplicationContext& context,
-                               std::function<const Ulvarn&()> catalogue)
-    : parts_(std::make_unique<Parts>(context, std::move(catalogue), *this)) {
+                               std::function<const Ulvarn&()> catalogue, std::optional<i18n::Lang> language)
+    : parts_(std::make_unique<Parts>(context, std::move(catalogue), *this, language)) {
     if (auto assembled = parts_->assemble(); !assembled)
         throw std::runtime_error(assembled.error());
 }
@@ -225,33 +230,39 @@ namespace {
 std::string no_display() {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0'))
-        return "GTK cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set";
-    return "GTK cannot open the display " +
-           std::string(display != nullptr && *display != '\0' ? display : wayland);
+    if ((display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0')) {
+        return i18n::localize("shell.startup.no-display",
+                              "GTK cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
+    return i18n::render("shell.startup.display-unopened", "GTK cannot open the display {display}",
+                        {{"display", i18n::Arg::from(display != nullptr && *display != '\0' ? display : wayland)}});
 }
 
 }  // namespace
 
-int run_desktop(std::ostream& err) {
-    const auto context = shell::build_context_on_own_thread(shell::compiled_context);
-    if (!context) {
-        err << "ulvarn: " << context.error() << '\n';
+int run_desktop(std::ostream& err, std::optional<i18n::Lang> language) {
+    // The start-up failures in the language asked for; the window's own
+    // texts follow the interface language.
+    const i18n::Lang words = language.value_or(i18n::Lang::En);
+    const auto failed_start = [&](const std::function<std::string()>& text) {
+        const auto guard = i18n::scope(words);
+        shell::write_line(err, "ulvarn", text());
         return shell::startup_failure_status;
-    }
+    };
+    const auto context = [words] {
+        const auto guard = i18n::scope(words);
+        return shell::build_context_on_own_thread(shell::compiled_context);
+    }();
+    if (!context) return failed_start([&] { return context.error(); });
     choose_web_renderer();
     g_set_prgname(text(context->identifier).c_str());
     g_set_application_name(text(context->product_name).c_str());
-    if (!gtk_init_check(nullptr, nullptr)) {
-        err << "ulvarn: " << shell::running_failure(no_display()) << '\n';
-        return shell::startup_failure_status;
-    }
+    if (!gtk_init_check(nullptr, nullptr)) return failed_start([] { return shell::running_failure(no_display()); });
     try {
-        DesktopProgram program(*context, []() -> const Ulvarn& { return shell::catalogue(); });
+        DesktopProgram program(*context, []() -> const Ulvarn& { return shell::catalogue(); }, language);
         return program.run();
     } catch (const std::exception& failed) {
-        err << "ulvarn: " << shell::running_failure(failed.what()) << '\n';
-        return shell::startup_failure_status;
+        return failed_start([&] { return shell::running_failure(failed.what()); });
     }
 }
 

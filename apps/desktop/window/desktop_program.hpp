@@ -16,6 +16,7 @@
 #include "apps/desktop/shell/shell_state.hpp"
 #include "apps/desktop/shell/window_events.hpp"
 #include "core/catalogue/ulvarn.hpp"
+#include "core/i18n/lang.hpp"
 
 typedef struct _GtkWindow GtkWindow;
 typedef struct _WebKitWebView WebKitWebView;
@@ -26,9 +27,10 @@ class DesktopProgram final : public shell::DesktopControl {
 public:
     // After GTK is initialised, on the main thread: builds the window, its
     // menu and its view, and loads the page. context and catalogue are
-    // borrowed for the program's life.
-    DesktopProgram(const shell::ApplicationContext& context,
-                   std::function<const Ulvarn&()> catalogue);
+    // borrowed for the program's life. With a language, the interface starts
+    // in it, and the page is read in it until its settings choose another.
+    DesktopProgram(const shell::ApplicationContext& context, std::function<const Ulvarn&()> catalogue,
+                   std::optional<i18n::Lang> language = std::nullopt);
     ~DesktopProgram() override;
     DesktopProgram(const DesktopProgram&) = delete;
     DesktopProgram& operator=(const DesktopProgram&) = delete;
@@ -57,8 +59,9 @@ private:
 };
 
 // The program's start: the context built on its own thread, GTK started,
-// then the window until it closes. A failure to start writes one line to err
-// and answers 101.
-int run_desktop(std::ostream& err);
+// then the window until it closes, in the language asked for (English
+// otherwise, until the page chooses). A failure to start writes one line to
+// err, in that language, and answers 101.
+int run_desktop(std::ostream& err, std::optional<i18n::Lang> language = std::nullopt);
 
 }  // namespace sorvelt::window

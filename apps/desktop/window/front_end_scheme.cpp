@@ -5,13 +5,14 @@
 #include <string>
 
 #include "apps/desktop/front_end/embedded_files.hpp"
+#include "apps/desktop/front_end/page_language.hpp"
 
 namespace sorvelt::window {
 namespace {
 
 void answer(WebKitURISchemeRequest* request, const shell::ApplicationContext& context, int status,
             std::string_view media_type, std::string_view bytes) {
-    // The embedded bytes live as long as the program: no copy.
+    // The bytes live as long as the web context: no copy.
     GInputStream* stream =
         g_memory_input_stream_new_from_data(bytes.data(), static_cast<gssize>(bytes.size()),
                                             nullptr);
@@ -32,8 +33,16 @@ void answer(WebKitURISchemeRequest* request, const shell::ApplicationContext& co
     g_object_unref(stream);
 }
 
+// What the scheme serves: the embedded files, the page in its language.
+struct Served {
+    const shell::ApplicationContext& context;
+    // Empty when the page is served as embedded.
+    std::string page;
+};
+
 void serve(WebKitURISchemeRequest* request, gpointer data) {
-    const auto& context = *static_cast<const shell::ApplicationContext*>(data);
+    const auto& served = *static_cast<const Served*>(data);
+    const shell::ApplicationContext& context = served.context;
     const char* uri = webkit_uri_scheme_request_get_uri(request);
     const char* path = webkit_uri_scheme_request_get_path(request);
     const front_end::EmbeddedFile* file = nullptr;
@@ -43,7 +52,8 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
         file = front_end::find_file(context.front_end, wanted);
     }
     if (file == nullptr) return answer(request, context, 404, "text/plain; charset=utf-8", "");
-    answer(request, context, 200, file->media_type, file->bytes);
+    const bool page = file->path == "index.html" && !served.page.empty();
+    answer(request, context, 200, file->media_type, page ? std::string_view(served.page) : file->bytes);
 }
 
 }  // namespace
@@ -54,12 +64,17 @@ bool is_front_end_address(std::string_view uri) {
     return rest.empty() || rest.starts_with('/');
 }
 
-void register_front_end_scheme(WebKitWebContext* web_context,
-                               const shell::ApplicationContext& context) {
+void register_front_end_scheme(WebKitWebContext* web_context, const shell::ApplicationContext& context,
+                               std::string_view page_language) {
     const std::string scheme(front_end_scheme);
+    std::string page;
+    if (const front_end::EmbeddedFile* index = front_end::find_file(context.front_end, "index.html");
+        index != nullptr && !page_language.empty())
+        page = front_end::page_read_in(std::string(index->bytes), page_language);
+    // The web context owns what it serves and frees it with itself.
     webkit_web_context_register_uri_scheme(web_context, scheme.c_str(), serve,
-                                           const_cast<shell::ApplicationContext*>(&context),
-                                           nullptr);
+                                           new Served{context, std::move(page)},
+                                           +[](gpointer data) { delete static_cast<Served*>(data); });
     WebKitSecurityManager* security = webkit_web_context_get_security_manager(web_context);
     webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());

@@ -23,8 +23,10 @@ inline constexpr std::string_view front_end_page = "ulvarn://app/index.html";
 bool is_front_end_address(std::string_view uri);
 
 // Registers the scheme on web_context; context is borrowed for the web
-// context's life. A path outside the embedded files is answered 404.
-void register_front_end_scheme(WebKitWebContext* web_context,
-                               const shell::ApplicationContext& context);
+// context's life. A path outside the embedded files is answered 404. With a
+// page language (a tag of this build, "fr"), the page is served read in it
+// (page_language.hpp).
+void register_front_end_scheme(WebKitWebContext* web_context, const shell::ApplicationContext& context,
+                               std::string_view page_language = {});
 
 }  // namespace sorvelt::window

@@ -59,6 +59,9 @@ TEST(Utf8, EachByteThatBeginsNoCharacterBecomesTheReplacementCharacter) {
 TEST(Utf8, ControlCharactersAreWrittenByTheirNamesAndOtherTextAsItIs) {
     EXPECT_EQ(with_controls_named(std::string("a\0b\tc\x1b[2J\x7f caf\xc3\xa9 \xe2\x80\xaf", 20)),
               "aU+0000bU+0009cU+001B[2JU+007F caf\u00e9 \u202F");
+    // The C1 controls in their UTF-8 form, the one-character CSI among them;
+    // the characters just past them stay.
+    EXPECT_EQ(with_controls_named("\u0080x\u009b31m\u009f\u00a0\u00c2"), "U+0080xU+009B31mU+009F\u00a0\u00c2");
     EXPECT_EQ(with_controls_named(""), "");
 }
 

@@ -68,8 +68,11 @@ TEST(ModifierResolution, ChecksEachEntryInRequestOrderThenEveryPairAndAnswersInR
         {{"fdr", "multiplicity", "unknown"}, ComputeError::unknown_modifier("unknown")},
         {{"posterior_error", "unknown"}, ComputeError::modifier_not_admitted(m, "posterior_error")},
         {{"unknown", "posterior_error"}, ComputeError::unknown_modifier("unknown")},
-        {{"Dropout"}, ComputeError::unknown_modifier("Dropout")},
-        {{"dropout "}, ComputeError::unknown_modifier("dropout ")},
+        // Ids are matched exactly; the refusal names the id meant, and the
+        // registered one nearest a misspelt id ("dropouts").
+        {{"Dropout"}, ComputeError::unknown_modifier("Dropout", "dropout")},
+        {{"dropout "}, ComputeError::unknown_modifier("dropout ", "dropout")},
+        {{"dropouts"}, ComputeError::unknown_modifier("dropouts", "dropout")},
         // Admitted by the method but registered by nobody.
         {{"bonferroni"}, ComputeError::unknown_modifier("bonferroni")},
         // The modifier requested first stands as a.

@@ -9,6 +9,9 @@ core--error--unknown-method-near = méthode `{ $method_id }` inconnue{"\u202F"};
 # EN: unknown modifier `{modifier_id}`
 core--error--unknown-modifier = modificateur `{ $modifier_id }` inconnu
 
+# EN: unknown modifier `{modifier_id}`; did you mean `{near}`?
+core--error--unknown-modifier-near = modificateur `{ $modifier_id }` inconnu{"\u202F"}; vouliez-vous dire `{ $near }`{"\u202F"}?
+
 # EN: method `{method_id}` does not admit modifier `{modifier_id}`
 core--error--modifier-not-admitted = la méthode `{ $method_id }` n’admet pas le modificateur `{ $modifier_id }`
 

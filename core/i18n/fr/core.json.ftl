@@ -71,6 +71,18 @@ core--json--wrong-length-range = `{ $place }` contient { $length } { $length ->
        *[other] éléments
     } au lieu de { $fewest } à { $most }
 
+# EN: the list holds {length} element{length||s} instead of {fewest}
+core--json--wrong-length-top = la liste contient { $length } { $length ->
+        [one] élément
+       *[other] éléments
+    } au lieu de { $fewest }
+
+# EN: the list holds {length} element{length||s} instead of {fewest} to {most}
+core--json--wrong-length-range-top = la liste contient { $length } { $length ->
+        [one] élément
+       *[other] éléments
+    } au lieu de { $fewest } à { $most }
+
 # EN: null
 core--json--form--null = null
 

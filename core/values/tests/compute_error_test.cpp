@@ -45,6 +45,8 @@ const Case cases[] = {
     {ComputeError::unknown_method("means-two-sample-pooles", "means-two-sample-pooled"),
      "unknown method `means-two-sample-pooles`; did you mean `means-two-sample-pooled`?",
      R"({"kind":"unknown_method","method_id":"means-two-sample-pooles"})"},
+    {ComputeError::unknown_modifier("dropouts", "dropout"), "unknown modifier `dropouts`; did you mean `dropout`?",
+     R"({"kind":"unknown_modifier","modifier_id":"dropouts"})"},
     {ComputeError::unknown_variant("effect", "standardized", "standardised"),
      "unknown variant `standardized` of parameterisation `effect`; did you mean `standardised`?",
      R"({"kind":"unknown_parameterisation","group":"effect","variant":"standardized"})"},

@@ -21,27 +21,43 @@ namespace sorvelt::window {
 namespace {
 
 TEST(Startup, WithoutADisplayTheProgramEndsWithStatus101AndSaysWhy) {
-    char** environment = g_get_environ();
-    environment = g_environ_unsetenv(environment, "DISPLAY");
-    environment = g_environ_unsetenv(environment, "WAYLAND_DISPLAY");
-    char* argv[] = {const_cast<char*>(ULVARN_PROGRAM), nullptr};
-    char* out = nullptr;
-    char* err = nullptr;
-    int status = 0;
-    GError* error = nullptr;
-    ASSERT_TRUE(g_spawn_sync(nullptr, argv, environment, G_SPAWN_DEFAULT, nullptr, nullptr, &out,
-                             &err, &status, &error))
-        << error->message;
-    g_strfreev(environment);
-    EXPECT_TRUE(g_spawn_check_wait_status(status, nullptr) == FALSE);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 101);
-    EXPECT_EQ(std::string(out), "");
-    EXPECT_EQ(std::string(err),
-              "ulvarn: error while running Ulvarn: GTK cannot open a display: neither DISPLAY nor "
-              "WAYLAND_DISPLAY is set\n");
-    g_free(out);
-    g_free(err);
+    // In English, and in the language asked for: `ulvarn --lang fr` is the
+    // window in French.
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{}, "ulvarn: error while running Ulvarn: GTK cannot open a display: neither DISPLAY nor "
+             "WAYLAND_DISPLAY is set\n"},
+        {{"--lang", "fr"}, "ulvarn: erreur lors de l’exécution d’Ulvarn\u202F: GTK ne peut ouvrir aucun "
+                           "écran\u202F: ni DISPLAY ni WAYLAND_DISPLAY n’est défini\n"},
+        {{"--lang=fr-CA"}, "ulvarn: erreur lors de l’exécution d’Ulvarn\u202F: GTK ne peut ouvrir aucun "
+                           "écran\u202F: ni DISPLAY ni WAYLAND_DISPLAY n’est défini\n"},
+    };
+    for (const auto& c : cases) {
+        char** environment = g_get_environ();
+        environment = g_environ_unsetenv(environment, "DISPLAY");
+        environment = g_environ_unsetenv(environment, "WAYLAND_DISPLAY");
+        std::vector<std::string> words = {ULVARN_PROGRAM};
+        words.insert(words.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        char* out = nullptr;
+        char* err = nullptr;
+        int status = 0;
+        GError* error = nullptr;
+        ASSERT_TRUE(g_spawn_sync(nullptr, argv.data(), environment, G_SPAWN_DEFAULT, nullptr, nullptr, &out,
+                                 &err, &status, &error))
+            << error->message;
+        g_strfreev(environment);
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 101);
+        EXPECT_EQ(std::string(out), "");
+        EXPECT_EQ(std::string(err), c.err);
+        g_free(out);
+        g_free(err);
+    }
 }
 
 // What a tool wrote on its standard output; fails the test when it fails.

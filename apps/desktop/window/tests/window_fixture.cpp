@@ -45,7 +45,7 @@ void WindowTest::SetUp() {
     }
     context = shell::compiled_context();
     program = std::make_unique<DesktopProgram>(
-        context, []() -> const Ulvarn& { return shell::catalogue(); });
+        context, []() -> const Ulvarn& { return shell::catalogue(); }, starting_language());
     program->show();
     // The page is up once its root view has drawn. The first start of a web
     // process on a cold machine can take several seconds.

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,10 @@ struct Ran {
 
 class WindowTest : public ::testing::Test {
 protected:
+    // The language the program starts in, as `ulvarn --lang` gives it; none
+    // for the program started without one.
+    virtual std::optional<i18n::Lang> starting_language() const { return std::nullopt; }
+
     void SetUp() override;
     void TearDown() override;
 
