@@ -8,6 +8,7 @@
 
 #include "core/i18n/render.hpp"
 #include "report/figure_png.hpp"
+#include "report/report_language.hpp"
 #include "report/xml_text.hpp"
 
 namespace sorvelt::report::docx {
@@ -34,9 +35,12 @@ constexpr std::string_view package_relationships =
     "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties\" Target=\"docProps/core.xml\"/>"
     "</Relationships>";
 
-constexpr std::string_view styles =
+// The styles part, its default runs in the report's language.
+constexpr std::string_view styles_before_language =
     "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
-    "<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val=\"21\"/><w:szCs w:val=\"21\"/><w:lang w:val=\"en-GB\"/></w:rPr></w:rPrDefault>"
+    "<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val=\"21\"/><w:szCs w:val=\"21\"/><w:lang w:val=\"";
+constexpr std::string_view styles_after_language =
+    "\"/></w:rPr></w:rPrDefault>"
     "<w:pPrDefault><w:pPr><w:spacing w:after=\"120\" w:line=\"264\" w:lineRule=\"auto\"/></w:pPr></w:pPrDefault></w:docDefaults>"
     "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/><w:qFormat/></w:style>"
     "<w:style w:type=\"paragraph\" w:styleId=\"Title\"><w:name w:val=\"Title\"/><w:basedOn w:val=\"Normal\"/><w:next w:val=\"Normal\"/><w:qFormat/>"
@@ -351,6 +355,7 @@ std::expected<std::string, ReportError> render(const std::vector<Block>& blocks,
         if (!png) return std::unexpected(png.error());
         figure_png = std::move(*png);
     }
+    const LanguageTag language = language_tag(i18n::current());
     std::string document = std::string(declaration) +
         "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
@@ -370,14 +375,16 @@ std::expected<std::string, ReportError> render(const std::vector<Block>& blocks,
     const std::string core = std::string(declaration) +
         "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
         "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>" + xml(title) +
-        "</dc:title><dc:creator>Sorvelt Ulvarn</dc:creator></cp:coreProperties>";
+        "</dc:title><dc:creator>Sorvelt Ulvarn</dc:creator><dc:language>" +
+        std::string(language.bcp47) + "</dc:language></cp:coreProperties>";
 
     std::vector<std::pair<std::string, std::string>> entries = {
         {"[Content_Types].xml", std::string(declaration) + std::string(content_types)},
         {"_rels/.rels", std::string(declaration) + std::string(package_relationships)},
         {"docProps/core.xml", core},
         {"word/document.xml", std::move(document)},
-        {"word/styles.xml", std::string(declaration) + std::string(styles)},
+        {"word/styles.xml", std::string(declaration) + std::string(styles_before_language) +
+                                std::string(language.bcp47) + std::string(styles_after_language)},
         {"word/footer1.xml", std::string(declaration) + std::string(footer)},
         {"word/_rels/document.xml.rels", std::move(relationships)},
     };

@@ -3,6 +3,7 @@
 #include "core/base/white_space.hpp"
 #include "core/i18n/render.hpp"
 #include "report/printable_text.hpp"
+#include "report/report_language.hpp"
 #include "report/typst_escape.hpp"
 #include "report/typst_kept_rows.hpp"
 
@@ -10,13 +11,16 @@ namespace sorvelt::report::typst_source {
 namespace {
 
 // Pages carry "page / pages" at their foot; a heading never ends a page
-// without what follows it, and a table row never breaks across pages.
-constexpr std::string_view preamble =
-    "#set page(paper: \"a4\", margin: (x: 2.2cm, y: 2.4cm), numbering: \"1 / 1\")\n"
-    "#set text(font: (\"Libertinus Serif\", \"New Computer Modern\"), size: 10.5pt)\n"
-    "#show heading: set text(weight: \"bold\")\n"
-    "#show heading: set block(sticky: true)\n"
-    "#set table.cell(breakable: false)\n";
+// without what follows it, and a table row never breaks across pages. The
+// text declares the report's language, which the PDF carries as its own.
+std::string preamble() {
+    return "#set page(paper: \"a4\", margin: (x: 2.2cm, y: 2.4cm), numbering: \"1 / 1\")\n"
+           "#set text(font: (\"Libertinus Serif\", \"New Computer Modern\"), size: 10.5pt, " +
+           typst_text_language(i18n::current()) + ")\n" + typst_raw_language(i18n::current()) +
+           "#show heading: set text(weight: \"bold\")\n"
+           "#show heading: set block(sticky: true)\n"
+           "#set table.cell(breakable: false)\n";
+}
 
 std::string column_list(const std::vector<Width>& widths, bool kept_rows) {
     std::string out = "(";
@@ -136,7 +140,7 @@ std::string inline_markup(const Inlines& inlines) {
 Markup source(const std::vector<Block>& blocks) {
     Markup m;
     std::string& out = m.text;
-    out = preamble;
+    out = preamble();
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const Block& b = blocks[i];
         const auto* next_figure =

@@ -6,8 +6,10 @@
 #include <map>
 
 #include "core/base/white_space.hpp"
+#include "core/i18n/number_as_shown.hpp"
 #include "core/i18n/render.hpp"
 #include "core/values/inference_target.hpp"
+#include "report/report_language.hpp"
 #include "report/typesetting.hpp"
 #include "report/typst_escape.hpp"
 #include "report/typst_kept_rows.hpp"
@@ -37,8 +39,8 @@ std::string fixed(double x, int decimals) {
     return std::string(buffer, end);
 }
 
-std::string localised_number(std::string english) {
-    return i18n::current() == i18n::Lang::Fr ? i18n::french_number(english) : english;
+std::string localised_number(std::string_view english) {
+    return i18n::number_as_shown(english, i18n::current());
 }
 
 void preamble(std::string& out, const ValidationReportInput& in, const std::string& title,
@@ -58,7 +60,8 @@ void preamble(std::string& out, const ValidationReportInput& in, const std::stri
            "  footer: context [\n    #set text(size: 8pt, fill: luma(90))\n    " + generated +
            " #h(1fr) " + page + " #counter(page).display(\"" + typst_string(pattern) +
            "\", both: true)\n  ],\n)\n";
-    out += "#set text(font: (\"Libertinus Serif\", \"New Computer Modern\"), size: 10pt)\n"
+    out += "#set text(font: (\"Libertinus Serif\", \"New Computer Modern\"), size: 10pt, " +
+           typst_text_language(i18n::current()) + ")\n" + typst_raw_language(i18n::current()) +
            "#set heading(numbering: \"1.\")\n"
            "#show heading: set block(sticky: true)\n"
            "#set table.cell(breakable: false)\n"

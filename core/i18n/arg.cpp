@@ -9,7 +9,7 @@
 #include "core/base/programming_error.hpp"
 #include "core/i18n/fixed_decimals.hpp"
 #include "core/i18n/format_num.hpp"
-#include "core/i18n/french_number.hpp"
+#include "core/i18n/number_as_shown.hpp"
 #include "core/i18n/power_of_ten.hpp"
 #include "core/json/number_text.hpp"
 
@@ -87,10 +87,12 @@ std::string english_text(const Arg::Kind& kind) {
 }  // namespace
 
 void Arg::append_english(std::string& out) const {
-    if (const Text* t = std::get_if<Text>(&kind_);
-        t != nullptr && !may_hold_bidi_controls(t->value)) {
-        out += t->value;
-    } else if (const Int* i = std::get_if<Int>(&kind_); i != nullptr && has_its_digits(i->value)) {
+    const std::size_t start = out.size();
+    if (const Text* t = std::get_if<Text>(&kind_)) {
+        out += may_hold_bidi_controls(t->value) ? with_bidi_closed(t->value) : t->value;
+        return;
+    }
+    if (const Int* i = std::get_if<Int>(&kind_); i != nullptr && has_its_digits(i->value)) {
         char digits[24];
         out.append(digits, std::to_chars(digits, digits + sizeof digits, i->value).ptr);
     } else if (const Num* n = std::get_if<Num>(&kind_)) {
@@ -98,14 +100,14 @@ void Arg::append_english(std::string& out) const {
     } else {
         out += english_text(kind_);
     }
+    write_minus_sign(out, start);
 }
 
 std::string Arg::render(Lang lang) const {
     if (const Num* n = std::get_if<Num>(&kind_)) return engine::format_num_in(n->value, lang);
-    std::string english = english_text(kind_);
-    if (lang == Lang::Fr && !std::holds_alternative<Text>(kind_))
-        return french_number_form(english);
-    return english;
+    std::string text = english_text(kind_);
+    if (std::holds_alternative<Text>(kind_)) return text;
+    return number_as_shown(text, lang);
 }
 
 }  // namespace sorvelt::i18n

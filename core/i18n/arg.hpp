@@ -56,8 +56,9 @@ public:
 
     const Kind& kind() const { return kind_; }
 
-    // The argument's text: numbers pass through french_number in French; a
-    // text is returned unchanged in both languages.
+    // The argument's text: a number as texts show it (number_as_shown: the
+    // minus sign U+2212, and in French the French number form); a text is
+    // returned unchanged in both languages.
     std::string render(Lang lang) const;
     // render(Lang::En) appended to out, a text, a whole number or most
     // numbers in the engine's form without an intermediate string.

@@ -8,7 +8,7 @@
 #include "core/base/non_finite_count.hpp"
 #include "core/base/saturate.hpp"
 #include "core/i18n/fixed_decimals.hpp"
-#include "core/i18n/french_number.hpp"
+#include "core/i18n/number_as_shown.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/i18n/power_of_ten.hpp"
 
@@ -112,9 +112,7 @@ void append_format_num_en(std::string& out, double x) {
 }
 
 std::string format_num_in(double x, i18n::Lang lang) {
-    std::string english = format_num_en(x);
-    if (lang != i18n::Lang::Fr) return english;
-    return i18n::french_number_form(english);
+    return i18n::number_as_shown(format_num_en(x), lang);
 }
 
 std::string format_num(double x) {

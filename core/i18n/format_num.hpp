@@ -26,9 +26,10 @@ std::string format_num_en(double x);
 // format_num_en(x) appended to out, most numbers without a string between.
 void append_format_num_en(std::string& out, double x);
 
-// format_num_en(x) in lang: in French passed through i18n::french_number
-// (decimal comma, U+202F between groups of three digits), the mantissa of a
-// power of ten alike: 2,5e-10.
+// format_num_en(x) as a text shows it in lang (i18n::number_as_shown): a
+// negative number with the minus sign U+2212, and in French the decimal
+// comma and U+202F between groups of three digits, the mantissa of a power
+// of ten alike: −0.25, −0,25, 2,5e-10. The English form stays that of ids.
 std::string format_num_in(double x, i18n::Lang lang);
 
 // format_num_in(x) in the calling thread's language.

@@ -409,7 +409,7 @@ TEST(AssurancePriorPhrase, EachFamilyIsNamedWithItsParameters) {
         {Prior{Parametric{Family::uniform, 3.42, 16.34, 0, 0, 0}}, "uniform on [3.42, 16.34]"},
         {Prior{Parametric{Family::triangle, 0.0, 2.0, 0, 0, 0.5}},
          "triangular on [0, 2] with mode 0.5"},
-        {Prior{Parametric{Family::beta, -1.0, 3.0, 2, 5, 0}}, "beta (shapes 2, 5) on [-1, 3]"},
+        {Prior{Parametric{Family::beta, -1.0, 3.0, 2, 5, 0}}, "beta (shapes 2, 5) on [\u22121, 3]"},
         {Prior{Parametric{Family::gamma, 2.0, 15.0, 7.02, 1 / 0.71, 0}},
          "gamma (shape 7.02, scale 1.408451) truncated to [2, 15]"},
         {Prior{Parametric{Family::inverse_gamma, none, none, 3, 4, 0}},

@@ -126,7 +126,7 @@ TEST(ProportionsModifiers, TheScoreFormsNullProportionMustBeAProportion) {
     EXPECT_EQ(
         refused.error(),
         ComputeError::invalid_parameter(
-            "margin", "the null value p₀ minus the margin is -0.05, which is not a proportion"));
+            "margin", "the null value p₀ minus the margin is \u22120.05, which is not a proportion"));
     const auto wald = catalogue().compute(request(one_arm, {"frame"}, InferenceTarget::sample_size,
                                                   choose(low, "variance", "alternative")));
     ASSERT_TRUE(wald) << wald.error().text();

@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/i18n/lang.hpp"
 #include "report/docx.hpp"
 #include "report/figure_png.hpp"
 #include "report/render.hpp"
@@ -124,6 +126,23 @@ TEST(Docx, APackageOfTheDocumentedPartsEachWellFormed) {
     // Equal reports give equal files.
     EXPECT_EQ(render(testing::rich_input(), testing::all_options(), ReportFormat::docx)->bytes,
               rendered->bytes);
+}
+
+TEST(Docx, DeclaresTheLanguageTheReportIsWrittenIn) {
+    for (const auto& [lang, tag] : {std::pair{i18n::Lang::En, "en-GB"}, std::pair{i18n::Lang::Fr, "fr-FR"}}) {
+        const auto in = i18n::scope(lang);
+        auto rendered = render(testing::rich_input(), testing::all_options(), ReportFormat::docx);
+        ASSERT_TRUE(rendered.has_value()) << rendered.error().detail;
+        const std::vector<Entry> parts = entries(rendered->bytes);
+        // The runs' default language, which a word processor checks them in,
+        // and the package's own.
+        const auto languages = testing::xml_elements(find(parts, "word/styles.xml")->bytes, "lang");
+        ASSERT_TRUE(languages && languages->size() == 1);
+        EXPECT_EQ(languages->front().attribute("val"), tag);
+        const auto declared = testing::xml_elements(find(parts, "docProps/core.xml")->bytes, "language");
+        ASSERT_TRUE(declared && declared->size() == 1);
+        EXPECT_EQ(declared->front().text, tag);
+    }
 }
 
 TEST(Docx, TablesRowsAndAFigurelessDocument) {

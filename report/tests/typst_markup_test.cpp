@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/i18n/catalogue.hpp"
+#include "core/i18n/lang.hpp"
 #include "report/tests/escaping_vectors.hpp"
 #include "report/typst_escape.hpp"
 #include "report/typst_source.hpp"
@@ -12,12 +14,17 @@
 namespace sorvelt::report {
 namespace {
 
-constexpr std::string_view preamble =
-    "#set page(paper: \"a4\", margin: (x: 2.2cm, y: 2.4cm), numbering: \"1 / 1\")\n"
-    "#set text(font: (\"Libertinus Serif\", \"New Computer Modern\"), size: 10.5pt)\n"
-    "#show heading: set text(weight: \"bold\")\n"
-    "#show heading: set block(sticky: true)\n"
-    "#set table.cell(breakable: false)\n";
+// The preamble in the thread's language, which its text declares.
+std::string preamble() {
+    const std::string language = i18n::current() == i18n::Lang::Fr ? "lang: \"fr\", region: \"FR\""
+                                                                    : "lang: \"en\", region: \"GB\"";
+    return "#set page(paper: \"a4\", margin: (x: 2.2cm, y: 2.4cm), numbering: \"1 / 1\")\n"
+           "#set text(font: (\"Libertinus Serif\", \"New Computer Modern\"), size: 10.5pt, " +
+           language + ")\n#show raw: set text(" + language + ")\n"
+           "#show heading: set text(weight: \"bold\")\n"
+           "#show heading: set block(sticky: true)\n"
+           "#set table.cell(breakable: false)\n";
+}
 
 TEST(TypstEscape, EscapesEveryVector) {
     for (const testing::EscapeCase& c : testing::typst_vectors)
@@ -31,14 +38,23 @@ TEST(TypstEscape, StringLiteralsDoubleBackslashesAndEscapeQuotes) {
 
 std::string body(const std::vector<Block>& blocks) {
     const std::string text = typst_source::source(blocks).text;
-    EXPECT_TRUE(text.starts_with(preamble));
-    return text.substr(preamble.size());
+    EXPECT_TRUE(text.starts_with(preamble()));
+    return text.substr(preamble().size());
 }
 
 TEST(TypstSource, AnEmptyDocumentIsThePreambleAlone) {
     const typst_source::Markup m = typst_source::source({});
-    EXPECT_EQ(m.text, preamble);
+    EXPECT_EQ(m.text, preamble());
     EXPECT_FALSE(m.figure.has_value());
+}
+
+TEST(TypstSource, TheTextDeclaresTheLanguageTheReportIsWrittenIn) {
+    for (const auto& [lang, setting] : {std::pair{i18n::Lang::En, "lang: \"en\", region: \"GB\")"},
+                                        std::pair{i18n::Lang::Fr, "lang: \"fr\", region: \"FR\")"}}) {
+        const auto in = i18n::scope(lang);
+        const std::string text = typst_source::source({}).text;
+        EXPECT_NE(text.find(std::string("size: 10.5pt, ") + setting), std::string::npos) << text;
+    }
 }
 
 TEST(TypstSource, WritesEachBlockKind) {
@@ -129,11 +145,11 @@ TEST(TypstSource, AFigureStaysInOnePieceWithItsHeadingAndItsNote) {
         typst_source::source({block::Heading{"Power by n"}, block::Figure{"<svg/>", "Power by n"},
                               block::Paragraph{doc::text("after")}});
     EXPECT_EQ(m.figure, "<svg/>");
-    EXPECT_EQ(m.text.substr(preamble.size()),
+    EXPECT_EQ(m.text.substr(preamble().size()),
               "\n#block(breakable: false, width: 100%)[\n= Power by n\n\n" + figure + "]\nafter\n\n");
     m = typst_source::source({block::Heading{"Power by n"}, block::Figure{"<svg/>", "Power by n"},
                               block::Small{doc::text("Each point")}, block::Small{doc::text("next")}});
-    EXPECT_EQ(m.text.substr(preamble.size()),
+    EXPECT_EQ(m.text.substr(preamble().size()),
               "\n#block(breakable: false, width: 100%)[\n= Power by n\n\n" + figure +
                   "\n#text(size: 8pt)[Each point]\n]\n\n#text(size: 8pt)[next]\n");
 }
@@ -162,7 +178,7 @@ TEST(TypstSource, TheLastFigureIsTheOneReturned) {
                                        block::Figure{"<svg>2</svg>", "second"}};
     const typst_source::Markup m = typst_source::source(blocks);
     EXPECT_EQ(m.figure, "<svg>2</svg>");
-    EXPECT_EQ(m.text.substr(preamble.size()),
+    EXPECT_EQ(m.text.substr(preamble().size()),
               "#align(center)[#image(\"curve.svg\", width: 88%)]\n"
               "#align(center)[#image(\"curve.svg\", width: 88%)]\n");
     EXPECT_EQ(typst_source::source({block::Heading{"h"}}).text.find("image("), std::string::npos);

@@ -163,7 +163,7 @@ TEST(RefusalWords, SayWhatTheUserCanChangeInEitherLanguage) {
                                .set("sd_difference", 1.027)
                                .set("maximum_difference", 1.852));
          },
-         {"the expected limits of agreement, -2.012883 to 2.012883, do not lie within ±1.852",
+         {"the expected limits of agreement, \u22122.012883 to 2.012883, do not lie within ±1.852",
           "Enter a larger acceptable difference"},
          {"les limites de concordance attendues, de \u22122,012883 à 2,012883, ne sont pas "
           "comprises dans ±1,852",

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "core/base/programming_error.hpp"
@@ -140,6 +143,37 @@ TEST(BibliographyTable, TheShippedTableReadsOnceAndHoldsTogether) {
         EXPECT_TRUE(cited.contains(key)) << key << " is cited by no reference text";
 }
 
+// One work, one title: each reference text of a work that several texts
+// cite writes the work's title as the table holds it, and a book's edition,
+// so that the screen, which shows the texts, and the report, which formats
+// the work, name it alike. Another edition is a work of its own.
+TEST(BibliographyTable, EveryTextOfAWorkCitedSeveralTimesWritesItsOneTitle) {
+    std::map<std::string, std::vector<std::string_view>> texts_of;
+    for (const auto& [text, citation] : table().citations)
+        texts_of[citation.works.front()].push_back(text);
+    for (const auto& [key, texts] : texts_of) {
+        if (texts.size() < 2) continue;
+        const Work& work = table().works.at(key);
+        std::string title;
+        std::string edition;
+        if (const auto* article = std::get_if<Article>(&work)) title = article->title;
+        if (const auto* book = std::get_if<Book>(&work)) {
+            title = book->title;
+            if (book->edition) edition = *book->edition + " ed.";
+        }
+        for (const std::string_view text : texts) {
+            EXPECT_NE(text.find(title), std::string_view::npos) << key << ": " << text;
+            EXPECT_NE(text.find(edition), std::string_view::npos) << key << ": " << text;
+        }
+    }
+    // Machin, Campbell, Tan and Tan's third and fourth editions are two works.
+    const auto* third = std::get_if<Book>(&table().works.at("machin2009"));
+    const auto* fourth = std::get_if<Book>(&table().works.at("machin2018"));
+    ASSERT_TRUE(third && fourth);
+    EXPECT_EQ(third->title, "Sample Size Tables for Clinical Studies");
+    EXPECT_EQ(fourth->title, "Sample Sizes for Clinical, Laboratory and Epidemiology Studies");
+}
+
 // A locator says where in the work the method's source lies: a section, a
 // page, a chapter, a table. A remark on why the work is cited ("Small-sample
 // corrections, for a trial with few clusters.") is no locator: written in
@@ -147,8 +181,9 @@ TEST(BibliographyTable, TheShippedTableReadsOnceAndHoldsTogether) {
 TEST(BibliographyTable, EveryShippedLocatorPointsIntoItsWork) {
     const std::regex pointer(R"([0-9§]|\b(Table|Chapter|Section|Appendix|Figure)s? [IVXLC]+\b)");
     for (const auto& [text, citation] : table().citations) {
-        if (citation.locator)
+        if (citation.locator) {
             EXPECT_TRUE(std::regex_search(*citation.locator, pointer)) << *citation.locator;
+        }
     }
     EXPECT_TRUE(std::regex_search(std::string("Table I."), pointer));
     EXPECT_FALSE(std::regex_search(std::string("The crossover model the section builds on."), pointer));

@@ -77,7 +77,7 @@ TEST(EffectScaleOf, ProductOfTheReportedScalesOrTheFirstRefusal) {
         {{1e-300}, 1e-300},
         {{1.2}, std::unexpected(refusal("1.2"))},
         {{0.0}, std::unexpected(refusal("0"))},
-        {{-0.5}, std::unexpected(refusal("-0.5"))},
+        {{-0.5}, std::unexpected(refusal("\u22120.5"))},
         {{1e-20, 1.5}, std::unexpected(refusal("1.5"))},
         {{1e21}, std::unexpected(refusal("1e21"))},
         {{nan}, std::unexpected(refusal("NaN"))},

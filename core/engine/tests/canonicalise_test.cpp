@@ -83,7 +83,7 @@ TEST(Canonicalise, UnitsBeforeBoundsAndTheDefaultUnit) {
         {"the value is written in its shortest form", "sd", ParamValue::real(-0.000123456789),
          std::nullopt,
          std::unexpected(ComputeError::invalid_parameter(
-             "sd", "value -0.000123456789 is outside the legal range (above 0)"))},
+             "sd", "value \u22120.000123456789 is outside the legal range (above 0)"))},
     };
     for (const Case& c : cases) {
         RawValues raw = complete_entries();
@@ -195,7 +195,7 @@ TEST(Canonicalise, CountsAreWholeAndHeldExactly) {
         {"a fraction is no count", "arms", ParamValue::real(2.5),
          std::unexpected("value 2.5 is not a whole number")},
         {"the bounds come first", "arms", ParamValue::real(-3.0),
-         std::unexpected("value -3 is outside the legal range (at least 1)")},
+         std::unexpected("value \u22123 is outside the legal range (at least 1)")},
         {"a fraction below the bounds is out of range", "arms", ParamValue::real(0.5),
          std::unexpected("value 0.5 is outside the legal range (at least 1)")},
         {"the largest exact count", "arms", ParamValue::integer(9007199254740991),
@@ -491,7 +491,7 @@ TEST(Canonicalise, AValueOfAVariantNotChosenIsStillChecked) {
     RawValues raw = complete_entries();
     raw.set("variance", -4.0);  // the spread is entered as sd
     EXPECT_EQ(run(raw).error(), ComputeError::invalid_parameter(
-                                    "variance", "value -4 is outside the legal range (above 0)"));
+                                    "variance", "value \u22124 is outside the legal range (above 0)"));
 }
 
 TEST(Canonicalise, RefusalsAndWarningsInFrench) {

@@ -39,7 +39,7 @@ TEST(CheckedPower, AcceptsWithinTheToleranceAndClamps) {
     };
     // A number that is not one is not printed.
     const Refused refused[] = {{1.000000002, "a power of 1.000000002"},
-                               {-0.000000002, "a power of -2e-9"},
+                               {-0.000000002, "a power of \u22122e-9"},
                                {std::nan(""), nullptr},
                                {std::numeric_limits<double>::infinity(), nullptr},
                                {-std::numeric_limits<double>::infinity(), nullptr}};

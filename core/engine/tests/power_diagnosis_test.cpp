@@ -59,7 +59,7 @@ TEST(PowerDiagnosis, AtTheLevelTheEffectIsOnTheNullOrTooCloseToIt) {
          "the effect entered sits exactly on the superiority margin (0.5 on the test's scale)," +
              level + "Enter the smallest effect worth detecting beyond the margin"},
         {Frame::non_inferiority(0.5), -0.5, flat,
-         "the effect entered sits exactly on the non-inferiority margin (-0.5 on the test's "
+         "the effect entered sits exactly on the non-inferiority margin (\u22120.5 on the test's "
          "scale, the margin the other way)," +
              level + "Enter the assumed true effect, usually zero"},
         // Two one-sided tests on a limit rise towards the level from below.

@@ -69,7 +69,7 @@ TEST(ResultAssembly, RecruitsTheAnalysedSizeOverTheRetention) {
         double fraction;
         const char* shown;
     };
-    for (const Refused& r : {Refused{1.0, "1"}, Refused{-0.1, "-0.1"}, Refused{1e20, "1e20"},
+    for (const Refused& r : {Refused{1.0, "1"}, Refused{-0.1, "\u22120.1"}, Refused{1e20, "1e20"},
                             Refused{nan, nullptr}}) {
         Scenario s = testing::ruda(InferenceTarget::power);
         s.values.set("n", 64);

@@ -127,6 +127,12 @@ TEST(FormatNum, SixDecimalsAsPrintfRoundsThemOnEveryScale) {
 TEST(FormatNum, FollowsTheThreadLanguage) {
     const std::string g = "\u202F";
     EXPECT_EQ(format_num(1234.5), "1234.5");
+    // A text writes a negative number with the minus sign; the English form
+    // that ids are made of keeps the hyphen-minus.
+    EXPECT_EQ(format_num(-2.5), "\u22122.5");
+    EXPECT_EQ(format_num(-1e-7), "\u22121e-7");
+    EXPECT_EQ(format_num(-std::numeric_limits<double>::infinity()), "-inf");
+    EXPECT_EQ(format_num_en(-2.5), "-2.5");
     auto french = i18n::scope(i18n::Lang::Fr);
     struct Case {
         double x;

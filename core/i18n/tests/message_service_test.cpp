@@ -115,7 +115,7 @@ TEST(RenderEnglish, ACountedNounFollowsTheCount) {
         {{"n", Arg::integer(2)}, "2 periods, 2 categories"},
         {{"n", Arg::num(1.0)}, "1 period, 1 category"},
         {{"n", Arg::num(1.5)}, "1.5 periods, 1.5 categories"},
-        {{"n", Arg::real(-1)}, "-1 periods, -1 categories"},
+        {{"n", Arg::real(-1)}, "\u22121 periods, \u22121 categories"},
         {{"n", Arg::from("1")}, "1 period, 1 category"},
         {{"n", Arg::from("one")}, "one periods, one categories"},
     };
@@ -157,7 +157,7 @@ TEST(RenderEnglish, AnArticleAgreesWithTheNumberAfterIt) {
         {"a {x} cohort", Arg::from("18,000"), "an 18,000 cohort"},
         {"a {x} power", Arg::real(0.8), "a 0.8 power"},
         {"a {x}-sided test", Arg::from("one"), "a one-sided test"},
-        {"a {x} ratio", Arg::integer(-8), "a -8 ratio"},
+        {"a {x} ratio", Arg::integer(-8), "a \u22128 ratio"},
         {"Ana {x}", Arg::integer(8), "Ana 8"},
         {"via {x}", Arg::integer(8), "via 8"},
         {"a{x}", Arg::integer(8), "a8"},
@@ -181,12 +181,12 @@ TEST(Arg, KindsInBothLanguages) {
     };
     const Case cases[] = {
         {Arg::integer(12345), "12345", "12" + g + "345"},
-        {Arg::integer(-1234567), "-1234567", "\u22121" + g + "234" + g + "567"},
+        {Arg::integer(-1234567), "\u22121234567", "\u22121" + g + "234" + g + "567"},
         {Arg::integer(999), "999", "999"},
         {Arg::integer(99999999999999999), "99999999999999999",
          "99" + g + "999" + g + "999" + g + "999" + g + "999" + g + "999"},
         // Beyond 17 digits, six and a power of ten.
-        {Arg::integer(std::numeric_limits<std::int64_t>::min()), "-9.22337e18", "\u22129,22337e18"},
+        {Arg::integer(std::numeric_limits<std::int64_t>::min()), "\u22129.22337e18", "\u22129,22337e18"},
         {Arg::integer(std::numeric_limits<std::int64_t>::max()), "9.22337e18", "9,22337e18"},
         {Arg::real(0.5), "0.5", "0,5"},
         {Arg::real(0.05), "0.05", "0,05"},
@@ -198,11 +198,11 @@ TEST(Arg, KindsInBothLanguages) {
         // Beyond 1e-7 and 1e16 in magnitude, the same digits with a power of ten.
         {Arg::real(9.9e-8), "9.9e-8", "9,9e-8"},
         {Arg::real(1e-17), "1e-17", "1e-17"},
-        {Arg::real(-2.5e-300), "-2.5e-300", "\u22122,5e-300"},
+        {Arg::real(-2.5e-300), "\u22122.5e-300", "\u22122,5e-300"},
         {Arg::real(1e16), "1e16", "1e16"},
         {Arg::real(std::numeric_limits<double>::max()), "1.7976931348623157e308",
          "1,7976931348623157e308"},
-        {Arg::real(-0.0), "-0", "\u22120"},
+        {Arg::real(-0.0), "\u22120", "\u22120"},
         {Arg::real(1234.5), "1234.5", "1" + g + "234,5"},
         {Arg::real(nan), "NaN", "NaN"},
         {Arg::real(inf), "inf", "inf"},
@@ -211,6 +211,10 @@ TEST(Arg, KindsInBothLanguages) {
         {Arg::num(12.0000000004), "12", "12"},
         {Arg::num(1.23456789), "1.234568", "1,234568"},
         {Arg::num(nan), "NaN", "NaN"},
+        // A negative number takes the minus sign in both languages.
+        {Arg::num(-0.25), "\u22120.25", "\u22120,25"},
+        {Arg::num(-2.5e-10), "\u22122.5e-10", "\u22122,5e-10"},
+        {Arg::integer(-2), "\u22122", "\u22122"},
         {Arg::fixed(2.0, 2), "2.00", "2,00"},
         {Arg::fixed(0.125, 2), "0.12", "0,12"},
         {Arg::fixed(0.375, 2), "0.38", "0,38"},
@@ -221,10 +225,10 @@ TEST(Arg, KindsInBothLanguages) {
         {Arg::fixed(0.1, 20), "0.10000000000000001", "0,10000000000000001"},
         {Arg::fixed(123456789012345.678, 4), "123456789012345.67",
          "123" + g + "456" + g + "789" + g + "012" + g + "345,67"},
-        {Arg::fixed(-1e16, 1), "-1e16", "\u22121e16"},
+        {Arg::fixed(-1e16, 1), "\u22121e16", "\u22121e16"},
         {Arg::fixed(std::numeric_limits<double>::max(), 2), "1.79769e308", "1,79769e308"},
-        {Arg::fixed(-0.0, 1), "-0.0", "\u22120,0"},
-        {Arg::fixed(-0.001, 2), "-0.00", "\u22120,00"},
+        {Arg::fixed(-0.0, 1), "\u22120.0", "\u22120,0"},
+        {Arg::fixed(-0.001, 2), "\u22120.00", "\u22120,00"},
         {Arg::fixed(12345.678, 1), "12345.7", "12" + g + "345,7"},
         {Arg::fixed(-inf, 3), "-inf", "-inf"},
         {Arg::fixed(nan, 3), "NaN", "NaN"},
@@ -234,6 +238,8 @@ TEST(Arg, KindsInBothLanguages) {
     for (const Case& c : cases) {
         EXPECT_EQ(c.arg.render(Lang::En), c.english);
         EXPECT_EQ(c.arg.render(Lang::Fr), c.french) << c.english;
+        // A message writes its arguments as they render alone.
+        EXPECT_EQ(render("test.arg", "({x})", {{"x", c.arg}}), "(" + c.english + ")");
     }
 }
 

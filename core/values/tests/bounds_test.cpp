@@ -24,7 +24,7 @@ TEST(Bounds, DescribeInBothLanguages) {
          "above 0.5 and at most 100",
          "strictement supérieur à 0,5 et au plus 100"},
         {{-2.5, 1234.5, false, true},
-         "at least -2.5 and below 1234.5",
+         "at least \u22122.5 and below 1234.5",
          "au moins \u22122,5 et strictement inférieur à 1\u202F234,5"},
         // Numbers in the engine's form: whole within 1e-9, else six decimals at most.
         {{1.0000000001, 0.1234567, false, false},

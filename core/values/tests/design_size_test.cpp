@@ -94,7 +94,7 @@ TEST(DesignSize, ShownInBothLanguages) {
         std::string_view english;
         std::string_view french;
     } cases[] = {
-        {"negative", "-5", "\u22125"},
+        {"negative", "\u22125", "\u22125"},
         {"large", "1234", "1\u202F234"},  // grouped as the number beside it
         {"cluster_size", "12.5", "12,5"},
         {"near_whole", "7", "7"},

@@ -98,7 +98,7 @@ TEST(SimulationSpec, TargetStandardErrorLimits) {
         double t;
         const char* shown;
     };
-    for (const Case c : {Case{0, "0"}, Case{-0.1, "-0.1"}, Case{0.5, "0.5"}, Case{inf, "inf"},
+    for (const Case c : {Case{0, "0"}, Case{-0.1, "\u22120.1"}, Case{0.5, "0.5"}, Case{inf, "inf"},
                          Case{std::nan(""), "NaN"}})
         EXPECT_EQ(refusal({10000, c.t}, "target_mc_se"),
                   std::string("a target Monte Carlo standard error must lie strictly between 0 "

@@ -194,8 +194,8 @@ std::vector<Reference> OrdinalMannWhitney::references() const {
          "NCSS. PASS 2026 documentation, chapter 251: Tests for Two Ordered Categorical "
          "Variables (Non-Proportional Odds)."},
         {"machin2018",
-         "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Size Tables for Clinical Studies. 4th "
-         "ed. Hoboken: Wiley; 2018. §4.2, Equation 4.8."},
+         "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Sizes for Clinical, Laboratory and "
+         "Epidemiology Studies. 4th ed. Hoboken: Wiley-Blackwell; 2018. §4.2, Equation 4.8."},
     };
 }
 

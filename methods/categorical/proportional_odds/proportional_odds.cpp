@@ -243,8 +243,8 @@ std::vector<Reference> ProportionalOdds::references() const {
          "NCSS. PASS 2026 documentation, chapter 252: Tests for Two Ordered Categorical "
          "Variables (Proportional Odds)."},
         {"machin2018",
-         "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Size Tables for Clinical Studies. 4th "
-         "ed. Hoboken: Wiley; 2018. §4.2, Equations 4.2-4.4."},
+         "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Sizes for Clinical, Laboratory and "
+         "Epidemiology Studies. 4th ed. Hoboken: Wiley-Blackwell; 2018. §4.2, Equations 4.2-4.4."},
     };
 }
 

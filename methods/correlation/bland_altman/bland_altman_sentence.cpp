@@ -8,6 +8,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/correlation/bland_altman/bland_altman.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/interval_confidence.hpp"
 #include "methods/shared/sentence_args.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 
@@ -48,7 +49,7 @@ std::string BlandAltman::justification(const CanonicalSet& values, const DesignS
         "kernel.agreement-bland-altman", size.recruited(bland_altman::size_axis));
     const std::int64_t n = size.analysed(bland_altman::size_axis).value_or(0);
     const double alpha = num_or_nan(values.nums, "alpha");
-    const Arg level = Arg::fixed((1 - alpha) * 100, 0);
+    const Arg level = interval::confidence_percent(values, reported);
     const std::string coverage =
         reported.quote("central_proportion", num_or_nan(values.nums, "central_proportion"));
     const std::string sd =

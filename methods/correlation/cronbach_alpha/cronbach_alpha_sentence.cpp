@@ -7,6 +7,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/correlation/cronbach_alpha/cronbach_alpha.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/interval_confidence.hpp"
 #include "methods/shared/sentence_args.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 
@@ -33,7 +34,6 @@ std::string CronbachAlpha::justification(const CanonicalSet& values, const Desig
     const std::int64_t n = size.analysed(cronbach_alpha::size_axis).value_or(0);
     const double reference = num_or_nan(values.nums, "coefficient_alpha_null");
     const double coefficient = reference + num_or_nan(values.nums, "difference");
-    const double alpha = num_or_nan(values.nums, "alpha");
     const std::string items = reported.quote("items", num_or_nan(values.nums, "items"));
     if (reported.target == InferenceTarget::precision) {
         return i18n::render(
@@ -47,7 +47,7 @@ std::string CronbachAlpha::justification(const CanonicalSet& values, const Desig
              {"alpha", Arg::num(coefficient)},
              {"half_width", Arg::from(reported.quote("half_width_target",
                                                      std::numeric_limits<double>::quiet_NaN()))},
-             {"level", Arg::fixed((1 - alpha) * 100, 0)}});
+             {"level", interval::confidence_percent(values, reported)}});
     }
     return i18n::render(
         "kernel.reliability-cronbach-alpha.sentence.power",

@@ -7,6 +7,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/correlation/icc/icc.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/interval_confidence.hpp"
 #include "methods/shared/sentence_args.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 
@@ -43,7 +44,6 @@ std::string Icc::justification(const CanonicalSet& values, const DesignSize& siz
     const std::int64_t n = size.analysed(icc::size_axis).value_or(0);
     const double reference = num_or_nan(values.nums, "icc_null");
     const double coefficient = reference + num_or_nan(values.nums, "difference");
-    const double alpha = num_or_nan(values.nums, "alpha");
     const std::string observations = reported.quote(
         "observations_per_subject", num_or_nan(values.nums, "observations_per_subject"));
     const std::string model = model_clause(reported);
@@ -60,7 +60,7 @@ std::string Icc::justification(const CanonicalSet& values, const DesignSize& siz
              {"icc", Arg::num(coefficient)},
              {"half_width", Arg::from(reported.quote("half_width_target",
                                                      std::numeric_limits<double>::quiet_NaN()))},
-             {"level", Arg::fixed((1 - alpha) * 100, 0)},
+             {"level", interval::confidence_percent(values, reported)},
              {"rule", Arg::from(rule_clause(reported, model))}});
     }
     const std::string sided =

@@ -7,6 +7,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/correlation/kappa/kappa.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/interval_confidence.hpp"
 #include "methods/shared/sentence_args.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 
@@ -21,7 +22,6 @@ std::string Kappa::justification(const CanonicalSet& values, const DesignSize& s
     const std::int64_t n = size.analysed(kappa::size_axis).value_or(0);
     const double reference = num_or_nan(values.nums, "kappa_null");
     const double anticipated = reference + num_or_nan(values.nums, "difference");
-    const double alpha = num_or_nan(values.nums, "alpha");
     const Arg categories = Arg::num(num_or_nan(values.nums, "categories"));
     if (reported.target == InferenceTarget::precision) {
         return i18n::render(
@@ -37,7 +37,7 @@ std::string Kappa::justification(const CanonicalSet& values, const DesignSize& s
              {"kappa", Arg::num(anticipated)},
              {"half_width", Arg::from(reported.quote("half_width_target",
                                                      std::numeric_limits<double>::quiet_NaN()))},
-             {"level", Arg::fixed((1 - alpha) * 100, 0)}});
+             {"level", interval::confidence_percent(values, reported)}});
     }
     const std::string sided =
         reported.choice("tails", "two_sided") == "two_sided"

@@ -7,6 +7,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/correlation/pearson_one/pearson_one.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/interval_confidence.hpp"
 
 namespace sorvelt::correlation {
 namespace {
@@ -53,7 +54,7 @@ std::string PearsonOne::justification(const CanonicalSet& values, const DesignSi
              {"correlation", Arg::num(correlation)},
              {"half_width", Arg::from(reported.quote("half_width_target",
                                                      std::numeric_limits<double>::quiet_NaN()))},
-             {"level", Arg::fixed((1 - alpha) * 100, 0)}});
+             {"level", interval::confidence_percent(values, reported)}});
     }
     return i18n::render(
         "kernel.correlation-pearson-one.sentence.power",

@@ -8,6 +8,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/correlation/point_biserial/point_biserial.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/interval_confidence.hpp"
 
 namespace sorvelt::correlation {
 namespace {
@@ -61,7 +62,7 @@ std::string PointBiserial::justification(const CanonicalSet& values, const Desig
              {"correlation", Arg::num(correlation)},
              {"half_width", Arg::from(reported.quote("half_width_target",
                                                      std::numeric_limits<double>::quiet_NaN()))},
-             {"level", Arg::fixed((1 - alpha) * 100, 0)}});
+             {"level", interval::confidence_percent(values, reported)}});
     }
     const double standardised = correlation / std::sqrt(1 - correlation * correlation) /
                                 std::sqrt(probability * (1 - probability));

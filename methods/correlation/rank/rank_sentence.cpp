@@ -7,6 +7,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/correlation/rank/rank.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/interval_confidence.hpp"
 
 namespace sorvelt::correlation {
 
@@ -35,7 +36,7 @@ std::string Rank::justification(const CanonicalSet& values, const DesignSize& si
              {"coefficient", Arg::num(coefficient)},
              {"half_width", Arg::from(reported.quote("half_width_target",
                                                      std::numeric_limits<double>::quiet_NaN()))},
-             {"level", Arg::fixed((1 - alpha) * 100, 0)}});
+             {"level", interval::confidence_percent(values, reported)}});
     const std::string sided =
         reported.choice("tails", "two_sided") == "two_sided"
             ? i18n::render("methods.correlation.rank.clause.sided.two_sided", "two-sided")

@@ -46,7 +46,7 @@ TEST(CorrelationCheck, OnlyValuesStrictlyInsideMinusOneAndOnePass) {
 
 TEST(CorrelationCheck, TheRefusalNamesTheParameterAndTheValue) {
     EXPECT_EQ(refusal_of(check_correlation("correlation_null", -1.5), "passed"),
-              "correlation_null: a correlation must lie strictly between −1 and 1; got -1.5");
+              "correlation_null: a correlation must lie strictly between −1 and 1; got \u22121.5");
     EXPECT_EQ(refusal_of(check_correlation("correlation_1", 1), "passed"),
               "correlation_1: a correlation must lie strictly between −1 and 1; got 1");
     const auto french = i18n::scope(i18n::Lang::Fr);
@@ -66,7 +66,7 @@ TEST(CorrelationCheck, ACoefficientAlphaLiesStrictlyInsideMinusOneAndOne) {
         {-0.999999, "passed"},
         {0, "passed"},
         {1, "coefficient_alpha_1" + refused + "1"},
-        {-1, "coefficient_alpha_1" + refused + "-1"},
+        {-1, "coefficient_alpha_1" + refused + "\u22121"},
         {1.2, "coefficient_alpha_1" + refused + "1.2"},
         {std::numeric_limits<double>::quiet_NaN(), "coefficient_alpha_1" + refused + "NaN"},
     };

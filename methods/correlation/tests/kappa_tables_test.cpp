@@ -110,8 +110,8 @@ TEST(KappaTables, FrequenciesAreScaledToProbabilitiesOrRefused) {
 
 TEST(KappaTables, ReadingTakesEachKappaInsideTheAttainableRange) {
     const std::string refused_low =
-        "a kappa of -0.7242 is not attainable with these frequencies: it must lie below 1 and "
-        "above −p_e/(1 − p_e) = -0.7241, where the observed agreement would be zero";
+        "a kappa of \u22120.7242 is not attainable with these frequencies: it must lie below 1 and "
+        "above −p_e/(1 − p_e) = \u22120.7241, where the observed agreement would be zero";
     struct Case {
         std::vector<double> p;
         double reference;
@@ -125,32 +125,32 @@ TEST(KappaTables, ReadingTakesEachKappaInsideTheAttainableRange) {
          1,
          -0.2,
          "kappa_null: a kappa of 1 is not attainable with these frequencies: it must lie below 1 "
-         "and above −p_e/(1 − p_e) = -0.7241, where the observed agreement would be zero"},
+         "and above −p_e/(1 − p_e) = \u22120.7241, where the observed agreement would be zero"},
         {{0.4, 0.5, 0.1},
          nan,
          0.2,
          "kappa_null: a kappa of NaN is not attainable with these frequencies: it must lie below "
-         "1 and above −p_e/(1 − p_e) = -0.7241, where the observed agreement would be zero"},
+         "1 and above −p_e/(1 − p_e) = \u22120.7241, where the observed agreement would be zero"},
         {{0.4, 0.5, 0.1},
          0.4,
          0.6,
          "difference: a kappa of 1 is not attainable with these frequencies: it must lie below 1 "
-         "and above −p_e/(1 − p_e) = -0.7241, where the observed agreement would be zero"},
+         "and above −p_e/(1 − p_e) = \u22120.7241, where the observed agreement would be zero"},
         {{0.4, 0.5, 0.1}, 0, -0.7242, "difference: " + refused_low},
         // A category above one half forces agreement on 2·0.9 − 1 = 0.8 of
         // the subjects: p_e = 0.82 and the lowest kappa is −0.02/0.18.
         {{0.9, 0.1},
          -0.5,
          0.9,
-         "kappa_null: a kappa of -0.5 is not attainable with these frequencies: with a category "
+         "kappa_null: a kappa of \u22120.5 is not attainable with these frequencies: with a category "
          "above one half the raters agree on at least 0.8000 of the subjects, so kappa cannot "
-         "fall below -0.1111"},
+         "fall below \u22120.1111"},
         {{0.9, 0.1},
          0.5,
          -0.75,
-         "difference: a kappa of -0.25 is not attainable with these frequencies: with a category "
+         "difference: a kappa of \u22120.25 is not attainable with these frequencies: with a category "
          "above one half the raters agree on at least 0.8000 of the subjects, so kappa cannot "
-         "fall below -0.1111"},
+         "fall below \u22120.1111"},
         {{0.9, 0.1}, -0.11, 0.5, "read"},
         {{9, 1}, -0.11, 0.5, "read"},
     };
@@ -178,7 +178,7 @@ TEST(KappaTables, ReadingRefusesInItsOrder) {
     };
     const std::string above_one =
         "a kappa of 1 is not attainable with these frequencies: it must lie below 1 and above "
-        "−p_e/(1 − p_e) = -0.6129, where the observed agreement would be zero";
+        "−p_e/(1 − p_e) = \u22120.6129, where the observed agreement would be zero";
     const std::vector<Case> cases = {
         {[](Inputs& i) { i.sizes["participants"] = 2; }, "read"},
         {[](Inputs& i) { i.choices["tails"] = "both"; },
@@ -213,7 +213,7 @@ TEST(KappaTables, MarginsWithoutATableAreNoSolution) {
     EXPECT_EQ(
         tau.error(),
         ComputeError::no_solution(
-            "power", "no agreement table has these category frequencies and a kappa of -0.5"));
+            "power", "no agreement table has these category frequencies and a kappa of \u22120.5"));
     // At the lowest kappa the one table with 0.8 on the diagonal remains.
     EXPECT_TRUE(tau_max(std::vector<double>{0.9, 0.1}, -0.02 / 0.18));
 }

@@ -237,7 +237,7 @@ std::vector<Reference> OneSample::references() const {
          "Res. 1998;7:371-392."},
         {"machin2018",
          "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Sizes for Clinical, Laboratory and "
-         "Epidemiology Studies. 4th ed. Wiley; 2018. §21.3."},
+         "Epidemiology Studies. 4th ed. Hoboken: Wiley-Blackwell; 2018. §21.3."},
         {"hajiantilaki2014",
          "Hajian-Tilaki K. Sample size estimation in diagnostic test studies of biomedical "
          "informatics. J Biomed Inform. 2014;48:193-204."},

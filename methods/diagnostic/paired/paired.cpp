@@ -250,7 +250,7 @@ std::vector<Reference> Paired::references() const {
          "Chichester: Wiley-Blackwell; 2009."},
         {"machin2018",
          "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Sizes for Clinical, Laboratory and "
-         "Epidemiology Studies. 4th ed. Wiley; 2018. §21.3."},
+         "Epidemiology Studies. 4th ed. Hoboken: Wiley-Blackwell; 2018. §21.3."},
         {"lifine2004",
          "Li J, Fine J. On sample size for sensitivity and specificity in prospective diagnostic "
          "accuracy studies. Stat Med. 2004;23:2537-2550."},

@@ -429,7 +429,7 @@ std::vector<Reference> TwoIndependent::references() const {
          "accuracy studies. Stat Med. 2004;23:2537-2550."},
         {"machin2018",
          "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Sizes for Clinical, Laboratory and "
-         "Epidemiology Studies. 4th ed. Wiley; 2018. §21.3, equation 21.16."},
+         "Epidemiology Studies. 4th ed. Hoboken: Wiley-Blackwell; 2018. §21.3, equation 21.16."},
     };
 }
 

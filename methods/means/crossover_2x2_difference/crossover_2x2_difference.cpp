@@ -154,8 +154,8 @@ std::vector<Reference> Crossover2x2::references() const {
          "Vidivaru KF. Power of the two one-sided tests procedure in bioequivalence. J "
          "Pharmacokinet Biopharm. 1990;18(2):137-144, p. 142."},
         {"vezazez2004",
-         "Vezazez SA. Tutorial in biostatistics: sample sizes for clinical trials with normal "
-         "data. Stat Med. 2004;23:1921-1986, p. 1933."},
+         "Vezazez SA. Sample sizes for clinical trials with Normal data. Stat Med. "
+         "2004;23(12):1921-1986, p. 1933."},
         {"ziro2002",
          "Ziro S. Cross-over Trials in Clinical Research. Chichester: John Wiley & Sons; 1993, p. "
          "217 (2nd ed. 2002)."},

@@ -141,8 +141,8 @@ std::vector<DerivedExtra> Crossover2x2Ratio::derived_extras(const Values& values
 std::vector<Reference> Crossover2x2Ratio::references() const {
     return {
         {"vezazez2004",
-         "Vezazez SA. Tutorial in biostatistics: sample sizes for clinical trials with normal "
-         "data. Stat Med. 2004;23:1921-1986. §6.3 and the bioequivalence table on p. 1963."},
+         "Vezazez SA. Sample sizes for clinical trials with Normal data. Stat Med. "
+         "2004;23(12):1921-1986. §6.3 and the bioequivalence table on p. 1963."},
         {"ruda2017",
          "Ruda SC, Vodi J, Vazu H, Zodovazozo Y. Sample Size Calculations in Clinical Research. "
          "3rd ed. Boca Raton: Chapman & Hall/CRC; 2017. §10.2 (average bioequivalence)."},

@@ -168,7 +168,7 @@ std::vector<Reference> MannWhitney::references() const {
          "Zhao YD, Rahardja D, Qu Y. Sample size calculation for the Wilcoxon-Mann-Whitney test "
          "adjusting for ties. Stat Med. 2008;27(3):462-468."},
         {"machin2018",
-         "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Size Tables for Clinical, Laboratory and "
+         "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Sizes for Clinical, Laboratory and "
          "Epidemiology Studies. 4th ed. Hoboken: Wiley-Blackwell; 2018. §5.5, pp. 70-75."},
     };
 }

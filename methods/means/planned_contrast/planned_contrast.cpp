@@ -199,7 +199,7 @@ std::vector<Reference> PlannedContrast::references() const {
          "analysis program for the social, behavioral, and biomedical sciences. Behav Res "
          "Methods. 2007;39(2):175-191. Manual §11, planned comparisons."},
         {"vezazez2004",
-         "Vezazez SA. Sample sizes for clinical trials with normal data. Stat Med. "
+         "Vezazez SA. Sample sizes for clinical trials with Normal data. Stat Med. "
          "2004;23(12):1921-1986."},
     };
 }

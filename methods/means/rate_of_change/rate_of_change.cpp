@@ -192,8 +192,9 @@ std::vector<DerivedExtra> RateOfChange::derived_extras(const Values& values,
 std::vector<Reference> RateOfChange::references() const {
     return {
         {"machin2018",
-         "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Size Tables for Clinical Studies. 4th ed. "
-         "Hoboken: Wiley-Blackwell; 2018. §10.2, Equations 10.7, 10.10 and 10.11, Example 10.4."},
+         "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Sizes for Clinical, Laboratory and "
+         "Epidemiology Studies. 4th ed. Hoboken: Wiley-Blackwell; 2018. §10.2, Equations 10.7, "
+         "10.10 and 10.11, Example 10.4."},
         {"diggle2002",
          "Diggle PJ, Heagerty P, Liang K-Y, Zeger SL. Analysis of Longitudinal Data. 2nd ed. "
          "Oxford: Oxford University Press; 2002, ch. 2."},

@@ -216,7 +216,7 @@ std::vector<Reference> RepeatedMeasuresAnova::references() const {
          "Table 20.5."},
         {"machin2018",
          "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Sizes for Clinical, Laboratory and "
-         "Epidemiology Studies. 4th ed. Chichester: Wiley; 2018. §2.5, the Bonferroni "
+         "Epidemiology Studies. 4th ed. Hoboken: Wiley-Blackwell; 2018. §2.5, the Bonferroni "
          "correction."},
     };
 }

@@ -179,7 +179,7 @@ std::vector<Reference> BiosimilarAnalytical::references() const {
          "Difference Between Means using a Parallel Two-Group Design. Kaysville, Utah: NCSS, "
          "LLC."},
         {"vezazez2004",
-         "Vezazez SA. Sample sizes for clinical trials with normal data. Stat Med. "
+         "Vezazez SA. Sample sizes for clinical trials with Normal data. Stat Med. "
          "2004;23(12):1921-1986. §3.4 and Table III."},
         {"wu2018tier1",
          "Wu K, Pan H, Li C, Zhao Q, Vazu L, Xia J. An evaluation roadmap for critical quality "

@@ -134,7 +134,7 @@ std::vector<Reference> DoseResponseContinuous::references() const {
          "Table 11.2."},
         {"machin2018",
          "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Sizes for Clinical, Laboratory and "
-         "Epidemiology Studies. 4th ed. Chichester: Wiley-Blackwell; 2018. §14.1, Dose response "
+         "Epidemiology Studies. 4th ed. Hoboken: Wiley-Blackwell; 2018. §14.1, Dose response "
          "designs, Equation 14.4 and Examples 14.2-14.3."},
     };
 }

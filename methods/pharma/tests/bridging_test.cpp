@@ -70,7 +70,7 @@ TEST(BridgingFramework, TheCeilingIsTheOriginalStudysOwnUncertainty) {
     ASSERT_TRUE(on_margin);
     EXPECT_NEAR(on_margin->value, 0.05, 1e-15);
     EXPECT_EQ(on_margin->message,
-              "the difference entered between the regions' effects (-2.266) lies on or beyond "
+              "the difference entered between the regions' effects (\u22122.266) lies on or beyond "
               "the margin (2.266), so a bridging study of any size makes the claim with no more "
               "than the significance level's probability; enter the difference assumed true, "
               "usually zero");

@@ -78,7 +78,7 @@ TEST(DoseFindingModel, ThePriorVarianceIsReadOnlyByTheNormalPrior) {
         {"normal", 0.0,
          "the prior variance of the model's log-parameter must lie in (0, 9]; got 0"},
         {"normal", -1.0,
-         "the prior variance of the model's log-parameter must lie in (0, 9]; got -1"},
+         "the prior variance of the model's log-parameter must lie in (0, 9]; got \u22121"},
         {"normal", std::nullopt, "missing"},
         {"exponential", std::nullopt, std::nullopt},
         {"exponential", 20.0, std::nullopt},

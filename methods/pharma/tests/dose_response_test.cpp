@@ -59,7 +59,7 @@ TEST(DoseResponseContrast, RefusesInTheOrderOfItsChecks) {
          "of each per group, and at least two groups"},
         // A bad share before any fault of the coefficients, the first one named.
         {{1, 1, 1}, {1, 0, -1}, "group_share: every group's relative size must be positive; got 0"},
-        {{-1, 1}, {-1, 1}, "group_share: every group's relative size must be positive; got -1"},
+        {{-1, 1}, {-1, 1}, "group_share: every group's relative size must be positive; got \u22121"},
         {{0, 0, 0}, {1, 1, 1}, zero},
         {{-inf, inf}, {1, 1}, zero},
         {{1, 1, 1}, {1, 1, 1}, sum_three},

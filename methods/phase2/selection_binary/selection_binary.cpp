@@ -179,7 +179,7 @@ std::vector<Reference> Selection::references() const {
          "Data (Simon). NCSS."},
         {"machin2018",
          "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Sizes for Clinical, Laboratory and "
-         "Epidemiology Studies. 4th ed. Wiley; 2018. §18.3, Table 18.4."},
+         "Epidemiology Studies. 4th ed. Hoboken: Wiley-Blackwell; 2018. §18.3, Table 18.4."},
     };
 }
 

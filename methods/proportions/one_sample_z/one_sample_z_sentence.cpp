@@ -8,6 +8,7 @@
 #include "methods/proportions/one_sample_z/one_sample_z.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/difference_effect.hpp"
+#include "methods/shared/interval_confidence.hpp"
 #include "methods/shared/sentence_args.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 
@@ -52,7 +53,7 @@ std::vector<Reference> OneProportionZ::references() const {
          "3rd ed. Boca Raton: Chapman & Hall/CRC; 2017. §4.1, Equations 4.2-4.4."},
         {"machin2018",
          "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Sizes for Clinical, Laboratory and "
-         "Epidemiology Studies. 4th ed. Chichester: Wiley; 2018. §3.3, Equation 3.6."},
+         "Epidemiology Studies. 4th ed. Hoboken: Wiley-Blackwell; 2018. §3.3, Equation 3.6."},
     };
 }
 
@@ -64,7 +65,6 @@ std::string OneProportionZ::justification(const CanonicalSet& values, const Desi
     const std::int64_t n = size.analysed("participants").value_or(0);
     const double p0 = num_or_nan(values.nums, "p_reference");
     const double delta = num_or_nan(values.nums, "difference");
-    const double alpha = num_or_nan(values.nums, "alpha");
     const bool score = reported.choice("variance", "null") == "null";
     const bool corrected = reported.choice("continuity_correction", "none") != "none";
     if (reported.target == InferenceTarget::precision) {
@@ -79,7 +79,7 @@ std::string OneProportionZ::justification(const CanonicalSet& values, const Desi
              {"p", Arg::num(p0 + delta)},
              {"half_width", Arg::from(reported.quote("half_width_target",
                                                      std::numeric_limits<double>::quiet_NaN()))},
-             {"confidence", Arg::fixed(100 * (1 - alpha), 0)},
+             {"confidence", interval::confidence_percent(values, reported)},
              {"interval", Arg::from(interval_clause(score, corrected))}});
     }
     const std::string correction =

@@ -260,7 +260,7 @@ std::vector<Reference> PostMarketingSurveillance::references() const {
     return {
         {"machin2018",
          "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Sizes for Clinical, Laboratory and "
-         "Epidemiology Studies. 4th ed. Chichester: Wiley-Blackwell; 2018. §6.3, Equation 6.8, "
+         "Epidemiology Studies. 4th ed. Hoboken: Wiley-Blackwell; 2018. §6.3, Equation 6.8, "
          "Example 6.6, Table 6.2."},
         {"pass132",
          "NCSS. PASS 2026 Sample Size Software, chapter 132: Tests for One Poisson Rate with "

@@ -247,8 +247,8 @@ std::vector<Reference> RuleOfThree::references() const {
          "Jovanovic BD, Levy PS. A look at the rule of three. Am Stat. 1997;51(2):137-139."},
         {"machin2018",
          "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Sizes for Clinical, Laboratory and "
-         "Epidemiology Studies. 4th ed. Chichester: Wiley-Blackwell; 2018. §6.3, Equations "
-         "6.6-6.7, Table 6.1, Examples 6.4-6.5."},
+         "Epidemiology Studies. 4th ed. Hoboken: Wiley-Blackwell; 2018. §6.3, Equations 6.6-6.7, "
+         "Table 6.1, Examples 6.4-6.5."},
         {"pass131",
          "NCSS. PASS 2026 Sample Size Software, chapter 131: Tests for One Poisson Rate with No "
          "Background Incidence (Post-Marketing Surveillance). Kaysville, UT: NCSS, LLC. "

@@ -47,7 +47,7 @@ TEST(PairedCells, CellsOfTheDiscordantPairsAndTheirRefusals) {
          "a difference of 0.3 between the discordant proportions is not possible when only 0.3 "
          "of pairs are discordant; |p₀₁ − p₁₀| must be below p₀₁ + p₁₀"},
         {0.3, -0.3, "difference",
-         "a difference of -0.3 between the discordant proportions is not possible when only 0.3 "
+         "a difference of \u22120.3 between the discordant proportions is not possible when only 0.3 "
          "of pairs are discordant; |p₀₁ − p₁₀| must be below p₀₁ + p₁₀"},
         {0.3, nan, "difference",
          "a difference of NaN between the discordant proportions is not possible when only 0.3 "

@@ -92,7 +92,7 @@ TEST(ScoreRates, AFitWithoutASolutionIsRefusedNamingItsScaleAndNull) {
                   tail);
     EXPECT_EQ(refusal(constrained_difference(0, 1, 1, 1, -1).error()),
               "variance: the constrained maximum-likelihood fit has no solution at a null "
-              "difference of -1" +
+              "difference of \u22121" +
                   tail);
     EXPECT_EQ(refusal(score_se_ratio(0.3, 0.2, 100, 100, 0).error()),
               "variance: the constrained maximum-likelihood fit has no solution at a null ratio "
@@ -100,7 +100,7 @@ TEST(ScoreRates, AFitWithoutASolutionIsRefusedNamingItsScaleAndNull) {
                   tail);
     EXPECT_EQ(refusal(score_se_ratio(0.3, 0.2, 100, 100, -0.5).error()),
               "variance: the constrained maximum-likelihood fit has no solution at a null ratio "
-              "of -0.5" +
+              "of \u22120.5" +
                   tail);
     EXPECT_EQ(refusal(score_se_ratio(5, 0.01, 10, 10, 10).error()),
               "variance: the constrained maximum-likelihood fit has no solution at a null ratio "

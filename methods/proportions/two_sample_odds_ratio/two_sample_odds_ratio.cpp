@@ -266,8 +266,8 @@ std::vector<Reference> TwoProportionsOddsRatio::references() const {
          "3rd ed. Boca Raton: Chapman & Hall/CRC; 2017. §4.6, Equations 4.20-4.22."},
         {"machin2018",
          "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Sizes for Clinical, Laboratory and "
-         "Epidemiology Studies. 4th ed. Chichester: Wiley; 2018. §3.2, Equations 3.1 and 3.4, "
-         "Table 3.2."},
+         "Epidemiology Studies. 4th ed. Hoboken: Wiley-Blackwell; 2018. §3.2, Equations 3.1 and "
+         "3.4, Table 3.2."},
         {"vezazez1996",
          "Vezazez SA, Campbell MJ. Sample size calculations for ordered categorical data "
          "(letter). Stat Med. 1996;15(10):1065-1066."},

@@ -7,6 +7,7 @@
 #include "methods/proportions/two_sample_z/two_sample_z.hpp"
 #include "methods/shared/arms_clause.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/interval_confidence.hpp"
 #include "methods/shared/sentence_args.hpp"
 #include "methods/shared/sentence_clauses.hpp"
 
@@ -57,8 +58,8 @@ std::vector<Reference> TwoProportionsZ::references() const {
          "3rd ed. Boca Raton: Chapman & Hall/CRC; 2017. §4.2, Equations 4.6-4.9."},
         {"machin2018",
          "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Sizes for Clinical, Laboratory and "
-         "Epidemiology Studies. 4th ed. Chichester: Wiley; 2018. §3.2, Equations 3.2-3.5 and "
-         "Table 3.1."},
+         "Epidemiology Studies. 4th ed. Hoboken: Wiley-Blackwell; 2018. §3.2, Equations 3.2-3.5 "
+         "and Table 3.1."},
         {"fleiss2003",
          "Fleiss JL, Levin B, Paik MC. Statistical Methods for Rates and Proportions. 3rd ed. "
          "Hoboken: Wiley; 2003. Chapter 4."},
@@ -69,7 +70,6 @@ std::string TwoProportionsZ::justification(const CanonicalSet& values, const Des
                                            const Reported& reported, double achieved) const {
     const double p_c = num_or_nan(values.nums, "p_control");
     const double delta = num_or_nan(values.nums, "difference");
-    const double alpha = num_or_nan(values.nums, "alpha");
     const std::string arms =
         arms::clause_under("kernel.proportions-two-sample-z",
                            arms::clause(size, reads::allocation_ratio(values.nums)));
@@ -85,7 +85,7 @@ std::string TwoProportionsZ::justification(const CanonicalSet& values, const Des
              {"p_t", Arg::num(p_c + delta)},
              {"p_c", Arg::from(reported.quote("p_control", p_c))},
              {"half_width", Arg::from(reported.quote("half_width_target", nan))},
-             {"confidence", Arg::fixed((1 - alpha) * 100, 0)},
+             {"confidence", interval::confidence_percent(values, reported)},
              {"interval",
               Arg::from(interval_clause(reported.choice("interval", "wald"), corrected))}});
     }

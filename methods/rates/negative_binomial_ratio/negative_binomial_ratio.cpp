@@ -174,8 +174,8 @@ std::vector<Reference> NegativeBinomialRatio::references() const {
          "NCSS. PASS 2026 documentation, chapters 438 and 458: Tests (and Non-Inferiority Tests) "
          "for the Ratio of Two Negative Binomial Rates."},
         {"machin2018",
-         "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Size Tables for Clinical Studies. 4th ed. "
-         "Hoboken: Wiley; 2018. §6.2, Equations 6.4-6.5."},
+         "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Sizes for Clinical, Laboratory and "
+         "Epidemiology Studies. 4th ed. Hoboken: Wiley-Blackwell; 2018. §6.2, Equations 6.4-6.5."},
     };
 }
 

@@ -43,7 +43,7 @@ TEST(RateChecks, PositivityAcceptsTheSmallestSubnormalAndRefusesTheRest) {
         double x;
         const char* shown;
     };
-    for (const Case& c : {Case{0, "0"}, Case{-0.5, "-0.5"}, Case{inf, "inf"}, Case{-inf, "-inf"},
+    for (const Case& c : {Case{0, "0"}, Case{-0.5, "\u22120.5"}, Case{inf, "inf"}, Case{-inf, "-inf"},
                           Case{nan, "NaN"}}) {
         const auto positive = check_positive("exposure_control", "the control exposure", c.x);
         ASSERT_FALSE(positive) << c.x;

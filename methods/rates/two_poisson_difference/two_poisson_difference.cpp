@@ -198,8 +198,8 @@ std::vector<Reference> TwoPoissonDifference::references() const {
          "Mathews P. Sample Size Calculations: Practical Methods for Engineers and Scientists. "
          "Fairport Harbor: Mathews Malnar and Bailey; 2010."},
         {"machin2018",
-         "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Size Tables for Clinical Studies. 4th ed. "
-         "Hoboken: Wiley; 2018. §6.2, Equation 6.2."},
+         "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Sizes for Clinical, Laboratory and "
+         "Epidemiology Studies. 4th ed. Hoboken: Wiley-Blackwell; 2018. §6.2, Equation 6.2."},
     };
 }
 

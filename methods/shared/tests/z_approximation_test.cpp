@@ -109,7 +109,7 @@ TEST(ProportionZ, ProportionsStrictlyInsideTheUnitInterval) {
     for (double p : {0.000001, 0.5, 0.999999})
         EXPECT_TRUE(check_proportion("p_control", p).has_value()) << p;
     const std::pair<double, std::string_view> refused[] = {
-        {0, "0"}, {1, "1"}, {-0.25, "-0.25"}, {1.5, "1.5"}, {NAN, "NaN"}, {-1e-7, "-0.0000001"},
+        {0, "0"}, {1, "1"}, {-0.25, "\u22120.25"}, {1.5, "1.5"}, {NAN, "NaN"}, {-1e-7, "\u22120.0000001"},
     };
     for (const auto& [p, text] : refused) {
         const auto got = check_proportion("p_control", p);

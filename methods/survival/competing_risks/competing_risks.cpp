@@ -225,7 +225,7 @@ std::vector<Reference> CompetingRisks::references() const {
         {"pass716", "NCSS. PASS 2026 chapter 716, Logrank Tests Accounting for Competing Risks."},
         {"machin2018",
          "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Sizes for Clinical, Laboratory and "
-         "Epidemiology Studies. 4th ed. Wiley-Blackwell; 2018. §7.3."},
+         "Epidemiology Studies. 4th ed. Hoboken: Wiley-Blackwell; 2018. §7.3."},
         {"schoenfeld1983",
          "Schoenfeld DA. Sample-size formula for the proportional-hazards regression model. "
          "Biometrics. 1983;39(2):499-503."},

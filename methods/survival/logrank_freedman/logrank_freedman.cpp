@@ -106,8 +106,9 @@ std::vector<Reference> LogrankFreedman::references() const {
          "Freedman LS. Tables of the number of patients required in clinical trials using the "
          "logrank test. Stat Med. 1982;1(2):121-129."},
         {"machin2018",
-         "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Size Tables for Clinical Studies. 4th "
-         "ed. Hoboken: Wiley-Blackwell; 2018. §7.2, Equations 7.7 and 7.8, Tables 7.1-7.3."},
+         "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Sizes for Clinical, Laboratory and "
+         "Epidemiology Studies. 4th ed. Hoboken: Wiley-Blackwell; 2018. §7.2, Equations 7.7 and "
+         "7.8, Tables 7.1-7.3."},
         {"pass702",
          "NCSS. PASS Sample Size Software documentation, chapter 702: Logrank Tests (Freedman); "
          "chapter 876: Logrank Tests with Proportional Hazards (Freedman and Wu). Kaysville, UT: "

@@ -101,8 +101,9 @@ std::vector<Reference> LogrankSchoenfeld::references() const {
          "Ruda S-C, Vodi J, Vazu H, Zodovazozo Y. Sample Size Calculations in Clinical Research. "
          "3rd ed. Boca Raton: Chapman & Hall/CRC; 2017. §7.3, Equations 7.15-7.18."},
         {"machin2018",
-         "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Size Tables for Clinical Studies. 4th "
-         "ed. Hoboken: Wiley-Blackwell; 2018. §7.2, Equations 7.6 and 7.8, Table 7.1."},
+         "Machin D, Campbell MJ, Tan SB, Tan SH. Sample Sizes for Clinical, Laboratory and "
+         "Epidemiology Studies. 4th ed. Hoboken: Wiley-Blackwell; 2018. §7.2, Equations 7.6 and "
+         "7.8, Table 7.1."},
         {"pass730",
          "NCSS. PASS Sample Size Software documentation, chapter 730: Tests for Two Survival "
          "Curves using Cox's Proportional Hazards Model; chapter 877: Logrank Tests with "

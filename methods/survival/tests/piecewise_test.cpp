@@ -153,7 +153,7 @@ TEST(PiecewiseModel, RefusalsInTheirOrder) {
     EXPECT_EQ(reason_of(l.run()),
               "accrual_periods: accrual over 3 periods cannot exceed the study's 2");
     l.accrual = {1, -2};
-    EXPECT_EQ(reason_of(l.run()), "accrual_pattern: an accrual rate cannot be negative; got -2");
+    EXPECT_EQ(reason_of(l.run()), "accrual_pattern: an accrual rate cannot be negative; got \u22122");
     l.accrual = {0, 0};
     EXPECT_EQ(reason_of(l.run()),
               "accrual_pattern: the accrual pattern must have some entry in some period");

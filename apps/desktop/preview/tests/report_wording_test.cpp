@@ -6,11 +6,13 @@
 // points come from fewer replications than the result, in both languages;
 // the French report names the values' status as the screen does and writes
 // a negative number with the minus sign, as the result the screen shows
-// does. A method without published examples claims none reproduced.
+// does; a report declares the language it is written in. A method without
+// published examples claims none reproduced.
 
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 
 #include "apps/desktop/preview/tests/preview_fixture.hpp"
 #include "core/i18n/lang.hpp"
@@ -196,6 +198,71 @@ TEST(ReportWording, AFrenchReportWritesANegativeNumberWithTheMinusSignAsTheScree
         EXPECT_NE(text.find(" 0,8 par défaut"), std::string::npos) << format;
         EXPECT_EQ(text.find("-0,25"), std::string::npos) << format << "\n" << text;
         EXPECT_EQ(text.find("saisie"), std::string::npos) << format;
+    }
+}
+
+// A report declares the language it is written in, so that a reader's
+// software checks and reads its words in that language: the PDF's document
+// language and every span Typst tags (the code cells too), as poppler reads
+// its metadata; the Word file's default language, as LibreOffice opens it.
+TEST(ReportWording, AReportDeclaresTheLanguageItIsWrittenIn) {
+    PreviewFixture server(PreviewFixture::Mode::test);
+    const fs::path root = fs::canonical(server.folder());
+    const auto office = report::testing::find_tool("soffice");
+    struct Case {
+        std::string code;
+        i18n::Lang lang;
+        std::string tag;       // BCP 47, as the PDF and the Word package write it
+        std::string language;  // as LibreOffice names it in its own format
+    };
+    const Case cases[] = {
+        {"en", i18n::Lang::En, "en-GB", R"(fo:language="en" fo:country="GB")"},
+        {"fr", i18n::Lang::Fr, "fr-FR", R"(fo:language="fr" fo:country="FR")"},
+    };
+    ComputeRequest request;
+    request.method_id = "rates-two-poisson-difference";
+    request.target = InferenceTarget::sample_size;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const auto result = [&] {
+            const auto in = i18n::scope(c.lang);
+            return shell::catalogue().compute(request);
+        }();
+        ASSERT_TRUE(result.has_value());
+        const std::string stem = "language-" + c.code;
+        server.script(R"([")" + stem + R"(.pdf",")" + stem + R"(.docx"])");
+        for (const char* format : {"pdf", "docx"}) {
+            ASSERT_EQ(post(server, "export_report",
+                           R"({"request":{"title":"Rates","result":)" + json::to_compact(*result) +
+                               R"(,"method_title":"Two rates","references":[],"headline":[],)"
+                               R"("language":")" + c.code + R"(","format":")" + format + R"("}})")
+                          .status,
+                      200)
+                << format;
+        }
+        const std::string pdf = read_file(root / (stem + ".pdf"));
+        const std::regex declared(R"(/Lang \(([^)]*)\))");
+        std::set<std::string> tags;
+        for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), declared);
+             it != std::sregex_iterator(); ++it)
+            tags.insert((*it)[1]);
+        EXPECT_EQ(tags, std::set<std::string>{c.tag});
+        const std::string metadata =
+            report::testing::run("pdfinfo -meta '" + (root / (stem + ".pdf")).string() + "'")
+                .value_or("");
+        EXPECT_NE(metadata.find("<dc:language><rdf:Bag><rdf:li>" + c.tag + "</rdf:li>"),
+                  std::string::npos)
+            << metadata;
+        if (!office) continue;
+        const std::string profile = "file://" + (root / "profile").string();
+        ASSERT_TRUE(report::testing::run("cd '" + root.string() + "' && '" + *office +
+                                         "' -env:UserInstallation=" + profile +
+                                         " --headless --convert-to fodt --outdir opened " + stem +
+                                         ".docx >/dev/null 2>&1")
+                        .has_value());
+        const std::string opened = read_file(root / "opened" / (stem + ".fodt"));
+        EXPECT_NE(opened.find(c.language), std::string::npos);
+        EXPECT_NE(opened.find("<dc:language>" + c.tag + "</dc:language>"), std::string::npos);
     }
 }
 

@@ -1,7 +1,8 @@
 // The report dialog in a real browser against the real program: its live
 // preview asked once for quick changes, its zoom, a French report from a
-// page in English, the choice it remembers, and a PDF exported and read
-// back; the menu state the page sends while it is open.
+// page in English, the choice it remembers and the interface language that
+// overrides it once switched, and a PDF exported and read back; the menu
+// state the page sends while it is open.
 
 import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
@@ -122,6 +123,23 @@ describe('the report dialog', () => {
     await page.getByTestId('report-open').click();
     expect(await dialog.getByRole('radio', { name: 'APA' }).getAttribute('aria-checked')).toBe('true');
     expect(await dialog.getByRole('radio', { name: 'Français' }).getAttribute('aria-checked')).toBe('true');
+    await page.keyboard.press('Escape');
+  });
+
+  it('writes the next report in the interface language once the interface is switched', async () => {
+    const { page, sent } = await calculated({ locale: 'fr-FR' });
+    const dialog = await open_dialog(page);
+    expect(await dialog.getByRole('radio', { name: 'Français' }).getAttribute('aria-checked')).toBe('true');
+    // A French report is generated (its file dialog closed), and remembered.
+    await answer_dialogs(suite.server(), [null]);
+    await page.keyboard.press('Control+Enter');
+    await expect.poll(() => page.getByTestId('report-dialog').count()).toBe(0);
+    await page.getByTestId('sidebar').getByRole('button', { name: 'Réglages' }).click();
+    await page.getByRole('radio', { name: 'English', exact: true }).click();
+    await page.getByTestId('project-scenarios').getByRole('button', { name: /Primary analysis/ }).click();
+    const again = await open_dialog(page);
+    expect(await again.getByRole('radio', { name: 'English' }).getAttribute('aria-checked')).toBe('true');
+    expect((sent('preview_report').at(-1)!.args.request as { language: string }).language).toBe('en');
     await page.keyboard.press('Escape');
   });
 

@@ -3,9 +3,11 @@
 // reworded, the calls that reproduce it copied, and its history restored;
 // the sheet in English and French kept as screenshots.
 
+import { execFileSync } from 'node:child_process';
+import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { type PageOptions, browser_suite, screenshot } from './harness';
+import { type PageOptions, answer_dialogs, browser_suite, screenshot } from './harness';
 
 const suite = browser_suite();
 
@@ -174,6 +176,56 @@ describe('the result sheet', () => {
     );
     expect(await page.getByTestId('result-justification').locator('strong').first().innerText()).toBe('70');
     await screenshot(page, 'result-sheet-fr');
+  });
+});
+
+// An interval's confidence with the digits it has, wherever it is printed:
+// the expected half-width beside the power, in the sheet and in the PDF's
+// design-size table, and the half-width a precision target reaches, in the
+// sheet and in the sentence.
+describe("an interval's confidence level", () => {
+  const flat = (text: string) => text.replace(/[\s\u00a0\u202f]+/g, ' ');
+  const levels = [
+    { alpha: 0.025, typed: '0.025', locale: 'en-GB', level: 'at 97.5% confidence', heading: 'Expected interval half-width (97.5% confidence)', reached: 'Interval half-width', sentence: 'two-sided 97.5% ' },
+    {
+      alpha: 0.001,
+      typed: '0,001',
+      locale: 'fr-FR',
+      level: 'à un niveau de confiance de 99,9 %',
+      heading: 'Demi-largeur attendue de l’intervalle (confiance à 99,9 %)',
+      reached: 'Demi-largeur de l’intervalle',
+      sentence: 'bilatéral à 99,9 %',
+    },
+  ];
+
+  it.each(levels)('at α $alpha beside the power reads $level, on screen and in the PDF', async ({ alpha, typed, locale, level, heading }) => {
+    const { page } = await calculated({ locale });
+    await enter(page, 'alpha', typed);
+    const note = () => page.getByTestId('result-figure').nth(1).innerText();
+    await expect.poll(async () => flat(await note())).toContain(level);
+    await page.getByTestId('report-open').click();
+    await page.getByTestId('report-dialog').waitFor();
+    const name = `confidence-${alpha}.pdf`;
+    await answer_dialogs(suite.server(), [name]);
+    await page.getByTestId('report-generate').click();
+    await expect.poll(() => page.getByTestId('status-line').innerText()).toContain(name);
+    expect(flat(execFileSync('pdftotext', [join(suite.server().sandbox, name), '-']).toString())).toContain(heading);
+  });
+
+  it.each(levels)('at α $alpha the half-width a precision target reaches reads $level, and the sentence says so', async ({ alpha, locale, level, reached, sentence }) => {
+    const { page } = await suite.open_method(
+      TWO_PROPORTIONS,
+      { ...unpooled, alpha: { kind: 'real', value: alpha }, half_width_target: { kind: 'real', value: 0.1 } },
+      { locale, viewport: WIDE },
+      [],
+      { target: 'precision' },
+    );
+    await page.locator('#p_control').press('Enter');
+    const figure = page.getByTestId('result-figure').first();
+    await expect.poll(async () => flat(await figure.innerText())).toContain(reached);
+    expect(flat(await figure.innerText())).toContain(level);
+    expect(flat(await page.getByTestId('result-justification').innerText())).toContain(sentence);
+    await screenshot(page, `confidence-level-${alpha}`);
   });
 });
 

@@ -1,6 +1,8 @@
 // The Sensitivity tab in a real browser against the real program: the grid
 // that follows its axes, its heat map and a cell taken as the design, the
-// one-way chart sorted by swing, and the band it draws on the curve.
+// one-way chart sorted by swing, and the band it draws on the curve; a
+// negative effect written with the minus sign in French, as the sheet's
+// tables write it, its values field holding what one types.
 
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
@@ -355,5 +357,24 @@ describe('the one-way chart', () => {
     await screenshot(page, 'curve-band');
     await page.getByRole('button', { name: 'Remove the band' }).click();
     expect(await page.getByTestId('curve-band').count()).toBe(0);
+  });
+});
+
+describe('a negative effect in French', () => {
+  it('reads with the minus sign on the grid and the one-way chart, and its values field as one types it', async () => {
+    const { page } = await suite.open_method(TWO_PROPORTIONS, { ...unpooled, difference: { kind: 'real', value: -0.2 } }, { locale: 'fr-FR' });
+    await page.locator('#p_control').press('Enter');
+    await page.getByTestId('design-curve').waitFor();
+    await page.getByTestId('tab-sensitivity').click();
+    await page.getByTestId('grid-table').waitFor();
+    expect(await page.getByTestId('grid-rows-values').inputValue()).toBe('-0,24; -0,22; -0,2; -0,18; -0,16');
+    await expect.poll(async () => (await cells(page)).length).toBe(25);
+    const table = await page.getByTestId('grid-table').innerText();
+    for (const value of ['\u22120,24', '\u22120,2', '\u22120,16']) expect(table).toContain(value);
+    expect(table).not.toMatch(/-\d/);
+    const effect = page.getByTestId('oneway-row').and(page.locator('[data-param="difference"]'));
+    await expect.poll(() => effect.innerText()).toContain('\u22120,24 ↔ \u22120,16');
+    expect(await effect.innerText()).not.toMatch(/-\d/);
+    await screenshot(page, 'sensitivity-negative-effect-fr');
   });
 });

@@ -379,8 +379,8 @@ TEST(BoundaryConstruction, RefusalsInTheirOrder) {
          bad_gamma,
          FutilityRule::none,
          invalid("alpha_spend",
-                 "the Hwang–Shih–DeCani parameter γ must be a finite number of at least -700; got "
-                 "-800")},
+                 "the Hwang–Shih–DeCani parameter γ must be a finite number of at least \u2212700; got "
+                 "\u2212800")},
     };
     for (const Case& c : cases) {
         const auto got = boundaries(

@@ -175,12 +175,12 @@ TEST(Spending, HwangShihDecaniRefusesAGammaWhoseSpendingOverflows) {
         const auto* refusal = std::get_if<ComputeError::InvalidParameter>(&got.error().kind);
         ASSERT_NE(refusal, nullptr);
         EXPECT_EQ(refusal->param_id, "alpha_spend");
-        EXPECT_NE(refusal->reason.find("at least -700"), std::string::npos) << refusal->reason;
+        EXPECT_NE(refusal->reason.find("at least \u2212700"), std::string::npos) << refusal->reason;
     }
     const auto refused = check_custom(Spending::hwang_shih_decani(-710), 3, "alpha_spend");
     EXPECT_EQ(refused.error().text(),
               "parameter `alpha_spend` is invalid: the Hwang–Shih–DeCani parameter γ must be a "
-              "finite number of at least -700; got -710");
+              "finite number of at least \u2212700; got \u2212710");
 
     const Spending steepest = Spending::hwang_shih_decani(Spending::min_gamma);
     ASSERT_TRUE(check_custom(steepest, 3, "alpha_spend"));
@@ -202,9 +202,9 @@ TEST(Spending, LabelsInBothLanguages) {
     const std::vector<Case> cases = {
         {Spending::obrien_fleming(), "O'Brien–Fleming", "O’Brien–Fleming"},
         {Spending::pocock(), "Pocock", "Pocock"},
-        {Spending::hwang_shih_decani(-4), "Hwang–Shih–DeCani (γ = -4)",
+        {Spending::hwang_shih_decani(-4), "Hwang–Shih–DeCani (γ = \u22124)",
          "Hwang–Shih–DeCani (γ = \u22124)"},
-        {Spending::hwang_shih_decani(-0.5), "Hwang–Shih–DeCani (γ = -0.5)",
+        {Spending::hwang_shih_decani(-0.5), "Hwang–Shih–DeCani (γ = \u22120.5)",
          "Hwang–Shih–DeCani (γ = \u22120,5)"},
         {Spending::kim_demets(1.5), "Kim–DeMets power (ρ = 1.5)",
          "Kim–DeMets de type puissance (ρ = 1,5)"},

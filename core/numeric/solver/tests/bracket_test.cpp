@@ -175,7 +175,7 @@ TEST(BracketUpward, RefusesABadStartBeforeAnyEvaluation) {
             0u);
     }
     EXPECT_EQ(detail(bracket_upward(Flat{}, "n", -0.5, 1).error()),
-              "bracket search needs a positive finite start, got -0.5");
+              "bracket search needs a positive finite start, got \u22120.5");
 
     for (const double start : {0.0, -1.0, inf, nan, 11.0}) {
         Flat f;

@@ -133,7 +133,7 @@ TEST(ClusterMatchedProportions, RefusalsInTheirOrder) {
         {"control 0", with(base.nums, "p_control", 0), "ruda", base.sizes,
          "p_control: a proportion must lie strictly between 0 and 1, got 0"},
         {"treated 0", with(base.nums, "difference", -0.01), "ruda", base.sizes,
-         "difference: the control rate 0.01 plus the difference -0.01 is 0, which is not a "
+         "difference: the control rate 0.01 plus the difference \u22120.01 is 0, which is not a "
          "proportion"},
         {"treated 1", with(base.nums, "difference", 0.99), "ruda", base.sizes,
          "difference: the control rate 0.01 plus the difference 0.99 is 1, which is not a "
@@ -222,7 +222,7 @@ TEST(ClusterMatchedProportions, SentenceInBothWordings) {
     EXPECT_EQ(method.justification(values, size, reported, 0.9004),
               "A matched-pair cluster-randomised trial requires 200 pairs of clusters — 400 "
               "clusters in all — with 2750 participants observed in each (1100000 in all), to "
-              "detect a difference of -0.0025 from a control proportion of 1% with 90.0% power "
+              "detect a difference of \u22120.0025 from a control proportion of 1% with 90.0% power "
               "at a two-sided significance level of 0.05, assuming a standard deviation of the "
               "cluster rates within a pair of 0.0075. The size follows Ruda, Vodi, Vazu and "
               "Zodovazozo's Equation 15.7.");

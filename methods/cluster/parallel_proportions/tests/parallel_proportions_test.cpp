@@ -262,7 +262,7 @@ TEST(ClusterParallelProportions, Sentence) {
     values.nums = {{"p_control", 0.06}, {"difference", -0.02}, {"icc", 0.01}, {"alpha", 0.05}};
     EXPECT_EQ(method.justification(values, size, reported, 0.80512),
               "A parallel cluster-randomised trial requires 38 clusters per arm (76 in all), with "
-              "100 participants observed in each (7600 in all), to detect a difference of -0.02 "
+              "100 participants observed in each (7600 in all), to detect a difference of \u22120.02 "
               "from a control proportion of 6% with 80.5% power at a two-sided significance level "
               "of 0.05, assuming an intracluster correlation of 0.01. The comparison is by the "
               "pooled z-test on the difference in proportions, with the variance inflated by the "

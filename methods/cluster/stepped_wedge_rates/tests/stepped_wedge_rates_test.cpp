@@ -84,7 +84,7 @@ TEST(ClusterSteppedWedgeRates, HandsTheDesignTheVarianceAndTheEffectAtTheTreatme
     in.nums["rate_control"] = 0.5;
     in.nums["difference"] = -0.75;
     EXPECT_EQ(refused_on(method.power(in.context())),
-              "difference: the treatment rate λ₂ + difference = -0.25 is not positive");
+              "difference: the treatment rate λ₂ + difference = \u22120.25 is not positive");
     EXPECT_FALSE(method.power_ceiling(in.context(), "participants_per_cluster_period"));
 }
 

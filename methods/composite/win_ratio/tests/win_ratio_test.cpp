@@ -74,7 +74,7 @@ TEST(WinRatio, TheFourSpellingsConvertToOneCanonicalWinRatio) {
     }
     EXPECT_EQ(refusal_of(canonical("net_benefit", {{"net_benefit", 0.95}, {"p_tie", 0.1}})),
               "net_benefit: with a tie probability of 0.1 the effect gives win and loss "
-              "probabilities of 0.925 and -0.025, which are not probabilities");
+              "probabilities of 0.925 and \u22120.025, which are not probabilities");
     // Without a tie probability only the win ratio passes through.
     EXPECT_EQ(canonical("win_ratio", {{"win_ratio", 1.7}}).value(), 1.7);
     EXPECT_EQ(canonical("win_odds", {{"win_odds", 1.5}}).value(), std::nullopt);

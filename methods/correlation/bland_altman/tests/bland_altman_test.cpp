@@ -283,7 +283,7 @@ TEST(BlandAltmanMethod, ThePowerCeilingWhereTheTruthLiesInTheNull) {
     }
     const Inputs outside = entered(0, 1.027, 1.852, 0.95, 100);
     EXPECT_EQ(method.power_ceiling(outside.context(at_level(0.05)), "participants")->message,
-              "the expected limits of agreement, -2.012883 to 2.012883, do not lie within "
+              "the expected limits of agreement, \u22122.012883 to 2.012883, do not lie within "
               "±1.852, the largest acceptable difference, so no number of subjects shows that "
               "they do. Enter a larger acceptable difference, or differences of smaller bias or "
               "spread");

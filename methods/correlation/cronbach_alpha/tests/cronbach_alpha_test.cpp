@@ -128,7 +128,7 @@ TEST(CronbachAlphaMethod, TheInputsAreRefusedInTheirOrder) {
          "alpha below 1"},
         {no_difference, "missing difference"},
         {entered(-1, 0.3, 20, 50),
-         "coefficient_alpha_null: a coefficient alpha must lie below 1 (and above −1); got -1"},
+         "coefficient_alpha_null: a coefficient alpha must lie below 1 (and above −1); got \u22121"},
         {entered(1.5, 0.3, 20, 50),
          "coefficient_alpha_null: a coefficient alpha must lie below 1 (and above −1); got 1.5"},
         {no_reference, "missing coefficient_alpha_null"},

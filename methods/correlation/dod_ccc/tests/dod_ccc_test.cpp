@@ -149,7 +149,7 @@ TEST(DodCccMethod, TheInputsAreRefusedInTheirOrder) {
         {without("location_shift_null"), "missing location_shift_null"},
         // The anticipated correlation is named, not the difference.
         {beyond, correlation("difference", "1")},
-        {entered(0.5, -0.25, 2, -0.1), correlation("difference", "-0.25")},
+        {entered(0.5, -0.25, 2, -0.1), correlation("difference", "\u22120.25")},
         {entered(1, 0.95, 2, -0.1), correlation("correlation_null", "1")},
         {entered(0, 0.95, 2, -0.1), correlation("correlation_null", "0")},
         {without("difference"), "missing difference"},

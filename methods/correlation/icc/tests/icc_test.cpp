@@ -150,12 +150,12 @@ TEST(IccMethod, TheInputsAreRefusedInTheirOrder) {
          "difference: the reference 0.9 plus the difference is 1, which is not an "
          "intraclass correlation in [0, 1)"},
         {entered(0.5, -0.25, 1, 2),
-         "difference: the reference 0.5 plus the difference is -0.25, which is not an "
+         "difference: the reference 0.5 plus the difference is \u22120.25, which is not an "
          "intraclass correlation in [0, 1)"},
         {without("difference"), "missing difference"},
         {entered(-0.1, 0.3, 1, 2),
          "icc_null: an intraclass correlation must lie in [0, 1); got "
-         "-0.1"},
+         "\u22120.1"},
         {entered(1, 0.3, 1, 2), "icc_null: an intraclass correlation must lie in [0, 1); got 1"},
         {without("icc_null"), "missing icc_null"},
         {defaults, "power"},

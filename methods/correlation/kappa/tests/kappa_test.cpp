@@ -126,9 +126,9 @@ TEST(KappaMethod, TheRefusalsOfTheReadingReachBothOperations) {
         // A negative kappa above the bound is accepted; the bound itself is not.
         {entered(p, 0.4, -0.5, 30), "answered"},
         {entered({0.5, 0.5}, -0.999, 0.6, 30), "answered"},
-        {entered({0.5, 0.5}, -1, 0.6, 30), kappa_text("kappa_null", "-1", "-1.0000")},
-        {entered(p, 1, 0.6, 30), kappa_text("kappa_null", "1", "-0.7241")},
-        {entered(p, 0.4, 1, 30), kappa_text("difference", "1", "-0.7241")},
+        {entered({0.5, 0.5}, -1, 0.6, 30), kappa_text("kappa_null", "\u22121", "\u22121.0000")},
+        {entered(p, 1, 0.6, 30), kappa_text("kappa_null", "1", "\u22120.7241")},
+        {entered(p, 0.4, 1, 30), kappa_text("difference", "1", "\u22120.7241")},
         {entered({0.4, 0}, 0.4, 0.6, 30),
          "category_frequencies: every category frequency must be positive"},
         {entered({1}, 0.4, 0.6, 30), "categories: at least two categories are needed"},
@@ -146,9 +146,9 @@ TEST(KappaMethod, AKappaTheMarginsCannotReachIsRefusedNotSized) {
     // kappa cannot fall below −0.25: −0.5 is refused rather than tested at a
     // standard error of 0.
     const std::string floor =
-        "kappa_null: a kappa of -0.5 is not attainable with these frequencies: with a category "
+        "kappa_null: a kappa of \u22120.5 is not attainable with these frequencies: with a category "
         "above one half the raters agree on at least 0.6000 of the subjects, so kappa cannot "
-        "fall below -0.2500";
+        "fall below \u22120.2500";
     const Inputs below = entered({0.8, 0.2}, -0.5, 0.3, 50);
     EXPECT_EQ(refusal_of(method.power(below.context())), floor);
     EXPECT_EQ(refusal_of(method.half_width(below.context())), floor);
@@ -215,8 +215,8 @@ TEST(KappaMethod, VuvezsHalfWidth) {
     EXPECT_EQ(half_width_at(entered(quarters, 0.5, 0.6, 574, "one_sided")),
               half_width_at(entered(quarters, 0, 0.6, 574)));
     EXPECT_EQ(refusal_of(method.half_width(entered(quarters, -0.5, 0.6, 574).context())),
-              "kappa_null: a kappa of -0.5 is not attainable with these frequencies: it must lie "
-              "below 1 and above −p_e/(1 − p_e) = -0.3333, where the observed agreement would be "
+              "kappa_null: a kappa of \u22120.5 is not attainable with these frequencies: it must lie "
+              "below 1 and above −p_e/(1 − p_e) = \u22120.3333, where the observed agreement would be "
               "zero");
 }
 

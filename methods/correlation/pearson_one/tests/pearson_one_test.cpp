@@ -118,7 +118,7 @@ TEST(PearsonOneMethod, TheInputsAreRefusedInTheirOrder) {
         {entered(1, 0.3, 20),
          "correlation_null: a correlation must lie strictly between −1 and 1; got 1"},
         {entered(-1, 0.3, 20),
-         "correlation_null: a correlation must lie strictly between −1 and 1; got -1"},
+         "correlation_null: a correlation must lie strictly between −1 and 1; got \u22121"},
         {no_reference, "missing correlation_null"},
         {entered(0, 0.3, 20, "bootstrap"), "method: `bootstrap` is not one of the methods"},
         {entered(0, 0.3, 20, "bootstrap", "both"), "method: `bootstrap` is not one of the methods"},
@@ -276,7 +276,7 @@ TEST(PearsonOneMethod, SentencesInEnglishAndFrench) {
     values.nums = {{"correlation_null", 0}, {"difference", -0.9}, {"alpha", 0.05}};
     EXPECT_EQ(
         method.justification(values, contract_inputs::solved("participants", 161), precision, 0),
-        "A single-group study requires 161 pairs to estimate a correlation of about -0.9 to "
+        "A single-group study requires 161 pairs to estimate a correlation of about \u22120.9 to "
         "within ±0.03 — half the width of the two-sided 95% confidence interval by Fisher's "
         "z transformation (Virevi and Wright 2000).");
 

@@ -91,10 +91,10 @@ TEST(PearsonTwoDependentCommon, RefusesInTheOrderItReads) {
              return x;
          }(),
          "missing correlation_bc"},
-        {"bc", design(0.4, 0.1, -1.5, 3), "correlation_bc: " + not_a_correlation + "-1.5"},
+        {"bc", design(0.4, 0.1, -1.5, 3), "correlation_bc: " + not_a_correlation + "\u22121.5"},
         {"matrix", design(0.8, 0, -0.5, 3),
-         "correlation_bc: ρ_ab 0.8, ρ_ac 0.8 and ρ_bc -0.5 do not form a valid correlation matrix "
-         "(its determinant is -1.1700); no three variables can have these correlations"},
+         "correlation_bc: ρ_ab 0.8, ρ_ac 0.8 and ρ_bc \u22120.5 do not form a valid correlation matrix "
+         "(its determinant is \u22121.1700); no three variables can have these correlations"},
         {"participants missing",
          [] {
              Inputs x = design(0.4, 0.1, 0.1);

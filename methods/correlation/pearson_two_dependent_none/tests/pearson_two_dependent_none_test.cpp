@@ -58,7 +58,7 @@ TEST(PearsonTwoDependentNone, RefusesInTheOrderItReads) {
     EXPECT_EQ(refused(design(0.5, 0.5)),
               "difference: ρ_ab 0.5 plus the difference is 1, which is not a correlation");
     EXPECT_EQ(refused(design(0.5, -1.5)),
-              "difference: ρ_ab 0.5 plus the difference is -1, which is not a correlation");
+              "difference: ρ_ab 0.5 plus the difference is \u22121, which is not a correlation");
     EXPECT_NE(refused(design(0.5, -1.4)).substr(0, 10), "difference");
     // All four cross-correlations are read before any is checked.
     Inputs late = design(0.5, 0.1, 3);
@@ -69,7 +69,7 @@ TEST(PearsonTwoDependentNone, RefusesInTheOrderItReads) {
     late.nums["correlation_bc"] = -2;
     EXPECT_EQ(refused(late), "correlation_ac: " + not_a_correlation + "1");
     late.nums["correlation_ac"] = 0.7;
-    EXPECT_EQ(refused(late), "correlation_bc: " + not_a_correlation + "-2");
+    EXPECT_EQ(refused(late), "correlation_bc: " + not_a_correlation + "\u22122");
     // The matrix before the size, the size before the choices.
     Inputs matrix = design(0.5, 0.1, 3);
     matrix.nums["correlation_bd"] = -0.8;

@@ -202,7 +202,7 @@ TEST(PearsonTwoIndependentMethod, TheSentenceInEnglishAndFrench) {
                                    two_sided, 0.224984),
               "A two-group design requires 95 pairs in group 1 and 98 in group 2 (193 in all) to "
               "detect a correlation of 0.78 in group 2 against 0.84 in group 1 (a difference of "
-              "-0.06) with 22.5% power at a two-sided significance level of 0.05, by the Fisher-z "
+              "\u22120.06) with 22.5% power at a two-sided significance level of 0.05, by the Fisher-z "
               "transformation Z-test.");
 
     values.nums = {{"correlation_1", 0.3}, {"difference", 0.2}, {"alpha", 0.05}};

@@ -135,7 +135,7 @@ TEST(PointBiserialMethod, TheInputsAreRefusedInTheirOrder) {
         {entered(1, 0.3, 20),
          "correlation_null: a correlation must lie strictly between −1 and 1; got 1"},
         {entered(-1.5, 0.3, 20),
-         "correlation_null: a correlation must lie strictly between −1 and 1; got -1.5"},
+         "correlation_null: a correlation must lie strictly between −1 and 1; got \u22121.5"},
         {no_reference, "missing correlation_null"},
         {entered(0, 0.3, 20, 0.5, "matched"), "design: `matched` is not one of the designs"},
         {entered(0, 0.3, 20, 0.5, "matched", "both"),

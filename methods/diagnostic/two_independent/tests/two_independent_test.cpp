@@ -219,7 +219,7 @@ TEST(DiagnosticTwoIndependent, RefusalsInTheirOrder) {
     EXPECT_EQ(next(), "missing difference");
     in.nums["difference"] = -0.7;
     EXPECT_EQ(next(),
-              "difference: test 1's 0.7 plus the difference -0.7 is 0, which is not a "
+              "difference: test 1's 0.7 plus the difference \u22120.7 is 0, which is not a "
               "proportion");
     in.nums["difference"] = 0.1;
     EXPECT_EQ(next(), "missing non_diseased_per_group");

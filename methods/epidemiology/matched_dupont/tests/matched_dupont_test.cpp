@@ -86,7 +86,7 @@ TEST(MatchedDupont, TheCorrelationMustLeaveEveryCellPossible) {
     in.nums["correlation"] = -1;
     EXPECT_EQ(refusal_of(method.power(in.context())),
               "correlation: at a control exposure of 0.3 and an odds ratio of 2, a correlation of "
-              "-1 leaves a pair's cell probabilities at or below zero; the correlation must be "
+              "\u22121 leaves a pair's cell probabilities at or below zero; the correlation must be "
               "small enough for every combination of exposures to be possible");
     EXPECT_TRUE(method.derived_extras(in.values(), {{"cases", 10}}).empty());
     in.nums["correlation"] = 0.9;

@@ -113,7 +113,7 @@ TEST(RateOfChange, RefusalsInOrder) {
         {"correlation", 1, "correlation",
          "a compound-symmetric correlation must lie in [0, 1); got 1"},
         {"correlation", -0.1, "correlation",
-         "a compound-symmetric correlation must lie in [0, 1); got -0.1"},
+         "a compound-symmetric correlation must lie in [0, 1); got \u22120.1"},
         {"allocation_ratio", 0, "allocation_ratio", "the allocation ratio must be positive"},
     };
     for (const Case& c : cases) {

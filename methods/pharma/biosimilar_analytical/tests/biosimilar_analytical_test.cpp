@@ -90,7 +90,7 @@ TEST(BiosimilarAnalytical, CeilingIsAlphaOnceTheDifferenceReachesTheCriterion) {
         if (!note) continue;
         EXPECT_EQ(note->value, 0.05);
         EXPECT_NE(note->message.find("the assumed true difference, " +
-                                     engine::format_num_en(c.difference) +
+                                     engine::format_num(c.difference) +
                                      ", is not inside the equivalence acceptance criterion of ±27"),
                   std::string::npos)
             << note->message;

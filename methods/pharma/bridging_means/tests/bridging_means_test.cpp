@@ -81,7 +81,7 @@ TEST(BridgingMeans, TheOriginalStudySetsTheCeiling) {
     ASSERT_TRUE(at_margin);
     EXPECT_NEAR(at_margin->value, 0.05, 1e-12);
     EXPECT_TRUE(at_margin->message.starts_with(
-        "the difference entered between the regions' effects (-2.266) lies on or beyond the "
+        "the difference entered between the regions' effects (\u22122.266) lies on or beyond the "
         "margin (2.266)"))
         << at_margin->message;
     // The engine refuses a target above the ceiling with its reason.

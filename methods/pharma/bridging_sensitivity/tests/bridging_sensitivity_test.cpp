@@ -168,7 +168,7 @@ TEST(BridgingSensitivity, AnUnequalAllocationInTheRowsAndTheSentence) {
                              "study's result with 70.0% power, at a sensitivity index of "
                              "0.8"))
         << sentence;
-    EXPECT_NE(sentence.find("(pooled SD 8.861433, t statistic -2.928306); its reproducibility "
+    EXPECT_NE(sentence.find("(pooled SD 8.861433, t statistic \u22122.928306); its reproducibility "
                             "probability is 0.821"),
               std::string::npos)
         << sentence;

@@ -81,7 +81,7 @@ TEST(DoseProportionality, RefusesDosesThatCannotCarryASlope) {
               "logarithm; got 0");
     EXPECT_EQ(refused({5, -2, 0}),
               "doses: every dose must be positive, because the power model works with its "
-              "logarithm; got -2");
+              "logarithm; got \u22122");
     const std::string same =
         "doses: each dose level is listed once; a level given twice is the same dose, and the "
         "study's size already counts the participants who receive it";

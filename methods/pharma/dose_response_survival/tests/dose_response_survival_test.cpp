@@ -172,11 +172,11 @@ TEST(DoseResponseSurvival, RefusesInTheOrderItReads) {
         {"hazard 0", design(average_dose, {0.05, 0, -1, 0.03}, balanced, 0, 0),
          "hazard_rate: every group's hazard rate must be positive; got 0"},
         {"negative hazard", design(average_dose, {0.05, -0.01, 0.04, 0.03}),
-         "hazard_rate: every group's hazard rate must be positive; got -0.01"},
+         "hazard_rate: every group's hazard rate must be positive; got \u22120.01"},
         {"accrual 0", design(average_dose, ruda_hazards, balanced, 0, -1),
          "accrual_duration: the accrual period must be positive; got 0"},
         {"negative accrual", design(average_dose, ruda_hazards, balanced, -2, 16),
-         "accrual_duration: the accrual period must be positive; got -2"},
+         "accrual_duration: the accrual period must be positive; got \u22122"},
         {"shorter study", design(average_dose, ruda_hazards, balanced, 9, 8.5),
          "study_duration: the study's total duration (8.5) is shorter than its accrual period "
          "(9); the total includes the accrual, so it is at least as long"},

@@ -130,7 +130,7 @@ TEST(InVitroBioequivalence, TheDesignRefusesInTheOrderItChecks) {
     const auto far = design_for(table_row(0.5, 0.5, 0.5, 0.5, 0.74999));
     ASSERT_FALSE(far);
     EXPECT_NE(far.error().text().find("no number of canisters up to 100000 meets Equation 10.23: "
-                                      "the criterion ζ = -0.000015 is too close to zero"),
+                                      "the criterion ζ = \u22120.000015 is too close to zero"),
               std::string::npos)
         << far.error().text();
 }

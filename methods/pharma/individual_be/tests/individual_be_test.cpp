@@ -132,7 +132,7 @@ TEST(IndividualBioequivalence, ACriterionAtZeroIsNotBioequivalent) {
     ASSERT_FALSE(far);
     EXPECT_EQ(far.error().kind_name(), "no_solution");
     EXPECT_NE(far.error().text().find("no design of up to 100000 subjects per sequence meets "
-                                      "Equation 10.18: the criterion γ = -0.0001 is too close to "
+                                      "Equation 10.18: the criterion γ = \u22120.0001 is too close to "
                                       "zero for the variances entered"),
               std::string::npos)
         << far.error().text();

@@ -87,9 +87,9 @@ TEST(LowIncidence, RefusesInputsInOrderBeforeTheSize) {
         {at(1, 0.5, 10), "p_reference: 1 is not a proportion strictly between 0 and 1"},
         {at(0.019, 0.02, 10),
          "difference: the reference rate 0.019 less the difference 0.02 is "
-         "-0.0010000000000000009, which is not a proportion"},
+         "\u22120.0010000000000000009, which is not a proportion"},
         {at(0.5, -0.5, 10),
-         "difference: the reference rate 0.5 less the difference -0.5 is 1, which is not a "
+         "difference: the reference rate 0.5 less the difference \u22120.5 is 1, which is not a "
          "proportion"},
         {at(0.019, 0.0095, nan), "missing participants_per_group"},
         {at(0.019, 0.0095, 0.999),

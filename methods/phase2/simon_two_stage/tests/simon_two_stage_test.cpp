@@ -358,7 +358,7 @@ TEST(SimonTwoStage, RefusalsOfAnEnteredDesign) {
         {entered_design(18, 19, 43, 20),
          "critical_count_1: the first-stage critical count 19 must lie between 0 and 18"},
         {entered_design(18, -1, 43, 7),
-         "critical_count_1: the first-stage critical count -1 must lie between 0 and 18"},
+         "critical_count_1: the first-stage critical count \u22121 must lie between 0 and 18"},
         {entered_design(18, 3, 43, 2),
          "critical_count: the final critical count 2 must lie between the first-stage count 3 "
          "and 43"},

@@ -176,7 +176,7 @@ TEST(PredictionDevelopmentSurvival, RefusalsInTheirOrder) {
              m["event_rate"] = 1;
              m["mean_follow_up"] = 3;
          },
-         r2 + "-0.80701 at 3 expected events per participant"},
+         r2 + "\u22120.80701 at 3 expected events per participant"},
         {"λF so large that the ceiling overflows",
          [](IdMap<double>& m) {
              m["event_rate"] = 1000;

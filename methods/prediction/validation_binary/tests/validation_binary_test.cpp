@@ -451,7 +451,7 @@ TEST(PredictionValidationBinary, SentenceClausesInEnglishAndFrench) {
                        std::nullopt),
               "Externally validating a risk prediction model in a population with an outcome "
               "proportion of 0.22 and an anticipated C-statistic of 0.8, under a normal linear "
-              "predictor with mean -1.75 and SD 1.47, requires 2408 participants, about 530 "
+              "predictor with mean \u22121.75 and SD 1.47, requires 2408 participants, about 530 "
               "outcome events, driven by the precision of the calibration slope: ln(O/E) to a "
               "standard error of 0.051, the calibration slope (anticipated 1) to 0.051, the "
               "C-statistic to 0.0255 (Riley et al. 2021).");

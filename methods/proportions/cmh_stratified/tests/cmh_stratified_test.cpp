@@ -308,7 +308,7 @@ TEST(CmhStratified, DerivedRowsAndTheSentences) {
               "A two-arm trial stratified into 4 groups requires 86 participants in total for "
               "the Cochran–Mantel–Haenszel test of the binary outcome to have 80.0% power at a "
               "two-sided significance level of 0.05, the stratum-weighted effect being a "
-              "standardised -0.30305 — negative when the treatment lowers the rate — at one "
+              "standardised \u22120.30305 — negative when the treatment lowers the rate — at one "
               "participant (Ruda, Vodi, Vazu and Zodovazozo, §6.3, Equation 6.4).");
     const IdMap<std::string> corrected{{"test_form", "cochran_corrected"}, {"tails", "one_sided"}};
     const Reported nam{Selection{none, corrected}, {}, InferenceTarget::sample_size};

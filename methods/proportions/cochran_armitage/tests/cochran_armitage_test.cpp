@@ -159,7 +159,7 @@ TEST(CochranArmitageTrend, RefusalsInTheirOrder) {
     in.vectors["response_rate"] = {0.3, 0.3, 0.3};
     in.vectors["group_share"] = {1, -0.5, 0};
     EXPECT_EQ(outcome(method.power(in.context())),
-              "group_share: every group's relative size must be positive; got -0.5");
+              "group_share: every group's relative size must be positive; got \u22120.5");
     in.vectors["group_share"] = {1, 1, 1};
     EXPECT_EQ(outcome(method.power(in.context())), "missing participants_reference");
     in.sizes["participants_reference"] = 0.5;

@@ -163,7 +163,7 @@ TEST(OneProportionExact, TheFramesChooseTheRegion) {
         entered(0.05, 0.1, 80, "two_sided").context({Frame::non_inferiority(0.1), alpha}));
     EXPECT_EQ(param_of(shifted.error()), "margin");
     EXPECT_EQ(reason_of(shifted.error()),
-              "the null value shifted by the margin is -0.05, which is not a proportion");
+              "the null value shifted by the margin is \u22120.05, which is not a proportion");
 
     // The derived rows read the frame from the options and the margin from
     // the values.

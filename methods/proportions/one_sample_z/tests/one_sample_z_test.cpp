@@ -185,7 +185,7 @@ TEST(OneProportionZ, PowerRefusalsInTheirOrderWithTheirTexts) {
          },
          "p_reference: a proportion must lie strictly between 0 and 1, got 1"},
         {[](Inputs& i) { i.nums["p_reference"] = 0.05; },
-         "difference: the reference 0.05 plus the difference -1 is -0.95, which is not a "
+         "difference: the reference 0.05 plus the difference \u22121 is \u22120.95, which is not a "
          "proportion"},
         {[](Inputs& i) { i.nums["difference"] = 0.95; },
          "difference: the reference 0.05 plus the difference 0.95 is 1, which is not a "
@@ -199,7 +199,7 @@ TEST(OneProportionZ, PowerRefusalsInTheirOrderWithTheirTexts) {
         {[](Inputs& i) { i.choices["continuity_correction"] = "none"; },
          "tails: `both` is not one of the sidedness options"},
         {[](Inputs& i) { i.choices["tails"] = "two_sided"; },
-         "margin: the null value p₀ minus the margin is -0.05, which is not a proportion"},
+         "margin: the null value p₀ minus the margin is \u22120.05, which is not a proportion"},
         {[](Inputs& i) { i.choices["variance"] = "alternative"; }, "value"},
     };
     for (const Step& step : steps) {
@@ -218,13 +218,13 @@ TEST(OneProportionZ, PowerRefusalsInTheirOrderWithTheirTexts) {
         {0.95, Frame::superiority(0.1), Direction::higher_better,
          "margin: the null value p₀ plus the margin is 1.05, which is not a proportion"},
         {0.05, Frame::superiority(0.1), Direction::lower_better,
-         "margin: the null value p₀ minus the margin is -0.05, which is not a proportion"},
+         "margin: the null value p₀ minus the margin is \u22120.05, which is not a proportion"},
         {0.95, Frame::non_inferiority(0.1), Direction::lower_better,
          "margin: the null value p₀ plus the margin is 1.05, which is not a proportion"},
         {0.5, Frame::equivalence(0.75), Direction::higher_better,
-         "margin: the null value p₀ minus the margin is -0.25, which is not a proportion"},
+         "margin: the null value p₀ minus the margin is \u22120.25, which is not a proportion"},
         {0.5, Frame::equivalence(0.75), Direction::lower_better,
-         "margin: the null value p₀ minus the margin is -0.25, which is not a proportion"},
+         "margin: the null value p₀ minus the margin is \u22120.25, which is not a proportion"},
         {0.95, Frame::equivalence(0.1), Direction::higher_better,
          "margin: the null value p₀ plus the margin is 1.05, which is not a proportion"},
         {0.5, Frame::non_inferiority(0.1), Direction::higher_better, "value"},
@@ -243,7 +243,7 @@ TEST(OneProportionZ, HalfWidthRefusalsInTheirOrder) {
     in.sizes["participants"] = 0;
     in.choices = {{"variance", "exact"}, {"continuity_correction", "fisher"}, {"tails", "both"}};
     EXPECT_EQ(outcome(in.half_width()),
-              "difference: the reference 1.5 plus the difference -0.5 is 1, which is not a "
+              "difference: the reference 1.5 plus the difference \u22120.5 is 1, which is not a "
               "proportion to estimate");
     // The reference itself is not tested: only the rate estimated is.
     in.nums["difference"] = -0.7;

@@ -160,7 +160,7 @@ TEST(PairedMcNemarExact, TheSentenceWithItsRealisedSize) {
     const Reported with_size{Selection{none, one_sided}, rows, InferenceTarget::sample_size};
     EXPECT_EQ(method.justification(values, solved("pairs", 50, 56), with_size, 0.839343),
               "A paired design requires 50 pairs (56 recruited after dropout inflation) to detect "
-              "a change of -0.24 in the proportion positive (0.08 of pairs shifting negative to "
+              "a change of \u22120.24 in the proportion positive (0.08 of pairs shifting negative to "
               "positive against 0.32 shifting positive to negative, 0.4 discordant in all) with "
               "83.9% power at a one-sided significance level of 0.05 (realised size 0.032578), by "
               "the exact McNemar test with the power enumerated over the number of discordant "

@@ -122,7 +122,7 @@ TEST(PairedMcNemarZ, TheSentencesForAPowerAndForAnInterval) {
         {"half_width_target", "Half-width", 0.1, "0.1", std::nullopt, ParamRole::entered, {}}};
     const Reported power{Selection{none, none}, {}, InferenceTarget::sample_size};
     EXPECT_EQ(method.justification(canonical(0.05), solved("pairs", 59), power, 0.80264),
-              "A paired design requires 59 pairs to detect a change of -0.3 in the proportion "
+              "A paired design requires 59 pairs to detect a change of \u22120.3 in the proportion "
               "positive (0.2 of pairs shifting negative to positive against 0.5 shifting positive "
               "to negative, 0.7 discordant in all) with 80.3% power at a two-sided significance "
               "level of 0.05, by McNemar's test on the discordant pairs sized by the normal "
@@ -138,7 +138,7 @@ TEST(PairedMcNemarZ, TheSentencesForAPowerAndForAnInterval) {
     const Reported interval{Selection{none, none}, rows, InferenceTarget::precision};
     EXPECT_EQ(method.justification(canonical(0.025), solved("pairs", 200, 220), interval, 0),
               "A paired design requires 200 pairs (220 recruited after dropout inflation) to "
-              "estimate a change of about -0.3 in the proportion positive (0.7 of pairs "
+              "estimate a change of about \u22120.3 in the proportion positive (0.7 of pairs "
               "discordant) to within ±0.1 — half the width of the two-sided 97.5% Wald interval "
               "for a difference of paired proportions, taken at those anticipated values (PASS "
               "chapter 102, after Fleiss, Levin and Paik). It is not the interval McNemar's test "

@@ -256,7 +256,7 @@ TEST(TwoProportionsZ, PowerRefusalsInTheirOrderWithTheirTexts) {
          "difference: the control rate 0.9 plus the difference 0.15 is 1.05, which is not a "
          "proportion"},
         {[](Inputs& i) { i.nums["difference"] = -0.9; },
-         "difference: the control rate 0.9 plus the difference -0.9 is 0, which is not a "
+         "difference: the control rate 0.9 plus the difference \u22120.9 is 0, which is not a "
          "proportion"},
         {[](Inputs& i) { i.nums["difference"] = -0.05; },
          "participants_per_arm: at least one participant per arm is required"},

@@ -109,7 +109,7 @@ TEST(VaccineEfficacyCaseControl, PowerIsAlwaysRefusedAndTheStudyInItsOrder) {
     EXPECT_EQ(param_of(method.half_width(in.context()).error()), "controls_per_case");
     in.nums["controls_per_case"] = -0.5;
     EXPECT_EQ(reason_of(method.half_width(in.context()).error()),
-              "there must be at least some controls per case; got -0.5");
+              "there must be at least some controls per case; got \u22120.5");
     // An efficacy so negative that the case prevalence rounds to 1.
     in.nums["controls_per_case"] = 1;
     in.nums["vaccine_efficacy"] = -1e300;

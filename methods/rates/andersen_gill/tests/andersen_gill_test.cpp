@@ -137,7 +137,7 @@ TEST(AndersenGill, RefusalsInTheirOrder) {
         {"weibull_shape", 0, 0.9,
          "weibull_shape: the Weibull shape must be a positive number, got 0"},
         {"weibull_scale", -1, 1.2,
-         "weibull_scale: the Weibull scale must be a positive number, got -1"},
+         "weibull_scale: the Weibull scale must be a positive number, got \u22121"},
         {"follow_up_time", nan, 1,
          "follow_up_time: the follow-up time must be a positive number, got NaN"},
     };
@@ -151,17 +151,17 @@ TEST(AndersenGill, RefusalsInTheirOrder) {
     in.nums["accrual_time"] = -0.1;
     in.nums["loss_rate"] = -1;
     EXPECT_EQ(refused_on(method.power(in.context())),
-              "accrual_time: the accrual time must be zero or positive, got -0.1");
+              "accrual_time: the accrual time must be zero or positive, got \u22120.1");
     in.nums["accrual_time"] = 0.5;
     EXPECT_EQ(refused_on(method.power(in.context())),
-              "loss_rate: the loss rate must be zero or positive, got -1");
+              "loss_rate: the loss rate must be zero or positive, got \u22121");
     in.nums["loss_rate"] = 0.43;
     // A negative dispersion is reported before a bad allocation ratio.
     in.nums["allocation_ratio"] = 0;
     in.nums["dispersion_control"] = -0.2;
     in.nums["dispersion_treatment"] = inf;
     EXPECT_EQ(refused_on(method.power(in.context())),
-              "dispersion_control: a dispersion must be zero or positive, got -0.2");
+              "dispersion_control: a dispersion must be zero or positive, got \u22120.2");
     in.nums["dispersion_control"] = 0.83;
     EXPECT_EQ(refused_on(method.power(in.context())),
               "dispersion_treatment: a dispersion must be zero or positive, got inf");

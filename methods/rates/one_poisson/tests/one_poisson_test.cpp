@@ -239,7 +239,7 @@ TEST(OnePoissonRate, RefusalsInTheirOrder) {
     EXPECT_EQ(refused_on(in.power()), "rate_difference: the alternative rate 0 must be positive");
     in.nums["rate_difference"] = -1.5;
     EXPECT_EQ(refused_on(in.power()),
-              "rate_difference: the alternative rate -0.5 must be positive");
+              "rate_difference: the alternative rate \u22120.5 must be positive");
     for (const double none : {0.0, 2e-16, -2e-16}) {
         in.nums["rate_difference"] = none;
         EXPECT_EQ(refused_on(in.power()),

@@ -157,7 +157,7 @@ TEST(TwoPoissonDifference, RefusalsInTheirOrder) {
     in.nums["allocation_ratio"] = 0;
     EXPECT_EQ(refused_on(in.power()),
               "exposure_per_participant: the exposure per subject must be a positive number, got "
-              "-2");
+              "\u22122");
     in.nums.erase("exposure_per_participant");
     EXPECT_EQ(refused_on(in.power()), "allocation_ratio: the allocation ratio must be positive");
     in.nums.erase("allocation_ratio");

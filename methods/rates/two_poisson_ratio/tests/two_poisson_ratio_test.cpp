@@ -82,7 +82,7 @@ TEST(TwoPoissonRatio, RefusalsInTheirOrder) {
     in.nums["dispersion"] = inf;
     in.nums["allocation_ratio"] = 0;
     EXPECT_EQ(refused_on(poisson.power(in.context())),
-              "exposure_control: the control exposure must be a positive number, got -1");
+              "exposure_control: the control exposure must be a positive number, got \u22121");
     in.nums.erase("exposure_control");
     EXPECT_EQ(refused_on(poisson.power(in.context())),
               "exposure_treatment: the treatment exposure must be a positive number, got 0");

@@ -304,7 +304,7 @@ TEST(LinearCoefficientMethod, SentencesInEnglishAndFrench) {
     EXPECT_EQ(
         method.justification(values, contract_inputs::solved("participants", 100), plain, 0.238969),
         "A multiple linear regression with 1 predictor requires 100 observations to detect "
-        "a coefficient of -0.0667 for a predictor of standard deviation 7.5 whose R² on the "
+        "a coefficient of \u22120.0667 for a predictor of standard deviation 7.5 whose R² on the "
         "other covariates is 0 (variance inflation 1), with a residual standard deviation "
         "of 3.968595, with 23.9% power at a two-sided significance level of 0.05, "
         "by the t-test on N − m − 1 degrees of freedom.");
@@ -318,7 +318,7 @@ TEST(LinearCoefficientMethod, SentencesInEnglishAndFrench) {
     EXPECT_EQ(method.justification(values, contract_inputs::solved("participants", 1200, 1334),
                                    quoted, 0.8),
               "A multiple linear regression with 5 predictors requires 1200 observations (1334 "
-              "recruited after dropout inflation) to detect a coefficient of -0.0667 for a "
+              "recruited after dropout inflation) to detect a coefficient of \u22120.0667 for a "
               "predictor of standard deviation 7.5 whose R² on the other covariates is 20% "
               "(variance inflation 1.25), with a residual standard deviation of 4 mmHg, with 80.0% "
               "power at a one-sided significance level of 0.05, by the t-test on N − m − 1 degrees "

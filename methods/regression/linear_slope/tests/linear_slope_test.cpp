@@ -341,7 +341,7 @@ TEST(LinearSlopeMethod, SentencesInEnglishAndFrench) {
         method.justification(values, contract_inputs::solved("participants", 100), plain, 0.238969),
         "A simple linear regression on 100 observations, the predictor spread with a "
         "standard deviation of 7.5 and the outcome scattered about the line with a residual "
-        "standard deviation of 3.968595, detects a slope of -0.0667 against a null slope of "
+        "standard deviation of 3.968595, detects a slope of \u22120.0667 against a null slope of "
         "0 with 23.9% power at a two-sided significance level of 0.05, by the t-test on "
         "N − 2 degrees of freedom.");
     const IdMap<std::string> other = {{"tails", "both"}};
@@ -353,7 +353,7 @@ TEST(LinearSlopeMethod, SentencesInEnglishAndFrench) {
               "A simple linear regression on 1200 observations (1334 recruited after dropout "
               "inflation), the predictor spread with a standard deviation of 7.5 mg and the "
               "outcome scattered about the line with a residual standard deviation of 3.968595, "
-              "detects a slope of -0.0667 against a null slope of 0 with 80.0% power at a "
+              "detects a slope of \u22120.0667 against a null slope of 0 with 80.0% power at a "
               "one-sided significance level of 0.05, by the t-test on N − 2 degrees of "
               "freedom.");
     const auto french = i18n::scope(i18n::Lang::Fr);

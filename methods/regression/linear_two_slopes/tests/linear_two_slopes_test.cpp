@@ -270,7 +270,7 @@ TEST(LinearTwoSlopesMethod, SentencesInEnglishAndFrench) {
     EXPECT_EQ(method.justification(values, contract_inputs::solved("participants_per_group", 163),
                                    plain, 0.80098),
               "A two-group regression design with 163 observations in group 1 and 257 in group 2 "
-              "(420 in all) detects a slope of -0.03061 in group 2 against -0.04653 in group 1 (a "
+              "(420 in all) detects a slope of \u22120.03061 in group 2 against \u22120.04653 in group 1 (a "
               "difference of 0.01592) with 80.1% power at a two-sided significance level of 0.05, "
               "by the t-test for equal slopes on n₁ + n₂ − 4 degrees of freedom.");
     // An exact product stays whole; a recruited group 1 switches the
@@ -283,7 +283,7 @@ TEST(LinearTwoSlopesMethod, SentencesInEnglishAndFrench) {
         method.justification(values, contract_inputs::solved("participants_per_group", 100, 112),
                              quoted, 0.9),
         "A two-group regression design with 100 observations in group 1 and 150 in group 2 (250 "
-        "in all; 112 recruited in group 1 after dropout inflation) detects a slope of -0.03061 in "
+        "in all; 112 recruited in group 1 after dropout inflation) detects a slope of \u22120.03061 in "
         "group 2 against −0.0465 in group 1 (a difference of 0.01592) with 90.0% power at a "
         "one-sided significance level of 0.05, by the t-test for equal slopes on n₁ + n₂ − 4 "
         "degrees of freedom.");

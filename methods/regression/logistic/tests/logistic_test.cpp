@@ -347,7 +347,7 @@ TEST(LogisticMethod, InputsBeyondDoublePrecisionAreRefusedOnTheInputConcerned) {
                  "outside the range of double-precision "
                  "numbers"},
         {"exp underflows", binary("demidenko", 0.5, -746, 0.5),
-         range + "-746 puts the odds ratio exp(β₁) outside the range of double-precision numbers"},
+         range + "\u2212746 puts the odds ratio exp(β₁) outside the range of double-precision numbers"},
         {"normal, tiny p1", normal("demidenko_corrected", 1e-200, 0.4),
          "event_probability_null: the event probability at the reference is so close to 0 or 1" +
              lost},

@@ -306,7 +306,7 @@ TEST(PoissonMethod, InputsBeyondDoublePrecisionAreRefusedOnTheInputConcerned) {
          "of double-precision numbers"},
         {"exp underflows",
          with(swimmers("demidenko"), [](Inputs& in) { in.nums["log_rate_ratio"] = -746; }),
-         "log_rate_ratio: a log rate ratio of -746 puts the rate ratio exp(β₁) outside the range "
+         "log_rate_ratio: a log rate ratio of \u2212746 puts the rate ratio exp(β₁) outside the range "
          "of double-precision numbers"},
         {"binary, the exposed rate vanishes",
          with(swimmers("demidenko_corrected"),

@@ -118,7 +118,7 @@ TEST(LogrankExponentialPower, RefusalTextsQuoteTheirValues) {
     in.nums["hazard_control"] = 0.25;
     in.nums["hazard_difference"] = 0.5;
     EXPECT_EQ(reason_of(in.power()),
-              "a hazard reduction of 0.5 leaves the treatment hazard at -0.25; it must stay "
+              "a hazard reduction of 0.5 leaves the treatment hazard at \u22120.25; it must stay "
               "positive");
     in = Inputs{};
     in.choices["route"] = "exact";

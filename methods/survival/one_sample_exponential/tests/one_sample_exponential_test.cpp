@@ -90,7 +90,7 @@ TEST(OneSampleExponential, RefusalsInTheirOrder) {
     in.choices["tails"] = "both";
     EXPECT_EQ(refused_param_of(in.power()), "hazard_ratio");
     EXPECT_EQ(std::get<ComputeError::InvalidParameter>(in.power().error().kind).reason,
-              "a hazard ratio must be positive, got -0.5");
+              "a hazard ratio must be positive, got \u22120.5");
     for (const double null : {1.0, 1 + 5e-13, 1 - 5e-13}) {
         in.nums["hazard_ratio"] = null;
         EXPECT_EQ(std::get<ComputeError::InvalidParameter>(in.power().error().kind).reason,

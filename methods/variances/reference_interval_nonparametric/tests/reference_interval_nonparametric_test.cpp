@@ -136,7 +136,7 @@ TEST(ReferenceIntervalNonparametricMethod, RankWarningsAtSmallSizes) {
     EXPECT_EQ(forty[0].code, "confidence_limit_rank");
     EXPECT_EQ(forty[0].param_id, std::optional<std::string>("participants"));
     const double r_l = 1 - dist::norm_quantile(0.95) * std::sqrt(40 * 0.025 * 0.975);
-    EXPECT_NE(forty[0].message.find("falls at rank " + engine::format_num_en(r_l) + ","),
+    EXPECT_NE(forty[0].message.find("falls at rank " + engine::format_num(r_l) + ","),
               std::string::npos)
         << forty[0].message;
     EXPECT_TRUE(warnings_at(258).empty());

@@ -1,6 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import {
   clause_separator,
+  confidence_percent,
+  entry_number,
   format_count,
   format_fixed,
   format_plain,
@@ -13,22 +15,47 @@ import {
 // U+202F, the narrow no-break space that groups French digits.
 const n = '\u202f';
 
+// U+2212, the minus sign texts write.
+const m = '\u2212';
+
 describe('localise_number', () => {
   it.each([
-    ['12345.5', `12${n}345,5`],
-    ['1234', `1${n}234`],
-    ['-12345', `-12${n}345`],
-    ['123.45', '123,45'],
-    ['-0.25', '-0,25'],
-    ['999', '999'],
-    ['1234567890.125', `1${n}234${n}567${n}890,125`],
-    ['1e-7', '1e-7'],
-    ['Infinity', 'Infinity'],
-    ['12 345', '12 345'],
-    ['.5', '.5'],
-  ])('writes %s in French as %s', (text, french) => {
+    ['12345.5', '12345.5', `12${n}345,5`],
+    ['1234', '1234', `1${n}234`],
+    ['-12345', `${m}12345`, `${m}12${n}345`],
+    ['123.45', '123.45', '123,45'],
+    ['-0.25', `${m}0.25`, `${m}0,25`],
+    ['999', '999', '999'],
+    ['1234567890.125', '1234567890.125', `1${n}234${n}567${n}890,125`],
+    ['1e-7', '1e-7', '1e-7'],
+    ['Infinity', 'Infinity', 'Infinity'],
+    ['12 345', '12 345', '12 345'],
+    ['.5', '.5', '.5'],
+  ])('writes %s as %s, in French as %s', (text, english, french) => {
+    expect(localise_number(text, 'en')).toBe(english);
     expect(localise_number(text, 'fr')).toBe(french);
-    expect(localise_number(text, 'en')).toBe(text);
+  });
+
+  it.each([
+    ['-12345.5', '-12345.5', `-12${n}345,5`],
+    ['0.25', '0.25', '0,25'],
+    ['1e-7', '1e-7', '1e-7'],
+  ])('keeps the typed sign of %s in a field: %s, in French %s', (text, english, french) => {
+    expect(entry_number(text, 'en')).toBe(english);
+    expect(entry_number(text, 'fr')).toBe(french);
+  });
+});
+
+describe('a confidence level', () => {
+  it.each([
+    [0.05, '95', '95'],
+    [0.025, '97.5', '97,5'],
+    [0.001, '99.9', '99,9'],
+    [0.1, '90', '90'],
+    [0.0001, '99.99', '99,99'],
+  ])('at alpha %s reads %s per cent, in French %s', (alpha, english, french) => {
+    expect(confidence_percent(alpha, 'en')).toBe(english);
+    expect(confidence_percent(alpha, 'fr')).toBe(french);
   });
 });
 
@@ -38,7 +65,7 @@ describe('the number forms', () => {
     [2.9999999999, '3', '3'],
     [2.0000000001, '2', '2'],
     [1 / 3, '0.333333', '0,333333'],
-    [-0.25, '-0.25', '-0,25'],
+    [-0.25, `${m}0.25`, `${m}0,25`],
     [12345.5, '12345.5', `12${n}345,5`],
     [-1e-10, '0', '0'],
     [1e15, '1000000000000000', `1${n}000${n}000${n}000${n}000${n}000`],
@@ -53,7 +80,7 @@ describe('the number forms', () => {
 
   it.each([
     [1234567.6, '1,234,568', `1${n}234${n}568`],
-    [-1234.4, '-1,234', `-1${n}234`],
+    [-1234.4, `${m}1,234`, `${m}1${n}234`],
     [999.5, '1,000', `1${n}000`],
     [0, '0', '0'],
     [12, '12', '12'],
@@ -65,9 +92,9 @@ describe('the number forms', () => {
 
   it.each([
     [0.125, 2, '0.13'],
-    [-0.125, 2, '-0.13'],
+    [-0.125, 2, `${m}0.13`],
     [2.5, 0, '3'],
-    [-2.5, 0, '-3'],
+    [-2.5, 0, `${m}3`],
     [80.46, 1, '80.5'],
     [0.05, 3, '0.050'],
   ])('format_fixed(%s, %s) is %s, an exact tie going away from zero', (x, d, text) => {

@@ -1,11 +1,13 @@
-// Numbers as the interface writes them. English keeps the program's plain
-// form; French writes them as the engine does: a decimal comma, and a whole
-// part of four or more digits grouped by threes with a narrow no-break
-// space (U+202F).
+// Numbers as the interface writes them, as the engine writes them in its
+// texts: a negative number with the minus sign U+2212 in both languages,
+// and in French a decimal comma and a whole part of four or more digits
+// grouped by threes with a narrow no-break space (U+202F). A field that
+// holds a value keeps the hyphen-minus that one types (entry_number).
 
 import { current_language, type Lang } from './language';
 
 export const NARROW_NBSP = '\u202f';
+export const MINUS_SIGN = '\u2212';
 
 const plain_decimal = /^(-?)(\d+)(?:\.(\d+))?$/;
 
@@ -13,15 +15,25 @@ function grouped(digits: string, separator: string): string {
   return digits.replace(/\B(?=(\d{3})+$)/g, separator);
 }
 
-// A plain decimal text ("-12345.5") in the language's form; any other text
-// (an exponent, a word) unchanged.
-export function localise_number(text: string, lang: Lang = current_language()): string {
-  if (lang === 'en') return text;
+function written(text: string, lang: Lang, minus: string): string {
   const parts = plain_decimal.exec(text);
   if (!parts) return text;
   const [, sign, whole, fraction] = parts;
-  const head = whole.length >= 4 ? grouped(whole, NARROW_NBSP) : whole;
-  return sign + head + (fraction === undefined ? '' : ',' + fraction);
+  const head = lang === 'fr' && whole.length >= 4 ? grouped(whole, NARROW_NBSP) : whole;
+  const mark = lang === 'fr' ? ',' : '.';
+  return (sign ? minus : '') + head + (fraction === undefined ? '' : mark + fraction);
+}
+
+// A plain decimal text ("-12345.5") as a reader sees it: "−12345.5",
+// in French "−12 345,5"; any other text (an exponent, a word) unchanged.
+export function localise_number(text: string, lang: Lang = current_language()): string {
+  return written(text, lang, MINUS_SIGN);
+}
+
+// A plain decimal text as a field holds it, for the person to edit: the
+// language's decimal mark and grouping, the sign as typed ("-12 345,5").
+export function entry_number(text: string, lang: Lang = current_language()): string {
+  return written(text, lang, '-');
 }
 
 // x with exactly d decimals; an exact tie goes away from zero.
@@ -30,11 +42,11 @@ export function format_fixed(x: number, d: number, lang: Lang = current_language
 }
 
 // The integer nearest to |x|, written in full and grouped by threes, with
-// "-" in front of a negative x.
+// the minus sign in front of a negative x.
 export function format_count(x: number, lang: Lang = current_language()): string {
   if (!Number.isFinite(x)) return String(x);
   const digits = BigInt(Math.round(Math.abs(x))).toString();
-  return (x < 0 ? '-' : '') + grouped(digits, lang === 'fr' ? NARROW_NBSP : ',');
+  return (x < 0 ? MINUS_SIGN : '') + grouped(digits, lang === 'fr' ? NARROW_NBSP : ',');
 }
 
 function six_decimals(x: number): string {
@@ -49,6 +61,12 @@ export function format_plain(x: number, lang: Lang = current_language()): string
   const nearest = Math.round(x);
   const text = Math.abs(x - nearest) <= 1e-9 && Math.abs(x) < 1e15 ? String(nearest) : six_decimals(x);
   return localise_number(text, lang);
+}
+
+// The confidence of an interval at level α, in per cent with the digits it
+// has: 95, 97.5, 99.9, never rounded to a whole percent.
+export function confidence_percent(alpha: number, lang: Lang = current_language()): string {
+  return format_plain(100 * (1 - alpha), lang);
 }
 
 // One component of a result's size, as the engine gives it.

@@ -7,7 +7,8 @@ import type { GridAxis } from '../bridge/command_api';
 import type { ComputeRequest, ComputeResult, EffectiveSchema, ParamSpec } from '../records/records';
 import { type Interval, sensitivity_values } from '../display/sensitivity_values';
 import type { Lang } from '../i18n/language';
-import { localise_number } from '../i18n/numbers';
+import { entry_number } from '../i18n/numbers';
+import { typed_minus } from './number_text';
 
 // The number entered for a parameter in a request, when there is one.
 export function entered_number(request: ComputeRequest, id: string): number | null {
@@ -86,7 +87,7 @@ export function frame_interval(schema: EffectiveSchema, request: ComputeRequest,
 }
 
 // The values around the entered one, written as the language writes a
-// list of numbers.
+// list of numbers in a field.
 export function suggestion_text(
   schema: EffectiveSchema,
   param: ParamSpec | undefined,
@@ -96,7 +97,7 @@ export function suggestion_text(
   const value = param ? entered_number(request, param.id) : null;
   if (!param || value === null) return '';
   return sensitivity_values(param, value, frame_interval(schema, request, param))
-    .map((v) => localise_number(String(v), lang))
+    .map((v) => entry_number(String(v), lang))
     .join(lang === 'fr' ? '; ' : ', ');
 }
 
@@ -104,7 +105,8 @@ export function suggestion_text(
 // white space or semicolons; French by semicolons or white space, its
 // (narrow) no-break spaces grouping thousands inside a number and its
 // comma the decimal mark.
-export function read_values_text(text: string, lang: Lang): number[] {
+export function read_values_text(typed: string, lang: Lang): number[] {
+  const text = typed_minus(typed);
   const entries =
     lang === 'fr'
       ? text.split(/[;\t\n\r\f\v ]+/).map((entry) => entry.replace(/[\u00a0\u202f]/g, '').replace(',', '.'))

@@ -20,10 +20,16 @@ export type NumberReading =
   | { kind: 'unfinished' }
   | { kind: 'unreadable' };
 
+// A number's minus sign as texts write it (U+2212, copied from a sentence
+// or a report) read as the hyphen-minus one types.
+export function typed_minus(text: string): string {
+  return text.replace(/\u2212/g, '-');
+}
+
 // The text with every grouping character gone and the decimal mark a point,
 // or none when the marks contradict each other.
 function normalised(text: string, integer: boolean, lang: Lang): string | null {
-  const bare = text.trim().replace(/[\s\u00a0\u202f'\u2019]/g, '');
+  const bare = typed_minus(text.trim().replace(/[\s\u00a0\u202f'\u2019]/g, ''));
   const comma = bare.includes(',');
   const point = bare.includes('.');
   if (lang === 'fr') {
@@ -58,7 +64,7 @@ export function read_number_text(text: string, integer: boolean, lang: Lang): Nu
 // One cell of a vector: the current language's decimal mark, in French with
 // its grouping spaces removed.
 export function read_vector_cell(text: string, lang: Lang): number | null {
-  let plain = text.trim();
+  let plain = typed_minus(text.trim());
   if (lang === 'fr') plain = plain.replace(/[\s\u00a0\u202f]/g, '');
   plain = plain.replace(',', '.');
   if (!number_pattern.test(plain)) return null;

@@ -19,12 +19,12 @@ import type {
 import { split_aside } from '../display/titles';
 import type { Lang } from '../i18n/language';
 import { render_message_in } from '../i18n/messages';
-import { format_fixed, format_plain, format_size } from '../i18n/numbers';
+import { confidence_percent, format_fixed, format_plain, format_size } from '../i18n/numbers';
 import { is_simulated } from './calculation_run';
 import type { Api } from './app_store';
 import { starting_grid } from './grid_axes';
 import { grid_request } from './grid_requests';
-import { own_precision } from './targets';
+import { interval_alpha, own_precision } from './targets';
 
 export type ReportFormat = 'pdf' | 'docx' | 'markdown';
 export type CitationStyle = 'vancouver' | 'apa' | 'harvard';
@@ -228,14 +228,14 @@ export function headline_rows(result: ComputeResult, schema: EffectiveSchema, la
     ]);
   }
   if (typeof achieved.half_width === 'number') {
-    const alpha = result.assumptions?.find((row) => row.param_id === 'alpha')?.value;
+    const alpha = interval_alpha(result);
     const own = own_precision(schema);
     const label =
       result.target === 'precision'
         ? (own?.label ?? render_message_in(lang, 'report.headline.half-width', 'Interval half-width'))
-        : typeof alpha === 'number'
+        : alpha !== null
           ? render_message_in(lang, 'report.headline.half-width.expected', 'Expected interval half-width ({level}% confidence)', {
-              level: format_fixed(100 * (1 - alpha), 0, lang),
+              level: confidence_percent(alpha, lang),
             })
           : render_message_in(lang, 'report.headline.half-width.expected-no-level', 'Expected interval half-width');
     rows.push([label, format_plain(achieved.half_width, lang)]);

@@ -39,6 +39,18 @@ export function own_precision(schema: EffectiveSchema): ParamSpec | null {
   return schema.params.find((p) => p.id === 'half_width_target' && p.source?.source === 'kernel') ?? null;
 }
 
+// The level α the result's interval was computed at: the level each test
+// runs at when a family of tests shares the entered one, else the entered
+// level; null when the result names none.
+export function interval_alpha(result: ComputeResult): number | null {
+  const rows = result.assumptions ?? [];
+  for (const id of ['alpha_per_comparison', 'alpha']) {
+    const value = rows.find((row) => row.param_id === id)?.value;
+    if (typeof value === 'number') return value;
+  }
+  return null;
+}
+
 // The method's own name for its power (a dose-finding design's probability
 // of correct selection): the words of its schema, which its results repeat
 // as their power label; null for a plain power. A result of the method on

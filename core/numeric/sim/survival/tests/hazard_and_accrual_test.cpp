@@ -45,7 +45,7 @@ TEST(PiecewiseHazard, RefusalsInTheirOrder) {
          {0.1, 0.2, 0.3},
          "cut_points",
          "cut points must be positive and increasing; got inf after 1"},
-        {{1}, {0.1, -0.1}, "hazards", "a hazard must be finite and non-negative; got -0.1"},
+        {{1}, {0.1, -0.1}, "hazards", "a hazard must be finite and non-negative; got \u22120.1"},
         {{}, {std::nan("")}, "hazards", "a hazard must be finite and non-negative; got NaN"},
     };
     for (const Case& c : cases) {
@@ -145,7 +145,7 @@ TEST(Accrual, Refusals) {
          "the accrual pattern needs at least one non-negative rate"},
         {Accrual::piecewise(std::vector<double>{0, 0}, 10), "accrual_pattern",
          "the accrual pattern must have some entry in some period"},
-        {Accrual::uniform(-1), "accrual_duration", "the accrual period cannot be negative; got -1"},
+        {Accrual::uniform(-1), "accrual_duration", "the accrual period cannot be negative; got \u22121"},
         {Accrual::uniform(inf), "accrual_duration",
          "the accrual period cannot be negative; got inf"},
         {Accrual::truncated_exponential(12, std::nan("")), "accrual_shape",
@@ -154,7 +154,7 @@ TEST(Accrual, Refusals) {
         {Accrual::truncated_exponential(-1, inf), "accrual_shape",
          "the entry shape must be a finite number"},
         {Accrual::truncated_exponential(-1, 0.5), "accrual_duration",
-         "the accrual period cannot be negative; got -1"},
+         "the accrual period cannot be negative; got \u22121"},
     };
     for (const Case& c : cases) {
         ASSERT_FALSE(c.made.has_value()) << c.reason;

@@ -9,11 +9,11 @@ import { useEffect, useRef, useState } from 'preact/hooks';
 import type { ParamSpec, ParamValue } from '../../records/records';
 import { current_language } from '../../i18n/language';
 import { render_message } from '../../i18n/messages';
-import { format_fixed, localise_number } from '../../i18n/numbers';
+import { entry_number } from '../../i18n/numbers';
 import { read_number_text, stepped_number } from '../../state/number_text';
 
 function value_text(value: ParamValue | null | undefined): string {
-  return value && (value.kind === 'real' || value.kind === 'integer') ? localise_number(String(value.value)) : '';
+  return value && (value.kind === 'real' || value.kind === 'integer') ? entry_number(String(value.value)) : '';
 }
 
 export interface NumberFieldProps {
@@ -67,7 +67,7 @@ export function NumberField({ param, value, onValue, refused, refusal_id, unit, 
           return;
         }
         setMessage(null);
-        known.current = localise_number(String(reading.value));
+        known.current = entry_number(String(reading.value));
         onValue({ kind: integer ? 'integer' : 'real', value: reading.value });
     }
   };
@@ -77,7 +77,7 @@ export function NumberField({ param, value, onValue, refused, refusal_id, unit, 
     event.preventDefault();
     const current = value && (value.kind === 'real' || value.kind === 'integer') ? value.value : null;
     const step = stepped_number(text, current, integer, event.key === 'ArrowUp' ? 1 : -1, param.bounds, current_language());
-    if (step) edited(format_fixed(step.value, step.decimals));
+    if (step) edited(entry_number(step.value.toFixed(step.decimals)));
   };
 
   const on_blur = () => {

@@ -6,10 +6,10 @@
 import type { AssumptionRow, ComputeResult, EffectiveSchema, SimulationDiagnostics } from '../../records/records';
 import { sentence_lower } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
-import { format_count, format_fixed, format_plain, format_size } from '../../i18n/numbers';
+import { confidence_percent, format_count, format_fixed, format_plain, format_size } from '../../i18n/numbers';
 import { headline_value, recruited_value } from '../../state/headline';
 import { type History, entry_now } from '../../state/history';
-import { own_precision, target_label } from '../../state/targets';
+import { interval_alpha, own_precision, target_label } from '../../state/targets';
 import { role_label } from '../../ui/role_label';
 
 export type ItemKind = 'size' | 'power' | 'half_width' | 'detectable_effect' | 'assurance' | 'derived';
@@ -74,10 +74,10 @@ export function stage_word(stage: string): string {
 }
 
 function confidence_note(result: ComputeResult): string | null {
-  const alpha = row_of(result, 'alpha')?.value;
-  if (typeof alpha !== 'number') return null;
+  const alpha = interval_alpha(result);
+  if (alpha === null) return null;
   return render_message('results.half-width.confidence', 'at {level}% confidence', {
-    level: format_fixed(100 * (1 - alpha), 0),
+    level: confidence_percent(alpha),
   });
 }
 

@@ -8,10 +8,10 @@ import type { ParamSpec, ParamValue } from '../../records/records';
 import { fill_vector } from '../../display/vector_fill';
 import { current_language } from '../../i18n/language';
 import { render_message } from '../../i18n/messages';
-import { localise_number } from '../../i18n/numbers';
+import { entry_number } from '../../i18n/numbers';
 import { read_vector_cell } from '../../state/number_text';
 
-const number_text = (x: number) => localise_number(String(x));
+const number_text = (x: number) => entry_number(String(x));
 
 function vector_of(value: ParamValue | undefined): number[] | null {
   return value?.kind === 'vector' ? value.value : null;

@@ -27,8 +27,23 @@ describe('the remembered report choice', () => {
     const store = storage(null);
     const choice = { ...default_choice('en'), format: 'docx' as const, citationStyle: 'apa' as const, language: 'fr' as const };
     choice.sections = { ...choice.sections, validation: false };
-    write_choice(choice, store);
+    write_choice(choice, 'en', store);
     expect(read_choice('en', store)).toEqual(choice);
+  });
+
+  it.each([
+    ['French chosen under English, the interface still English', 'fr', 'en', 'en', 'fr'],
+    ['French chosen under French, the interface switched to English', 'fr', 'fr', 'en', 'en'],
+    ['English chosen under French, the interface switched to English', 'en', 'fr', 'en', 'en'],
+    ['English chosen under French, the interface still French', 'en', 'fr', 'fr', 'en'],
+  ] as const)('keeps the report language while the interface keeps its own: %s', (_, chosen, under, now, expected) => {
+    const store = storage(null);
+    write_choice({ ...default_choice(under), format: 'docx', language: chosen }, under, store);
+    expect(read_choice(now, store)).toMatchObject({ format: 'docx', language: expected });
+  });
+
+  it('takes the interface language over a report language stored without the one it was chosen under', () => {
+    expect(read_choice('en', storage('{"format":"docx","language":"fr"}'))).toMatchObject({ format: 'docx', language: 'en' });
   });
 
   it.each([

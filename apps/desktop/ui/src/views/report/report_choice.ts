@@ -1,6 +1,10 @@
 // The report dialog's remembered choice, read field by field from the web
 // view's storage, and the arithmetic of its preview pane: the zoom steps,
 // the zoom that fits a page to the pane and the page in view.
+//
+// The language setting covers new reports: a report language chosen in the
+// dialog is remembered with the interface language it was chosen under, and
+// holds only while the interface stays in that language.
 
 import type { Lang } from '../../i18n/language';
 import { type ReportChoice, SECTION_KEYS, default_choice } from '../../state/report_request';
@@ -41,13 +45,17 @@ export function read_choice(language: Lang, store: StorageLike | null = storage(
     format: stored.format === 'docx' || stored.format === 'markdown' ? stored.format : 'pdf',
     sections,
     citationStyle: stored.citationStyle === 'apa' || stored.citationStyle === 'harvard' ? stored.citationStyle : 'vancouver',
-    language: stored.language === 'en' || stored.language === 'fr' ? stored.language : language,
+    language:
+      (stored.language === 'en' || stored.language === 'fr') && stored.interfaceLanguage === language
+        ? stored.language
+        : language,
   };
 }
 
-export function write_choice(choice: ReportChoice, store: StorageLike | null = storage()): void {
+// The choice, with the interface language it was made under.
+export function write_choice(choice: ReportChoice, interface_language: Lang, store: StorageLike | null = storage()): void {
   try {
-    store?.setItem(REPORT_CHOICE_KEY, JSON.stringify(choice));
+    store?.setItem(REPORT_CHOICE_KEY, JSON.stringify({ ...choice, interfaceLanguage: interface_language }));
   } catch {
     // The choice still holds for this dialog.
   }

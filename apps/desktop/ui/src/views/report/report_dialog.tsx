@@ -132,7 +132,7 @@ export function ReportDialog(props: ReportDialogProps) {
   const zoom_keys = useRef<(key: 'in' | 'out' | 'fit') => void>(() => {});
 
   const generate = () => {
-    write_choice(choice);
+    write_choice(choice, props.language);
     props.generate(choice);
   };
 

@@ -99,6 +99,8 @@ describe('the values suggested around an entered one', () => {
     ['4 5\t6', 'en', [4, 5, 6]],
     ['0,25 0,3;; 1\u00a0000', 'fr', [0.25, 0.3, 1000]],
     ['1.5, x, , 2e-3, Infinity', 'en', [1.5, 0.002]],
+    ['\u22120,2; -0,1', 'fr', [-0.2, -0.1]],
+    ['\u22120.2, -0.1', 'en', [-0.2, -0.1]],
     ['', 'en', []],
   ])('reads %j in %s as %j', (text, lang, values) => {
     expect(read_values_text(text, lang)).toEqual(values);
