@@ -59,7 +59,9 @@ TEST(StoredTime, AnRfc3339DateTimeOfARealDayIsOneAndReadsAsItsInstantInUtc) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(utc_form(c.text), c.utc ? std::optional<std::string>(c.utc) : std::nullopt) << c.text;
-        if (c.utc) EXPECT_TRUE(is_date_time(c.text)) << c.text;
+        if (c.utc) {
+            EXPECT_TRUE(is_date_time(c.text)) << c.text;
+        }
     }
     EXPECT_FALSE(is_date_time("1900-02-29T12:00:00Z"));
 }
