@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <map>
 #include <set>
 #include <system_error>
 
@@ -59,6 +58,22 @@ std::expected<std::string, ProjectError> read_file(const std::filesystem::path& 
     return bytes;
 }
 
+// The bytes were read whole, so what the ZIP reader finds wrong with them is
+// the file's own fault, not the system's: a file cut short or another kind
+// of file is no archive, an altered entry does not unpack.
+ProjectError not_an_archive(const std::string& zip_text) {
+    return ProjectError::malformed(i18n::render(
+        "project.error.not-an-archive",
+        "the file is not a project bundle: it is cut short, altered or another kind of file ({e})",
+        {{"e", Arg::from(zip_text)}}));
+}
+
+ProjectError not_unpacked(const std::string& entry, const std::string& zip_text) {
+    return ProjectError::malformed(i18n::render("project.error.entry-damaged",
+                                                "entry `{entry}` does not unpack: it is altered or damaged ({e})",
+                                                {{"entry", Arg::from(entry)}, {"e", Arg::from(zip_text)}}));
+}
+
 // Reads entries as text within the limits, counting what they unpack to.
 class EntryTexts {
 public:
@@ -74,14 +89,14 @@ public:
         if (!bytes) {
             using Kind = ZipReader::ReadFailure::Kind;
             switch (bytes.error().kind) {
-                case Kind::unopenable: return std::unexpected(Failure{true, ProjectError::io(bytes.error().text)});
-                case Kind::archive: return std::unexpected(Failure{false, ProjectError::io(bytes.error().text)});
+                case Kind::unopenable: return std::unexpected(Failure{true, not_unpacked(name, bytes.error().text)});
+                case Kind::archive: return std::unexpected(Failure{false, not_unpacked(name, bytes.error().text)});
                 case Kind::too_large:
                     return std::unexpected(Failure{false, ProjectError::malformed(i18n::render(
                         "project.error.entry-too-large", "entry `{entry}` unpacks to more than {limit} MiB",
                         {{"entry", Arg::from(name)}, {"limit", Arg::integer(mebibytes(limits_.entry_bytes))}}))});
                 case Kind::longer:
-                    return std::unexpected(Failure{false, ProjectError::io(i18n::render(
+                    return std::unexpected(Failure{false, ProjectError::malformed(i18n::render(
                         "project.error.entry-longer", "entry `{entry}` unpacks to more than its header declares",
                         {{"entry", Arg::from(name)}}))});
             }
@@ -93,7 +108,7 @@ public:
                 {{"limit", Arg::integer(mebibytes(limits_.total_bytes))}}))});
         }
         if (!is_valid_utf8(*bytes)) {
-            return std::unexpected(Failure{false, ProjectError::io(i18n::render(
+            return std::unexpected(Failure{false, ProjectError::malformed(i18n::render(
                 "project.error.not-text", "entry `{entry}` is not UTF-8 text", {{"entry", Arg::from(name)}}))});
         }
         return std::move(*bytes);
@@ -256,28 +271,23 @@ std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const Bun
     const std::set<std::string, std::less<>> listed(project.manifest.scenario_order.begin(),
                                                     project.manifest.scenario_order.end());
     const bool held_to_list = known_format && !listed.empty();
-    // The entry each id came from: two scenarios of one id would open as
-    // one project that no save can write.
-    std::map<std::string, std::string, std::less<>> entry_of_id;
+    // Two scenarios may share an id, or hold one that cannot name an entry:
+    // such a project opens, and saving it again needs ids mended first.
+    std::set<std::string, std::less<>> ids;
     for (const std::string& name : scenario_entry_names(zip)) {
         auto scenario = read_scenario(zip, texts, name);
         if (!scenario) return std::unexpected(scenario.error());
-        const auto [earlier, first] = entry_of_id.emplace(scenario->id, name);
-        if (!first) {
-            return std::unexpected(ProjectError::malformed(i18n::render(
-                "project.error.id-twice", "entries `{first}` and `{second}` hold one scenario id, `{id}`",
-                {{"first", Arg::from(earlier->second)}, {"second", Arg::from(name)}, {"id", Arg::from(scenario->id)}})));
-        }
         if (held_to_list && !listed.contains(scenario->id)) {
             return std::unexpected(ProjectError::malformed(i18n::render(
                 "project.error.unlisted-scenario", "entry `{entry}` holds scenario `{id}`, which the manifest does not list",
                 {{"entry", Arg::from(name)}, {"id", Arg::from(scenario->id)}})));
         }
+        ids.insert(scenario->id);
         project.scenarios.push_back(std::move(*scenario));
     }
     if (held_to_list) {
         for (const std::string& id : project.manifest.scenario_order) {
-            if (entry_of_id.contains(id)) continue;
+            if (ids.contains(id)) continue;
             return std::unexpected(ProjectError::malformed(i18n::render(
                 "project.error.scenario-missing", "the manifest lists scenario `{id}`, which the bundle does not hold",
                 {{"id", Arg::from(id)}})));
@@ -302,7 +312,7 @@ std::expected<Project, ProjectError> load(const std::filesystem::path& path, con
 std::expected<Project, ProjectError> load_bytes(std::string bytes, const BundleLimits& limits) {
     if (bytes.size() > limits.file_bytes) return std::unexpected(file_too_large(limits));
     auto zip = ZipReader::open(std::move(bytes));
-    if (!zip) return std::unexpected(ProjectError::io(zip.error()));
+    if (!zip) return std::unexpected(not_an_archive(zip.error()));
     auto read = read_bundle(*zip, limits);
     if (!read) return std::unexpected(read.error());
     const std::uint32_t version = read->manifest.schema_version;

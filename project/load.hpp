@@ -8,15 +8,20 @@
 // of them unpack to are held to the limits below, and entry names that lead
 // out of the archive are refused; JSON nesting is capped by the JSON reader.
 // A name the reader looks up (the manifest, a scenario, a seal's document)
-// given to two entries is refused, and so are two scenarios of one id: the
-// first would win unseen, or the project would open and never save.
+// given to two entries is refused: the first would win unseen. Two
+// scenarios of one id, or an id that cannot name an entry, open as they
+// are; saving needs them mended first (save.hpp).
 // A bundle of a format this build reads holds what its manifest accounts
 // for and nothing else: an entry it does not account for, a scenario its
 // recorded order does not list, or a listed one that is missing, is refused
 // rather than opened unseen; so are symbolic links and names holding a
-// backslash or a control character (entry_names.hpp), a manifest whose
-// times are not times, or that lists a scenario twice or gives two seals one
-// document (manifest_rules.hpp). Every refusal names its entry.
+// backslash or a control character (entry_names.hpp), and a manifest whose
+// times are not date-times or that gives two seals one document
+// (manifest_rules.hpp). Every refusal names its entry.
+//
+// Failures are of the I/O kind only where the system fails to read the
+// file; a file read whole that is no archive, or whose entries do not
+// unpack or are not text, is malformed.
 
 #include <cstdint>
 #include <expected>

@@ -25,8 +25,8 @@ struct Manifest {
     std::string app_version;
     std::string name;
     std::string notes;
-    // Times as the shell wrote them (stored_time.hpp): opening refuses any
-    // other form (manifest_rules.hpp).
+    // RFC 3339 date-times, kept as written (stored_time.hpp): opening
+    // refuses a text that is none (manifest_rules.hpp).
     std::string created;
     std::string modified;
     // Filled by saving from the scenarios and seals, emptied by opening once

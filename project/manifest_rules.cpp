@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 
 #include "core/i18n/render.hpp"
@@ -27,7 +26,7 @@ std::string shown_value(std::string_view value) {
 }
 
 std::optional<ProjectError> not_a_time(std::string_view member, std::string_view value) {
-    if (is_stored_time(value)) return std::nullopt;
+    if (is_date_time(value)) return std::nullopt;
     return ProjectError::malformed(i18n::render(
         "project.error.not-a-time",
         "entry `manifest.json`: `{member}` holds `{value}`, which is not a date and time such as "
@@ -40,13 +39,6 @@ std::optional<ProjectError> not_a_time(std::string_view member, std::string_view
 std::optional<ProjectError> refused_manifest(const Manifest& manifest) {
     if (auto refused = not_a_time("created", manifest.created)) return refused;
     if (auto refused = not_a_time("modified", manifest.modified)) return refused;
-    std::set<std::string_view> listed;
-    for (const std::string& id : manifest.scenario_order) {
-        if (listed.insert(id).second) continue;
-        return ProjectError::malformed(i18n::render(
-            "project.error.order-repeats", "entry `manifest.json` lists scenario `{id}` twice in `scenario_order`",
-            {{"id", Arg::from(shown_name(id))}}));
-    }
     // The seal, counted from 1, whose document each entry holds.
     std::map<std::string_view, std::int64_t> seal_of_file;
     for (std::size_t i = 0; i < manifest.seals.size(); ++i) {

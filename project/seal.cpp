@@ -94,7 +94,7 @@ std::optional<std::string> sealed_time(const Seal& seal) {
     const auto parsed = json::parse(seal.document);
     if (!parsed) return std::nullopt;
     const json::Value* time = member(*parsed, "sealed_at");
-    if (time == nullptr || !time->is_string() || !is_stored_time(time->as_string())) return std::nullopt;
+    if (time == nullptr || !time->is_string() || !is_date_time(time->as_string())) return std::nullopt;
     return std::string(time->as_string());
 }
 

@@ -31,8 +31,8 @@ bool seal_matches(const Seal& seal, const Project& project);
 // The time of sealing that the seal's document holds, which its digest
 // covers (the seal's own sealed_at is a copy kept beside the document, and
 // a file edited by hand can change it alone): the document's "sealed_at"
-// when it is a time in the stored form (stored_time.hpp); none when the
-// document is not a JSON object or holds no such time.
+// as written when it is an RFC 3339 date-time (stored_time.hpp); none when
+// the document is not a JSON object or holds no such time.
 std::optional<std::string> sealed_time(const Seal& seal);
 
 // The plan content {"notes","scenarios"}: every scenario as its JSON value, in

@@ -164,6 +164,19 @@ void push_parameters(std::vector<AssumptionRow>& rows, const EffectiveSchema& sc
     }
 }
 
+// A value of the chosen variant comes back from the canonical one a rounding
+// away from what was entered (a coefficient of variation of 1e10 read back
+// from its log-scale SD as 9999999999.99997): the row shows the entered
+// number when the one read back is that number to within 1e-9 of it. A value
+// the run changed (a solved effect, a modifier's transform) is read back.
+double as_entered_in_variant(const Canonicalised& canonical, bool chosen, const IdValue& pair) {
+    if (!chosen || canonical.solved_ids.contains(pair.id)) return pair.value;
+    const double* entered = find_in(canonical.as_entered, pair.id);
+    if (entered == nullptr || !(std::abs(*entered - pair.value) <= 1e-9 * std::abs(*entered)))
+        return pair.value;
+    return *entered;
+}
+
 bool has_row(const std::vector<AssumptionRow>& rows, std::string_view id) {
     return std::ranges::find(rows, id, &AssumptionRow::param_id) != rows.end();
 }
@@ -209,7 +222,8 @@ std::expected<void, ComputeError> push_variants(std::vector<AssumptionRow>& rows
                 } else {
                     role = ParamRole::derived;
                 }
-                rows.push_back(variant_row(schema, pair.id, pair.value, role));
+                rows.push_back(variant_row(
+                    schema, pair.id, as_entered_in_variant(canonical, v.id == chosen, pair), role));
             }
         }
     }

@@ -25,6 +25,10 @@ struct Canonicalised {
     IdMap<std::string> chosen_variants;
     // The parameters whose value came from their schema default.
     IdSet defaulted_ids;
+    // The size axes entered below their smallest size (but at 1 or more),
+    // which a computation refuses with the method's reason
+    // (short_sizes.hpp); a form pass holds no such size.
+    IdSet below_smallest;
     // Filled by the computation: values a search solved for, and values a
     // modifier derived.
     IdSet solved_ids;

@@ -12,6 +12,7 @@
 #include "core/engine/run.hpp"
 #include "core/engine/shown_inputs.hpp"
 #include "core/engine/size_objective.hpp"
+#include "core/engine/short_sizes.hpp"
 #include "core/engine/size_search.hpp"
 #include "core/engine/solve_axis.hpp"
 #include "core/engine/unconsumed_goals.hpp"
@@ -225,6 +226,8 @@ std::expected<DesignCurve, ComputeError> drawn_curve(
                         prepared->analysis,
                         &record,
                         &hooks.cancelled};
+    if (auto refused = short_size_refusal(at, schema, *canonical, sizes, kind))
+        return std::unexpected(std::move(*refused));
     const auto n_op =
         operating_size({at, schema, *canonical, nums, sizes, target, kind, record}, axis);
     if (!n_op) return std::unexpected(n_op.error());

@@ -16,15 +16,14 @@ ComputeError unreached(std::string detail) {
 }
 
 // Where an effect lies, as a phrase: in the field it is read in, or as a
-// bare value.
-std::string where_words(const ShownEffect& effect) {
-    if (effect.label.empty()) {
-        return i18n::render("core.effect.where.unlabelled", "at an effect of {at}",
-                            {{"at", Arg::num(effect.value)}});
-    }
-    return i18n::render(
-        "core.effect.where", "where “{field}” is {at}",
-        {{"field", Arg::from(field_label(effect.label))}, {"at", Arg::num(effect.value)}});
+// bare value. The value the test compares against is often entered (a null
+// sensitivity of 0.999999999), and is quoted as entered.
+std::string where_words(const ShownEffect& effect, bool at_null = false) {
+    const Arg at = at_null ? Arg::entered(effect.value) : Arg::num(effect.value);
+    if (effect.label.empty())
+        return i18n::render("core.effect.where.unlabelled", "at an effect of {at}", {{"at", at}});
+    return i18n::render("core.effect.where", "where “{field}” is {at}",
+                        {{"field", Arg::from(field_label(effect.label))}, {"at", at}});
 }
 
 }  // namespace
@@ -33,9 +32,9 @@ ComputeError effect_unreached(const EffectSeen& seen) {
     const bool peaked = seen.best_power > seen.last_power;
     const ShownEffect& at = peaked ? seen.best_at : seen.last_at;
     const std::initializer_list<i18n::NamedArg> args = {
-        {"power", Arg::num(peaked ? seen.best_power : seen.last_power)},
+        {"power", Arg::apart(peaked ? seen.best_power : seen.last_power, seen.goal)},
         {"where", Arg::from(where_words(at))},
-        {"goal", Arg::num(seen.goal)}};
+        {"goal", Arg::entered(seen.goal)}};
     if (peaked) {
         return unreached(i18n::render(
             "core.effect.unreached.peak",
@@ -82,16 +81,16 @@ ComputeError effect_no_smallest(double goal, double power_at_null, double alpha,
             "the target power {target} is not above the power at no effect, {at_zero} (the "
             "significance level): every effect is detected at least that often, so there is no "
             "smallest one",
-            {{"target", Arg::num(goal)}, {"at_zero", Arg::num(power_at_null)}}));
+            {{"target", Arg::entered(goal)}, {"at_zero", Arg::apart(power_at_null, goal)}}));
     }
     return unreached(i18n::render(
         "core.effect.no-smallest.above-level",
         "the power is already {at_zero} {where}, next to the value the test compares against, "
         "and not below the target power {target}, so there is no smallest effect that reaches "
         "it. Enter a higher target power, or a smaller sample",
-        {{"at_zero", Arg::num(power_at_null)},
-         {"where", Arg::from(where_words(null))},
-         {"target", Arg::num(goal)}}));
+        {{"at_zero", Arg::apart(power_at_null, goal)},
+         {"where", Arg::from(where_words(null, true))},
+         {"target", Arg::entered(goal)}}));
 }
 
 ComputeError effect_equivalence_short(double goal, double power_at_null) {
@@ -100,7 +99,7 @@ ComputeError effect_equivalence_short(double goal, double power_at_null) {
         "at a true difference of zero the equivalence power is {at_zero}, below the target "
         "{target}: no true difference reaches the target at this size, and a larger sample or a "
         "wider margin would be needed",
-        {{"at_zero", Arg::num(power_at_null)}, {"target", Arg::num(goal)}}));
+        {{"at_zero", Arg::apart(power_at_null, goal)}, {"target", Arg::entered(goal)}}));
 }
 
 ComputeError effect_bound_at_null(bool above, double null) {
@@ -118,7 +117,31 @@ ComputeError effect_all_reach(double goal, double power) {
         "every effect this design admits in that direction, down to the smallest, reaches the "
         "target power {goal} at this size (the power there is already {power}), so there is no "
         "smallest one; a smaller sample would answer the question",
-        {{"goal", Arg::num(goal)}, {"power", Arg::num(power)}}));
+        {{"goal", Arg::entered(goal)}, {"power", Arg::apart(power, goal)}}));
+}
+
+ComputeError effect_no_rise(double goal, double power_at_null, const ShownEffect& null) {
+    return unreached(i18n::render(
+        "core.effect.unreached.no-rise",
+        "no effect in the direction the test looks for raises the power above {power}, its "
+        "value next to the value the test compares against ({where}), so no effect reaches the "
+        "target power {goal} at this size: the design cannot tell an effect from none. Enter a "
+        "larger sample, or check the other values entered",
+        {{"power", Arg::apart(power_at_null, goal)},
+         {"where", Arg::from(where_words(null, true))},
+         {"goal", Arg::entered(goal)}}));
+}
+
+ComputeError effect_no_room(bool above, const ShownEffect& null) {
+    const std::string direction = above ? i18n::render("core.effect.direction.above", "above")
+                                        : i18n::render("core.effect.direction.below", "below");
+    return unreached(i18n::render(
+        "core.effect.no-room",
+        "the values entered leave the effect too little room {direction} the value the test "
+        "compares against ({where}) for any effect to be found: the method refuses even the "
+        "smallest the search tries. Check the values entered that bound the effect, such as a "
+        "rate at the end of its range",
+        {{"direction", Arg::from(direction)}, {"where", Arg::from(where_words(null, true))}}));
 }
 
 }  // namespace sorvelt::engine

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/engine/power_diagnosis.hpp"
+#include "core/i18n/carried_digits.hpp"
 #include "core/numeric/solver/brent.hpp"
 #include "core/numeric/solver/objective.hpp"
 
@@ -215,18 +217,41 @@ ShownEffect shown(const ShowEffect& show, double effect) {
 // departure): the crossing past a peak between them, or the refusal naming
 // the highest power and where, or the edge where the power still rises and
 // why the search stopped there.
+// refused is the departure beyond the last step where the method answered
+// no power, when the search closed in on that edge.
 std::expected<double, ComputeError> short_of_target(EffectObjective& g, const EffectPlan& plan,
                                                     double s, const std::vector<Step>& steps,
                                                     double goal, EffectSeen::Edge edge,
-                                                    const ShowEffect& show) {
+                                                    const ShowEffect& show,
+                                                    std::optional<double> refused = {}) {
     const auto peak = across_a_peak(g, plan.null, s, steps, false);
     if (!peak) return std::unexpected(peak.error());
     if (peak->crossing) return *peak->crossing;
+    const Step& first = steps.front();
     const Step& last = steps.back();
     const Step& highest = peak->highest.value > last.value + peak_margin ? peak->highest : last;
+    // No effect does better than the one next to the null: the design cannot
+    // tell an effect from none at this size, wherever the search stopped.
+    if (peak->highest.value <= first.value + peak_margin)
+        return std::unexpected(effect_no_rise(goal, first.value + goal, shown(show, plan.null)));
+    // The edge is quoted as it stands: a parameter's bound itself, and the
+    // limit the search closed in on as the shortest decimal between the last
+    // effect admitted and the first refused (0, not 3.46945e-18).
+    ShownEffect at_last = shown(show, plan.null + s * last.departure);
+    if (edge == EffectSeen::Edge::bound) {
+        at_last = shown(show, s > 0 ? plan.maximum : plan.minimum);
+    } else if (refused) {
+        const ShownEffect beyond = shown(show, plan.null + s * *refused);
+        at_last.value = i18n::shortest_between(at_last.value, beyond.value);
+        // A limit within a rounding of the null's size from 0 is 0: a hazard
+        // ratio of 5.55112e-17 is where 1 − ratio rounds to 1.
+        const double scale = std::fabs(shown(show, plan.null).value);
+        if (std::fabs(at_last.value) <= 8 * std::numeric_limits<double>::epsilon() * scale)
+            at_last.value = 0;
+    }
     return std::unexpected(effect_unreached(
         EffectSeen{goal, highest.value + goal, shown(show, plan.null + s * highest.departure),
-                   last.value + goal, shown(show, plan.null + s * last.departure), edge}));
+                   last.value + goal, std::move(at_last), edge}));
 }
 
 }  // namespace
@@ -246,11 +271,13 @@ EffectPlan effect_search(std::span<const ParamSpec> params, const Method& kernel
         if (const auto* integer = std::get_if<ParamType::Integer>(&kind)) bounds = &integer->bounds;
         if (bounds && bounds->min) {
             plan.has_min = true;
+            plan.minimum = *bounds->min;
             plan.room_below = plan.null - *bounds->min;
             plan.probe = plan.null > *bounds->min;
         }
         if (bounds && bounds->max) {
             plan.has_max = true;
+            plan.maximum = *bounds->max;
             plan.room_above = *bounds->max - plan.null;
         }
     }
@@ -264,10 +291,23 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
                                                  const ShowEffect& show) {
     EffectObjective g(at, target_power, sizes, plan.null);
 
+    // A first step the method refuses as invalid (a control rate of
+    // 0.999999999 under a rate of 1) means the values entered leave the effect
+    // less room than that: that is the refusal, not the method's words about
+    // an effect the user never entered. The direction is named as the field
+    // the effect is shown in moves (a hazard reduction above 0 is a hazard
+    // ratio below 1). Any other error ends the search as it is.
+    const auto refused_first = [&](const ComputeError& error, double sign) {
+        if (!std::holds_alternative<ComputeError::InvalidParameter>(error.kind))
+            return std::unexpected(error);
+        const ShownEffect at_null = shown(show, plan.null);
+        const bool above = shown(show, plan.null + sign * first_step).value > at_null.value;
+        return std::unexpected(effect_no_room(above, at_null));
+    };
     double factor = 1.0;
     if (plan.probe) {
         const auto probed = g(first_step * plan.sign);
-        if (!probed) return probed;
+        if (!probed) return refused_first(probed.error(), plan.sign);
         const double y0 = *probed;
         switch (at.analysis.frame.kind) {
         case FrameKind::superiority_margin:
@@ -296,7 +336,7 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
     if (!(room > first_step)) return std::unexpected(effect_bound_at_null(s > 0, plan.null));
 
     const auto first = g(first_step * s);
-    if (!first) return first;
+    if (!first) return refused_first(first.error(), s);
     if (const auto checked = solver::finite(label, *first, first_step); !checked) return checked;
     const bool y1_above = *first > 0;
     if (*first == 0) return plan.null + first_step * s;
@@ -384,7 +424,7 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
         lo = mid;
     }
     if (y1_above) return all_reach();
-    return short_of_target(g, plan, s, steps, target_power, EffectSeen::Edge::method, show);
+    return short_of_target(g, plan, s, steps, target_power, EffectSeen::Edge::method, show, hi);
 }
 
 }  // namespace sorvelt::engine

@@ -45,6 +45,10 @@ struct EffectPlan {
     // Whether solve_effect probes next to the null to settle the direction;
     // not when the null sits on the minimum.
     bool probe = true;
+    // The bounds themselves, which a refusal quotes as they stand rather
+    // than as null + room.
+    double maximum = 0.0;
+    double minimum = 0.0;
 
     bool operator==(const EffectPlan&) const = default;
 };

@@ -72,6 +72,8 @@ struct Profile {
     double best_at;
     // The highest power lies strictly between lo and top.
     bool interior = false;
+    // The lowest power seen at lo, its doublings and top.
+    double lowest = 0;
 };
 
 // The size within (a, b) where the power is highest, by thirds of the
@@ -136,6 +138,7 @@ std::expected<Profile, ComputeError> profile(SizeObjective f, double lo, double 
     const auto peak = std::max_element(powers.begin(), powers.end());
     const std::size_t i = static_cast<std::size_t>(peak - powers.begin());
     Profile out{lo, top, powers.front(), powers.back(), *peak, sizes[i]};
+    out.lowest = *std::min_element(powers.begin(), powers.end());
     out.interior = i > 0 && i + 1 < sizes.size() &&
                    *peak - *std::min_element(powers.begin(), powers.end()) > flat;
     if (!out.interior) return out;
@@ -152,14 +155,40 @@ ComputeError unreached(const UnreachedTarget& search, std::string detail) {
     return ComputeError::no_solution(std::string(search.failure_name), std::move(detail));
 }
 
-// An exact test whose power stays at the level up to its top.
+// An exact test whose power stays at the level up to its top. toward: the
+// effect is known to lie off the value the test compares against, on the
+// side the test looks for, so that only its size can be the cause.
 ComputeError exact_at_level(const UnreachedTarget& search, const Profile& p, bool at_limit,
-                            std::string_view along) {
-    const std::initializer_list<i18n::NamedArg> args = {{"alpha", Arg::num(search.analysis.alpha)},
-                                                        {"top", Arg::num(p.top)},
-                                                        {"along", Arg::from(along)},
-                                                        {"power", Arg::num(p.power_top)},
-                                                        {"goal", Arg::num(search.goal)}};
+                            std::string_view along, bool toward) {
+    const std::initializer_list<i18n::NamedArg> args = {
+        {"alpha", Arg::num(search.analysis.alpha)},
+        {"top", Arg::num(p.top)},
+        {"along", Arg::from(along)},
+        {"power", Arg::apart(p.power_top, search.goal)},
+        {"goal", Arg::entered(search.goal)}};
+    if (toward) {
+        return unreached(
+            search,
+            at_limit
+                ? i18n::render(
+                      "core.solve.unreached.at-level-limit.too-small",
+                      "the power is no more than the significance level {alpha} at any size up "
+                      "to {top} {along}, the largest this method admits (it is {power} there), "
+                      "so no size it admits reaches the target {goal}: the effect entered is not "
+                      "the value the test compares against, but too small to be detected within "
+                      "that size. Enter a larger effect, or size the study by a method without "
+                      "that limit",
+                      args)
+                : i18n::render(
+                      "core.solve.unreached.at-level-discrete.too-small",
+                      "the power is no more than the significance level {alpha} at any size up "
+                      "to {top} {along}, where the search of an exact test stops (it is {power} "
+                      "there), so no size reaches the target {goal}: the effect entered is not "
+                      "the value the test compares against, but with the other values entered "
+                      "no study of that size detects it. Enter a larger effect, or other values "
+                      "that make each unit more informative",
+                      args));
+    }
     if (at_limit) {
         return unreached(
             search,
@@ -188,14 +217,16 @@ ComputeError exact_at_level(const UnreachedTarget& search, const Profile& p, boo
 // What the search saw, as the opening of the explanation.
 enum class Seen { flat, falling, rising };
 
-std::string seen_words(Seen seen, const Profile& p, bool duration, std::string_view along) {
+std::string seen_words(Seen seen, const Profile& p, bool duration, std::string_view along,
+                       double goal) {
     // A falling power is named at its highest, a flat or rising one at the top.
     const double power = seen == Seen::falling ? p.best : p.power_top;
-    const std::initializer_list<i18n::NamedArg> args = {{"power", Arg::num(power)},
-                                                        {"lo", Arg::num(p.lo)},
-                                                        {"at", Arg::num(p.best_at)},
-                                                        {"power_top", Arg::num(p.power_top)},
-                                                        {"along", Arg::from(along)}};
+    const std::initializer_list<i18n::NamedArg> args = {
+        {"power", Arg::apart(power, goal)},
+        {"lo", Arg::num(p.lo)},
+        {"at", Arg::num(p.best_at)},
+        {"power_top", Arg::apart(p.power_top, goal)},
+        {"along", Arg::from(along)}};
     switch (seen) {
         case Seen::flat:
             return duration ? i18n::render("core.solve.unreached.seen.flat.duration",
@@ -230,6 +261,26 @@ std::string seen_words(Seen seen, const Profile& p, bool duration, std::string_v
                                       args);
     }
     return {};
+}
+
+// A power that only wavers about the level: how far from it it moves.
+std::string near_level_words(const Profile& p, double alpha, bool duration,
+                             std::string_view along) {
+    const double spread = std::max(std::abs(p.best - alpha), std::abs(p.lowest - alpha));
+    const std::initializer_list<i18n::NamedArg> args = {{"spread", Arg::num(spread)},
+                                                        {"alpha", Arg::num(alpha)},
+                                                        {"lo", Arg::num(p.lo)},
+                                                        {"along", Arg::from(along)}};
+    return duration ? i18n::render("core.solve.unreached.seen.level.duration",
+                                   "the power moves no further than {spread} from the "
+                                   "significance level {alpha} for any {along} from {lo} up to "
+                                   "the longest searched",
+                                   args)
+                    : i18n::render("core.solve.unreached.seen.level",
+                                   "the power moves no further than {spread} from the "
+                                   "significance level {alpha} at any size from {lo} up to the "
+                                   "largest searched ({along})",
+                                   args);
 }
 
 // What lies beyond the sizes tried: the largest searched, or the method's
@@ -299,6 +350,27 @@ std::string at_level_cause(const UnreachedTarget& search, const std::string& bey
                         args);
 }
 
+// The power stays at the level, and the effect entered may point the other
+// way for all the diagnosis knows.
+std::string at_level_or_other_way_cause(const UnreachedTarget& search, const std::string& beyond) {
+    if (search.effect_on_null.value_or(false) || search.two_sided)
+        return at_level_cause(search, beyond);
+    return i18n::render("core.solve.unreached.cause.too-close-or-other-way",
+                        "the effect entered is so close to the value the test compares against "
+                        "that the size it needs lies beyond {beyond}, or it points the other way "
+                        "from the one the test looks for. Check its direction, or enter the "
+                        "smallest effect worth detecting",
+                        {{"beyond", Arg::from(beyond)}});
+}
+
+// The truth lies where the test's hypothesis holds, unless the test is
+// two-sided and the effect entered is off its null: then it can only be too
+// close to it.
+std::string below_level_cause(const UnreachedTarget& search, const std::string& beyond) {
+    if (search.two_sided && search.effect_on_null == false) return at_level_cause(search, beyond);
+    return null_region_cause(search);
+}
+
 std::string too_small_cause(const UnreachedTarget& search, bool at_limit, std::string_view along,
                             const std::string& beyond) {
     if (search.duration && !at_limit) {
@@ -320,8 +392,8 @@ std::string no_gain_cause() {
                         "the other values entered");
 }
 
-std::string peak_cause(double peak, bool duration) {
-    const std::initializer_list<i18n::NamedArg> args = {{"power", Arg::num(peak)}};
+std::string peak_cause(double peak, double goal, bool duration) {
+    const std::initializer_list<i18n::NamedArg> args = {{"power", Arg::apart(peak, goal)}};
     return duration ? i18n::render("core.solve.unreached.cause.peak.duration",
                                    "no length does better than that peak. Enter a target power of "
                                    "at most {power}, or a larger study",
@@ -336,7 +408,7 @@ ComputeError explained(const UnreachedTarget& search, std::string_view along, st
                        std::string cause) {
     const std::initializer_list<i18n::NamedArg> args = {{"seen", Arg::from(std::move(seen))},
                                                         {"along", Arg::from(along)},
-                                                        {"goal", Arg::num(search.goal)},
+                                                        {"goal", Arg::entered(search.goal)},
                                                         {"cause", Arg::from(std::move(cause))}};
     return unreached(search, search.duration
                                  ? i18n::render("core.solve.unreached.duration",
@@ -412,7 +484,15 @@ ComputeError diagnose_unreached(SizeObjective f, const UnreachedTarget& search,
         if (!at_top) return is_cancelled(at_top.error()) ? at_top.error() : search_error;
         const double power_top = *at_top + search.goal;
         if (power_top > level || power_top >= search.goal) return search_error;
-        return exact_at_level(search, Profile{lo, top, 0, power_top, 0, 0}, at_limit, along);
+        const auto at_lo = f(lo);
+        if (!at_lo) return is_cancelled(at_lo.error()) ? at_lo.error() : search_error;
+        const double power_lo = *at_lo + search.goal;
+        // Off the null, a power that grows from lo to top (however slowly)
+        // or a two-sided test looks the effect's way: only its size is short.
+        const bool toward = search.effect_on_null == false &&
+                            (search.two_sided || power_top > power_lo + alpha * 1e-6);
+        return exact_at_level(search, Profile{lo, top, power_lo, power_top, 0, 0}, at_limit, along,
+                              toward);
     }
 
     const double tolerance = alpha * 1e-6;
@@ -423,26 +503,35 @@ ComputeError diagnose_unreached(SizeObjective f, const UnreachedTarget& search,
     const std::string beyond = beyond_words(p, at_limit, search.duration, along);
     const bool flat = std::abs(p.power_top - p.power_lo) <= tolerance &&
                       std::abs(p.best - p.power_lo) <= tolerance;
+    const double goal = search.goal;
     if (flat) {
-        std::string words = seen_words(Seen::flat, p, search.duration, along);
+        std::string words = seen_words(Seen::flat, p, search.duration, along, goal);
         // At the level the effect sits on the null, or next to it; well
         // below it the truth lies where the hypothesis holds.
         if (p.power_top >= 0.5 * alpha && p.power_top <= level)
             return explained(search, along, std::move(words), at_level_cause(search, beyond));
         if (p.power_top < 0.5 * alpha)
-            return explained(search, along, std::move(words), null_region_cause(search));
+            return explained(search, along, std::move(words), below_level_cause(search, beyond));
         return explained(search, along, std::move(words), no_gain_cause());
+    }
+    // A power that wavers about the level by no more than its rounding (an
+    // exact correlation of 1e-8 at a billion pairs) neither falls nor rises:
+    // the effect is too close to the null for the sizes searched.
+    const double wavering = 1e-3 * alpha;
+    if (std::abs(p.best - alpha) <= wavering && std::abs(p.lowest - alpha) <= wavering) {
+        return explained(search, along, near_level_words(p, alpha, search.duration, along),
+                         at_level_or_other_way_cause(search, beyond));
     }
     const bool falls = p.best > p.power_top + tolerance && (p.interior || p.best_at == p.lo);
     if (falls) {
-        std::string words = seen_words(Seen::falling, p, search.duration, along);
-        return explained(
-            search, along, std::move(words),
-            p.power_top <= level ? null_region_cause(search) : peak_cause(p.best, search.duration));
+        std::string words = seen_words(Seen::falling, p, search.duration, along, goal);
+        return explained(search, along, std::move(words),
+                         p.power_top <= level ? below_level_cause(search, beyond)
+                                              : peak_cause(p.best, goal, search.duration));
     }
     // Still at the level where the search ends: the effect on a limit the
     // power only approaches (two one-sided tests), or next to one.
-    return explained(search, along, seen_words(Seen::rising, p, search.duration, along),
+    return explained(search, along, seen_words(Seen::rising, p, search.duration, along, goal),
                      p.power_top <= level ? at_level_cause(search, beyond)
                                           : too_small_cause(search, at_limit, along, beyond));
 }
@@ -454,8 +543,8 @@ ComputeError peak_unreached(const DurationScan& scan, double goal, std::string_v
         goal, SizeSearch::continuous, analysis, axis_label, failure_name, 0, true};
     const Profile p{0, scan.top_at, 0, scan.top + goal, scan.best + goal, scan.best_at, true};
     const std::string along = along_axis(axis_label);
-    return explained(search, along, seen_words(Seen::falling, p, true, along),
-                     peak_cause(p.best, true));
+    return explained(search, along, seen_words(Seen::falling, p, true, along, goal),
+                     peak_cause(p.best, goal, true));
 }
 
 }  // namespace sorvelt::engine

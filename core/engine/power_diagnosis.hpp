@@ -22,7 +22,10 @@
 //   flat at the level    the effect sits on the value the test compares
 //                        against (the method's null, moved by the frame's
 //                        margin), or is so close to it that the size it
-//                        needs lies beyond the largest size searched
+//                        needs lies beyond the largest size searched; a
+//                        power that only wavers about the level by its
+//                        rounding (within a thousandth of the level) is read
+//                        as flat, not as falling or rising
 //   flat below the level, falling to the level, or a hump ending there
 //                        the truth lies where the test's hypothesis holds:
 //                        the effect points the other way, or under an
@@ -34,7 +37,14 @@
 //                        size searched, or beyond the method's own limit
 //   exact test at the level
 //                        at-level-discrete, or at-level-limit where the
-//                        method's own limit is the top
+//                        method's own limit is the top; an effect known to
+//                        lie off the value the test compares against, on
+//                        the side it looks for (a two-sided test, or a power
+//                        that rises from lo to top), is too small for the
+//                        largest size searched
+//
+// An effect entered off the null of a two-sided test of equality is never
+// said to point the other way.
 //
 // The diagnosis never makes things worse: when one of its evaluations fails,
 // when lo exceeds the cap, when the power at top does meet the target (the
@@ -80,6 +90,9 @@ struct UnreachedTarget {
     // ratio"), named when the true value lies outside equivalence limits;
     // empty when unknown.
     std::string_view margin_label = {};
+    // A two-sided test of equality: an effect off the value it compares
+    // against cannot point the other way.
+    bool two_sided = false;
 };
 
 // f is the search's power objective (power − goal).
@@ -134,6 +147,16 @@ ComputeError effect_equivalence_short(double goal, double power_at_null);
 
 // The parameter's bound sits on its null in the direction searched.
 ComputeError effect_bound_at_null(bool above, double null);
+
+// No effect along the direction searched raises the power above its value
+// next to the null (the effect shown at the null): at this size the design
+// cannot tell an effect from none.
+ComputeError effect_no_rise(double goal, double power_at_null, const ShownEffect& null);
+
+// The values entered leave the effect less room along the direction searched
+// than the search's first step (above the null, as the effect is shown, when
+// above): the method refuses even that.
+ComputeError effect_no_room(bool above, const ShownEffect& null);
 
 // Every effect from the first step to the edge reaches the goal.
 ComputeError effect_all_reach(double goal, double power);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/base/non_finite_count.hpp"
+#include "core/engine/blamed_input.hpp"
 #include "core/engine/canonicalise.hpp"
 #include "core/engine/effect_scale.hpp"
 #include "core/engine/effect_search.hpp"
@@ -15,6 +16,7 @@
 #include "core/engine/preparation.hpp"
 #include "core/engine/result_assembly.hpp"
 #include "core/engine/run_state.hpp"
+#include "core/engine/short_sizes.hpp"
 #include "core/engine/shown_inputs.hpp"
 #include "core/engine/size_objective.hpp"
 #include "core/engine/size_search.hpp"
@@ -407,7 +409,8 @@ Step solve_target(RunState& s, SizeSearch kind) {
 std::expected<ComputeResult, ComputeError> run_steps(
     const Method& kernel, std::span<const Modifier* const> modifiers, const EffectiveSchema& schema,
     InferenceTarget target, const RawValues& values, std::optional<std::uint64_t> seed,
-    const std::optional<SimulationSpec>& simulation, const ProgressHooks& hooks) {
+    const std::optional<SimulationSpec>& simulation, const ProgressHooks& hooks,
+    bool& canonicalised) {
     const SimulationSpec spec = simulation.value_or(SimulationSpec{});
     if (auto valid = spec.validate(); !valid) return std::unexpected(std::move(valid).error());
     if (auto offered = declared_and_available(kernel, schema, target); !offered)
@@ -415,6 +418,7 @@ std::expected<ComputeResult, ComputeError> run_steps(
 
     auto canonical = canonicalise(schema, kernel, values, false, target);
     if (!canonical) return std::unexpected(std::move(canonical).error());
+    canonicalised = true;
     if (auto offered = offered_under(schema, target, canonical->values.choices); !offered)
         return std::unexpected(std::move(offered).error());
 
@@ -458,6 +462,8 @@ std::expected<ComputeResult, ComputeError> run_steps(
     // Refused here as well as before each evaluation: a method's own ceilings
     // and warnings compute critical values outside the evaluations.
     if (auto refused = usable_alpha(s.analysis)) return std::unexpected(std::move(*refused));
+    if (auto refused = short_size_refusal(s.evaluation(), schema, s.canonical, s.sizes, kind))
+        return std::unexpected(std::move(*refused));
     if (auto solved = solve_target(s, kind); !solved)
         return std::unexpected(std::move(solved).error());
     return assemble_result(s);
@@ -470,20 +476,25 @@ std::expected<ComputeResult, ComputeError> run(
     InferenceTarget target, const RawValues& values, std::optional<std::uint64_t> seed,
     const std::optional<SimulationSpec>& simulation, const ProgressHooks& hooks) {
     const std::uint64_t written = non_finite_numbers_written();
+    bool canonicalised = false;
     auto result = refusing_law_stops(schema, values, target_name(target), [&] {
-        return run_steps(kernel, modifiers, schema, target, values, seed, simulation, hooks);
+        return run_steps(kernel, modifiers, schema, target, values, seed, simulation, hooks,
+                         canonicalised);
     });
     // Only an answer made while a number that is not finite was written as
     // text can show one: the others are not scanned.
     if (non_finite_numbers_written() != written)
         result = shown_finite(std::move(result), schema, values, target);
     // A value missing under a group's canonical name is asked for as the
-    // chosen variant enters it; a required value missing under its own id
-    // may have been entered under a misspelt one, whose warning the refusal
-    // would otherwise lose.
+    // chosen variant enters it; the method's refusals of a canonical value
+    // name the field it was entered in, while the conversion's own refusals
+    // name what they name; a required value missing under its own id may
+    // have been entered under a misspelt one, whose warning the refusal would
+    // otherwise lose.
     if (!result) {
-        return std::unexpected(with_misspelt_entry(
-            missing_as_entered(std::move(result).error(), schema, values), schema, values));
+        ComputeError error = missing_as_entered(std::move(result).error(), schema, values);
+        if (canonicalised) error = blamed_as_entered(std::move(error), schema, values);
+        return std::unexpected(with_misspelt_entry(std::move(error), schema, values));
     }
     return result;
 }

@@ -54,7 +54,10 @@ std::vector<ParamSpec> size_axis_params(std::span<const SizeAxis> axes) {
         spec.label = axis.label;
         spec.help = axis_help(axis, solvable >= 2);
         spec.param_type = axis_type(axis);
-        spec.scale = ScaleRef::fixed(Dimension::count);
+        // A length of time is no count (a follow-up, the person-time of a
+        // cluster); the axis states its own unit, so no unit choices.
+        spec.scale = ScaleRef::fixed(axis.kind == SizeKind::duration ? Dimension::time
+                                                                     : Dimension::count);
         spec.default_value = axis_default(axis);
         spec.source = ParamSource::size_axis(axis.id);
         spec.required = !axis.solvable;

@@ -306,7 +306,9 @@ std::expected<SolvedWithPower, ComputeError> solve_size_with_power(
                                     axis.kind == SizeKind::duration,
                                     axis.smallest,
                                     effect_on_null(at),
-                                    margin_label};
+                                    margin_label,
+                                    at.analysis.frame.kind == FrameKind::equality &&
+                                        at.analysis.sidedness(at.choices) == Sidedness::two_sided};
     // The explanation reads the power at the sizes the search has just
     // evaluated (its floor, its doublings, its cap): a continuous route's
     // values are kept, and not asked of the method again.

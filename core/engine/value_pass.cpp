@@ -156,11 +156,27 @@ void warn_if_not_whole(const ParamSpec& spec, const EffectiveSchema& schema, dou
     out.warnings.push_back(Warning::about("size_not_whole", spec.id, std::move(message)));
 }
 
+// A whole size axis admits its smallest size and up; a computation takes a
+// size from 1 up and records one below the smallest, whose refusal then
+// gives the method's reason (short_sizes.hpp). A form pass keeps the bound.
+Bounds admitted_bounds(const ParamSpec& spec, bool form_mode) {
+    const Bounds& bounds = *spec.param_type.bounds();
+    if (form_mode || spec.source.axis_id() == nullptr ||
+        !std::holds_alternative<ParamType::Integer>(spec.param_type.kind) || !bounds.min ||
+        !(*bounds.min > 1))
+        return bounds;
+    Bounds relaxed = bounds;
+    relaxed.min = 1.0;
+    relaxed.exclusive_min = false;
+    return relaxed;
+}
+
 // Checks one value against its parameter's type and stores it, or holds a
 // list for the vector pass.
 std::expected<void, ComputeError> accept(const ParamSpec& spec, const EffectiveSchema& schema,
                                          const ParamValue& value, const RawValues& raw,
-                                         Canonicalised& out, std::vector<HeldVector>& held) {
+                                         bool form_mode, Canonicalised& out,
+                                         std::vector<HeldVector>& held) {
     if (const auto* choice = spec.param_type.if_choice()) {
         const std::string* id = value.if_choice();
         if (id == nullptr) {
@@ -205,8 +221,9 @@ std::expected<void, ComputeError> accept(const ParamSpec& spec, const EffectiveS
         held.push_back({&spec, list});
         return {};
     }
-    const auto x = checked_number(spec, *spec.param_type.bounds(), value, raw.units);
+    const auto x = checked_number(spec, admitted_bounds(spec, form_mode), value, raw.units);
     if (!x) return std::unexpected(x.error());
+    if (!spec.param_type.bounds()->admits(*x)) out.below_smallest.insert(spec.id);
     warn_if_atypical(spec, *x, out);
     warn_if_not_whole(spec, schema, *x, out);
     out.as_entered.insert_or_assign(spec.id, *x);
@@ -246,7 +263,8 @@ std::expected<std::vector<HeldVector>, ComputeError> value_pass(const EffectiveS
                 return std::unexpected(ComputeError::missing_parameter(spec.id));
             continue;
         }
-        if (auto accepted = accept(spec, schema, *value, raw, out, held); !accepted && !form_mode)
+        if (auto accepted = accept(spec, schema, *value, raw, form_mode, out, held);
+            !accepted && !form_mode)
             return std::unexpected(std::move(accepted.error()));
     }
     return held;

@@ -7,6 +7,7 @@
 #include "core/base/bidi_controls.hpp"
 #include "core/base/non_finite_count.hpp"
 #include "core/base/programming_error.hpp"
+#include "core/i18n/carried_digits.hpp"
 #include "core/i18n/fixed_decimals.hpp"
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/number_as_shown.hpp"
@@ -84,7 +85,32 @@ std::string english_text(const Arg::Kind& kind) {
     return std::visit(Visitor{}, kind);
 }
 
+// The number the engine's form of x reads as.
+double engine_form_value(double x) {
+    const std::string text = engine::format_num_en(x);
+    double y = x;
+    std::from_chars(text.data(), text.data() + text.size(), y);
+    return y;
+}
+
 }  // namespace
+
+Arg Arg::carried(double value, double relative) {
+    const double y = shortest_within(value, std::max(std::fabs(relative), conversion_rounding));
+    if (!std::isfinite(y) || engine_form_value(y) == y) return num(y);
+    return real(y);
+}
+
+Arg Arg::entered(double value) {
+    return carried(value, conversion_rounding);
+}
+
+Arg Arg::apart(double value, double other) {
+    if (!std::isfinite(value) || !std::isfinite(other) || value == other) return num(value);
+    const double shown = engine_form_value(value);
+    if (shown != other && (shown > other) == (value > other)) return num(value);
+    return real(apart_from(value, other));
+}
 
 void Arg::append_english(std::string& out) const {
     const std::size_t start = out.size();

@@ -53,6 +53,21 @@ public:
     // A precision above max_precision throws ProgrammingError when rendered.
     static Arg fixed(double value, unsigned precision) { return Arg(Fixed{value, precision}); }
     static Arg integer(std::int64_t value) { return Arg(Int{value}); }
+    // A number the user entered, held in canonical units: the shortest
+    // decimal a unit conversion's rounding cannot tell from it (95% held as
+    // 0.9500000000000001 reads 0.95), in the engine's form where that form
+    // reads back as it and in its own digits where it does not (a target
+    // power of 0.999999999 is not 1).
+    static Arg entered(double value);
+    // A number worked out from an entered one to within `relative` of its
+    // size (a ratio read back from its logarithm): the shortest decimal
+    // within that, shown as entered() shows it.
+    static Arg carried(double value, double relative);
+    // A computed number that a text compares with `other`: the engine's form,
+    // or as many significant digits as keep it off `other` and on its own
+    // side of it (a power of 0.79999999 short of a target of 0.8 reads
+    // 0.79999999, not 0.8).
+    static Arg apart(double value, double other);
 
     const Kind& kind() const { return kind_; }
 

@@ -18,6 +18,22 @@ namespace {
 // The most digits the number forms write, a double's 17.
 constexpr int most_digits = 17;
 
+// Below this magnitude six decimals would keep one or two significant digits
+// of a number, and the numbers of one sentence would not add up (a response
+// rate of 0.0000104 shown as 0.00001 against 4e-7, a difference of 0.00001):
+// such a number keeps three.
+constexpr double few_decimals_below = 1e-4;
+
+// |x| in [5e-7, 1e-4) with three significant digits, the exact binary value
+// rounded with ties to even, trailing zeros removed.
+std::string three_significant(double x) {
+    const int decimals = 2 - static_cast<int>(std::floor(std::log10(std::fabs(x))));
+    std::string out = i18n::fixed_decimals(x, decimals);
+    out.erase(out.find_last_not_of('0') + 1);
+    if (out.back() == '.') out.pop_back();
+    return out;
+}
+
 // x rounded to six decimals from its exact binary value, trailing zeros and
 // a trailing point removed; fewer decimals when its whole part has more
 // than eleven digits, so that at most 17 digits are written.
@@ -49,7 +65,7 @@ char* write_short_form(char (&text)[32], double x) {
         if (nearest == 0 && x != 0) return nullptr;
         return std::to_chars(text, text + sizeof text, nearest).ptr;
     }
-    if (!(magnitude < 1e11)) return nullptr;
+    if (!(magnitude < 1e11) || magnitude < few_decimals_below) return nullptr;
     constexpr std::uint64_t million = 1'000'000;
     const std::uint64_t units = i18n::decimal_units(magnitude, 6);
     const std::uint64_t whole_part = units / million;
@@ -91,6 +107,7 @@ std::string any_form(double x) {
     const bool reads_as_zero =
         out.back() == '0' && (out.size() == 1 || (out.size() == 2 && out[0] == '-'));
     if (reads_as_zero) return i18n::power_of_ten(x, 6);
+    if (std::fabs(x) < few_decimals_below) return three_significant(x);
     return out;
 }
 

@@ -16,6 +16,9 @@ namespace sorvelt::engine {
 // binary value (ties to even), fewer when the whole part has more than
 // eleven digits so that at most 17 digits are written, then trailing zeros
 // and a trailing point removed: 0.5 -> "0.5", 1e15 -> "1000000000000000".
+// Below 1e-4, where six decimals keep one or two significant digits, a
+// number that six decimals do not show as zero keeps three: 0.0000104 ->
+// "0.0000104", 5.1e-7 -> "0.00000051".
 // A number that is not zero but would read as zero that way, and one of
 // 1e16 or more in magnitude, keeps six significant digits with a power of
 // ten: 1e-7 -> "1e-7", -2.5e-10 -> "-2.5e-10", 1e20 -> "1e20",

@@ -26,6 +26,20 @@ std::string arms_clause(std::int64_t per_arm, std::optional<std::int64_t> recrui
     }
     const std::int64_t treatment =
         counts::whole(allocation_ratio * static_cast<double>(per_arm));
+    if (recruited) {
+        // Both arms are inflated for dropout, the treatment arm in the ratio
+        // of the allocation: each is stated, and the total to recruit.
+        const std::int64_t recruited_treatment =
+            counts::whole(allocation_ratio * static_cast<double>(*recruited));
+        return i18n::render(
+            "methods.means.clause.arms.unequal.recruited",
+            "{n} participant{n||s} in the control arm and {treatment} in the treatment "
+            "arm{in_all}",
+            {{"n", Arg::integer(per_arm)},
+             {"treatment", Arg::integer(treatment)},
+             {"in_all", Arg::from(in_all_recruited_arms(counts::sum(per_arm, treatment),
+                                                        *recruited, recruited_treatment))}});
+    }
     const std::string part =
         recruited ? i18n::render("methods.means.clause.recruited.control",
                                  " ({r} recruited in the control arm after dropout inflation)",
@@ -51,6 +65,7 @@ Clause clause(std::int64_t n, std::optional<std::int64_t> recruited, double phi)
     c.n = n;
     c.recruited = recruited;
     c.unequal = std::fabs(phi - 1) > 1e-12;
+    c.ratio = phi;
     if (c.unequal) {
         c.n_treatment = arm_counts::whole_count(phi * static_cast<double>(n));
         c.total = counts::sum(n, counts::whole(c.n_treatment));
@@ -69,6 +84,19 @@ Clause clause(const DesignSize& size, double phi) {
 }
 
 std::string clause_under(const std::string& prefix, const Clause& c) {
+    if (c.unequal && c.recruited) {
+        // Both arms are inflated for dropout, the treatment arm in the ratio
+        // of the allocation: each is stated, and the total to recruit.
+        const std::int64_t recruited_treatment =
+            counts::whole(c.ratio * static_cast<double>(*c.recruited));
+        return i18n::render(
+            "methods.sentence.arms.unequal.recruited",
+            "{n} participant{n||s} on the control arm and {n_t} on the treatment arm{in_all}",
+            {{"n", Arg::integer(c.n)},
+             {"n_t", Arg::real(c.n_treatment)},
+             {"in_all", Arg::from(sentence::in_all_recruited_arms(c.total, *c.recruited,
+                                                                  recruited_treatment))}});
+    }
     if (c.unequal) {
         return i18n::render(
             prefix + ".clause.arms.unequal",

@@ -7,7 +7,7 @@
 // methods): "70 participants per arm (140 in all)", with the numbers
 // recruited after dropout inflation inside the parentheses, or "50
 // participants on the control arm and 100 on the treatment arm (150 in all)",
-// with the control arm's recruited number after it.
+// with each arm's recruited number and their total inside the parentheses.
 
 #include <cstdint>
 #include <optional>
@@ -21,8 +21,9 @@ namespace sorvelt::sentence {
 // control arm), recruited its recruited count, allocation_ratio treatment to
 // control (1 for a method without one). The arms are unequal when the ratio is
 // finite and more than 1e-12 away from 1; the treatment arm then holds
-// ⌈ratio·per_arm − 1e-9⌉ (the 1e-9 keeps 1.1·50 at 55), and only the control
-// arm's recruited number is stated.
+// ⌈ratio·per_arm − 1e-9⌉ (the 1e-9 keeps 1.1·50 at 55), and after dropout
+// inflation each arm's recruited number is stated, the treatment arm's
+// ⌈ratio·recruited − 1e-9⌉, with their total.
 std::string arms_clause(std::int64_t per_arm, std::optional<std::int64_t> recruited,
                         double allocation_ratio);
 
@@ -38,7 +39,9 @@ struct Clause {
     std::int64_t n = 0;
     // The control arm's recruited number, when dropout inflated it.
     std::optional<std::int64_t> recruited;
-    // Unequal arms: the treatment arm ⌈φ·n − 1e-9⌉ and the two together.
+    // Unequal arms: the allocation ratio φ, the treatment arm ⌈φ·n − 1e-9⌉
+    // and the two together.
+    double ratio = 1.0;
     double n_treatment = 0.0;
     std::int64_t total = 0;
     // Equal arms: " (140 in all)" or " (140 in all; 77 per arm and 154 in all

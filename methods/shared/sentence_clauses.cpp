@@ -2,6 +2,7 @@
 
 #include "core/i18n/french_number.hpp"
 #include "core/i18n/lang.hpp"
+#include "core/base/exact_count.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt::sentence {
@@ -83,6 +84,17 @@ std::string in_all_control(std::int64_t total, std::optional<std::int64_t> recru
                      "methods.sentence.in_all.recruited.control.arm",
                      " ({total} in all; {r} recruited in the control arm after dropout inflation)",
                      args);
+}
+
+std::string in_all_recruited_arms(std::int64_t total, std::int64_t control,
+                                  std::int64_t treatment) {
+    return i18n::render("methods.sentence.in_all.recruited.arms",
+                        " ({total} in all; {r} in the control arm and {r_t} in the treatment arm "
+                        "recruited after dropout inflation, {r_total} in all)",
+                        {{"total", Arg::integer(total)},
+                         {"r", Arg::integer(control)},
+                         {"r_t", Arg::integer(treatment)},
+                         {"r_total", Arg::integer(counts::sum(control, treatment))}});
 }
 
 std::string recruited_under(const std::string& prefix, std::optional<std::int64_t> recruited) {

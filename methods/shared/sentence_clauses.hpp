@@ -35,6 +35,12 @@ std::string in_all_first(std::int64_t total, std::optional<std::int64_t> recruit
 // "control group" when group is set, or total_only of the total's digits.
 std::string in_all_control(std::int64_t total, std::optional<std::int64_t> recruited, bool group);
 
+// Two arms of unequal size, both inflated for dropout: " (693 in all; 257 in
+// the control arm and 514 in the treatment arm recruited after dropout
+// inflation, 771 in all)".
+std::string in_all_recruited_arms(std::int64_t total, std::int64_t control,
+                                  std::int64_t treatment);
+
 // " (77 recruited after dropout inflation)" under the calling method's own
 // key "<prefix>.clause.recruited" (prefix "kernel.<method id>"), or nothing
 // when dropout inflated nothing.

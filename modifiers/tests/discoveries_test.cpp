@@ -184,7 +184,7 @@ TEST(Discoveries, ALevelTooSmallForCriticalValuesIsNeverAsked) {
          [](double a, const PowerContext&) { return 1 - std::exp(-3 * a / 1e-10); },
          0.940479790707359631, nullptr},
         {"below the least power", 1e-10,
-         [](double a, const PowerContext&) { return 0.5 * a / 1e-10; }, nan, "0.000009"},
+         [](double a, const PowerContext&) { return 0.5 * a / 1e-10; }, nan, "0.00000888"},
         {"a factor below the least level", 1e-17, constant(0.5), nan, "1"},
     };
     for (const Case& c : cases) {

@@ -66,8 +66,9 @@ TEST(EveryModifier, TheFrenchSentenceWhole) {
     EXPECT_EQ(
         result->justification,
         "Une comparaison de deux moyennes par le test t à variance commune requiert 39 "
-        "participants dans le bras contrôle (46 à recruter dans le bras contrôle après majoration "
-        "pour les sorties d’étude) et 78 dans le bras traité (117 au total) pour détecter une "
+        "participants dans le bras contrôle et 78 dans le bras traité (117 au total\u202F; 46 dans "
+        "le bras contrôle et 92 dans le bras traité à recruter après majoration pour les sorties "
+        "d’étude, 138 au total) pour détecter une "
         "différence de \u22120,5 (écart-type 1) avec une puissance de 96,1\u202F% à un seuil de "
         "signification unilatéral de 0,24 (Ruda, Vodi, Vazu et Zodovazozo 2017, §3.2). La "
         "puissance visée était de 96\u202F%\u202F; le plan présenté atteint 96,1\u202F%. Le "

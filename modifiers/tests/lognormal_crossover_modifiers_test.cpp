@@ -81,12 +81,13 @@ TEST(LognormalModifiers, UnequalArmsAndDropoutInTheSentence) {
     const double test_arm = *row_value(*result, "participants_test");
     EXPECT_EQ(test_arm, static_cast<double>(2 * n));
     EXPECT_EQ(*row_value(*result, "participants_total"), static_cast<double>(3 * n));
-    EXPECT_NE(result->justification.find("requires " + std::to_string(n) +
-                                         " participants in the control arm (" +
-                                         std::to_string(recruited) +
-                                         " recruited in the control arm after dropout "
-                                         "inflation) and " +
-                                         std::to_string(2 * n) + " in the treatment arm"),
+    EXPECT_NE(result->justification.find(
+                  "requires " + std::to_string(n) + " participants in the control arm and " +
+                  std::to_string(2 * n) + " in the treatment arm (" + std::to_string(3 * n) +
+                  " in all; " + std::to_string(recruited) + " in the control arm and " +
+                  std::to_string(2 * recruited) +
+                  " in the treatment arm recruited after dropout inflation, " +
+                  std::to_string(3 * recruited) + " in all)"),
               std::string::npos)
         << result->justification;
 }

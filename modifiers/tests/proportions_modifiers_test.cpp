@@ -88,11 +88,17 @@ TEST(ProportionsModifiers, UnequalArmsAndDropoutInTheRowsAndTheSentence) {
     ASSERT_TRUE(recruited);
     EXPECT_EQ(*row(*result, "participants_treatment")->value, 34);
     EXPECT_EQ(*row(*result, "participants_total")->value, 102);
+    // Each arm's recruited number, the treatment arm's in the ratio of the
+    // allocation, and the total to recruit.
+    const std::int64_t recruited_treatment = (*recruited + 1) / 2;
     EXPECT_TRUE(result->justification.starts_with(
-        "A two-arm design requires 68 participants on the control arm (" +
-        std::to_string(*recruited) +
-        " recruited after dropout inflation) and 34 on the treatment arm (102 in all) to detect "
-        "a response rate of 0.631579 against 0.3 in the control group"))
+        "A two-arm design requires 68 participants on the control arm and 34 on the treatment "
+        "arm (102 in all; " +
+        std::to_string(*recruited) + " in the control arm and " +
+        std::to_string(recruited_treatment) +
+        " in the treatment arm recruited after dropout inflation, " +
+        std::to_string(*recruited + recruited_treatment) +
+        " in all) to detect a response rate of 0.631579 against 0.3 in the control group"))
         << result->justification;
 
     RawValues single = RawValues()

@@ -91,6 +91,25 @@ TEST(Load, FindsScenarioEntriesThenOrdersThemAndRepairsThePrimaryMark) {
           {"scenarios/p.json", scenario_text("p")},
           {"scenarios/q.json", scenario_text("q")}},
          {"q*", "p"}},
+        {"an id repeated in the recorded order keeps its first place",
+         {{"manifest.json", manifest_text(9, R"(,"scenario_order":["b","a","b","c"])")},
+          {"scenarios/a.json", scenario_text("a", true)},
+          {"scenarios/b.json", scenario_text("b")},
+          {"scenarios/c.json", scenario_text("c")}},
+         {"b", "a*", "c"}},
+        {"two scenarios of one id, in the order of their entries",
+         {{"manifest.json", manifest_text(9, R"(,"scenario_order":["s1"])")},
+          {"scenarios/a.json", scenario_text("s1")},
+          {"scenarios/b.json", scenario_text("s1", true)}},
+         {"s1", "s1*"}},
+        {"ids that cannot name an entry",
+         {{"manifest.json", manifest_text(9)},
+          {"scenarios/1.json", scenario_text("a/b", true)},
+          {"scenarios/2.json", scenario_text("..")},
+          {"scenarios/3.json", scenario_text("")},
+          {"scenarios/4.json", scenario_text("a\\b")},
+          {"scenarios/5.json", scenario_text(std::string("a\0b", 3))}},
+         {"a/b*", "..", "", "a\\b", std::string("a\0b", 3)}},
         {"the entry's name plays no part: the id inside does",
          {{"manifest.json", manifest_text(9)}, {"scenarios/file-name.json", scenario_text("inner", true)}},
          {"inner*"}},
@@ -158,16 +177,22 @@ TEST(Load, RefusesBrokenAndHostileBundlesWithTheirProjectError) {
                                     "manifest.json", 100);
     std::string damaged = testing::zip_bytes({{"manifest.json", manifest_text(9) + std::string(5000, ' ')}});
     damaged[60] = static_cast<char>(damaged[60] ^ 0x55);  // inside the compressed data
+    // Bytes that were read whole are the file's fault, not the system's.
+    const char* not_a_bundle =
+        "project file is malformed: the file is not a project bundle: it is cut short, altered or another kind of "
+        "file (Not a zip archive)";
 
     const struct {
         const char* what;
         std::string bytes;
         const char* text;
     } cases[] = {
-        {"not an archive", "just some text", "project file I/O failed: Not a zip archive"},
-        {"an empty file", "", "project file I/O failed: Not a zip archive"},
-        {"a truncated archive", good.substr(0, good.size() / 2), "project file I/O failed: Not a zip archive"},
-        {"a damaged entry", damaged, "project file I/O failed: Zlib error: data error"},
+        {"not an archive", "just some text", not_a_bundle},
+        {"an empty file", "", not_a_bundle},
+        {"a truncated archive", good.substr(0, good.size() / 2), not_a_bundle},
+        {"a damaged entry", damaged,
+         "project file is malformed: entry `manifest.json` does not unpack: it is altered or damaged (Zlib error: "
+         "data error)"},
         {"no manifest", testing::zip_bytes({{"scenarios/a.json", scenario_text("a")}}),
          "project file is malformed: manifest.json is missing"},
         {"a manifest missing a key",
@@ -183,7 +208,7 @@ TEST(Load, RefusesBrokenAndHostileBundlesWithTheirProjectError) {
          testing::zip_bytes({{"manifest.json", manifest_text(9)}, {"scenarios/a.json", deep}}),
          "project file is malformed: entry `scenarios/a.json`: JSON nesting deeper than 256 levels"},
         {"a manifest that is not UTF-8", testing::zip_bytes({{"manifest.json", "{\"name\":\"\xff\"}"}}),
-         "project file I/O failed: entry `manifest.json` is not UTF-8 text"},
+         "project file is malformed: entry `manifest.json` is not UTF-8 text"},
         {"an entry leading out of the bundle",
          testing::zip_bytes({{"manifest.json", manifest_text(9)}, {"../../etc/cron.d/x.json", "{}"}}),
          "project file is malformed: entry `../../etc/cron.d/x.json` names a place outside the bundle"},
@@ -199,7 +224,7 @@ TEST(Load, RefusesBrokenAndHostileBundlesWithTheirProjectError) {
         {"a zip bomb", testing::zip_bytes({{"manifest.json", manifest_text(9)}, {"scenarios/a.json", std::string(40 << 20, '0')}}),
          "project file is malformed: entry `scenarios/a.json` unpacks to more than 32 MiB"},
         {"an entry larger than its header says", lying,
-         "project file I/O failed: entry `manifest.json` unpacks to more than its header declares"},
+         "project file is malformed: entry `manifest.json` unpacks to more than its header declares"},
         {"format version 0 (after every entry reads)", testing::zip_bytes({{"manifest.json", manifest_text(0)}}),
          "project file is malformed: manifest declares format version 0; the first released version is 1"},
         {"a newer format", testing::zip_bytes({{"manifest.json", manifest_text(10)}, {"scenarios/a.json", scenario_text("a")}}),
@@ -221,11 +246,6 @@ TEST(Load, RefusesBrokenAndHostileBundlesWithTheirProjectError) {
                                                          {"seals/1.json", "{}"}, {"seals/2.json", "{}"}}),
                                      "seals/2.json", "seals/1.json"),
          "project file is malformed: the bundle holds two entries named `seals/1.json`"},
-        {"two entries of one scenario id",
-         testing::zip_bytes({{"manifest.json", manifest_text(9)},
-                             {"scenarios/a.json", scenario_text("s1")},
-                             {"scenarios/b.json", scenario_text("s1")}}),
-         "project file is malformed: entries `scenarios/a.json` and `scenarios/b.json` hold one scenario id, `s1`"},
         {"a newer format whose scenario does not read",
          testing::zip_bytes({{"manifest.json", manifest_text(10)}, {"scenarios/a.json", "{}"}}),
          "project file is malformed: entry `scenarios/a.json`: the member `id` is missing"},
@@ -335,12 +355,11 @@ TEST(Load, PassesOverAnEntryWhoseNameIsNotUtf8) {
     EXPECT_EQ(ids(*p), std::vector<std::string>{"a*"});
 }
 
-// A manifest that repeats what it accounts for, or whose times are not
-// times, is refused with the entry and what it repeats or holds: a
-// scenario listed twice would open as one, and seals naming one document as
-// many seals, which the next save would write as many documents.
-TEST(Load, RefusesAManifestThatRepeatsWhatItAccountsForOrHoldsATimeThatIsNone) {
-    const std::string a = scenario_text("a", true);
+// A manifest that gives seals one document, or whose times are not
+// date-times, is refused with the entry and what it repeats or holds: seals
+// naming one document would open as many seals, which the next save would
+// write as many documents.
+TEST(Load, RefusesAManifestThatRepeatsASealsDocumentOrHoldsATimeThatIsNone) {
     const auto seal = [](int file) {
         return R"({"file":"seals/)" + std::to_string(file) + R"(.json","digest":"0","sealed_at":"2025-03-04T09:20:00Z"})";
     };
@@ -359,14 +378,6 @@ TEST(Load, RefusesAManifestThatRepeatsWhatItAccountsForOrHoldsATimeThatIsNone) {
         Entries entries;
         std::string text;
     } cases[] = {
-        {"a scenario listed twice",
-         {{"manifest.json", manifest_text(9, R"(,"scenario_order":["s1","s1"])")}, {"scenarios/s1.json", scenario_text("s1", true)}},
-         malformed + " lists scenario `s1` twice in `scenario_order`"},
-        {"a scenario listed twice among others",
-         {{"manifest.json", manifest_text(9, R"(,"scenario_order":["b","a","b"])")},
-          {"scenarios/a.json", a},
-          {"scenarios/b.json", scenario_text("b")}},
-         malformed + " lists scenario `b` twice in `scenario_order`"},
         {"two seals naming one document",
          {{"manifest.json", manifest_text(9, seals_naming(2, 1))}, {"seals/1.json", "{}"}},
          malformed + " gives seals 1 and 2 one document, `seals/1.json`"},
@@ -394,15 +405,9 @@ TEST(Load, RefusesAManifestThatRepeatsWhatItAccountsForOrHoldsATimeThatIsNone) {
         ASSERT_FALSE(p.has_value()) << c.what;
         EXPECT_EQ(p.error().text(), c.text) << c.what;
     }
-    // The times are held to the form every save writes them in: a time with
-    // a fraction or an offset was written by another hand. A later format is
-    // refused by its version before its manifest is held to these rules.
-    EXPECT_EQ(load_entries({{"manifest.json", with_times("2025-03-04T09:15:02Z", "2025-03-05T11:00:00+01:00")}})
-                  .error()
-                  .text(),
-              malformed + ": `modified` holds `2025-03-05T11:00:00+01:00`, which is not a date and time such as "
-                          "2025-03-04T09:15:02Z");
-    auto later = load_entries({{"manifest.json", manifest_text(10, R"(,"scenario_order":["s1","s1"])")}});
+    // A later format is refused by its version before its manifest is held
+    // to these rules.
+    auto later = load_entries({{"manifest.json", manifest_text(10, seals_naming(2, 1))}, {"seals/1.json", "{}"}});
     ASSERT_FALSE(later.has_value());
     EXPECT_EQ(later.error().kind, ProjectError::Kind::newer_format);
 }

@@ -26,14 +26,14 @@ std::optional<SealStatus> seal_status(const Ulvarn& catalogue, const ProjectPayl
     const project::Seal& newest = project.seals.back();
     const std::uint64_t count = project.seals.size();
     const std::optional<std::string> sealed = project::sealed_time(newest);
-    const std::string shown = sealed                                     ? *sealed
-                              : project::is_stored_time(newest.sealed_at) ? newest.sealed_at
-                                                                          : std::string();
+    // Shown in UTC, as the chip and the report label it; the bundle keeps
+    // each time as written.
+    const std::string shown = project::utc_form(sealed.value_or(newest.sealed_at)).value_or("");
     return SealStatus{newest.digest,
                       shown,
                       "seals/" + std::to_string(count) + ".json",
                       seal_matches(newest, project),
-                      newest.document_intact() && sealed == newest.sealed_at,
+                      newest.document_intact() && sealed && project::same_instant(*sealed, newest.sealed_at),
                       count};
 }
 

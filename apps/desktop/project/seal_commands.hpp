@@ -20,13 +20,13 @@ namespace sorvelt::shell {
 struct SealStatus {
     std::string digest;
     // The time its document holds, which the digest covers; else the copy
-    // kept beside the document when that is a time in the stored form; else
-    // empty.
+    // kept beside the document; in UTC, "2021-05-02T08:00:00Z" (the fraction
+    // of a second as written); empty when neither is an RFC 3339 date-time.
     std::string sealed_at;
     std::string file;  // "seals/<count>.json", where the bundle keeps its document
     bool unchanged = false;  // the project's plan is still the sealed one
     // The seal is whole: the document still has its digest, and the time kept
-    // beside it is the one the document holds.
+    // beside it is the instant the document holds, in whichever form.
     bool intact = false;
     std::uint64_t count = 0;
 
@@ -41,8 +41,8 @@ std::expected<project::Seal, std::string> seal_project(const Ulvarn& catalogue, 
 
 // The status of the payload's newest seal, or none when it has none. Never
 // fails: a document that does not read answers unchanged false, and one
-// that holds no time in the stored form, or another time than the one kept
-// beside it, answers intact false.
+// that holds no date-time, or another instant than the time kept beside it,
+// answers intact false.
 std::optional<SealStatus> seal_status(const Ulvarn& catalogue, const ProjectPayload& payload);
 
 }  // namespace sorvelt::shell

@@ -1,5 +1,6 @@
 #include "apps/desktop/shell/dialogs.hpp"
 
+#include "core/base/utf8.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt::shell {
@@ -64,6 +65,22 @@ std::optional<std::string_view> local_part(std::string_view uri) {
 }
 
 }  // namespace
+
+std::string usable_file_name(std::string_view name) {
+    const std::string text = to_valid_utf8(name);
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '/' || byte == '\\' || byte < 0x20 || byte == 0x7F) continue;
+        // U+0080 to U+009F, the C1 controls, are 0xC2 0x80 to 0xC2 0x9F.
+        if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
 
 std::expected<std::filesystem::path, std::string> local_path(const ChosenLocation& location) {
     if (const auto* path = std::get_if<std::filesystem::path>(&location)) return *path;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -25,7 +26,18 @@ struct FileFilter {
     bool operator==(const FileFilter&) const = default;
 };
 
+// The name a save dialog offers, which the user confirms into a path: no
+// folder, and nothing a file name should not hold. Path separators and
+// control characters are left out, so that "../plan" offers "..plan" in
+// the folder the dialog shows, never the one above it.
+std::string usable_file_name(std::string_view name);
+
 struct SaveDialog {
+    // The default name comes from content (a project's or a report's name):
+    // every save dialog offers it as usable_file_name makes it.
+    SaveDialog(std::string_view default_name, std::vector<FileFilter> filters)
+        : default_name(usable_file_name(default_name)), filters(std::move(filters)) {}
+
     std::string default_name;
     std::vector<FileFilter> filters;
 

@@ -167,7 +167,8 @@ RunningUlvarn::~RunningUlvarn() {
 }
 
 ServedAt RunningUlvarn::served_at(std::chrono::milliseconds within) {
-    ServedAt served{first_line(within)};
+    ServedAt served;
+    served.address = first_line(within);
     const std::string_view start = "http://127.0.0.1:";
     const std::size_t slash = served.address.find('/', start.size());
     const std::size_t token = served.address.find("?token=");

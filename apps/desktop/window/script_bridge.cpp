@@ -7,6 +7,7 @@
 
 #include "apps/desktop/shell/call_arguments.hpp"
 #include "apps/desktop/window/front_end_scheme.hpp"
+#include "apps/desktop/window/top_frame_relay.hpp"
 #include "core/i18n/render.hpp"
 #include "core/json/read.hpp"
 
@@ -220,8 +221,10 @@ ScriptBridge::ScriptBridge(WebKitWebView* view, BridgeSetup setup)
     : page_(std::make_shared<Page>(std::move(setup))) {
     page_->view = view;
     page_->contents = webkit_web_view_get_user_content_manager(view);
+    // Only the relay in the page's top-level frame reaches the handler.
     webkit_user_content_manager_register_script_message_handler_with_reply(page_->contents,
-                                                                           handler_name, nullptr);
+                                                                           handler_name, shell_world);
+    add_top_frame_relay(page_->contents, handler_name);
     const std::string signal = std::string("script-message-with-reply-received::") + handler_name;
     page_->message_signal = g_signal_connect_data(
         page_->contents, signal.c_str(), G_CALLBACK(on_message),
@@ -233,7 +236,8 @@ ScriptBridge::ScriptBridge(WebKitWebView* view, BridgeSetup setup)
 ScriptBridge::~ScriptBridge() {
     g_signal_handler_disconnect(page_->view, page_->load_signal);
     g_signal_handler_disconnect(page_->contents, page_->message_signal);
-    webkit_user_content_manager_unregister_script_message_handler(page_->contents, handler_name);
+    webkit_user_content_manager_unregister_script_message_handler_in_world(page_->contents,
+                                                                           handler_name, shell_world);
     page_->view = nullptr;
 }
 

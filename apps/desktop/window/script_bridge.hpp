@@ -1,7 +1,8 @@
 #pragma once
 // The page's way to the shell inside the window: the script message
-// handler "ulvarn" with promise replies, as apps/desktop/ui/src/bridge/
-// transport.ts states it.
+// handler "ulvarn" with promise replies, reached from the page's top-level
+// frame alone through window.__ulvarn_shell (top_frame_relay.hpp), as
+// apps/desktop/ui/src/bridge/transport.ts states it.
 //
 // - postMessage({command, args}) with args the JSON text of the argument
 //   object (or left out) goes to the command handler on the main thread; the
@@ -16,8 +17,9 @@
 //   delivering once another page is loaded, since its ids mean nothing
 //   there.
 //
-// Only the program's own page is answered: a message from any other page is
-// refused before it is read.
+// Only the program's own page is answered, and only its top-level frame: a
+// message while any other page is shown is refused before it is read, and
+// no frame inside the page can post one.
 
 #include <functional>
 #include <memory>

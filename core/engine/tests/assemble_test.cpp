@@ -257,6 +257,10 @@ TEST(Assemble, SizeAxesBecomeParameters) {
     EXPECT_EQ(f.param_type, (ParamType{ParamType::Real{Bounds{0.0, {}, false, false}}}));
     EXPECT_EQ(f.default_value, ParamValue::real(2.5));
     EXPECT_EQ(f.source, ParamSource::size_axis("follow_up"));
+    // A length of time, not a count, in the unit the axis states.
+    EXPECT_EQ(f.scale, ScaleRef::fixed(Dimension::time));
+    EXPECT_TRUE(f.unit_choices.empty());
+    EXPECT_EQ(e.scale, ScaleRef::fixed(Dimension::count));
 
     // With one solvable axis its help tells when it is produced.
     kernel.declared.size_axes = {clusters, events};

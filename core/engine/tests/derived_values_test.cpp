@@ -91,13 +91,14 @@ TEST(DerivedPass, GroupRowsComeBeforeTheDerivedQuantitiesInTheFormsLanguage) {
     const i18n::Scope french(i18n::Lang::Fr);
     const auto rows = derived(s);
     ASSERT_TRUE(rows.has_value());
-    // The general number form here, where a result keeps three digits of a
-    // per-test level.
+    // The general number form here, which keeps three significant digits
+    // below 1e-4 as a result's per-test level does (in the decimal comma of
+    // the form's language).
     EXPECT_EQ(*rows,
               (std::vector<AssumptionRow>{
                   derived_row("difference", "Difference in means", 1.3 - 1.25, "0,05"),
                   derived_row("total", "Total", 2400, "2\u202F400"),
-                  derived_row("fdr_level_per_test", "Level per test", 0.0000123, "0,000012")}));
+                  derived_row("fdr_level_per_test", "Level per test", 0.0000123, "0,0000123")}));
 }
 
 // Each case sets up a failure after the canonical values: the computation

@@ -43,11 +43,11 @@ TEST(EffectPlan, FromTheNullAndTheBounds) {
     EXPECT_EQ(effect_search({}, kernel, Direction::higher_better),
               (EffectPlan{false, 0, false, 0, 0, 1, true}));
     EXPECT_EQ(effect_search(effect_bounded(-1.0, 2.0), kernel, Direction::lower_better),
-              (EffectPlan{true, 2, true, 1, 0, -1, true}));
+              (EffectPlan{true, 2, true, 1, 0, -1, true, 2, -1}));
     // A null on the minimum is left upwards without a probe, whatever the
     // direction of benefit.
     EXPECT_EQ(effect_search(effect_bounded(0.0, 1.0), kernel, Direction::lower_better),
-              (EffectPlan{true, 1, true, 0, 0, 1, false}));
+              (EffectPlan{true, 1, true, 0, 0, 1, false, 1, 0}));
 }
 
 TEST(SolveEffect, EqualityFindsTheEffectOnEitherSide) {
@@ -191,6 +191,21 @@ TEST(SolveEffect, Failures) {
     levelling.power_fn = [](const PowerContext& ctx) -> Answer {
         return 0.05 + 0.45 * (1 - std::exp(-ctx.nums.at("difference")));
     };
+    // A power that no effect raises above its value next to the null: one
+    // pair, say, or no events to count.
+    ScriptedKernel falling;
+    falling.power_fn = [](const PowerContext& ctx) -> Answer {
+        return 0.05 * std::exp(-ctx.nums.at("difference"));
+    };
+    ScriptedKernel flat;
+    flat.power_fn = [](const PowerContext&) -> Answer { return 0.05; };
+    // Values that leave no effect above the null, however small.
+    ScriptedKernel no_room;
+    no_room.power_fn = [](const PowerContext& ctx) -> Answer {
+        if (ctx.nums.at("difference") > 0)
+            return std::unexpected(ComputeError::invalid_parameter("difference", "x"));
+        return 0.05;
+    };
     // A method whose power next to its null is far above its level.
     ScriptedKernel high_at_null;
     high_at_null.power_fn = [](const PowerContext& ctx) -> Answer {
@@ -276,6 +291,33 @@ TEST(SolveEffect, Failures) {
          "every effect this design admits in that direction, down to the smallest, reaches the "
          "target power 0.9 at this size (the power there is already 1), so there is no smallest "
          "one; a smaller sample would answer the question"},
+        {"a power that falls from its value next to the null",
+         falling,
+         {},
+         {},
+         0.8,
+         "no effect in the direction the test looks for raises the power above 0.05, its value "
+         "next to the value the test compares against (at an effect of 0), so no effect reaches "
+         "the target power 0.8 at this size: the design cannot tell an effect from none. Enter a "
+         "larger sample, or check the other values entered"},
+        {"a power that stays at the level",
+         flat,
+         {},
+         {},
+         0.8,
+         "no effect in the direction the test looks for raises the power above 0.05, its value "
+         "next to the value the test compares against (at an effect of 0), so no effect reaches "
+         "the target power 0.8 at this size: the design cannot tell an effect from none. Enter a "
+         "larger sample, or check the other values entered"},
+        {"no effect admitted in the direction searched",
+         no_room,
+         {},
+         {},
+         0.8,
+         "the values entered leave the effect too little room above the value the test "
+         "compares against (at an effect of 0) for any effect to be found: the method refuses "
+         "even the smallest the search tries. Check the values entered that bound the effect, "
+         "such as a rate at the end of its range"},
         {"maximum below the target",
          refusing,
          effect_bounded(std::nullopt, 2.0),
@@ -293,6 +335,48 @@ TEST(SolveEffect, Failures) {
         EXPECT_EQ(testing::target_of(failed.error()), "detectable_effect") << c.what;
         EXPECT_EQ(testing::detail_of(failed.error()), c.detail) << c.what;
     }
+}
+
+// The edge of the effects a method admits is quoted as the limit itself: a
+// treatment rate of 0.3 − d refused from 0 on is quoted at 0, not at the
+// rounding of 0.3 − d the search stopped at, and a field's bound as the
+// bound.
+TEST(SolveEffect, AnEdgeIsQuotedAsTheLimitItself) {
+    const i18n::Scope english(i18n::Lang::En);
+    ScriptedKernel down_to_zero;
+    down_to_zero.power_fn = [](const PowerContext& ctx) -> Answer {
+        const double d = ctx.nums.at("difference");
+        if (0.3 - d <= 0)
+            return std::unexpected(ComputeError::invalid_parameter("difference", "x"));
+        return 0.05 + d;
+    };
+    const ShowEffect as_rate = [](double d) {
+        return ShownEffect{"Rate in the test group", 0.3 - d};
+    };
+    const Inputs in = means_at(100, 50);
+    const auto at_edge =
+        solve_effect(in.over(down_to_zero), 0.8, in.sizes,
+                     effect_search({}, down_to_zero, Direction::higher_better), as_rate);
+    ASSERT_FALSE(at_edge.has_value());
+    EXPECT_EQ(
+        testing::detail_of(at_edge.error()),
+        "the power rises with the effect but is still 0.35 where “Rate in the test group” is "
+        "0, the largest effect this design admits in that direction, so no effect reaches the "
+        "target power 0.8 at this size. Enter a lower target power, or a larger sample");
+
+    ScriptedKernel rising;
+    rising.power_fn = [](const PowerContext& ctx) -> Answer {
+        return 0.05 + ctx.nums.at("difference");
+    };
+    rising.null = 0.1;
+    const ShowEffect as_itself = [](double x) { return ShownEffect{"Rate", x}; };
+    const auto at_bound = solve_effect(
+        in.over(rising), 0.99, in.sizes,
+        effect_search(effect_bounded(0.0, 0.7), rising, Direction::higher_better), as_itself);
+    ASSERT_FALSE(at_bound.has_value());
+    EXPECT_NE(testing::detail_of(at_bound.error()).find("where “Rate” is 0.7, the largest value"),
+              std::string::npos)
+        << testing::detail_of(at_bound.error());
 }
 
 // A refusal shows the effect in the field the user entered it in.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "core/engine/power_diagnosis.hpp"
 #include "core/engine/size_search.hpp"
@@ -199,6 +201,87 @@ TEST(PowerDiagnosis, ExactTestAtTheLevel) {
               "entered is the value the test compares against, or points the other way from the "
               "one the test looks for. Enter the smallest effect worth detecting, in the direction "
               "the test looks");
+}
+
+// An exact test whose effect is known to lie off its null on the side the
+// test looks for (a two-sided test, or a power that grows with the size)
+// is short of information, not pointing the other way: a Poisson rate of
+// 1.5 against 1 over too little exposure per unit.
+TEST(PowerDiagnosis, ExactTestAtTheLevelWithAnEffectOffTheNull) {
+    const i18n::Scope english(i18n::Lang::En);
+    ScriptedKernel kernel;
+    kernel.kind = SizeSearch::exhaustive;
+    const auto rising = [](const PowerContext& ctx) -> Answer {
+        return 0.003 * ctx.sizes.at("m") / 50000;
+    };
+    const std::string too_small =
+        "the power is no more than the significance level 0.05 at any size up to 50000 units, "
+        "where the search of an exact test stops (it is 0.003 there), so no size reaches the "
+        "target 0.8: the effect entered is not the value the test compares against, but with the "
+        "other values entered no study of that size detects it. Enter a larger effect, or other "
+        "values that make each unit more informative";
+    const std::string either =
+        "the power is no more than the significance level 0.05 at any size up to 50000 units (it "
+        "is 0.04 there), so no size reaches the target 0.8: the effect entered is the value the "
+        "test compares against, or points the other way from the one the test looks for. Enter "
+        "the smallest effect worth detecting, in the direction the test looks";
+    struct Case {
+        const char* what;
+        const char* tails;
+        bool rises;
+        double difference;
+        std::string detail;
+    };
+    const Case cases[] = {
+        {"two-sided, off the null", "two_sided", false, 0.5, ""},
+        {"one-sided, rising", "one_sided", true, 0.5, too_small},
+        {"one-sided, flat", "one_sided", false, 0.5, either},
+        {"two-sided, on the null", "two_sided", false, 0.0, either},
+    };
+    const SizeAxis units = SizeAxis::participants("m", "Units");
+    for (const Case& c : cases) {
+        kernel.power_fn = c.rises ? std::function<Answer(const PowerContext&)>(rising)
+                                  : [](const PowerContext&) -> Answer { return 0.04; };
+        Inputs in;
+        in.nums = {{"difference", c.difference}};
+        in.choices = {{"tails", c.tails}};
+        std::string expected = c.detail;
+        if (expected.empty()) {
+            expected = too_small;
+            expected.replace(expected.find("0.003"), 5, "0.04");
+        }
+        EXPECT_EQ(testing::detail_of(failure(kernel, in, {}, 0.8, units)), expected) << c.what;
+    }
+}
+
+// A power that only wavers about the level by its rounding neither falls
+// nor rises: under a two-sided test an effect off the null is too close to
+// it, and under a one-sided one it may also point the other way.
+TEST(PowerDiagnosis, APowerWaveringAboutTheLevelIsAnEffectTooCloseToTheNull) {
+    const i18n::Scope english(i18n::Lang::En);
+    ScriptedKernel kernel;
+    kernel.power_fn = [](const PowerContext& ctx) -> Answer {
+        const double n = ctx.sizes.at("n");
+        return 0.05 + (n > 1e6 && n < 5e8 ? 1e-6 : -1e-6);
+    };
+    Inputs in;
+    in.nums = {{"difference", 1e-8}};
+    const std::string seen =
+        "the power moves no further than 0.000001 from the significance level 0.05 at any size "
+        "from 1 up to the largest searched (participants per arm), so no size reaches the target "
+        "power 0.8: ";
+    EXPECT_EQ(testing::detail_of(failure(kernel, in, {}, 0.8)),
+              seen +
+                  "the effect entered is not the value the test compares against, but so close "
+                  "to it that the size it needs lies beyond the largest size searched. Enter "
+                  "the smallest effect worth detecting");
+    in.choices = {{"tails", "one_sided"}};
+    EXPECT_EQ(testing::detail_of(failure(kernel, in, {}, 0.8)),
+              seen +
+                  "the effect entered is so close to the value the test compares against that "
+                  "the size it needs lies beyond the largest size searched, or it points the "
+                  "other way from the one the test looks for. Check its direction, or enter the "
+                  "smallest effect worth detecting");
 }
 
 // An exact test held at its level by the method's own limit cannot tell an

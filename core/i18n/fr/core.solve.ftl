@@ -122,3 +122,18 @@ core--solve--unreached--cause--peak = aucun effectif ne fait mieux que ce maximu
 
 # EN: no length does better than that peak. Enter a target power of at most {power}, or a larger study
 core--solve--unreached--cause--peak--duration = aucune durée ne fait mieux que ce maximum. Saisissez une puissance visée d’au plus { $power }, ou une étude plus grande
+
+# EN: the power is no more than the significance level {alpha} at any size up to {top} {along}, the largest this method admits (it is {power} there), so no size it admits reaches the target {goal}: the effect entered is not the value the test compares against, but too small to be detected within that size. Enter a larger effect, or size the study by a method without that limit
+core--solve--unreached--at-level-limit--too-small = la puissance ne dépasse le risque de première espèce { $alpha } pour aucun effectif jusqu’à { $top } ({ $along }), le plus grand que cette méthode admette{"\u202F"}; elle y vaut { $power }, si bien qu’aucun effectif admis n’atteint la puissance visée { $goal }{"\u202F"}: l’effet saisi n’est pas la valeur de référence du test, mais il est trop petit pour être détecté dans cette limite. Saisissez un effet plus grand, ou dimensionnez l’étude avec une méthode qui n’a pas cette limite
+
+# EN: the power is no more than the significance level {alpha} at any size up to {top} {along}, where the search of an exact test stops (it is {power} there), so no size reaches the target {goal}: the effect entered is not the value the test compares against, but with the other values entered no study of that size detects it. Enter a larger effect, or other values that make each unit more informative
+core--solve--unreached--at-level-discrete--too-small = la puissance ne dépasse le risque de première espèce { $alpha } pour aucun effectif jusqu’à { $top } ({ $along }), là où s’arrête la recherche pour un test exact{"\u202F"}; elle y vaut { $power }, si bien qu’aucun effectif n’atteint la puissance visée { $goal }{"\u202F"}: l’effet saisi n’est pas la valeur de référence du test, mais, avec les autres valeurs saisies, aucune étude de cette taille ne le détecte. Saisissez un effet plus grand, ou d’autres valeurs qui rendent chaque unité plus informative
+
+# EN: the power moves no further than {spread} from the significance level {alpha} at any size from {lo} up to the largest searched ({along})
+core--solve--unreached--seen--level = la puissance ne s’écarte pas de plus de { $spread } du risque de première espèce { $alpha } pour tout effectif de { $lo } jusqu’au plus grand essayé ({ $along })
+
+# EN: the power moves no further than {spread} from the significance level {alpha} for any {along} from {lo} up to the longest searched
+core--solve--unreached--seen--level--duration = la puissance ne s’écarte pas de plus de { $spread } du risque de première espèce { $alpha } pour toute valeur de { $lo } jusqu’à la plus grande essayée ({ $along })
+
+# EN: the effect entered is so close to the value the test compares against that the size it needs lies beyond {beyond}, or it points the other way from the one the test looks for. Check its direction, or enter the smallest effect worth detecting
+core--solve--unreached--cause--too-close-or-other-way = l’effet saisi est si proche de la valeur de référence du test que l’effectif nécessaire dépasse { $beyond }, ou il va dans le sens opposé à celui que le test recherche. Vérifiez son sens, ou saisissez le plus petit effet qu’il importe de détecter

@@ -23,3 +23,9 @@ methods--means--rank--refusal--method = `{ $other }` n’est pas l’une des mé
 
 # EN: the two sequences together must leave at least one degree of freedom for the within-subject variance, so at least two subjects per sequence are needed
 methods--means--crossover-power-at--refusal--participants_per_sequence = les deux séquences réunies doivent laisser au moins un degré de liberté pour la variance intrasujet{"\u202F"}: il faut donc au moins deux sujets par séquence
+
+# EN: {n} participant{n||s} in the control arm and {treatment} in the treatment arm{in_all}
+methods--means--clause--arms--unequal--recruited = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans le bras contrôle et { $treatment } dans le bras traité{ $in_all }

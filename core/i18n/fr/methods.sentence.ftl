@@ -28,3 +28,12 @@ methods--sentence--in_all--recruited--control--arm = {" "}({ $total } au total{"
 
 # EN:  ({total} in all; {r} recruited in the control group after dropout inflation)
 methods--sentence--in_all--recruited--control--group = {" "}({ $total } au total{"\u202F"}; { $r } à recruter dans le groupe contrôle après majoration pour les sorties d’étude)
+
+# EN:  ({total} in all; {r} in the control arm and {r_t} in the treatment arm recruited after dropout inflation, {r_total} in all)
+methods--sentence--in_all--recruited--arms = {" "}({ $total } au total{"\u202F"}; { $r } dans le bras contrôle et { $r_t } dans le bras traité à recruter après majoration pour les sorties d’étude, { $r_total } au total)
+
+# EN: {n} participant{n||s} on the control arm and {n_t} on the treatment arm{in_all}
+methods--sentence--arms--unequal--recruited = { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans le bras contrôle et { $n_t } dans le bras traité{ $in_all }

@@ -57,9 +57,6 @@ project--error--not-text = l’entrée `{ $entry }` n’est pas un texte UTF-8
 # EN: the bundle holds two entries named `{entry}`
 project--error--entry-twice = le fichier de projet contient deux entrées nommées `{ $entry }`
 
-# EN: entries `{first}` and `{second}` hold one scenario id, `{id}`
-project--error--id-twice = les entrées `{ $first }` et `{ $second }` portent le même identifiant de scénario, `{ $id }`
-
 # EN: entry `{entry}`: {e}
 project--error--in-entry = entrée `{ $entry }`{"\u202F"}: { $e }
 
@@ -84,8 +81,11 @@ project--error--scenario-missing = le manifeste répertorie le scénario `{ $id 
 # EN: entry `manifest.json`: `{member}` holds `{value}`, which is not a date and time such as 2025-03-04T09:15:02Z
 project--error--not-a-time = entrée `manifest.json`{"\u202F"}: `{ $member }` contient `{ $value }`, qui n’est pas une date et une heure de la forme 2025-03-04T09:15:02Z
 
-# EN: entry `manifest.json` lists scenario `{id}` twice in `scenario_order`
-project--error--order-repeats = l’entrée `manifest.json` répertorie deux fois le scénario `{ $id }` dans `scenario_order`
-
 # EN: entry `manifest.json` gives seals {first} and {second} one document, `{file}`
 project--error--seal-file-twice = l’entrée `manifest.json` attribue aux scellés { $first } et { $second } un même document, `{ $file }`
+
+# EN: the file is not a project bundle: it is cut short, altered or another kind of file ({e})
+project--error--not-an-archive = le fichier n’est pas un fichier de projet{"\u202F"}: il est tronqué, altéré ou d’un autre type ({ $e })
+
+# EN: entry `{entry}` does not unpack: it is altered or damaged ({e})
+project--error--entry-damaged = l’entrée `{ $entry }` ne peut pas être décompressée{"\u202F"}: elle est altérée ou endommagée ({ $e })

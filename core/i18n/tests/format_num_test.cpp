@@ -49,7 +49,14 @@ TEST(FormatNum, EnglishForms) {
         {2.0000005, "2.000001"},  // the double lies just above the tie
         {0.1234565, "0.123456"},  // and this one just below
         {5e-7, "5e-7"},
-        {5.1e-7, "0.000001"},
+        // Below 1e-4 a number keeps three significant digits, where six
+        // decimals would keep one or two.
+        {5.1e-7, "0.00000051"},
+        {1.04e-5, "0.0000104"},
+        {-0.000012345, "-0.0000123"},
+        {0.00009999999, "0.0001"},
+        {0.0001, "0.0001"},
+        {0.00012345, "0.000123"},
         {999999999999999.0, "999999999999999"},
         {1e15, "1000000000000000"},
         {1.5e15, "1500000000000000"},
@@ -108,7 +115,7 @@ TEST(FormatNum, SixDecimalsAsPrintfRoundsThemOnEveryScale) {
     }
     for (const double x : xs) {
         if (std::fabs(x - std::round(x)) < 1e-9 && std::fabs(x) < 1e15) continue;
-        if (std::fabs(x) < 5.1e-7 || std::fabs(x) >= 1e16) continue;
+        if (std::fabs(x) < 1e-4 || std::fabs(x) >= 1e16) continue;
         // A whole part of d > 11 digits leaves 17 − d decimals.
         int decimals = 6;
         for (double bound = 1e11; std::fabs(x) >= bound; bound *= 10) --decimals;
@@ -120,6 +127,23 @@ TEST(FormatNum, SixDecimalsAsPrintfRoundsThemOnEveryScale) {
             if (expected.find('.') != std::string::npos) expected.erase(expected.find_last_not_of('0') + 1);
             if (expected.back() == '.') expected.pop_back();
         }
+        ASSERT_EQ(format_num_en(x), expected) << std::hexfloat << x;
+    }
+}
+
+// From the smallest number six decimals do not show as zero up to 1e-4:
+// three significant digits, as printf rounds them.
+TEST(FormatNum, ThreeSignificantDigitsBelowOneTenThousandthAsPrintfRoundsThem) {
+    std::mt19937_64 bits(20261229);
+    std::uniform_real_distribution<double> exponent(std::log10(5.1e-7), -4);
+    for (int k = 0; k < 100000; ++k) {
+        const double x = std::pow(10.0, exponent(bits)) * (k % 2 ? 1 : -1);
+        const int decimals = 2 - static_cast<int>(std::floor(std::log10(std::fabs(x))));
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*f", decimals, x);
+        std::string expected = text;
+        expected.erase(expected.find_last_not_of('0') + 1);
+        if (expected.back() == '.') expected.pop_back();
         ASSERT_EQ(format_num_en(x), expected) << std::hexfloat << x;
     }
 }
@@ -146,6 +170,7 @@ TEST(FormatNum, FollowsTheThreadLanguage) {
         {-2.5, "\u22122,5"},
         {-1e-7, "\u22121e-7"},
         {2.5e-10, "2,5e-10"},
+        {1.04e-5, "0,0000104"},
         {std::numeric_limits<double>::min(), "2,22507e-308"},
         {1e15, "1" + g + "000" + g + "000" + g + "000" + g + "000" + g + "000"},
         {1e20, "1e20"},

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/i18n/carried_digits.hpp"
 #include "core/i18n/render.hpp"
 #include "methods/means/ratio_lognormal/ratio_lognormal.hpp"
 #include "methods/means/two_sample_parallel.hpp"
@@ -14,6 +15,19 @@ namespace sorvelt::means {
 
 using i18n::Arg;
 using reads::num_or_nan;
+
+namespace {
+
+// The coefficient of variation read back from its log-scale SD s, to the
+// digits it carries: the rounding of s grows by about s² on the way back
+// through exp(s²), so an entered 1e10 reads 10000000000, not
+// 9999999999.999969.
+double cv_as_carried(double sd_log) {
+    const double cv = log_ratio::cv_of_sd_log(sd_log);
+    return i18n::shortest_within(cv, (2 + 2 * sd_log * sd_log) * i18n::conversion_rounding);
+}
+
+}  // namespace
 
 std::string RatioOfMeansLogNormal::justification(const CanonicalSet& values, const DesignSize& size,
                                                  const Reported& reported, double achieved) const {
@@ -30,7 +44,7 @@ std::string RatioOfMeansLogNormal::justification(const CanonicalSet& values, con
         {sentence::sided_arg(reported),
          {"arms", Arg::from(arms)},
          {"ratio", Arg::num(std::exp(num_or_nan(values.nums, "log_ratio")))},
-         {"cv", Arg::num(log_ratio::cv_of_sd_log(num_or_nan(values.nums, "sd_log")))},
+         {"cv", Arg::num(cv_as_carried(num_or_nan(values.nums, "sd_log")))},
          sentence::power_arg(achieved),
          sentence::alpha_arg(values)});
 }

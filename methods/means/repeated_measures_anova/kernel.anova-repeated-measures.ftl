@@ -233,3 +233,12 @@ kernel--anova-repeated-measures--sentence = Un plan en groupes parallèles à { 
         [one] sujet
        *[other] sujets
     } par bras{ $recruited } pour détecter une différence de { $delta } sur le résumé par sujet ({ $summary }, écart-type du résumé { $sd }) avec une puissance de { $power }{"\u202F"}% { $spent }, { $route }.
+
+# EN: {groups} arm{groups||s} make {comparisons} comparison{comparisons||s}, too many to share the significance level {alpha}: each would be tested at {per}, a level too small for its critical value to be computed
+kernel--anova-repeated-measures--refusal--groups--too-many = { $groups } { $groups ->
+        [one] bras donne
+       *[other] bras donnent
+    } { $comparisons } { $comparisons ->
+        [one] comparaison
+       *[other] comparaisons
+    }, trop pour se partager le risque de première espèce { $alpha }{"\u202F"}: chacune serait testée au seuil de { $per }, trop petit pour que sa valeur critique puisse être calculée

@@ -118,8 +118,19 @@ std::expected<double, ComputeError> RepeatedMeasuresAnova::power(const PowerCont
     Analysis one_comparison = ctx.analysis;
     one_comparison.alpha /= *c;
     // Billions of arms leave each comparison a level below what the critical
-    // values can resolve.
-    if (auto refused = engine::usable_alpha(one_comparison)) return std::unexpected(std::move(*refused));
+    // values can resolve: the arms entered are the cause, not the level.
+    if (engine::usable_alpha(one_comparison)) {
+        return std::unexpected(ComputeError::invalid_parameter(
+            "groups",
+            i18n::render("kernel.anova-repeated-measures.refusal.groups.too-many",
+                         "{groups} arm{groups||s} make {comparisons} comparison{comparisons||s}, "
+                         "too many to share the significance level {alpha}: each would be tested "
+                         "at {per}, a level too small for its critical value to be computed",
+                         {{"groups", Arg::num(*k)},
+                          {"comparisons", Arg::num(*c)},
+                          {"alpha", Arg::num(ctx.analysis.alpha)},
+                          {"per", Arg::num(one_comparison.alpha)}})));
+    }
     const double se = *sd * std::sqrt(2 / *n);
     const std::string_view method = ctx.choice("method", "exact_t");
     if (method == "normal") return engine::normal_frame_power(one_comparison, *delta, se);

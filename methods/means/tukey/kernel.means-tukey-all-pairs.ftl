@@ -111,14 +111,14 @@ kernel--means-tukey-all-pairs--refusal--participants_per_group = { $groups } { $
 # EN: Tukey's all-pairs comparison is two-sided by construction and has no margin form
 kernel--means-tukey-all-pairs--refusal--frame = la comparaison de toutes les paires de Tukey est bilatérale par construction et n’a pas de forme avec marge
 
-# EN: {groups} group{groups||s} make {pairs} pairwise comparison{pairs||s}, too many to share a family-wise level of {alpha}: the level each pair would have under a Bonferroni split, which bounds Tukey's critical value, cannot be told apart from zero in double precision
+# EN: {groups} group{groups||s} make {pairs} pairwise comparison{pairs||s}, too many to share a family-wise level of {alpha}: the level each pair would have under a Bonferroni split, which bounds Tukey's critical value, is too small for that critical value to be computed
 kernel--means-tukey-all-pairs--refusal--groups_beyond_precision = { $groups } { $groups ->
         [one] groupe
        *[other] groupes
     } font { $pairs } { $pairs ->
         [one] comparaison
        *[other] comparaisons
-    } deux à deux, trop pour se partager un risque d’erreur global de { $alpha }{"\u202F"}: le seuil qu’aurait chaque paire sous un partage de Bonferroni, qui borne la valeur critique de Tukey, ne peut plus être distingué de zéro en double précision
+    } deux à deux, trop pour se partager un risque d’erreur global de { $alpha }{"\u202F"}: le seuil qu’aurait chaque paire sous un partage de Bonferroni, qui borne la valeur critique de Tukey, est trop petit pour que cette valeur critique puisse être calculée
 
 # EN: unknown definition of power `{other}`
 kernel--means-tukey-all-pairs--refusal--power_definition = définition de la puissance inconnue{"\u202F"}: `{ $other }`

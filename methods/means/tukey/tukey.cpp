@@ -122,8 +122,8 @@ std::expected<double, ComputeError> TukeyAllPairs::power(const PowerContext& ctx
                          "{groups} group{groups||s} make {pairs} pairwise comparison{pairs||s}, "
                          "too many to share a "
                          "family-wise level of {alpha}: the level each pair would have under a "
-                         "Bonferroni split, which bounds Tukey's critical value, cannot be told "
-                         "apart from zero in double precision",
+                         "Bonferroni split, which bounds Tukey's critical value, is too small for "
+                         "that critical value to be computed",
                          {{"groups", Arg::num(k)},
                           {"pairs", Arg::num(k * (k - 1) / 2)},
                           {"alpha", Arg::num(alpha)}})));

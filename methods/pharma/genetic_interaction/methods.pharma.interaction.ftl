@@ -15,8 +15,8 @@ methods--pharma--interaction--refusal--prevalence-out-of-reach = aucun risque de
 # EN: the expected log-likelihood is flat in a direction the design cannot separate; the factors' frequencies leave the interaction without information
 methods--pharma--interaction--refusal--singular = la log-vraisemblance attendue est plate dans une direction que le plan ne peut séparer{"\u202F"}; les fréquences des facteurs laissent l’interaction sans information
 
-# EN: the expected log-likelihood's maximum was not reached in 100 Newton iterations; the odds ratios or frequencies are too extreme for the statistic to be computed
-methods--pharma--interaction--refusal--not-converged = le maximum de la log-vraisemblance attendue n’a pas été atteint en 100 itérations de Newton{"\u202F"}; les odds ratios ou les fréquences sont trop extrêmes pour que la statistique puisse être calculée
+# EN: the maximum of the expected log-likelihood cannot be found at these values: the odds ratios or frequencies are too extreme for the statistic to be computed
+methods--pharma--interaction--refusal--not-converged = le maximum de la log-vraisemblance attendue est introuvable à ces valeurs{"\u202F"}: les odds ratios ou les fréquences sont trop extrêmes pour que la statistique puisse être calculée
 
 # EN: Under the log-linear model of this design the relative risks entered would give the highest-risk group a probability of disease of {risk} at a prevalence of {prevalence}, which no population can have. The size does not depend on the prevalence, so it is computed (as Gauderman computes such cells), but the relative risks and the prevalence cannot all be right.
 methods--pharma--interaction--warning--loglinear_risk_above_one = Sous le modèle log-linéaire de ce plan, les risques relatifs saisis donneraient au groupe le plus à risque une probabilité de maladie de { $risk } à une prévalence de { $prevalence }, ce qu’aucune population ne peut présenter. L’effectif ne dépend pas de la prévalence{"\u202F"}; il est donc calculé (comme Gauderman calcule de telles cellules), mais les risques relatifs et la prévalence ne peuvent être justes tous à la fois.

@@ -28,8 +28,8 @@ ComputeError singular() {
 ComputeError not_converged() {
     return ComputeError::no_solution(
         "power", i18n::render("methods.pharma.interaction.refusal.not-converged",
-                              "the expected log-likelihood's maximum was not reached in 100 "
-                              "Newton iterations; the odds ratios or frequencies are too extreme "
+                              "the maximum of the expected log-likelihood cannot be found at these "
+                              "values: the odds ratios or frequencies are too extreme "
                               "for the statistic to be computed"));
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/chi_squared.hpp"
@@ -68,8 +70,26 @@ double Ibe::u(double n, double beta) const {
 }
 
 ComputeError Ibe::refuse_not_equivalent() const {
+    // The reference's variance sets the room γ leaves, σ²_WR + θ·max(σ²_WR,
+    // σ₀²); the refusal points to it unless one term of γ takes up all that
+    // room by itself (a mean difference of 1e15 is not the reference
+    // variance's fault): then to the largest such term's input.
+    const double room =
+        var_within_reference + theta * std::max(var_within_reference, sigma_0 * sigma_0);
+    const std::pair<std::string_view, double> terms[] = {
+        {"mean_difference", mean_difference * mean_difference},
+        {"sd_interaction", var_interaction},
+        {"sd_within_test", var_within_test}};
+    std::string_view culprit = "sd_within_reference";
+    double largest = room;
+    for (const auto& [id, term] : terms) {
+        if (term >= largest && term > 0) {
+            largest = term;
+            culprit = id;
+        }
+    }
     return inputs::refused(
-        "sd_within_reference",
+        culprit,
         i18n::render("kernel.pharma-individual-be.refusal.not-equivalent",
                      "the values entered do not meet the individual bioequivalence criterion (the "
                      "linearised criterion γ is {gamma}, and only a negative γ is bioequivalent), "

@@ -141,8 +141,8 @@ kernel--pharma-snp-survival--refusal--hazard_overflow = le risque instantané de
 # EN: no follow-up gives an event rate of {rho} at these genotype hazards: the longest follow-up the model allows observes {reached} of the participants' events
 kernel--pharma-snp-survival--refusal--event_rate_out_of_reach = aucun suivi ne donne un taux d’événements de { $rho } avec ces risques instantanés des génotypes{"\u202F"}: le suivi le plus long que le modèle admette observe les événements de { $reached } des participants
 
-# EN: the score's variance at these values is not positive in double precision (an allele frequency or a hazard ratio too extreme for the asymptotics)
-kernel--pharma-snp-survival--refusal--moments = la variance du score n’est pas positive en double précision à ces valeurs (une fréquence allélique ou un rapport des risques instantanés trop extrême pour l’approximation asymptotique)
+# EN: the score's variance cannot be computed as a positive number at these values (an allele frequency or a hazard ratio too extreme for the asymptotics)
+kernel--pharma-snp-survival--refusal--moments = la variance du score ne peut pas être calculée comme un nombre positif à ces valeurs (une fréquence allélique ou un rapport des risques instantanés trop extrême pour l’approximation asymptotique)
 
 # EN: At a risk allele frequency of {q}, outside 0.1 to 0.9, Owzar and colleagues found the score test's type I error not controlled by its normal approximation, worse at low event rates; they advise checking it by simulation, or a permutation test, before relying on this size.
 kernel--pharma-snp-survival--warning--snp_rare_allele_asymptotics = À une fréquence de l’allèle à risque de { $q }, hors de 0,1 à 0,9, Owzar et ses collègues ont trouvé que l’approximation normale du test du score ne maîtrise pas son risque de première espèce, d’autant moins que le taux d’événements est faible{"\u202F"}; ils conseillent de le vérifier par simulation, ou par un test de permutation, avant de se fier à cet effectif.

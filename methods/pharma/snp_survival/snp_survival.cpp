@@ -152,8 +152,8 @@ std::expected<double, ComputeError> SnpSurvival::power(const PowerContext& ctx) 
     if (!(chosen > 0) || !(m.null_variance > 0) || !std::isfinite(m.mean)) {
         return std::unexpected(ComputeError::no_solution(
             "power", i18n::render("kernel.pharma-snp-survival.refusal.moments",
-                                  "the score's variance at these values is not positive in "
-                                  "double precision (an allele frequency or a hazard ratio too "
+                                  "the score's variance cannot be computed as a positive number at "
+                                  "these values (an allele frequency or a hazard ratio too "
                                   "extreme for the asymptotics)")));
     }
     const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));

@@ -191,12 +191,17 @@ std::vector<DerivedExtra> Fleming::derived_extras(const Values& values,
                         i18n::render("kernel.phase2-fleming-multistage.derived.stage_size",
                                      "Participants added in stage {stage}", args),
                         static_cast<double>(plan.sizes[k] - (k == 0 ? 0 : plan.sizes[k - 1]))});
-        rows.push_back({"accept_stage_" + stage,
-                        i18n::render("kernel.phase2-fleming-multistage.derived.accept_stage",
-                                     "Stage {stage} acceptance point: stop and reject the "
-                                     "treatment if the cumulative responses are at most",
-                                     args),
-                        static_cast<double>(plan.futility[k])});
+        // A negative acceptance point is no futility stop at that look, and
+        // gets no row, as a look without an efficacy stop gets no rejection
+        // point: a count no trial can reach is not shown.
+        if (plan.futility[k] >= 0) {
+            rows.push_back({"accept_stage_" + stage,
+                            i18n::render("kernel.phase2-fleming-multistage.derived.accept_stage",
+                                         "Stage {stage} acceptance point: stop and reject the "
+                                         "treatment if the cumulative responses are at most",
+                                         args),
+                            static_cast<double>(plan.futility[k])});
+        }
         if (const std::optional<std::uint64_t> s = plan.efficacy[k]) {
             rows.push_back({"reject_stage_" + stage,
                             i18n::render("kernel.phase2-fleming-multistage.derived.reject_stage",

@@ -28,16 +28,17 @@ std::optional<double> value_of(const Reported& reported, const std::string& id) 
 }
 
 // The rule of an interim look g, whose cumulative size is `enrolled` (absent
-// when a stage row is missing). An acceptance point below 0 is no futility
-// stop, and a rejection point above the responses possible by then is no
+// when a stage row is missing). A look without an acceptance point (the
+// derived rows leave out one below 0) has no futility stop, and one without a
+// rejection point, or with one above the responses possible by then, no
 // efficacy stop: the clause says so rather than quoting a count no trial can
 // reach.
 std::string interim_rule(const Reported& reported, std::size_t g, std::optional<double> enrolled) {
     const std::string stage = std::to_string(g);
     const std::optional<double> accept = value_of(reported, "accept_stage_" + stage);
     const std::optional<double> reject = value_of(reported, "reject_stage_" + stage);
-    const bool futility = !accept || *accept >= 0;
-    const bool efficacy = !reject || !enrolled || *reject <= *enrolled;
+    const bool futility = accept && *accept >= 0;
+    const bool efficacy = reject && (!enrolled || *reject <= *enrolled);
     const Arg look = Arg::integer(static_cast<std::int64_t>(g));
     const Arg a = Arg::from(shown_or_unknown(reported, "accept_stage_" + stage));
     const Arg r = Arg::from(shown_or_unknown(reported, "reject_stage_" + stage));

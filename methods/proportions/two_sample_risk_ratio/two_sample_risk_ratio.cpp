@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/i18n/carried_digits.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/proportions/schema_parts.hpp"
@@ -131,13 +132,17 @@ std::expected<double, ComputeError> TwoProportionsRiskRatio::power(const PowerCo
     const double ratio = std::exp(*log_ratio);
     const double p_t = ratio * *p_c;
     if (!(p_t > 0 && p_t < 1)) {
+        // The ratio is read back from its logarithm, whose rounding grows
+        // with its size: an entered 1e300 is quoted as 1e300.
+        const double carried = (1 + std::fabs(*log_ratio)) * i18n::conversion_rounding;
         return std::unexpected(ComputeError::invalid_parameter(
             "risk_ratio",
             i18n::render("kernel.proportions-two-sample-risk-ratio.refusal.risk_ratio",
                          "a control rate of {p_c} at a risk ratio of {rr} puts the treatment rate "
                          "at {p_t}, which is not a proportion",
-                         {{"p_c", Arg::real(*p_c)}, {"rr", Arg::real(ratio)},
-                          {"p_t", Arg::real(p_t)}})));
+                         {{"p_c", Arg::entered(*p_c)},
+                          {"rr", Arg::carried(ratio, carried)},
+                          {"p_t", Arg::carried(p_t, 2 * carried)}})));
     }
     // Written so that a size that is not a number is refused too.
     if (!(*n >= 1)) {

@@ -120,8 +120,8 @@ kernel--regression-linear-slope--refusal--participants = il faut au moins trois 
 # EN: the outcome's total spread {sy} cannot be below the spread the slope explains, |b₁|σ_x = {explained}
 kernel--regression-linear-slope--refusal--sd_y = la dispersion totale du critère, { $sy }, ne peut être inférieure à la dispersion qu’explique la pente, |b₁|σ_x = { $explained }
 
-# EN: the spread the slope explains, |b₁|σ_x, is beyond the range of double-precision numbers
-kernel--regression-linear-slope--refusal--sd_y--beyond = la dispersion qu’explique la pente, |b₁|σ_x, dépasse l’étendue des nombres en double précision
+# EN: the spread the slope explains, |b₁|σ_x, is too large to be computed
+kernel--regression-linear-slope--refusal--sd_y--beyond = la dispersion qu’explique la pente, |b₁|σ_x, est trop grande pour être calculée
 
 # EN: Correlation between predictor and outcome the slope implies, b₁σ_x/σ_y
 kernel--regression-linear-slope--derived--correlation_implied = Corrélation entre prédicteur et critère qu’implique la pente, b₁σ_x/σ_y

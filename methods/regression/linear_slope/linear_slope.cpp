@@ -102,9 +102,10 @@ std::expected<std::optional<double>, ComputeError> LinearSlope::to_canonical(
             // holds can exceed once it leaves the doubles itself.
             if (!std::isfinite(std::fabs(*slope) * *sd_x)) {
                 return std::unexpected(refused(
-                    "sd_y", i18n::render("kernel.regression-linear-slope.refusal.sd_y.beyond",
-                                         "the spread the slope explains, |b₁|σ_x, is beyond the "
-                                         "range of double-precision numbers")));
+                    "sd_y",
+                    i18n::render(
+                        "kernel.regression-linear-slope.refusal.sd_y.beyond",
+                        "the spread the slope explains, |b₁|σ_x, is too large to be computed")));
             }
             const double explained = *slope * *slope * (*sd_x * *sd_x);
             if (explained >= *sd_y * *sd_y) {

@@ -147,8 +147,8 @@ kernel--regression-logistic--refusal--event_probability_null = la probabilité d
 # EN: the log odds ratio must be finite
 kernel--regression-logistic--refusal--log_odds_ratio = le logarithme du rapport de cotes doit être fini
 
-# EN: a log odds ratio of {beta} puts the odds ratio exp(β₁) outside the range of double-precision numbers
-kernel--regression-logistic--refusal--log_odds_ratio--range = un logarithme du rapport de cotes de { $beta } place le rapport de cotes exp(β₁) hors de l’étendue des nombres en double précision
+# EN: a log odds ratio of {beta} puts the odds ratio exp(β₁) too far from 1 to be computed
+kernel--regression-logistic--refusal--log_odds_ratio--range = un logarithme du rapport de cotes de { $beta } place le rapport de cotes exp(β₁) trop loin de 1 pour être calculé
 
 # EN: `{other}` is not one of the covariate distributions
 kernel--regression-logistic--refusal--covariate = `{ $other }` n’est pas l’une des lois proposées pour la covariable
@@ -171,17 +171,17 @@ kernel--regression-logistic--refusal--odds_ratio = un rapport de cotes doit êtr
 # EN: event probabilities must lie strictly between 0 and 1
 kernel--regression-logistic--refusal--event_probability = les probabilités de l’événement doivent être strictement comprises entre 0 et 1
 
-# EN: the proportion with X = 1 is so close to 0 or 1 that the information about the slope is lost in double precision
-kernel--regression-logistic--refusal--information--binary_prevalence = la proportion avec X = 1 est si proche de 0 ou de 1 que l’information sur la pente se perd en double précision
+# EN: the proportion with X = 1 is so close to 0 or 1 that the information about the slope can no longer be computed
+kernel--regression-logistic--refusal--information--binary_prevalence = la proportion avec X = 1 est si proche de 0 ou de 1 que l’information sur la pente ne peut plus être calculée
 
-# EN: the event probability at the reference is so close to 0 or 1 that the information about the slope is lost in double precision
-kernel--regression-logistic--refusal--information--event_probability_null = la probabilité de l’événement à la référence est si proche de 0 ou de 1 que l’information sur la pente se perd en double précision
+# EN: the event probability at the reference is so close to 0 or 1 that the information about the slope can no longer be computed
+kernel--regression-logistic--refusal--information--event_probability_null = la probabilité de l’événement à la référence est si proche de 0 ou de 1 que l’information sur la pente ne peut plus être calculée
 
-# EN: with this log odds ratio the event probability comes so close to 0 or 1 over the covariate's range that the information about the slope is lost in double precision
-kernel--regression-logistic--refusal--information--log_odds_ratio = avec ce logarithme du rapport de cotes, la probabilité de l’événement s’approche tant de 0 ou de 1 sur l’étendue de la covariable que l’information sur la pente se perd en double précision
+# EN: with this log odds ratio the event probability comes so close to 0 or 1 over the covariate's range that the information about the slope can no longer be computed
+kernel--regression-logistic--refusal--information--log_odds_ratio = avec ce logarithme du rapport de cotes, la probabilité de l’événement s’approche tant de 0 ou de 1 sur l’étendue de la covariable que l’information sur la pente ne peut plus être calculée
 
-# EN: the event probability is so close to 0 or 1 that its average over the two groups is lost in double precision
-kernel--regression-logistic--refusal--mean_probability = la probabilité de l’événement est si proche de 0 ou de 1 que sa moyenne sur les deux groupes se perd en double précision
+# EN: the event probability is so close to 0 or 1 that its average over the two groups can no longer be computed
+kernel--regression-logistic--refusal--mean_probability = la probabilité de l’événement est si proche de 0 ou de 1 que sa moyenne sur les deux groupes ne peut plus être calculée
 
 # EN: Event probability averaged over the covariate's distribution
 kernel--regression-logistic--derived--overall_event_probability = Probabilité de l’événement moyennée sur la loi de la covariable

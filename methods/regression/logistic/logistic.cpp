@@ -43,21 +43,21 @@ ComputeError singular_information(bool binary, double beta0, double prevalence) 
                        i18n::render("kernel.regression-logistic.refusal.information.binary_"
                                     "prevalence",
                                     "the proportion with X = 1 is so close to 0 or 1 that the "
-                                    "information about the slope is lost in double precision"));
+                                    "information about the slope can no longer be computed"));
     }
     if (!usable(information(binary, beta0, 0, prevalence).slope_variance)) {
         return refused(
             "event_probability_null",
             i18n::render("kernel.regression-logistic.refusal.information.event_probability_null",
                          "the event probability at the reference is so close to 0 or 1 that the "
-                         "information about the slope is lost in double precision"));
+                         "information about the slope can no longer be computed"));
     }
     return refused(
         "log_odds_ratio",
         i18n::render("kernel.regression-logistic.refusal.information.log_odds_ratio",
                      "with this log odds ratio the event probability comes so close to 0 or 1 "
-                     "over the covariate's range that the information about the slope is lost "
-                     "in double precision"));
+                     "over the covariate's range that the information about the slope can no "
+                     "longer be computed"));
 }
 
 struct Design {
@@ -114,7 +114,7 @@ std::expected<double, ComputeError> hsieh_power(const Design& d) {
             "event_probability_null",
             i18n::render("kernel.regression-logistic.refusal.mean_probability",
                          "the event probability is so close to 0 or 1 that its average over the "
-                         "two groups is lost in double precision")));
+                         "two groups can no longer be computed")));
     }
     return dist::norm_cdf((std::sqrt(effective_size * (1 - b)) * std::fabs(d.p1 - p2) -
                            z * std::sqrt(mean * (1 - mean) / b)) /
@@ -189,12 +189,12 @@ std::expected<double, ComputeError> Logistic::power(const PowerContext& ctx) con
     // with it.
     const double odds_ratio = std::exp(*beta1);
     if (!(odds_ratio > 0 && std::isfinite(odds_ratio))) {
-        return std::unexpected(refused(
-            "log_odds_ratio",
-            i18n::render("kernel.regression-logistic.refusal.log_odds_ratio.range",
-                         "a log odds ratio of {beta} puts the odds ratio exp(β₁) outside the "
-                         "range of double-precision numbers",
-                         {{"beta", Arg::real(*beta1)}})));
+        return std::unexpected(
+            refused("log_odds_ratio",
+                    i18n::render("kernel.regression-logistic.refusal.log_odds_ratio.range",
+                                 "a log odds ratio of {beta} puts the odds ratio exp(β₁) too far "
+                                 "from 1 to be computed",
+                                 {{"beta", Arg::real(*beta1)}})));
     }
     const auto covariate = one_covariate::read(ctx, methods, "demidenko_corrected", refusal_texts);
     if (!covariate) return std::unexpected(covariate.error());

@@ -141,8 +141,8 @@ kernel--regression-poisson--refusal--base_rate = le taux de référence doit êt
 # EN: the log rate ratio must be finite
 kernel--regression-poisson--refusal--log_rate_ratio = le logarithme du rapport des taux doit être fini
 
-# EN: a log rate ratio of {beta} puts the rate ratio exp(β₁) outside the range of double-precision numbers
-kernel--regression-poisson--refusal--log_rate_ratio--range = un logarithme du rapport des taux de { $beta } place le rapport des taux exp(β₁) hors de l’étendue des nombres en double précision
+# EN: a log rate ratio of {beta} puts the rate ratio exp(β₁) too far from 1 to be computed
+kernel--regression-poisson--refusal--log_rate_ratio--range = un logarithme du rapport des taux de { $beta } place le rapport des taux exp(β₁) trop loin de 1 pour être calculé
 
 # EN: the mean exposure must be positive
 kernel--regression-poisson--refusal--mean_exposure = l’exposition moyenne doit être positive
@@ -165,17 +165,17 @@ kernel--regression-poisson--refusal--participants = il faut au moins deux sujets
 # EN: a rate ratio must be positive
 kernel--regression-poisson--refusal--rate_ratio = un rapport des taux doit être positif
 
-# EN: the proportion with X = 1 is so close to 0 or 1 that the variance of the log rate ratio leaves the range of double-precision numbers
-kernel--regression-poisson--refusal--variance--binary_prevalence = la proportion avec X = 1 est si proche de 0 ou de 1 que la variance du logarithme du rapport des taux sort de l’étendue des nombres en double précision
+# EN: the proportion with X = 1 is so close to 0 or 1 that the variance of the log rate ratio cannot be computed
+kernel--regression-poisson--refusal--variance--binary_prevalence = la proportion avec X = 1 est si proche de 0 ou de 1 que la variance du logarithme du rapport des taux ne peut pas être calculée
 
-# EN: the base rate is so far from 1 that the variance of the log rate ratio leaves the range of double-precision numbers
-kernel--regression-poisson--refusal--variance--base_rate = le taux de référence est si éloigné de 1 que la variance du logarithme du rapport des taux sort de l’étendue des nombres en double précision
+# EN: the base rate is so far from 1 that the variance of the log rate ratio cannot be computed
+kernel--regression-poisson--refusal--variance--base_rate = le taux de référence est si éloigné de 1 que la variance du logarithme du rapport des taux ne peut pas être calculée
 
-# EN: the mean exposure is so large that the information it gives leaves the range of double-precision numbers
-kernel--regression-poisson--refusal--variance--mean_exposure = l’exposition moyenne est si grande que l’information qu’elle apporte sort de l’étendue des nombres en double précision
+# EN: the mean exposure is so large that the information it gives cannot be computed
+kernel--regression-poisson--refusal--variance--mean_exposure = l’exposition moyenne est si grande que l’information qu’elle apporte ne peut pas être calculée
 
-# EN: with this log rate ratio the variance of its estimate, or the rate averaged over the covariate, leaves the range of double-precision numbers
-kernel--regression-poisson--refusal--variance--log_rate_ratio = avec ce logarithme du rapport des taux, la variance de son estimation, ou le taux moyenné sur la covariable, sort de l’étendue des nombres en double précision
+# EN: with this log rate ratio the variance of its estimate, or the rate averaged over the covariate, cannot be computed
+kernel--regression-poisson--refusal--variance--log_rate_ratio = avec ce logarithme du rapport des taux, la variance de son estimation, ou le taux moyenné sur la covariable, ne peut pas être calculé
 
 # EN: Event rate one unit above the reference
 kernel--regression-poisson--derived--rate_one_unit_higher = Taux d’événements une unité au-dessus de la référence

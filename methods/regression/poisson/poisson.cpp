@@ -45,26 +45,24 @@ ComputeError variance_lost(std::string_view param_id) {
         return refused(param_id,
                        i18n::render("kernel.regression-poisson.refusal.variance.binary_prevalence",
                                     "the proportion with X = 1 is so close to 0 or 1 that the "
-                                    "variance of the log rate ratio leaves the range of "
-                                    "double-precision numbers"));
+                                    "variance of the log rate ratio cannot be computed"));
     }
     if (param_id == "base_rate") {
         return refused(param_id,
                        i18n::render("kernel.regression-poisson.refusal.variance.base_rate",
                                     "the base rate is so far from 1 that the variance of the log "
-                                    "rate ratio leaves the range of double-precision numbers"));
+                                    "rate ratio cannot be computed"));
     }
     if (param_id == "mean_exposure") {
         return refused(param_id,
                        i18n::render("kernel.regression-poisson.refusal.variance.mean_exposure",
                                     "the mean exposure is so large that the information it gives "
-                                    "leaves the range of double-precision numbers"));
+                                    "cannot be computed"));
     }
     return refused("log_rate_ratio",
                    i18n::render("kernel.regression-poisson.refusal.variance.log_rate_ratio",
                                 "with this log rate ratio the variance of its estimate, or the "
-                                "rate averaged over the covariate, leaves the range of "
-                                "double-precision numbers"));
+                                "rate averaged over the covariate, cannot be computed"));
 }
 
 struct Design {
@@ -191,11 +189,10 @@ std::expected<double, ComputeError> Poisson::power(const PowerContext& ctx) cons
     // The sentence and the derived rows quote exp(β₁).
     if (!positive_finite(std::exp(*beta1))) {
         return std::unexpected(refused(
-            "log_rate_ratio",
-            i18n::render("kernel.regression-poisson.refusal.log_rate_ratio.range",
-                         "a log rate ratio of {beta} puts the rate ratio exp(β₁) outside the "
-                         "range of double-precision numbers",
-                         {{"beta", Arg::real(*beta1)}})));
+            "log_rate_ratio", i18n::render("kernel.regression-poisson.refusal.log_rate_ratio.range",
+                                           "a log rate ratio of {beta} puts the rate ratio exp(β₁) "
+                                           "too far from 1 to be computed",
+                                           {{"beta", Arg::real(*beta1)}})));
     }
     const double exposure = reads::num_or(ctx.nums, "mean_exposure", 1);
     if (!positive_finite(exposure)) {

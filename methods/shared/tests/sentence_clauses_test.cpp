@@ -20,10 +20,13 @@ TEST(SentenceClauses, PublishedExamples) {
               "dropout inflation)");
     EXPECT_EQ(sentence::arms_clause(50, std::nullopt, 2),
               "50 participants in the control arm and 100 in the treatment arm (150 in all)");
+    // Both arms inflated for dropout: the treatment arm's recruited number
+    // and the total to recruit are stated beside the control arm's, so that
+    // the analysed total of 150 is not read as the number to recruit.
     EXPECT_EQ(sentence::arms_clause(50, 56, 2),
-              "50 participants in the control arm (56 recruited in the control arm after dropout "
-              "inflation) and "
-              "100 in the treatment arm (150 in all)");
+              "50 participants in the control arm and 100 in the treatment arm (150 in all; 56 in "
+              "the control arm and 112 in the treatment arm recruited after dropout inflation, "
+              "168 in all)");
     EXPECT_EQ(sentence::note("40", std::pair<std::int64_t, std::int64_t>{44, 88}, Per::cluster),
               " (40 in all; 44 per cluster and 88 in all recruited after dropout inflation)");
     EXPECT_EQ(sentence::in_all_control(300, 330, true),
@@ -114,9 +117,12 @@ TEST(SentenceClauses, UnderAMethodsOwnKeys) {
     EXPECT_EQ(arms::clause_under(z, arms::clause(70, 78, 1)),
               "70 participants per arm (140 in all; 78 per arm and 156 in all recruited after "
               "dropout inflation)");
+    // Both arms inflated for dropout: each arm's recruited number and their
+    // total, the analysed total first.
     EXPECT_EQ(arms::clause_under(z, arms::clause(50, 56, 2)),
-              "50 participants on the control arm (56 recruited after dropout inflation) and 100 "
-              "on the treatment arm (150 in all)");
+              "50 participants on the control arm and 100 on the treatment arm (150 in all; 56 in "
+              "the control arm and 112 in the treatment arm recruited after dropout inflation, "
+              "168 in all)");
     // 1.1·50 lies a hair above 55 in floating point.
     EXPECT_EQ(arms::clause_under(z, arms::clause(50, std::nullopt, 1.1)),
               "50 participants on the control arm and 55 on the treatment arm (105 in all)");
@@ -134,8 +140,9 @@ TEST(SentenceClauses, UnderAMethodsOwnKeys) {
     EXPECT_EQ(sentence::recruited_under("kernel.means-one-sample", 1200),
               " (1\u202F200 à recruter après majoration pour les sorties d’étude)");
     EXPECT_EQ(arms::clause_under(z, arms::clause(50, 56, 2)),
-              "50 participants dans le bras contrôle (56 à recruter après majoration pour les "
-              "sorties d’étude) et 100 dans le bras traité (150 au total)");
+              "50 participants dans le bras contrôle et 100 dans le bras traité (150 au "
+              "total\u202F; 56 dans le bras contrôle et 112 dans le bras traité à recruter après "
+              "majoration pour les sorties d’étude, 168 au total)");
 }
 
 }  // namespace

@@ -272,3 +272,6 @@ kernel--survival-weighted-logrank--sentence = Un essai à deux bras sur un déla
         [one] participant
        *[other] participants
     } au total{ $recruited }{ $events } pour que { $test } détecte un rapport des risques de { $hr }{ $onset } avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha }, { $route } une survie exponentielle du bras contrôle (risque { $hazard }, médiane { $median }) avec { $accrual } d’inclusion et { $follow_up } de suivi supplémentaire{ $allocation } (Hasegawa 2014{"\u202F"}; Lakatos 1988).
+
+# EN: a hazard of {hazard} per unit time is too high for the recursion even at its finest step, 1/{max} of a time unit: one step would count more events than there are participants at risk. Enter a smaller hazard, or measure time in a shorter unit
+kernel--survival-weighted-logrank--refusal--hazard--too-high = un risque instantané de { $hazard } par unité de temps est trop élevé pour la récurrence, même à son pas le plus fin, 1/{ $max } d’unité de temps{"\u202F"}: un pas compterait plus d’événements qu’il n’y a de participants à risque. Saisissez un risque plus faible, ou mesurez le temps dans une unité plus courte

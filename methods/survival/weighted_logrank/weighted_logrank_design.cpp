@@ -167,6 +167,19 @@ std::optional<ComputeError> Design::step_refusal() const {
         delay < accrual + follow_up ? std::max(hazard_control, after_delay) : hazard_control;
     const double per = static_cast<double>(intervals);
     if (highest / per <= 1) return std::nullopt;
+    // No number of sub-intervals the field admits is fine enough: the hazard
+    // is what the user can change, the control arm's or the treatment's.
+    if (std::ceil(highest) > static_cast<double>(max_intervals)) {
+        return refused(
+            hazard_control >= after_delay ? "hazard_control" : "log_hazard_reduction",
+            i18n::render("kernel.survival-weighted-logrank.refusal.hazard.too-high",
+                         "a hazard of {hazard} per unit time is too high for the recursion even at "
+                         "its finest step, 1/{max} of a time unit: one step would count more "
+                         "events than there are participants at risk. Enter a smaller hazard, or "
+                         "measure time in a shorter unit",
+                         {{"hazard", Arg::num(highest)},
+                          {"max", Arg::integer(static_cast<std::int64_t>(max_intervals))}}));
+    }
     return refused("intervals_per_unit",
                    i18n::render("kernel.survival-weighted-logrank.refusal.intervals.hazard",
                                 "a sub-interval of 1/{intervals} of a time unit is too long for a "

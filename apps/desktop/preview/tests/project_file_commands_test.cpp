@@ -18,6 +18,7 @@
 #include "apps/desktop/project/tests/shell_project_sample.hpp"
 #include "core/base/tests/scratch_dir.hpp"
 #include "core/json/codec.hpp"
+#include "core/json/parse.hpp"
 #include "project/tests/raw_bundle.hpp"
 #include "project/tests/sample_project.hpp"
 
@@ -160,7 +161,8 @@ TEST(PreviewProjectFiles, OpeningAsksFirstWhileTheWorkIsUnsaved) {
     EXPECT_EQ(post(server, "open_project"),
               (Exchange{422, R"({"kind":"project_not_opened","file":"damaged.sorvelt","path":)" +
                                  json_text(root / "damaged.sorvelt") +
-                                 R"(,"cause":"damaged","detail":"project file I/O failed: Not a zip archive"})"}));
+                                 R"(,"cause":"damaged","detail":"project file is malformed: the file is not a project )"
+                                 R"x(bundle: it is cut short, altered or another kind of file (Not a zip archive)"})x"}));
     EXPECT_NE(post(server, "recovery_status").body, "null")
         << "a failed open keeps the recovery files";
 
@@ -221,13 +223,6 @@ TEST(PreviewProjectFiles, AHostileBundleIsRefusedWithTheEntryItNames) {
                                        {"scenarios/s1.json", scenario("s1")}}),
                             "manifest.jsom", "manifest.json"),
          "en", "project file is malformed: the bundle holds two entries named `manifest.json`"},
-        {"two entries of one scenario id",
-         zip_bytes({{"manifest.json", manifest},
-                    {"scenarios/a.json", scenario("s1")},
-                    {"scenarios/b.json", scenario("s1")}}),
-         "en",
-         "project file is malformed: entries `scenarios/a.json` and `scenarios/b.json` hold one "
-         "scenario id, `s1`"},
         {"a number beyond the doubles",
          zip_bytes({{"manifest.json", manifest}, {"scenarios/s1.json", beyond_doubles}}), "en",
          "the number `1e400` is too large to be represented at line "},
@@ -265,6 +260,36 @@ TEST(PreviewProjectFiles, AHostileBundleIsRefusedWithTheEntryItNames) {
         EXPECT_EQ(opened.status, 422) << c.what << ": " << opened.body;
         EXPECT_NE(opened.body.find(c.answer), std::string::npos) << c.what << ": " << opened.body;
         EXPECT_EQ(opened.body.find("json.exception"), std::string::npos) << c.what;
+    }
+}
+
+// The save dialog offers the project's name as the file's, and that name
+// comes from the project file (its manifest, when the file's own name gives
+// none, or a recovered copy): it never names a folder or holds a control
+// character, so the user confirms a file in the folder the dialog shows.
+TEST(PreviewProjectFiles, TheDefaultFileNameHoldsNoPathSeparatorOrControlCharacter) {
+    const struct {
+        const char* name;  // as JSON text
+        const char* offered;
+    } cases[] = {
+        {R"("../planted_by_name")", "..planted_by_name.sorvelt"},
+        {R"("/etc/cron.d/x")", "etccron.dx.sorvelt"},
+        {R"("..\\..\\Windows\\x")", "....Windowsx.sorvelt"},
+        {R"("Trial\nA\tB\u001b[2J\u007f")", "TrialAB[2J.sorvelt"},
+        {R"("C1\u0085 and\u009b controls")", "C1 and controls.sorvelt"},
+        {R"x("Étude — phase II (2025)")x", "Étude — phase II (2025).sorvelt"},
+    };
+    PreviewFixture server(PreviewFixture::Mode::test);
+    const std::string scenarios =
+        json::compact(json::list_value(std::vector<project::Scenario>{shell::testing::pooled_scenario("a", true)}));
+    for (const auto& c : cases) {
+        server.script("[null]");
+        EXPECT_EQ(post(server, "save_project", std::string(R"({"payload":{"name":)") + c.name +
+                                                    R"(,"scenarios":)" + scenarios + "}}"),
+                  (Exchange{422, "save cancelled"}));
+        const auto shown = json::parse(server.shown());
+        ASSERT_TRUE(shown && shown->is_array() && !shown->as_array().empty()) << c.name;
+        EXPECT_EQ(shown->as_array().back().as_object().at(1).value, json::Value(c.offered)) << c.name;
     }
 }
 

@@ -166,15 +166,17 @@ TEST(ProjectFiles, AFileThatDoesNotOpenIsNamedWithItsCause) {
         {{"manifest.json",
           R"({"schema_version":10,"app_version":"3.0.0","name":"T","created":"2030-01-01T00:00:00Z","modified":"2030-01-01T00:00:00Z"})"}});
     fs::create_directory(dir / "folder.sorvelt");
+    // A file read whole that is no bundle is not a failure of the system.
+    const char* not_a_bundle = "project file is malformed: the file is not a project bundle: it is cut short, altered or another kind of file (Not a zip archive)";
     const struct {
         fs::path path;
         const char* cause;
         const char* detail;
     } cases[] = {
-        {file("cut.sorvelt", bytes.substr(0, bytes.size() / 2)), "damaged", "project file I/O failed: "},
-        {file("flipped.sorvelt", flipped), "damaged", "project file "},
-        {file("notes.sorvelt", "plain text"), "damaged", "project file I/O failed: Not a zip archive"},
-        {file("empty.sorvelt", ""), "damaged", "project file "},
+        {file("cut.sorvelt", bytes.substr(0, bytes.size() / 2)), "damaged", not_a_bundle},
+        {file("flipped.sorvelt", flipped), "damaged", "project file is malformed: "},
+        {file("notes.sorvelt", "plain text"), "damaged", not_a_bundle},
+        {file("empty.sorvelt", ""), "damaged", not_a_bundle},
         {file("later.sorvelt", newer), "newer", "this project was saved by a newer version of Ulvarn (format 10;"},
         {dir / "absent.sorvelt", "unreadable", "project file I/O failed: No such file or directory"},
         {dir / "folder.sorvelt", "unreadable", "project file I/O failed: "},
@@ -190,7 +192,7 @@ TEST(ProjectFiles, AFileThatDoesNotOpenIsNamedWithItsCause) {
     }
     EXPECT_EQ(json::to_compact(unopened(dir / "notes.sorvelt", load_opened(dir / "notes.sorvelt").error())),
               R"({"kind":"project_not_opened","file":"notes.sorvelt","path":")" + (dir / "notes.sorvelt").string() +
-                  R"(","cause":"damaged","detail":"project file I/O failed: Not a zip archive"})");
+                  R"(","cause":"damaged","detail":")" + not_a_bundle + R"("})");
 }
 
 TEST(WriteAtomically, NamesTheTargetInItsFailureAndLeavesNoTemporaryFile) {

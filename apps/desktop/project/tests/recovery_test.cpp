@@ -131,7 +131,9 @@ TEST_F(Recovery, WhatIsMissingOrDamagedReadsAsNothingOrAsTheProjectError) {
     write("unsaved.sorvelt", "damaged");
     EXPECT_EQ(status_at(folder.path()), (RecoveryInfo{"2025-03-04 09:15", std::nullopt, "P", 1}))
         << "a missing path reads as none";
-    EXPECT_EQ(read_at(folder.path()).error(), "project file I/O failed: Not a zip archive");
+    EXPECT_EQ(read_at(folder.path()).error(),
+              "project file is malformed: the file is not a project bundle: it is cut short, altered or another kind "
+              "of file (Not a zip archive)");
 
     write("unsaved.json", R"({"saved_at":"2025-03-04 09:15","name":"P"})");
     EXPECT_EQ(status_at(folder.path()), std::nullopt);

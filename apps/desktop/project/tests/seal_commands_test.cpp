@@ -73,7 +73,7 @@ TEST(SealCommands, EditsTurnUnchangedFalseAndAlteredDocumentsTurnIntactFalse) {
 // A seal whose time beside the document was edited by hand (as in a
 // manifest opened in an archive tool) shows the time its document holds,
 // which the digest covers, and is not whole; a document forged with a time
-// that is no date shows none.
+// that is no date shows none. The two times are compared as instants.
 TEST(SealCommands, TheTimeShownIsTheSealedDocumentsAndAnotherTimeBesideItIsDamage) {
     const ProjectPayload base = sealed(payload_of({pooled_scenario("a", true)}));
     const project::Seal& seal = base.seals[0];
@@ -101,6 +101,19 @@ TEST(SealCommands, TheTimeShownIsTheSealedDocumentsAndAnotherTimeBesideItIsDamag
         {"forged with markup inside only", with("2001-01-01T00:00:00Z", "<b>x</b>"), "2001-01-01T00:00:00Z", false},
         {"forged whole with another real time", with("2001-01-01T00:00:00Z", "2001-01-01T00:00:00Z"),
          "2001-01-01T00:00:00Z", true},
+        // Other writers' forms of RFC 3339: one instant is one time, whatever
+        // its form, and it shows in UTC.
+        {"another form of the same instant beside it", with("2025-03-04T10:15:02+01:00", std::nullopt),
+         "2025-03-04T09:15:02Z", true},
+        {"a zero fraction beside it", with("2025-03-04T09:15:02.000Z", std::nullopt), "2025-03-04T09:15:02Z", true},
+        {"another instant in another form beside it", with("2025-03-04T09:15:02+01:00", std::nullopt),
+         "2025-03-04T09:15:02Z", false},
+        {"an offset in both", with("2021-05-02T08:00:00+00:00", "2021-05-02T08:00:00+00:00"), "2021-05-02T08:00:00Z",
+         true},
+        {"a fraction in both", with("2021-05-02T08:00:00.250Z", "2021-05-02T08:00:00.250Z"),
+         "2021-05-02T08:00:00.250Z", true},
+        {"lower-case letters inside, upper-case beside", with("2021-05-02T10:00:00Z", "2021-05-02t10:00:00z"),
+         "2021-05-02T10:00:00Z", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.status.sealed_at, c.shown) << c.what;

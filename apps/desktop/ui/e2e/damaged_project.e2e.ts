@@ -2,7 +2,9 @@
 // against the real program: a bundle cut short, one with bytes flipped, and
 // a file that is no bundle at all each put up a dialog that names the file,
 // says it is damaged or incomplete and that nothing was changed, in English
-// and in French; the project on screen stays as it was.
+// and in French; the project on screen stays as it was. Its details call the
+// file malformed, and one that is no archive at all no project bundle, never
+// a failure of reading or writing.
 
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -35,7 +37,8 @@ describe('a damaged project file', () => {
         title: (file: string) => `${file} was not opened`,
         damaged: 'The file is damaged or incomplete: it does not hold a whole project as Ulvarn saves one.',
         unchanged: 'Nothing was changed: trial is still open, as it was.',
-        detail: 'Details: project file',
+        detail: 'Details: project file is malformed: ',
+        no_bundle: 'the file is not a project bundle: it is cut short, altered or another kind of file',
       },
       {
         locale: 'fr-FR',
@@ -43,7 +46,8 @@ describe('a damaged project file', () => {
         title: (file: string) => `${file} n’a pas été ouvert`,
         damaged: 'Le fichier est endommagé ou incomplet\u202f: il ne contient pas un projet entier tel qu’Ulvarn l’enregistre.',
         unchanged: 'Rien n’a été modifié\u202f: trial reste ouvert tel qu’il était.',
-        detail: 'Détails\u202f: ',
+        detail: 'Détails\u202f: le fichier de projet est mal formé\u202f: ',
+        no_bundle: 'le fichier n’est pas un fichier de projet\u202f: il est tronqué, altéré ou d’un autre type',
       },
     ];
     for (const c of cases) {
@@ -61,7 +65,9 @@ describe('a damaged project file', () => {
         const text = await dialog.innerText();
         expect(text, name).toContain(c.damaged);
         expect(text, name).toContain(c.unchanged);
-        expect(await page.getByTestId('unopened-detail').innerText(), name).toMatch(new RegExp(`^${c.detail}`));
+        const detail = await page.getByTestId('unopened-detail').innerText();
+        expect(detail.startsWith(c.detail), `${name}: ${detail}`).toBe(true);
+        expect(detail.includes(c.no_bundle), `${name}: ${detail}`).toBe(name !== 'flipped.sorvelt');
         await screenshot(page, `unopened-${c.locale}-${name.replace(/ /g, '-')}`);
         await page.keyboard.press('Escape');
         await dialog.waitFor({ state: 'detached' });

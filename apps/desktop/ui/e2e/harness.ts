@@ -110,21 +110,19 @@ export interface PageOptions {
 // them. The page then runs as it does in the window, progress included.
 function play_window_bridge(token: string): void {
   const w = window as unknown as Record<string, unknown>;
-  w.webkit = {
-    messageHandlers: {
-      ulvarn: {
-        async postMessage(message: { command?: string; args?: string }) {
-          if (message.command === undefined) return null;
-          const response = await fetch(`/__preview/${message.command}`, {
-            method: 'POST',
-            headers: { 'Content-Type': 'application/json', 'X-Ulvarn-Token': token },
-            body: message.args ?? '{}',
-          });
-          const text = await response.text();
-          if (!response.ok) throw new Error(text);
-          return text;
-        },
-      },
+  // Like the window, only the top-level frame is given the way to the shell.
+  if (window !== window.top) return;
+  w.__ulvarn_shell = {
+    async postMessage(message: { command?: string; args?: string }) {
+      if (message.command === undefined) return null;
+      const response = await fetch(`/__preview/${message.command}`, {
+        method: 'POST',
+        headers: { 'Content-Type': 'application/json', 'X-Ulvarn-Token': token },
+        body: message.args ?? '{}',
+      });
+      const text = await response.text();
+      if (!response.ok) throw new Error(text);
+      return text;
     },
   };
   setInterval(() => {

@@ -3,7 +3,8 @@
 // dialog is cancelled is said to be kept nowhere until the project is saved,
 // and a project file whose manifest gives its seal another time than the
 // sealed document holds shows the document's time and says the seal is
-// damaged as it opens, on screen and in the report.
+// damaged as it opens, on screen and in the report; the same instant in
+// another form is no other time.
 
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
@@ -87,8 +88,13 @@ describe('sealing', () => {
     // What the status line says as the file opens.
     const OPENED = 'Opened Trial';
     const OPENED_DAMAGED = 'Opened Trial. Its seal is damaged: the sealed document does not match its seal.';
+    // The same instant as another writer may keep it: an hour ahead with
+    // its offset.
+    const an_hour_ahead = new Date(Date.parse(seal.sealed_at) + 3_600_000).toISOString().slice(0, 19) + '+01:00';
+    const whole = /^Sealed .* · [0-9a-f]{12}$/;
     const cases = [
-      { what: 'as sealed', kept: seal.sealed_at, chip: /^Sealed .* · [0-9a-f]{12}$/, state: 'the plan has not changed', opened: OPENED },
+      { what: 'as sealed', kept: seal.sealed_at, chip: whole, state: 'the plan has not changed', opened: OPENED },
+      { what: 'the same instant with an offset', kept: an_hour_ahead, chip: whole, state: 'the plan has not changed', opened: OPENED },
       { what: 'an earlier time in the manifest', kept: '2001-01-01T00:00:00Z', chip: /^Seal damaged/, state: DAMAGED, opened: OPENED_DAMAGED },
       { what: 'markup in the manifest', kept: '<script>alert(1)</script>', chip: /^Seal damaged/, state: DAMAGED, opened: OPENED_DAMAGED },
     ];
@@ -117,7 +123,7 @@ describe('sealing', () => {
       expect(text, c.what).toContain(c.state);
       expect(text, c.what).not.toContain('2001-01-01');
       expect(text, c.what).not.toContain('<script>');
-      expect(text.includes(KEPT), c.what).toBe(index === 0);
+      expect(text.includes(KEPT), c.what).toBe(c.chip === whole);
       if (index < cases.length - 1) await context.close();
     }
   }, 240_000);

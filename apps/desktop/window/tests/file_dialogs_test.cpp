@@ -16,7 +16,7 @@ namespace sorvelt::window::testing {
 namespace {
 
 constexpr const char* post = R"(
-window.__post = (message) => window.webkit.messageHandlers.ulvarn.postMessage(message).then(
+window.__post = (message) => window.__ulvarn_shell.postMessage(message).then(
     (answer) => ['answer', answer], (error) => ['failure', error.message]);
 )";
 
@@ -68,6 +68,35 @@ TEST_F(WindowTest, AProjectIsSavedWhereTheUserTypesAndOpenedAgain) {
     EXPECT_EQ(project->as_object().at(0).key, "path");
     EXPECT_EQ(project->as_object().at(0).value, json::Value(path));
     EXPECT_EQ(project->as_object().at(1).value, json::Value("Trial B")) << "named after its file";
+}
+
+// A project named by its file's manifest (a file named ".sorvelt", a
+// recovered copy) offers that name in the save dialog: a name that holds a
+// path is offered without its separators, and confirming the dialog saves in
+// the folder it shows, never one above it.
+TEST_F(WindowTest, TheSaveDialogOffersANameThatLeadsIntoNoOtherFolder) {
+    const std::string payload =
+        R"({"name":"../planted_by_name","scenarios":)" +
+        json::compact(json::list_value(
+            std::vector<project::Scenario>{shell::testing::pooled_scenario("a", true)})) +
+        "}";
+    const std::filesystem::path folder = scratch->path() / "chosen";
+    std::filesystem::create_directory(folder);
+    page(std::string(post) + "window.__saved = window.__post({command: 'save_project', args: " +
+         json::compact(json::Value(R"({"payload":)" + payload + "}")) + "}); return 0");
+    ASSERT_TRUE(spin_until([] { return dialog() != nullptr; })) << "no save dialog";
+    GtkWindow* chooser = dialog();
+    char* name = gtk_file_chooser_get_current_name(GTK_FILE_CHOOSER(chooser));
+    EXPECT_EQ(std::string(name), "..planted_by_name.sorvelt");
+    g_free(name);
+    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), folder.c_str());
+    screenshot("save-dialog-planted-name");
+    press(chooser, "Return");
+    const std::string saved = (folder / "..planted_by_name.sorvelt").string();
+    EXPECT_EQ(page("return await window.__saved"),
+              R"(["answer",)" + json::compact(json::Value(json::compact(json::Value(saved)))) + "]");
+    EXPECT_TRUE(std::filesystem::is_regular_file(saved));
+    EXPECT_FALSE(std::filesystem::exists(scratch->path() / "planted_by_name.sorvelt"));
 }
 
 // The window may go while a file dialog is up (a discarding answer to the

@@ -32,7 +32,7 @@ protected:
             const earlier = window.__ulvarn_deliver;
             window.__ulvarn_deliver = (id, text) =>
                 id === 1002 ? window.__menu.push(JSON.parse(text)) : earlier?.(id, text);
-            return await window.webkit.messageHandlers.ulvarn.postMessage(
+            return await window.__ulvarn_shell.postMessage(
                 {command: 'menu_events', args: JSON.stringify({channel: {channel: 1002}})});
         )"),
                   R"("null")");
@@ -76,7 +76,7 @@ protected:
     }
 
     void post(const std::string& command, const std::string& args) {
-        EXPECT_EQ(page("return await window.webkit.messageHandlers.ulvarn.postMessage({command: '" +
+        EXPECT_EQ(page("return await window.__ulvarn_shell.postMessage({command: '" +
                        command + "', args: " + json_text(args) + "})"),
                   R"("null")")
             << command;

@@ -16,7 +16,7 @@ namespace {
 // Posts each message and answers [kind, text] for each, kind "answer" or
 // "failure".
 constexpr const char* post_each = R"(
-const post = (message) => window.webkit.messageHandlers.ulvarn.postMessage(message).then(
+const post = (message) => window.__ulvarn_shell.postMessage(message).then(
     (answer) => ['answer', answer],
     (error) => ['failure', error instanceof Error ? error.message : 'not an Error: ' + error]);
 )";
@@ -75,6 +75,51 @@ TEST_F(WindowTest, CommandsAnswerThroughTheScriptHandlerAsTheFrontEndExpects) {
     EXPECT_EQ(text(7), malformed);
     EXPECT_EQ(text(8), malformed);
     EXPECT_EQ(text(9), malformed);
+}
+
+// Only the page's top-level frame reaches the shell. A frame inside the
+// page finds no handler and no way to the shell of its own, and the relay
+// ignores a connection a child frame posts to the page's window: its calls,
+// which would mark the work unsaved and write a file, are never made. The
+// page's own frame is still answered.
+TEST_F(WindowTest, AMessageFromAFrameInsideThePageIsRefused) {
+    const std::string planted = (scratch->path() / "planted.sorvelt").string();
+    const std::string save = js_string(R"({"payload":{"name":"P","scenarios":[]},"path":)" + js_string(planted) + "}");
+    const std::string got = page(R"(
+        const frame = document.createElement('iframe');
+        document.body.append(frame);
+        await new Promise((resolve) => setTimeout(resolve, 100));
+        const child = frame.contentWindow;
+        const calls = [{command: 'set_unsaved', args: '{"unsaved":true}'},
+                       {command: 'save_project_to', args: )" + save + R"(}];
+        const outcome = {};
+        // The handler itself, reached from the child frame's own window.
+        const handler = child.webkit?.messageHandlers?.ulvarn;
+        outcome.handler = handler === undefined ? 'none' :
+            await Promise.all(calls.map((c) => handler.postMessage(c).then(() => 'answered', () => 'refused')));
+        outcome.shell = typeof child.__ulvarn_shell;
+        // A connection the child frame posts to the page's window, as the
+        // page's own way to the shell connects: a function of the child's
+        // makes the child the message's source, as the page's window sees.
+        const sources = [];
+        window.addEventListener('message', (e) => sources.push(e.source === child ? 'child' : 'other'));
+        const channel = new child.MessageChannel();
+        const answers = [];
+        channel.port1.onmessage = ({data}) => answers.push(data);
+        child.Function.prototype.bind.call(window.postMessage, window, 'ulvarn-shell-connect', '*',
+                                           [channel.port2])();
+        await new Promise((resolve) => setTimeout(resolve, 100));
+        outcome.source = sources.join();
+        calls.forEach((message, id) => channel.port1.postMessage({id, message}));
+        await new Promise((resolve) => setTimeout(resolve, 1000));
+        outcome.relayed = answers.length;
+        outcome.own = await window.__ulvarn_shell.postMessage({command: 'engine_version'});
+        frame.remove();
+        return outcome;
+    )");
+    EXPECT_EQ(got, R"({"handler":"none","shell":"undefined","source":"child","relayed":0,"own":"\"2.0.1\""})");
+    EXPECT_FALSE(program->state().unsaved.load());
+    EXPECT_FALSE(std::filesystem::exists(planted));
 }
 
 gboolean prefers_dark() {
@@ -150,7 +195,7 @@ TEST_F(WindowTest, ASimulationsProgressArrivesOnItsChannelBeforeItsAnswer) {
         const earlier = window.__ulvarn_deliver;
         window.__ulvarn_deliver = (id, text) =>
             id === 1001 ? progress.push(JSON.parse(text)) : earlier?.(id, text);
-        const answer = await window.webkit.messageHandlers.ulvarn.postMessage(
+        const answer = await window.__ulvarn_shell.postMessage(
             {command: 'compute', args: )" + args + R"(});
         return {before_answer: progress.map((p) => [p.done, p.total]), answer};
     )");

@@ -56,11 +56,11 @@ TEST_F(WindowTest, OpeningWithUnsavedChangesAsksInFrenchInsideTheCommand) {
     // handled in order, so once the shell has heard of the unsaved changes it
     // has heard that language too, and French is set after it.
     ASSERT_TRUE(rename_project("Essai A")) << "the page did not report its unsaved changes";
-    ASSERT_EQ(page("return await window.webkit.messageHandlers.ulvarn.postMessage("
+    ASSERT_EQ(page("return await window.__ulvarn_shell.postMessage("
                    "{command: 'set_language', args: '{\"language\":\"fr\"}'})"),
               R"("null")");
     const auto open = [&] {
-        page("window.__opened = window.webkit.messageHandlers.ulvarn.postMessage("
+        page("window.__opened = window.__ulvarn_shell.postMessage("
              "{command: 'open_project'}).then((a) => 'answer ' + a, (e) => 'failure ' + e.message);"
              "return 0");
         EXPECT_TRUE(spin_until([] { return dialog() != nullptr; })) << "no question";

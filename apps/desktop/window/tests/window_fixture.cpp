@@ -330,7 +330,7 @@ std::string WindowTest::open_trial_project() {
     const std::string args =
         R"({"payload":)" + payload + R"(,"path":)" + json::compact(json::Value(path)) + "}";
     const std::string saved = page(
-        "return await window.webkit.messageHandlers.ulvarn.postMessage({command: "
+        "return await window.__ulvarn_shell.postMessage({command: "
         "'save_project_to', args: " +
         json::compact(json::Value(args)) + "})");
     EXPECT_NE(saved.rfind("error", 0), 0u) << saved;

@@ -238,7 +238,8 @@ TEST(DiagnosticRocOne, AnAreaOutOfTheCurvesReachIsRefusedBeforeAnySearch) {
         facade.compute(request(InferenceTarget::sample_size,
                                pass_260(0.95, 0.2).set("sd_ratio", 5).set("power_target", 0.9)));
     ASSERT_FALSE(refused);
-    EXPECT_EQ(contract_inputs::param_of(refused.error()), "difference");
+    // Named as the area it was entered as, not as the difference it is read in.
+    EXPECT_EQ(contract_inputs::param_of(refused.error()), "auc");
     EXPECT_EQ(contract_inputs::reason_of(refused.error()),
               "no binormal curve of slope B = 5 with an intercept between −10 and 10 has this "
               "area over false-positive rates 0 to 0.2");

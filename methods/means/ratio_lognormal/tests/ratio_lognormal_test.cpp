@@ -190,9 +190,10 @@ TEST(RatioLognormal, SentencesInEnglishAndFrench) {
     values.nums["log_ratio"] = std::log(1.05);
     values.nums["allocation_ratio"] = 2;
     const std::string unequal = method.justification(values, solved(axis, 30, 34), one_sided, 0.8);
-    EXPECT_NE(unequal.find("requires 30 participants in the control arm (34 recruited in the "
-                           "control arm after dropout inflation) and 60 in the treatment arm (90 "
-                           "in all), assuming a true ratio of test to reference of 1.05"),
+    EXPECT_NE(unequal.find("requires 30 participants in the control arm and 60 in the treatment "
+                           "arm (90 in all; 34 in the control arm and 68 in the treatment arm "
+                           "recruited after dropout inflation, 102 in all), assuming a true ratio "
+                           "of test to reference of 1.05"),
               std::string::npos)
         << unequal;
     EXPECT_NE(unequal.find("at a one-sided significance level"), std::string::npos);

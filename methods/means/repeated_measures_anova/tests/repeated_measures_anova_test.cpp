@@ -83,15 +83,20 @@ TEST(RepeatedMeasuresAnova, PowerReadsItsInputsInOrderAndRefusesOnItsOwnTerms) {
 }
 
 // A billion arms compared in all pairs leave each comparison a level of
-// 1e-19, too small for a critical value: refused as the level's gate refuses
-// it, on either route (found by fuzzing).
+// 1e-19, too small for a critical value: refused on either route (found by
+// fuzzing) as the fault of the arms entered, not of the level of 0.05.
 TEST(RepeatedMeasuresAnova, AComparisonsLevelTooSmallForCriticalValuesIsRefused) {
     for (const char* method : {"exact_t", "normal"}) {
         Inputs in = ruda(1e9, 1, 1, method);
         in.sizes["participants_per_group"] = 20;
         const auto power = repeated.power(in.context());
         ASSERT_FALSE(power.has_value()) << method << " gave " << *power;
-        EXPECT_EQ(param_of(power.error()), "alpha") << method;
+        EXPECT_EQ(param_of(power.error()), "groups") << method;
+        EXPECT_EQ(reason_of(power.error()),
+                  "1000000000 arms make 5e17 comparisons, too many to share the "
+                  "significance level 0.05: each would be tested at 1e-19, a level too small for "
+                  "its critical value to be computed")
+            << method;
     }
 }
 

@@ -166,7 +166,7 @@ TEST(GeneticInteraction, AMaximisationThatDoesNotConvergeIsRefused) {
     units.sets[{0, {1, 0, 1, 0}}] = 0.25;
     const auto answer = units.maximise({0, 0, 0}, {true, false, true});
     ASSERT_FALSE(answer.has_value());
-    EXPECT_NE(answer.error().text().find("not reached in 100 Newton iterations"), std::string::npos)
+    EXPECT_NE(answer.error().text().find("cannot be found at these values"), std::string::npos)
         << answer.error().text();
 }
 

@@ -326,6 +326,13 @@ TEST(Fleming, AnEnteredTotalStatesItsRulesAndLevelAsTheyAre) {
                 << piece << "\n"
                 << result->justification;
         EXPECT_EQ(result->justification.find(c.absent), std::string::npos) << result->justification;
+        // A look without a futility stop shows no acceptance point of -1 in
+        // the table either.
+        for (const AssumptionRow& row : result->assumptions) {
+            if (row.param_id.starts_with("accept_stage_")) {
+                EXPECT_GE(row.value.value_or(0), 0) << row.param_id << " " << row.display;
+            }
+        }
         const auto warned =
             std::ranges::find(result->warnings, "realised_level_above_nominal", &Warning::code);
         ASSERT_NE(warned, result->warnings.end());

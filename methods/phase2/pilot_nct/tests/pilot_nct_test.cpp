@@ -230,9 +230,9 @@ TEST(PilotNct, SentenceAndRowsThroughTheCatalogue) {
     const Reported reported{Selection{none, none}, {}, InferenceTarget::sample_size};
     EXPECT_EQ(method.justification(values, contract_inputs::solved("participants_per_arm", 50, 56),
                                    reported, 0.8012),
-              "The main trial requires 50 participants in the control arm (56 recruited in the "
-              "control arm after dropout inflation) and 100 in the treatment arm (150 in all) to "
-              "detect a difference of 3 with 80.1% power at "
+              "The main trial requires 50 participants in the control arm and 100 in the treatment "
+              "arm (150 in all; 56 in the control arm and 112 in the treatment arm recruited after "
+              "dropout inflation, 168 in all) to detect a difference of 3 with 80.1% power at "
               "a two-sided significance level of 0.01, taking the standard deviation of 4 from a "
               "pilot whose variance estimate rests on 9.5 degrees of freedom and allowing for "
               "that imprecision by Vezazez and Owen's non-central t method, so that the power is "

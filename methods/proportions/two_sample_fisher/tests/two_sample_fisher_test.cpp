@@ -246,7 +246,8 @@ TEST(TwoProportionsFisher, DerivedRowsAndTheSentence) {
     EXPECT_EQ(meta.title, "Deux proportions, test exact de Fisher");
     EXPECT_NE(
         method.justification(allocated, solved("participants_per_arm", 40, 44), two_sided, 0.8)
-            .find("40 participants dans le bras contrôle (44 à recruter"),
+            .find("40 participants dans le bras contrôle et 60 dans le bras traité (100 au total\u202F; "
+                  "44 dans le bras contrôle et 66 dans le bras traité à recruter"),
         std::string::npos);
     (void)method.derived_extras(unequal.values(), unequal.sizes);
     (void)method.justification(values, solved("participants_per_arm", 34, 38), reported, 0.8);

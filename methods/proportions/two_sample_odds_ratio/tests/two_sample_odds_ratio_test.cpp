@@ -198,7 +198,9 @@ TEST(TwoProportionsOddsRatio, DerivedRowsAndTheSentence) {
     allocated.nums["allocation_ratio"] = 0.5;
     EXPECT_NE(method.justification(allocated, solved("participants_per_arm", 200, 220), machin,
                                    0.8)
-                  .find("200 participants dans le bras contrôle (220 à recruter"),
+                  .find("200 participants dans le bras contrôle et 100 dans le bras traité (300 "
+                        "au total\u202F; 220 dans le bras contrôle et 110 dans le bras traité à "
+                        "recruter"),
               std::string::npos);
     (void)method.justification(values, solved("participants_per_arm", 156, 170), equality, 0.8);
     (void)method.derived_extras(asthma.values(), asthma.sizes);

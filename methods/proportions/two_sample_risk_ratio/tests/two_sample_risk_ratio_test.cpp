@@ -206,7 +206,9 @@ TEST(TwoProportionsRiskRatio, DerivedRowsAndTheSentence) {
               "Deux proportions, risque relatif (test du score de Farrington et Manning)");
     EXPECT_NE(method.justification(allocated, solved("participants_per_arm", 200, 220), equality,
                                    0.8)
-                  .find("200 participants dans le bras contrôle (220 à recruter"),
+                  .find("200 participants dans le bras contrôle et 300 dans le bras traité (500 "
+                        "au total\u202F; 220 dans le bras contrôle et 330 dans le bras traité à "
+                        "recruter"),
               std::string::npos);
     (void)method.justification(values, solved("participants_per_arm", 117, 130), equality, 0.8);
     (void)method.derived_extras(unequal.values(), unequal.sizes);

@@ -158,8 +158,9 @@ TEST(TwoProportionsZValues, JustificationByTargetFormCorrectionAndArms) {
          InferenceTarget::power,
          1.5,
          80,
-         "A two-arm design requires 70 participants on the control arm (80 recruited after "
-         "dropout inflation) and 105 on the treatment arm (175 in all) to detect a response rate "
+         "A two-arm design requires 70 participants on the control arm and 105 on the treatment "
+         "arm (175 in all; 80 in the control arm and 120 in the treatment arm recruited after "
+         "dropout inflation, 200 in all) to detect a response rate "
          "of 0.85 against 0.65 in the control group (a risk difference of 0.2) with 80.2% power "
          "at a two-sided significance level of 0.05, by the chi-square test with the null "
          "variance at the pooled proportion, with Yates's continuity correction."},

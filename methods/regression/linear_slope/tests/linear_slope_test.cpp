@@ -216,8 +216,7 @@ TEST(LinearSlopeMethod, TheTotalSpreadMustExceedWhatTheSlopeExplains) {
          "sd",
          std::sqrt(3.000001 * 3.000001 - 9)},
         {{{"slope", 1e308}, {"sd_x", 10}, {"sd_y", 3}},
-         "sd_y: the spread the slope explains, |b₁|σ_x, is beyond the range of double-precision "
-         "numbers",
+         "sd_y: the spread the slope explains, |b₁|σ_x, is too large to be computed",
          0},
         {{{"slope_null", 1}, {"slope_difference", 0.5}, {"sd_x", 2}, {"sd_y", 5}}, "sd", 4},
         {{{"slope", 0.5}, {"slope_null", 1}, {"slope_difference", 9}, {"sd_x", 2}, {"sd_y", 5}},

@@ -340,14 +340,12 @@ TEST(LogisticMethod, InputsBeyondDoublePrecisionAreRefusedOnTheInputConcerned) {
         return in;
     };
     const std::string range = "log_odds_ratio: a log odds ratio of ";
-    const std::string lost = " that the information about the slope is lost in double precision";
+    const std::string lost = " that the information about the slope can no longer be computed";
     const std::vector<Case> cases = {
         {"exp overflows", normal("hsieh", 0.5, 710),
-         range + "710 puts the odds ratio exp(β₁) "
-                 "outside the range of double-precision "
-                 "numbers"},
+         range + "710 puts the odds ratio exp(β₁) too far from 1 to be computed"},
         {"exp underflows", binary("demidenko", 0.5, -746, 0.5),
-         range + "\u2212746 puts the odds ratio exp(β₁) outside the range of double-precision numbers"},
+         range + "\u2212746 puts the odds ratio exp(β₁) too far from 1 to be computed"},
         {"normal, tiny p1", normal("demidenko_corrected", 1e-200, 0.4),
          "event_probability_null: the event probability at the reference is so close to 0 or 1" +
              lost},
@@ -359,7 +357,7 @@ TEST(LogisticMethod, InputsBeyondDoublePrecisionAreRefusedOnTheInputConcerned) {
          "binary_prevalence: the proportion with X = 1 is so close to 0 or 1" + lost},
         {"hsieh, mean rounds to 0", binary("hsieh", 5e-324, 0.5, 0.5),
          "event_probability_null: the event probability is so close to 0 or 1 that its average "
-         "over the two groups is lost in double precision"},
+         "over the two groups can no longer be computed"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(refusal_of(method.power(c.in.context())), c.answer) << c.what;

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <limits>
 #include <string>
 #include <vector>
@@ -35,6 +35,14 @@ using refusal_text::refusal_of;
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double infinity = std::numeric_limits<double>::infinity();
+
+// The processor time this process has used, in seconds: what a search costs,
+// however busy the machine that runs the test is.
+double processor_seconds() {
+    std::timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
 
 // ρ₀², Δ, m predictors and n observations, one-sided unless said.
 Inputs design(double rho0, double delta, double m = 5, double n = 100,
@@ -388,10 +396,9 @@ TEST(MultipleR2RandomMethod, AnUnreachableTargetEndsAtTheLimit) {
                       .set("r_squared_null", 0.999)
                       .set("r_squared_difference", 0)
                       .select_variant("effect", "difference");
-    const auto start = std::chrono::steady_clock::now();
+    const double start = processor_seconds();
     const auto sized = catalogue_checks::facade().compute(request(InferenceTarget::sample_size, v));
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = processor_seconds() - start;
     ASSERT_FALSE(sized);
     EXPECT_EQ(sized.error().kind_name(), "no_solution");
     EXPECT_EQ(sized.error().text(),
@@ -404,10 +411,9 @@ TEST(MultipleR2RandomMethod, AnUnreachableTargetEndsAtTheLimit) {
 
     // A difference too small for any size up to the limit ends there too.
     v.set("r_squared_null", 0.9).set("r_squared_difference", 0.0001);
-    const auto small_start = std::chrono::steady_clock::now();
+    const double small_start = processor_seconds();
     const auto small = catalogue_checks::facade().compute(request(InferenceTarget::sample_size, v));
-    const double small_seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - small_start).count();
+    const double small_seconds = processor_seconds() - small_start;
     ASSERT_FALSE(small);
     EXPECT_EQ(small.error().kind_name(), "no_solution");
     EXPECT_EQ(small.error().text(),

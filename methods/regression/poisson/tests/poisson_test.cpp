@@ -294,7 +294,7 @@ TEST(PoissonMethod, InputsBeyondDoublePrecisionAreRefusedOnTheInputConcerned) {
         change(in);
         return in;
     };
-    const std::string beyond = " leaves the range of double-precision numbers";
+    const std::string beyond = " cannot be computed";
     const std::string effect =
         "log_rate_ratio: with this log rate ratio the variance of its "
         "estimate, or the rate averaged over the covariate," +
@@ -302,12 +302,12 @@ TEST(PoissonMethod, InputsBeyondDoublePrecisionAreRefusedOnTheInputConcerned) {
     const std::vector<Case> cases = {
         {"exp overflows",
          with(swimmers("signorini"), [](Inputs& in) { in.nums["log_rate_ratio"] = 710; }),
-         "log_rate_ratio: a log rate ratio of 710 puts the rate ratio exp(β₁) outside the range "
-         "of double-precision numbers"},
+         "log_rate_ratio: a log rate ratio of 710 puts the rate ratio exp(β₁) too far from 1 to be "
+         "computed"},
         {"exp underflows",
          with(swimmers("demidenko"), [](Inputs& in) { in.nums["log_rate_ratio"] = -746; }),
-         "log_rate_ratio: a log rate ratio of \u2212746 puts the rate ratio exp(β₁) outside the range "
-         "of double-precision numbers"},
+         "log_rate_ratio: a log rate ratio of \u2212746 puts the rate ratio exp(β₁) too far from 1 to "
+         "be computed"},
         {"binary, the exposed rate vanishes",
          with(swimmers("demidenko_corrected"),
               [](Inputs& in) { in.nums["log_rate_ratio"] = -740; }),

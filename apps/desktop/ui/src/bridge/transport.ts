@@ -1,13 +1,13 @@
 // How a command reaches the shell. Inside the desktop window the page talks
-// to the shell through the web view's script message handler "ulvarn";
-// elsewhere (a browser on `ulvarn serve`) every command is posted to the
-// page's own origin instead.
+// to the shell through the way the window gives its top-level frame alone,
+// `window.__ulvarn_shell`; elsewhere (a browser on `ulvarn serve`) every
+// command is posted to the page's own origin instead.
 //
 // The window's side of the contract:
-// - `window.webkit.messageHandlers.ulvarn.postMessage({command, args})`,
-//   args the JSON text of the argument object (left out for a command
-//   called without one), answers with the command's answer as JSON text, or
-//   fails with the command's failure text as the error's message;
+// - `window.__ulvarn_shell.postMessage({command, args})`, args the JSON
+//   text of the argument object (left out for a command called without
+//   one), answers with the command's answer as JSON text, or fails with the
+//   command's failure text as the error's message;
 // - `postMessage({theme})` sets the window's appearance: "light", "dark", or
 //   null to follow the system;
 // - a channel argument is `{"channel": id}`; the shell delivers each of its
@@ -22,14 +22,14 @@ interface ScriptMessageHandler {
 
 declare global {
   interface Window {
-    webkit?: { messageHandlers?: { ulvarn?: ScriptMessageHandler } };
+    __ulvarn_shell?: ScriptMessageHandler;
     __ulvarn_deliver?: (id: number, text: string) => void;
   }
 }
 
 function window_handler(): ScriptMessageHandler | null {
   if (typeof window === 'undefined') return null;
-  return window.webkit?.messageHandlers?.ulvarn ?? null;
+  return window.__ulvarn_shell ?? null;
 }
 
 // Decided once, when the page loads.

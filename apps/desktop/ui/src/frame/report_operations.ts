@@ -59,7 +59,7 @@ export class ReportOperations {
       plan: plan_is_empty(plan) ? null : plan,
       navigator,
       seal: seal_status,
-      project: seal_status === null ? null : this.store.payload(),
+      project: seal_status === null ? null : this.store.filed_payload(),
       seal_saved: newest_seal_saved(project),
     };
   }

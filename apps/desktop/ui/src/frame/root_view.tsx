@@ -14,6 +14,7 @@ import { ReportDialog } from '../views/report/report_dialog';
 import { ValidationView } from '../views/validation/validation_view';
 import { MainArea } from './main_area';
 import { OpeningQuestion } from './opening_question';
+import { RenamingQuestion } from './renaming_question';
 import { PaletteHost } from './palette_host';
 import { RecoveryPrompt } from './recovery_prompt';
 import { Sidebar } from './sidebar';
@@ -48,7 +49,13 @@ export function RootView({ preferences }: { preferences: Preferences }) {
       {/* A modal layer leaves the frame under it out of reach. */}
       <div
         class="flex h-full"
-        inert={state.recovery !== null || report_shown || state.opening !== null || state.unopened !== null}
+        inert={
+          state.recovery !== null ||
+          report_shown ||
+          state.opening !== null ||
+          state.unopened !== null ||
+          state.renaming !== null
+        }
       >
         <Sidebar store={store} onSearch={() => commands.layers.open_palette(true)} />
         <div class="flex min-w-0 flex-1 flex-col">
@@ -83,6 +90,7 @@ export function RootView({ preferences }: { preferences: Preferences }) {
       {commands.layers.palette_open && <PaletteHost store={store} layers={commands.layers} />}
       {state.opening && <OpeningQuestion store={store} opening={state.opening} />}
       {state.unopened && <UnopenedDialog store={store} unopened={state.unopened} />}
+      {state.renaming && <RenamingQuestion store={store} renamed={state.renaming} />}
     </>
   );
 }

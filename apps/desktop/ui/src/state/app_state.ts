@@ -12,6 +12,7 @@ import type { History } from './history';
 import type { NavigatorAnswers, Recommendation } from './navigator_answers';
 import type { Preferences } from './preferences';
 import type { Estimand, PlanForm, ProjectState } from './project_model';
+import type { RenamedId } from './scenario_ids';
 import type { Baseline } from './unsaved';
 import type { FullRun, ValidationRuns } from './validation_runner';
 
@@ -70,4 +71,7 @@ export interface AppState {
   // A project file chosen in the open dialog that did not open, held while
   // the page says so.
   unopened: UnopenedProject | null;
+  // The scenarios of the newest seal that a save would write under new ids,
+  // held while the page asks whether to save.
+  renaming: RenamedId[] | null;
 }

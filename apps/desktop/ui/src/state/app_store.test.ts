@@ -374,6 +374,71 @@ describe('the project flows', () => {
     expect(newest_seal_saved(store.state.project)).toBe(true);
   });
 
+  it('save: scenarios whose ids no file can hold are saved under fresh ids, and the status says which', async () => {
+    const store = await started();
+    await opened_project(store, {
+      scenarios: [
+        scenario('a/b', 'Slashed', 'means-one-sample', { is_primary: true }),
+        scenario('p', 'First'),
+        scenario('p', 'Second'),
+      ],
+    });
+    expect(store.state.project.scenarios.map((s) => [s.id, s.name])).toEqual([
+      ['scenario-1', 'Slashed'],
+      ['p', 'First'],
+      ['scenario-2', 'Second'],
+    ]);
+    expect(store.state.project.on_screen_id).toBe('scenario-1');
+    expect(store.unsaved()).toBe(false);
+    // Without a seal naming them the save goes ahead at once.
+    api.saveProjectTo.mockResolvedValueOnce('/p/Trial.sorvelt');
+    await store.save_current_project();
+    expect(api.saveProjectTo.mock.calls[0][0].scenarios.map((s: Scenario) => [s.id, s.name])).toEqual([
+      ['scenario-1', 'Slashed'],
+      ['p', 'First'],
+      ['scenario-2', 'Second'],
+    ]);
+    expect(store.state.status).toBe(
+      'Saved to /p/Trial.sorvelt. Scenario ids that a project file cannot hold were given new ones: ' +
+        'Slashed: “a/b” becomes “scenario-1”; Second: “p” becomes “scenario-2”.',
+    );
+    expect(store.state.project.file_ids).toEqual([]);
+  });
+
+  it('save: asks first when the newest seal froze a scenario under an id it must change', async () => {
+    const store = await started();
+    const document = JSON.stringify({ plan: { notes: '', scenarios: [{ id: '..' }, { id: 'b' }] } });
+    const seal = { digest: 'ab'.repeat(32), sealed_at: '2026-03-01T09:30:00Z', document };
+    await opened_project(store, {
+      scenarios: [scenario('..', 'Dots', 'means-one-sample', { is_primary: true }), scenario('b', 'B')],
+      seals: [seal],
+    });
+    // The seal is checked against the ids the file gives.
+    vi.advanceTimersByTime(SEAL_CHECK_DELAY_MS);
+    await settle();
+    expect(api.sealStatus.mock.calls.at(-1)![0].scenarios.map((s: Scenario) => s.id)).toEqual(['..', 'b']);
+
+    const declined = store.save_current_project();
+    await settle();
+    expect(store.state.renaming).toEqual([{ from: '..', to: 'scenario-1', name: 'Dots' }]);
+    store.answer_renaming(false);
+    await declined;
+    expect(api.saveProjectTo).not.toHaveBeenCalled();
+    expect(store.state.status).toBe('save cancelled');
+    expect(store.state.renaming).toBeNull();
+
+    api.saveProjectTo.mockResolvedValueOnce('/p/Trial.sorvelt');
+    const accepted = store.save_current_project();
+    await settle();
+    store.answer_renaming(true);
+    await accepted;
+    expect(api.saveProjectTo.mock.calls[0][0].scenarios.map((s: Scenario) => s.id)).toEqual(['scenario-1', 'b']);
+    // Once saved, the file holds the new ids, and the seal is checked against them.
+    vi.advanceTimersByTime(SEAL_CHECK_DELAY_MS);
+    await settle();
+    expect(api.sealStatus.mock.calls.at(-1)![0].scenarios.map((s: Scenario) => s.id)).toEqual(['scenario-1', 'b']);
+  });
+
   it('checks the seal 300 ms after the last change while the project holds one', async () => {
     const store = await started();
     const seal = { digest: 'ab'.repeat(32), sealed_at: '2026-03-01T09:30:00Z', document: '{}' };

@@ -56,7 +56,9 @@ import {
   without_scenario,
 } from './project_model';
 import { type Baseline, NO_BASELINE, PENDING, baseline_of, is_unsaved } from './unsaved';
-import { in_sealed_plan } from './sealed_plan';
+import { in_sealed_plan, sealed_scenario_ids } from './sealed_plan';
+import { type RenamedId, mended_ids, shown_id, with_file_ids } from './scenario_ids';
+import { clause_separator } from '../i18n/numbers';
 import { NO_ANSWERS, type NavigatorAnswers, type Recommendation } from './navigator_answers';
 import { NO_FULL_RUN, ValidationRunner } from './validation_runner';
 import { Wait } from './wait';
@@ -86,6 +88,8 @@ export class AppStore {
   private reported_unsaved: boolean | null = null;
   private autosave_key = '';
   private seal_key = '';
+  // The answer awaited while the page asks whether to save under new ids.
+  private renaming_answer: ((save: boolean) => void) | null = null;
   // Each state's snapshot, taken once: every change compares it.
   private readonly snapshots = new WeakMap<AppState, string>();
   // The calculation on screen: opening methods, calculating, the target,
@@ -133,6 +137,7 @@ export class AppStore {
       inspector_overlay: false,
       opening: null,
       unopened: null,
+      renaming: null,
     };
     this.flow = new CalculationFlow(api, {
       state: () => this.state,
@@ -190,6 +195,13 @@ export class AppStore {
       notes: state.project.notes,
       seals: state.project.seals,
     };
+  }
+
+  // The payload under the ids the project's file gives its scenarios: what
+  // its seals are checked against, since a seal froze those ids.
+  filed_payload(state: AppState = this.state): ProjectPayload {
+    const payload = this.payload(state);
+    return { ...payload, scenarios: with_file_ids(payload.scenarios, state.project.file_ids) };
   }
 
   unsaved(state: AppState = this.state): boolean {
@@ -399,6 +411,7 @@ export class AppStore {
     }
     const key = JSON.stringify([
       this.snapshot(),
+      s.project.file_ids,
       s.project.seals.map((seal) => seal.digest),
       result_identity(s.form.result),
       s.form.shown_request,
@@ -407,7 +420,7 @@ export class AppStore {
     this.seal_key = key;
     this.seal_wait.restart(SEAL_CHECK_DELAY_MS, (alive) => {
       this.api
-        .sealStatus(this.payload())
+        .sealStatus(this.filed_payload())
         .then((status) => alive() && this.commit({ seal_status: status }))
         .catch(() => {});
     });
@@ -464,7 +477,7 @@ export class AppStore {
   // A project whose latest seal no longer matches says so as it opens, not
   // only on the Scenarios view's chip; a later status is left alone.
   private say_seal_at_opening(opened: string): void {
-    const payload = this.payload();
+    const payload = this.filed_payload();
     this.api
       .sealStatus(payload)
       .then((status) => {
@@ -489,30 +502,60 @@ export class AppStore {
   async save_current_project(): Promise<void> {
     const path = this.state.project.path;
     if (path === null) return this.save_project_as();
+    if (!(await this.agreed_to_new_ids())) return;
     const payload = this.payload();
+    const renamed = this.state.project.file_ids;
     try {
       const saved = await this.api.saveProjectTo(payload, path);
       this.saved(payload, this.state.project.name, saved);
-      this.set_status(render_message('status.saved', 'Saved to {path}', { path: saved }));
+      this.set_status(with_renamed(render_message('status.saved', 'Saved to {path}', { path: saved }), renamed));
     } catch (error) {
       this.set_status(dialog_status_text(error));
     }
   }
 
   async save_project_as(): Promise<void> {
+    if (!(await this.agreed_to_new_ids())) return;
     const payload = this.payload();
+    const renamed = this.state.project.file_ids;
     try {
       const saved = await this.api.saveProject(payload);
       this.saved(payload, name_from_path(saved) || this.state.project.name, saved);
-      this.set_status(render_message('status.saved', 'Saved to {path}', { path: saved }));
+      this.set_status(with_renamed(render_message('status.saved', 'Saved to {path}', { path: saved }), renamed));
     } catch (error) {
       this.set_status(dialog_status_text(error));
     }
   }
 
+  // Whether a save may write the scenarios that the page holds under new ids
+  // (scenario_ids.ts): at once when the newest seal froze none of them;
+  // otherwise the page asks, since the plan then no longer matches that
+  // seal. Declined, the save does not happen and the status says so.
+  private async agreed_to_new_ids(): Promise<boolean> {
+    const sealed = sealed_scenario_ids(this.state.project.seals.at(-1));
+    const frozen = this.state.project.file_ids.filter((r) => sealed.has(r.from));
+    if (frozen.length === 0) return true;
+    this.renaming_answer?.(false);
+    const save = await new Promise<boolean>((resolve) => {
+      this.renaming_answer = resolve;
+      this.commit({ renaming: frozen });
+    });
+    if (!save) this.set_status(dialog_status_text('save cancelled'));
+    return save;
+  }
+
+  answer_renaming(save: boolean): void {
+    const answer = this.renaming_answer;
+    this.renaming_answer = null;
+    this.commit({ renaming: null });
+    answer?.(save);
+  }
+
   // Seals the plan as it stands and saves the project with its new seal; a
   // seal made before a failed save stays, so the project shows unsaved.
   async seal_plan(): Promise<void> {
+    // The new seal freezes the ids the save writes.
+    const renamed = this.state.project.file_ids;
     try {
       const seal = await this.api.sealProject(this.payload());
       this.commit({ project: { ...this.state.project, seals: [...this.state.project.seals, seal] } });
@@ -521,10 +564,13 @@ export class AppStore {
       const saved = path === null ? await this.api.saveProject(payload) : await this.api.saveProjectTo(payload, path);
       this.saved(payload, path === null ? name_from_path(saved) || this.state.project.name : this.state.project.name, saved);
       this.set_status(
-        render_message(
-          'status.sealed',
-          'Plan sealed, seal {digest}, and saved to {path}. Deposit the seal where a date is recorded.',
-          { digest: seal.digest, path: saved },
+        with_renamed(
+          render_message(
+            'status.sealed',
+            'Plan sealed, seal {digest}, and saved to {path}. Deposit the seal where a date is recorded.',
+            { digest: seal.digest, path: saved },
+          ),
+          renamed,
         ),
       );
     } catch (error) {
@@ -532,10 +578,11 @@ export class AppStore {
     }
   }
 
-  // What was written is the new baseline, under the name it was saved with.
+  // What was written is the new baseline, under the name it was saved with;
+  // the file now gives every scenario the id the page holds it under.
   private saved(payload: ProjectPayload, name: string | null, path: string): void {
     this.commit({
-      project: { ...this.state.project, name, path, saved_seals: payload.seals.length },
+      project: { ...this.state.project, name, path, saved_seals: payload.seals.length, file_ids: [] },
       baseline: baseline_of(project_snapshot(name, payload.scenarios, payload.seals.length)),
     });
   }
@@ -576,6 +623,7 @@ export class AppStore {
           notes: recovered.notes ?? null,
           seals: recovered.seals ?? [],
           saved_seals: 0,
+          file_ids: [],
         },
       });
     }
@@ -600,12 +648,12 @@ export class AppStore {
     // Scenarios still under a default name take it in the page's language,
     // whichever language named them.
     const language = this.state.language;
-    const scenarios = translated_default_names(
-      source.scenarios.map(scenario_from_file),
-      language === 'fr' ? 'en' : 'fr',
-      language,
+    // Ids that no file can hold, and repeated ones, which would make two
+    // scenarios one, are held under fresh ids from the start.
+    const { scenarios, renamed: file_ids } = mended_ids(
+      translated_default_names(source.scenarios.map(scenario_from_file), language === 'fr' ? 'en' : 'fr', language),
     );
-    const shown = scenarios.find((s) => s.id === primary.id) ?? scenarios[0];
+    const shown = scenarios[Math.max(0, source.scenarios.indexOf(primary))];
     const text =
       'saved_at' in source
         ? render_message('history.recovered', 'Recovered {scenario}', { scenario: shown.name })
@@ -623,7 +671,8 @@ export class AppStore {
         // The recovery copy is no project file: its seals are kept once saved.
         saved_seals: 'saved_at' in source ? 0 : (source.seals ?? []).length,
         scenarios,
-        on_screen_id: primary.id,
+        on_screen_id: shown.id,
+        file_ids,
       },
       view: 'calculate',
       tab: 'calculate',
@@ -736,7 +785,9 @@ export class AppStore {
   private replaced_work(): PendingOpening['reason'] | null {
     const form = this.state.form;
     if (form.method_id === null) return null;
-    if (in_sealed_plan(this.state.project.seals, this.state.project.on_screen_id)) return 'sealed';
+    const project = this.state.project;
+    const filed_id = project.file_ids.find((r) => r.to === project.on_screen_id)?.from ?? project.on_screen_id;
+    if (in_sealed_plan(project.seals, filed_id)) return 'sealed';
     return inputs_edited(form) ? 'edited' : null;
   }
 
@@ -815,4 +866,23 @@ function result_identity(result: object | null): number {
     identities.set(result, id);
   }
   return id;
+}
+
+// A save's status, followed by the scenarios it wrote under new ids.
+function with_renamed(status: string, renamed: readonly RenamedId[]): string {
+  if (renamed.length === 0) return status;
+  const list = renamed
+    .map((r) =>
+      render_message('project.new-ids.item', '{name}: “{from}” becomes “{to}”', {
+        from: shown_id(r.from),
+        to: r.to,
+        name: r.name,
+      }),
+    )
+    .join(clause_separator());
+  return `${status}${status.endsWith('.') ? ' ' : '. '}${render_message(
+    'status.ids-renamed',
+    'Scenario ids that a project file cannot hold were given new ones: {renamed}.',
+    { renamed: list },
+  )}`;
 }

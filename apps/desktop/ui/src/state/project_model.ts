@@ -8,6 +8,7 @@ import { type Lang, current_language } from '../i18n/language';
 import { render_message_in } from '../i18n/messages';
 import { format_size } from '../i18n/numbers';
 import { canonical_request } from './calculation_form';
+import type { RenamedId } from './scenario_ids';
 
 export const MAX_PROJECT_NAME = 120;
 
@@ -24,6 +25,9 @@ export interface ProjectState {
   saved_seals: number;
   scenarios: Scenario[];
   on_screen_id: string;
+  // The scenarios the page holds under other ids than its file gives them,
+  // ids that no file can hold (scenario_ids.ts); empty once it is saved.
+  file_ids: RenamedId[];
 }
 
 export function untitled_name(lang: Lang = current_language()): string {
@@ -66,6 +70,7 @@ export function new_project(lang: Lang = current_language()): ProjectState {
     saved_seals: 0,
     scenarios: [initial_scenario(lang)],
     on_screen_id: 'primary',
+    file_ids: [],
   };
 }
 

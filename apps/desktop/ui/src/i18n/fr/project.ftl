@@ -31,3 +31,19 @@ project--not-opened--detail = Détails : { $detail }
 # en: cd86acc3 reviewed: no
 # EN: Close
 project--not-opened--close = Fermer
+
+# en: 11893799 reviewed: no
+# EN: Save under new scenario ids?
+project--new-ids--title = Enregistrer sous de nouveaux identifiants de scénario ?
+
+# en: 84c91ba3 reviewed: no
+# EN: The seal of the plan holds scenario ids that a project file cannot hold. Saving writes these scenarios under new ids, so the plan will no longer match that seal; seal the plan again once it is saved.
+project--new-ids--body = Le sceau du plan contient des identifiants de scénario qu’un fichier de projet ne peut pas contenir. L’enregistrement inscrit ces scénarios sous de nouveaux identifiants : le plan ne correspondra donc plus à ce sceau ; scellez de nouveau le plan une fois qu’il est enregistré.
+
+# en: 68279573 reviewed: no
+# EN: {name}: “{from}” becomes “{to}”
+project--new-ids--item = { $name } : « { $from } » devient « { $to } »
+
+# en: 099352d6 reviewed: no
+# EN: Save under new ids
+project--new-ids--save = Enregistrer sous les nouveaux identifiants

@@ -304,3 +304,11 @@ scenarios--open-method--explained--sealed-changed = En nouveau scénario, { $met
 # en: a4472cb6 reviewed: no
 # EN: Curves of {quantity}, on one scale
 scenarios--curves--title--named = Courbes de { $quantity }, sur une même échelle
+
+# en: 9a86e6ef reviewed: no
+# EN: Project notes
+scenarios--notes--title = Notes du projet
+
+# en: 4963284b reviewed: no
+# EN: Kept in the project file and sealed with the plan, beside the scenarios.
+scenarios--notes--sealed = Conservées dans le fichier du projet et scellées avec le plan, à côté des scénarios.

@@ -67,3 +67,7 @@ status--report-exported = Rapport exporté vers { $path }
 # en: 29e8e80a reviewed: no
 # EN: Curve cancelled; the answer stands.
 status--curve-cancelled = Courbe annulée{"\u202F"}; la réponse reste valable.
+
+# en: d2adb945 reviewed: no
+# EN: Scenario ids that a project file cannot hold were given new ones: {renamed}.
+status--ids-renamed = Les identifiants de scénario qu’un fichier de projet ne peut pas contenir ont été remplacés{"\u202F"}: { $renamed }.

@@ -346,6 +346,26 @@ function Differs({ scenarios, rows }: { scenarios: Scenario[]; rows: Row[] }) {
   );
 }
 
+// The project's notes, which its file holds and every seal freezes with
+// the scenarios: shown here, with the plan they are sealed with, so that
+// nothing is sealed unseen. The page does not edit them.
+function ProjectNotes({ notes }: { notes: string }) {
+  return (
+    <section class="flex flex-col gap-2" data-testid="project-notes">
+      <h2 class="text-[15px] font-semibold">{render_message('scenarios.notes.title', 'Project notes')}</h2>
+      <p class="text-[12.5px] text-muted">
+        {render_message('scenarios.notes.sealed', 'Kept in the project file and sealed with the plan, beside the scenarios.')}
+      </p>
+      <p
+        class="selectable whitespace-pre-wrap rounded-[14px] border border-line px-4 py-3 text-[13px] leading-relaxed text-ink-soft [overflow-wrap:anywhere]"
+        data-testid="project-notes-text"
+      >
+        {notes}
+      </p>
+    </section>
+  );
+}
+
 export function ScenariosView({ store }: { store: AppStore }) {
   const scenarios = store.scenarios();
   const schema_of = use_schemas(store, scenarios);
@@ -379,6 +399,7 @@ export function ScenariosView({ store }: { store: AppStore }) {
           <Tile key={s.id} store={store} scenarios={scenarios} index={i} rows={rows} schema={schema_of(s)} />
         ))}
       </div>
+      {(store.state.project.notes ?? '') !== '' && <ProjectNotes notes={store.state.project.notes!} />}
       <ScenarioCurves api={store.api} scenarios={scenarios.filter(has_method)} colour_of={(i) => colour_of(scenarios.indexOf(scenarios.filter(has_method)[i]))} />
       <Differs scenarios={scenarios} rows={rows} />
     </div>

@@ -1,0 +1,185 @@
+// The texts a user reads back, through `ulvarn compute`, in English and in
+// French: an entered value is quoted as entered, also where the method reads
+// it back from another form (a ratio from its logarithm, a coefficient of
+// variation from its log-scale SD); the numbers of one sentence agree with
+// each other; a size below what a method admits is refused with the method's
+// own reason; and under unequal allocation with dropout each arm's recruited
+// count and the recruited total are stated. Also, across the catalogue, a
+// duration axis is a length of time.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "apps/desktop/catalogue.hpp"
+#include "apps/desktop/command_line.hpp"
+#include "core/json/codec.hpp"
+#include "core/values/compute_request.hpp"
+#include "core/values/inference_target.hpp"
+#include "core/values/param_value.hpp"
+#include "core/values/size_axis.hpp"
+
+namespace sorvelt::shell {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome compute(const ComputeRequest& request, std::string_view lang) {
+    std::istringstream in(json::to_compact(request));
+    std::ostringstream out, err;
+    const std::string_view args[] = {"compute", "--lang", lang};
+    const int status = run_command_line(args, {in, out, err, nullptr}, nullptr);
+    return {status, out.str(), err.str()};
+}
+
+ComputeRequest asking(std::string_view method_id, InferenceTarget target, RawValues values,
+                      std::vector<std::string_view> modifiers = {}) {
+    ComputeRequest r;
+    r.method_id = std::string(method_id);
+    r.target = target;
+    r.values = std::move(values);
+    for (const std::string_view id : modifiers) r.modifiers.push_back(ModifierSpec{std::string(id)});
+    return r;
+}
+
+// Where the text is looked for: an assumption row's display, the sentence,
+// or the refusal.
+enum class Where { row, sentence, refusal };
+
+struct Case {
+    const char* name;
+    ComputeRequest request;
+    Where where;
+    // The row's parameter id, for a row.
+    std::string row;
+    std::string english;
+    std::string french;
+};
+
+std::string shown(const Outcome& answer, const Case& c) {
+    if (c.where == Where::refusal) return answer.err;
+    const auto result = nlohmann::json::parse(answer.out);
+    if (c.where == Where::sentence) return result.at("justification");
+    for (const auto& row : result.at("assumptions")) {
+        if (row.at("param_id") == c.row) return row.at("display");
+    }
+    return "no row " + c.row;
+}
+
+TEST(QuotedValues, AsEnteredAndWithTheirReasonsInEitherLanguage) {
+    using T = InferenceTarget;
+    const std::string nnbsp = "\u202F";
+    const std::vector<Case> cases = {
+        // Read back from its logarithm as 9.999999999999763e299.
+        {"a risk ratio of 1e300",
+         asking("proportions-two-sample-risk-ratio", T::sample_size,
+                RawValues().set("risk_ratio", 1e300)),
+         Where::refusal, "",
+         "a control rate of 0.3 at a risk ratio of 1e300 puts the treatment rate at 3e299, which "
+         "is not a proportion",
+         "un taux de 0,3 dans le groupe contrôle avec un risque relatif de 1e300 place le taux du "
+         "groupe traité à 3e299"},
+        // Read back from its log-scale SD as 10000000000.000004 or
+        // 9999999999.999969.
+        {"a coefficient of variation of 1e10 in its row",
+         asking("means-ratio-lognormal", T::sample_size,
+                RawValues().set("cv", 1e10).select_variant("spread", "cv")),
+         Where::row, "cv", "10000000000",
+         "10" + nnbsp + "000" + nnbsp + "000" + nnbsp + "000"},
+        {"a coefficient of variation of 1e10 in the sentence",
+         asking("means-ratio-lognormal", T::sample_size,
+                RawValues().set("cv", 1e10).select_variant("spread", "cv")),
+         Where::sentence, "", "a between-subject coefficient of variation of 10000000000, for",
+         "un coefficient de variation intersujet de 10" + nnbsp + "000" + nnbsp + "000" + nnbsp +
+             "000, pour"},
+        // 4e-7 plus 0.00001 is 0.0000104, which six decimals wrote 0.00001.
+        {"a difference of 0.00001 from a control rate of 4e-7",
+         asking("proportions-two-sample-z", T::sample_size,
+                RawValues().set("p_control", 4e-7).set("difference", 1e-5)),
+         Where::sentence, "",
+         "a response rate of 0.0000104 against 4e-7 in the control group (a risk difference of "
+         "0.00001)",
+         "un taux de réponse de 0,0000104 contre 4e-7 dans le groupe contrôle (une différence de "
+         "risques de 0,00001)"},
+        {"the treatment rate's row",
+         asking("proportions-two-sample-z", T::sample_size,
+                RawValues().set("p_control", 4e-7).set("difference", 1e-5)),
+         Where::row, "p_treatment", "0.0000104", "0,0000104"},
+        // The axis admits 2 and up; the method says why.
+        {"a one-sample t-test of one participant",
+         asking("means-one-sample", T::power, RawValues().set("participants", 1)),
+         Where::refusal, "",
+         "parameter `participants` is invalid: a one-sample t-test needs at least two participants",
+         "un test t à un échantillon nécessite au moins deux participants"},
+        {"a pooled t-test of one participant per arm",
+         asking("means-two-sample-pooled", T::power,
+                RawValues().set("participants_per_arm", 1)),
+         Where::refusal, "",
+         "parameter `participants_per_arm` is invalid: the two arms together must leave at least "
+         "one degree of freedom for the pooled variance",
+         "les deux bras réunis doivent laisser au moins un degré de liberté pour l’estimation de "
+         "la variance commune"},
+        // Twice as many in the treatment arm, a tenth lost.
+        {"unequal arms inflated for dropout",
+         asking("means-two-sample-pooled", T::sample_size,
+                RawValues()
+                    .set("difference", 0.5)
+                    .set("sd", 1)
+                    .set("allocation_ratio", 2)
+                    .set("dropout_rate", 0.1),
+                {"allocation", "dropout"}),
+         Where::sentence, "",
+         "requires 48 participants in the control arm and 96 in the treatment arm (144 in all; 54 "
+         "in the control arm and 108 in the treatment arm recruited after dropout inflation, 162 "
+         "in all)",
+         "requiert 48 participants dans le bras contrôle et 96 dans le bras traité (144 au total" +
+             nnbsp +
+             "; 54 dans le bras contrôle et 108 dans le bras traité à recruter après majoration "
+             "pour les sorties d’étude, 162 au total)"},
+    };
+    for (const Case& c : cases) {
+        for (const std::string_view lang : {"en", "fr"}) {
+            SCOPED_TRACE(std::string(c.name) + " (" + std::string(lang) + ")");
+            const Outcome answer = compute(c.request, lang);
+            ASSERT_EQ(answer.status, c.where == Where::refusal ? 1 : 0) << answer.err;
+            const std::string text = shown(answer, c);
+            const std::string& said = lang == "en" ? c.english : c.french;
+            EXPECT_NE(text.find(said), std::string::npos) << text;
+            if (c.where == Where::refusal) {
+                EXPECT_EQ(text.find("outside the legal range"), std::string::npos) << text;
+            }
+        }
+    }
+}
+
+// A follow-up, an accrual period or a cluster's person-time is a length of
+// time, not a count, on every method that has one as a size axis.
+TEST(QuotedValues, EveryDurationAxisIsALengthOfTime) {
+    int durations = 0;
+    for (const auto& method : catalogue().methods()) {
+        const auto schema = catalogue().effective_schema(method->id(), {});
+        if (!schema) continue;
+        for (const SizeAxis& axis : schema->size_axes) {
+            const auto spec = std::ranges::find(schema->params, axis.id, &ParamSpec::id);
+            if (spec == schema->params.end()) continue;
+            const Dimension expected =
+                axis.kind == SizeKind::duration ? Dimension::time : Dimension::count;
+            EXPECT_EQ(spec->scale, ScaleRef::fixed(expected)) << method->id() << " " << axis.id;
+            durations += axis.kind == SizeKind::duration;
+        }
+    }
+    // The survival follow-up and accrual axes and the clusters' person-time.
+    EXPECT_GE(durations, 8);
+}
+
+}  // namespace
+}  // namespace sorvelt::shell

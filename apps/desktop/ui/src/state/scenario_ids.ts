@@ -1,0 +1,62 @@
+// Scenario ids as a project file needs them. Each names its scenario's
+// entry in the file ("scenarios/<id>.json"), so it is not empty, holds no
+// "/", "\", ".." or control character, and no two scenarios share one; the
+// shell refuses to save anything else. A file from another writer may break
+// this and still opens as it is: the page then holds each such scenario
+// under a fresh id, remembers the id the file gives it, and the next save
+// writes the fresh one.
+
+import type { Scenario } from '../records/records';
+
+export function usable_scenario_id(id: string): boolean {
+  return id !== '' && !/[/\\\u0000-\u001f\u007f]/.test(id) && !id.includes('..');
+}
+
+// A scenario the page holds under another id than its file gives it.
+export interface RenamedId {
+  // The id in the file, and the one the page holds and the next save writes.
+  from: string;
+  to: string;
+  name: string;
+}
+
+// The scenarios, in their order, each unusable id and each repeat of an id
+// given a fresh one, "scenario-n" with the smallest n that no scenario
+// holds; the first scenario of a repeated id keeps it. Names and contents
+// stay as they are.
+export function mended_ids(scenarios: readonly Scenario[]): { scenarios: Scenario[]; renamed: RenamedId[] } {
+  const taken = new Set(scenarios.map((s) => s.id));
+  const kept = new Set<string>();
+  const renamed: RenamedId[] = [];
+  let n = 1;
+  const fresh = () => {
+    while (taken.has(`scenario-${n}`)) n += 1;
+    const id = `scenario-${n}`;
+    taken.add(id);
+    return id;
+  };
+  const mended = scenarios.map((s) => {
+    if (usable_scenario_id(s.id) && !kept.has(s.id)) {
+      kept.add(s.id);
+      return s;
+    }
+    const to = fresh();
+    kept.add(to);
+    renamed.push({ from: s.id, to, name: s.name });
+    return { ...s, id: to };
+  });
+  return { scenarios: mended, renamed };
+}
+
+// The scenarios under the ids their file gives them.
+export function with_file_ids(scenarios: readonly Scenario[], renamed: readonly RenamedId[]): Scenario[] {
+  if (renamed.length === 0) return [...scenarios];
+  const file_id = new Map(renamed.map((r) => [r.to, r.from]));
+  return scenarios.map((s) => (file_id.has(s.id) ? { ...s, id: file_id.get(s.id)! } : s));
+}
+
+// An id as a message shows it: each control character as \u and its four
+// hexadecimal digits.
+export function shown_id(id: string): string {
+  return id.replace(/[\u0000-\u001f\u007f]/g, (c) => `\\u${c.charCodeAt(0).toString(16).padStart(4, '0')}`);
+}

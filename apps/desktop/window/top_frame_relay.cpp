@@ -1,0 +1,79 @@
+#include "apps/desktop/window/top_frame_relay.hpp"
+
+#include <webkit2/webkit2.h>
+
+#include <string>
+
+namespace sorvelt::window {
+namespace {
+
+// The message the page's world posts to its own window to hand the shell's
+// world one end of a message channel.
+constexpr const char* connect = "ulvarn-shell-connect";
+
+// In the shell's world: a message to the window whose source is the window
+// itself (the top-level frame's own script; a child frame posting to its
+// parent is the source of its own messages) brings a port, and every call
+// on that port goes to the handler, its answer or failure coming back.
+std::string relay_script(const char* handler_name) {
+    return std::string(R"((() => {
+  const shell = window.webkit.messageHandlers[")") + handler_name + R"("];
+  window.addEventListener('message', (event) => {
+    if (event.source !== window || event.data !== ")" + connect + R"(" || event.ports.length !== 1) return;
+    event.stopImmediatePropagation();
+    const port = event.ports[0];
+    port.onmessage = ({ data }) => {
+      if (typeof data !== 'object' || data === null) return;
+      shell.postMessage(data.message).then(
+        (answer) => port.postMessage({ id: data.id, answer }),
+        (error) => port.postMessage({ id: data.id, error: error instanceof Error ? error.message : String(error) }));
+    };
+  }, true);
+})();)";
+}
+
+// In the page's world: the page's way to the shell, connected once.
+std::string interface_script() {
+    return std::string(R"((() => {
+  const channel = new MessageChannel();
+  const waiting = new Map();
+  let next = 1;
+  channel.port1.onmessage = ({ data }) => {
+    const reply = waiting.get(data.id);
+    if (reply === undefined) return;
+    waiting.delete(data.id);
+    if ('error' in data) reply.reject(new Error(data.error));
+    else reply.resolve(data.answer);
+  };
+  window.postMessage(")") + connect + R"(", '*', [channel.port2]);
+  const post = (message) => new Promise((resolve, reject) => {
+    const id = next++;
+    waiting.set(id, { resolve, reject });
+    try {
+      channel.port1.postMessage({ id, message });
+    } catch (error) {
+      waiting.delete(id);
+      reject(error);
+    }
+  });
+  Object.defineProperty(window, '__ulvarn_shell', { value: Object.freeze({ postMessage: post }) });
+})();)";
+}
+
+void add(WebKitUserContentManager* contents, WebKitUserScript* script) {
+    webkit_user_content_manager_add_script(contents, script);
+    webkit_user_script_unref(script);
+}
+
+}  // namespace
+
+void add_top_frame_relay(WebKitUserContentManager* contents, const char* handler_name) {
+    add(contents, webkit_user_script_new_for_world(relay_script(handler_name).c_str(),
+                                                   WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, shell_world,
+                                                   nullptr, nullptr));
+    add(contents, webkit_user_script_new(interface_script().c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                         WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+}
+
+}  // namespace sorvelt::window
