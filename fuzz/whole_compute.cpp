@@ -16,7 +16,8 @@
 //
 // Every answer must be a result or a refusal. A computation is cancelled
 // after two seconds; one that has not ended four seconds after that (a
-// simulation asks between chunks of 1000 replicates, which the sanitizers
+// simulation asks between the replicates its calling thread runs, and the
+// replicates in flight on the other threads finish, which the sanitizers
 // slow down), or a closed-form one that took more than three seconds of
 // processor time (a second without the sanitizers, which slow the code about
 // threefold), is a finding.
