@@ -22,4 +22,4 @@ methods--pharma--scaled--refusal--participants--not_finite = chacune des { $m } 
 methods--pharma--scaled--derived--subjects_sequence = Sujets de la séquence { $s }
 
 # EN: the true ratio of geometric means, {ratio}, lies on or outside 0.80–1.25, and every criterion here passes only when the estimated ratio lies inside them: the power never exceeds {power} and falls towards zero as subjects are added. Check the ratio
-methods--pharma--scaled--ceiling--participants = le vrai rapport des moyennes géométriques, { $ratio }, se situe sur les bornes 0,80–1,25 ou au-delà, et chaque critère ici n’est satisfait que si le rapport estimé se situe entre elles{"\u202F"}: la puissance ne dépasse jamais { $power } et tend vers zéro à mesure que l’on ajoute des sujets. Vérifier le rapport
+methods--pharma--scaled--ceiling--participants = le vrai rapport des moyennes géométriques, { $ratio }, se situe sur les bornes 0,80–1,25 ou au-delà, et chaque critère ici n’est satisfait que si le rapport estimé se situe entre elles{"\u202F"}: la puissance ne dépasse jamais { $power } et tend vers zéro à mesure que l’on ajoute des sujets. Vérifiez le rapport

@@ -151,7 +151,7 @@ kernel--pharma-in-vitro-be--target--assurance--reason = L’assurance suppose un
 kernel--pharma-in-vitro-be--target--duration--reason = Une étude in vitro n’a pas de suivi{"\u202F"}: chaque flacon est mesuré une fois ou quelques fois, et aucune partie du critère ne dépend du temps calendaire.
 
 # EN: the values entered do not meet the in vitro bioequivalence criterion (the linearised criterion ζ is {zeta}, and only a negative ζ is bioequivalent), so no number of canisters or replicates can show it. Check the difference of means, the variances and the limit θ_BE
-kernel--pharma-in-vitro-be--refusal--not-equivalent = les valeurs saisies ne satisfont pas au critère de bioéquivalence in vitro (le critère linéarisé ζ vaut { $zeta }, et seul un ζ négatif est bioéquivalent), si bien qu’aucun nombre de flacons ou de mesures répétées ne peut la montrer. Vérifier la différence des moyennes, les variances et la limite θ_BE
+kernel--pharma-in-vitro-be--refusal--not-equivalent = les valeurs saisies ne satisfont pas au critère de bioéquivalence in vitro (le critère linéarisé ζ vaut { $zeta }, et seul un ζ négatif est bioéquivalent), si bien qu’aucun nombre de flacons ou de mesures répétées ne peut la montrer. Vérifiez la différence des moyennes, les variances et la limite θ_BE
 
 # EN: a between-canister variance needs at least two canisters of each product
 kernel--pharma-in-vitro-be--refusal--canisters_per_product = une variance inter-flacons demande au moins deux flacons de chaque produit

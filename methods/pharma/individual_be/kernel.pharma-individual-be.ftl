@@ -118,7 +118,7 @@ kernel--pharma-individual-be--target--assurance--reason = L’assurance suppose 
 kernel--pharma-individual-be--target--duration--reason = Un plan croisé a des périodes, non un temps calendaire{"\u202F"}: les périodes de traitement et d’élimination fixent la durée de l’étude par le protocole, et aucune partie du critère n’en dépend.
 
 # EN: the values entered do not meet the individual bioequivalence criterion (the linearised criterion γ is {gamma}, and only a negative γ is bioequivalent), so no number of subjects can show it. Check the difference of means, the variances and the limit θ_IBE
-kernel--pharma-individual-be--refusal--not-equivalent = les valeurs saisies ne satisfont pas au critère de bioéquivalence individuelle (le critère linéarisé γ vaut { $gamma }, et seul un γ négatif est bioéquivalent), si bien qu’aucun nombre de sujets ne peut la montrer. Vérifier la différence des moyennes, les variances et la limite θ_IBE
+kernel--pharma-individual-be--refusal--not-equivalent = les valeurs saisies ne satisfont pas au critère de bioéquivalence individuelle (le critère linéarisé γ vaut { $gamma }, et seul un γ négatif est bioéquivalent), si bien qu’aucun nombre de sujets ne peut la montrer. Vérifiez la différence des moyennes, les variances et la limite θ_IBE
 
 # EN: the criterion overflows at these values: the difference of means, a standard deviation, the limit θ_IBE or the constant σ₀ is far too large
 kernel--pharma-individual-be--refusal--overflow = le critère dépasse la capacité du calcul à ces valeurs{"\u202F"}: la différence des moyennes, un écart type, la limite θ_IBE ou la constante σ₀ est bien trop grande

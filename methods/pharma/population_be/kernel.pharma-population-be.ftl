@@ -133,7 +133,7 @@ kernel--pharma-population-be--refusal--overflow = le critère dépasse la capaci
 kernel--pharma-population-be--refusal--participants_per_sequence = les estimateurs des variances demandent au moins deux sujets par séquence
 
 # EN: the values entered do not meet the population bioequivalence criterion (the linearised criterion λ is {lambda}, and only a negative λ is bioequivalent), so no number of subjects can show it: the power never exceeds the significance level. Check the difference of means, the variances and the limit θ_PBE
-kernel--pharma-population-be--ceiling--participants_per_sequence = les valeurs saisies ne satisfont pas au critère de bioéquivalence de population (le critère linéarisé λ vaut { $lambda }, et seul un λ négatif est bioéquivalent), si bien qu’aucun nombre de sujets ne peut la montrer{"\u202F"}: la puissance ne dépasse jamais le seuil de signification. Vérifier la différence des moyennes, les variances et la limite θ_PBE
+kernel--pharma-population-be--ceiling--participants_per_sequence = les valeurs saisies ne satisfont pas au critère de bioéquivalence de population (le critère linéarisé λ vaut { $lambda }, et seul un λ négatif est bioéquivalent), si bien qu’aucun nombre de sujets ne peut la montrer{"\u202F"}: la puissance ne dépasse jamais le seuil de signification. Vérifiez la différence des moyennes, les variances et la limite θ_PBE
 
 # EN: Linearised criterion λ at the assumed values (negative means bioequivalent)
 kernel--pharma-population-be--derived--lambda = Critère linéarisé λ aux valeurs supposées (négatif signifie bioéquivalent)
