@@ -10,15 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "apps/desktop/command_line.hpp"
+#include "apps/desktop/tests/compute_command.hpp"
 #include "core/i18n/arg.hpp"
-#include "core/json/codec.hpp"
 #include "core/values/compute_request.hpp"
 #include "core/values/inference_target.hpp"
 #include "core/values/param_value.hpp"
@@ -26,27 +24,9 @@
 namespace sorvelt::shell {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome compute(const ComputeRequest& request, std::string_view lang) {
-    std::istringstream in(json::to_compact(request));
-    std::ostringstream out, err;
-    const std::string_view args[] = {"compute", "--lang", lang};
-    const int status = run_command_line(args, {in, out, err, nullptr}, nullptr);
-    return {status, out.str(), err.str()};
-}
-
-ComputeRequest asking(std::string_view method_id, InferenceTarget target, RawValues values) {
-    ComputeRequest r;
-    r.method_id = std::string(method_id);
-    r.target = target;
-    r.values = std::move(values);
-    return r;
-}
+using compute_command::asking;
+using compute_command::compute;
+using compute_command::Outcome;
 
 RawValues with_integer(RawValues values, const std::string& id, std::int64_t n) {
     values.values.insert_or_assign(id, ParamValue::integer(n));

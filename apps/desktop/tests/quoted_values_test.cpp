@@ -10,15 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "apps/desktop/catalogue.hpp"
-#include "apps/desktop/command_line.hpp"
-#include "core/json/codec.hpp"
+#include "apps/desktop/tests/compute_command.hpp"
 #include "core/values/compute_request.hpp"
 #include "core/values/inference_target.hpp"
 #include "core/values/param_value.hpp"
@@ -27,29 +25,9 @@
 namespace sorvelt::shell {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome compute(const ComputeRequest& request, std::string_view lang) {
-    std::istringstream in(json::to_compact(request));
-    std::ostringstream out, err;
-    const std::string_view args[] = {"compute", "--lang", lang};
-    const int status = run_command_line(args, {in, out, err, nullptr}, nullptr);
-    return {status, out.str(), err.str()};
-}
-
-ComputeRequest asking(std::string_view method_id, InferenceTarget target, RawValues values,
-                      std::vector<std::string_view> modifiers = {}) {
-    ComputeRequest r;
-    r.method_id = std::string(method_id);
-    r.target = target;
-    r.values = std::move(values);
-    for (const std::string_view id : modifiers) r.modifiers.push_back(ModifierSpec{std::string(id)});
-    return r;
-}
+using compute_command::asking;
+using compute_command::compute;
+using compute_command::Outcome;
 
 // Where the text is looked for: an assumption row's display, the sentence,
 // or the refusal.

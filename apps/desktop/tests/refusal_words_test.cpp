@@ -5,32 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "apps/desktop/catalogue.hpp"
-#include "apps/desktop/command_line.hpp"
+#include "apps/desktop/tests/compute_command.hpp"
 #include "core/engine/search_bounds.hpp"
-#include "core/json/codec.hpp"
 
 namespace sorvelt::shell {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome compute(const ComputeRequest& request, std::string_view lang) {
-    std::istringstream in(json::to_compact(request));
-    std::ostringstream out, err;
-    const std::string_view args[] = {"compute", "--lang", lang};
-    // compute never serves.
-    const int status = run_command_line(args, {in, out, err, nullptr}, nullptr);
-    return {status, out.str(), err.str()};
-}
+using compute_command::asking;
+using compute_command::compute;
+using compute_command::Outcome;
 
 // The request of a method's published example, by its id.
 ComputeRequest example(std::string_view method_id, std::string_view fixture_id) {
@@ -67,19 +54,6 @@ ComputeRequest mcnemar_too_small() {
         .set("difference", -0.001)
         .set("alpha", 0.05)
         .set("power_target", 0.8);
-    return r;
-}
-
-// A request of the method with these values and no modifier but those
-// named.
-ComputeRequest asking(std::string_view method_id, InferenceTarget target, RawValues values,
-                      std::vector<std::string_view> modifiers = {}) {
-    ComputeRequest r;
-    r.method_id = std::string(method_id);
-    r.target = target;
-    r.values = std::move(values);
-    for (const std::string_view id : modifiers)
-        r.modifiers.push_back(ModifierSpec{std::string(id)});
     return r;
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+// `ulvarn compute` run in this process on one request, for the tests that
+// read what the command answers and what it writes on its error stream.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/values/compute_request.hpp"
+#include "core/values/inference_target.hpp"
+#include "core/values/param_value.hpp"
+
+namespace sorvelt::shell::compute_command {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// The request written as JSON on standard input, answered in lang ("en", "fr").
+Outcome compute(const ComputeRequest& request, std::string_view lang);
+
+// A request of the method with these values and no modifier but those named.
+ComputeRequest asking(std::string_view method_id, InferenceTarget target, RawValues values,
+                      std::vector<std::string_view> modifiers = {});
+
+}  // namespace sorvelt::shell::compute_command
