@@ -11,6 +11,7 @@
 #include <cmath>
 #include <string>
 #include <thread>
+#include <type_traits>
 
 #include "core/base/programming_error.hpp"
 #include "core/i18n/lang.hpp"
@@ -21,14 +22,17 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The replicates of one chunk on the pool. Every share of the pool, the
-// calling thread's among them, takes the next replicate not yet taken, one
-// at a time, until none is left; so the calling thread runs replicates until
-// the chunk's last has been taken, and between its own, once the chunk has
-// run for 100 ms since it began or since the query was last asked, it asks
-// the job's cancel query again. A chunk of large trials (a thousand trials
-// of a million participants) then stops within a replicate or so of a
+// calling thread's among them, takes the next replicates not yet taken, a
+// batch at a time, until none is left; a batch is half a share's part of
+// what is left, so batches shrink to one replicate as the chunk ends and
+// the calling thread runs replicates until the chunk's last has been taken
+// (taking them one at a time throughout cost a fifth more time on cheap
+// trials, every share contending for the one counter). Between its own,
+// once the chunk has run for 100 ms since it began or since the query was
+// last asked, the calling thread asks the job's cancel query again. A chunk of large trials (a thousand trials of a
+// million participants) then stops within a replicate or so of a
 // cancellation instead of at its end: a yes leaves the replicates not yet
-// taken undone, and the chunk counts for nothing. A chunk shorter than that
+// run undone, and the chunk counts for nothing. A chunk shorter than that
 // asks nothing more than before it began. Which share runs a replicate does
 // not matter: replicate i draws from its own stream and writes only its own
 // slot, and successes are summed as exact integers.
@@ -39,30 +43,59 @@ public:
           asked_(Clock::now()) {}
 
     // Runs one(i) for every replicate i of the chunk, in the caller's
-    // language; `cancelled` when the query said so meanwhile.
+    // language, and answers how many of them answered true (none when one
+    // answers nothing); `cancelled` when the query said so meanwhile.
     template <class One>
-    std::expected<void, ComputeError> each(i18n::Lang lang, One&& one) {
+    std::expected<std::uint64_t, ComputeError> each(i18n::Lang lang, One&& one) {
         const int shares = std::max(1, tbb::this_task_arena::max_concurrency());
+        std::atomic<std::uint64_t> successes{0};
         tbb::parallel_for(
             tbb::blocked_range<int>(0, shares, 1),
             [&](const tbb::blocked_range<int>&) {
                 const auto guard = i18n::scope(lang);
-                const bool caller = std::this_thread::get_id() == caller_;
-                for (;;) {
-                    if (stopped_.load(std::memory_order_relaxed) || context_.is_group_execution_cancelled())
-                        return;
-                    if (caller && cancel_asked()) return;
-                    const std::uint64_t i = next_.fetch_add(1, std::memory_order_relaxed);
-                    if (i >= end_) return;
-                    one(i);
-                }
+                successes.fetch_add(share(shares, one), std::memory_order_relaxed);
             },
-            tbb::simple_partitioner(), context_);
+            tbb::simple_partitioner());
         if (cancelled_) return std::unexpected(ComputeError::cancelled());
-        return {};
+        return successes.load();
     }
 
 private:
+    struct Batch {
+        std::uint64_t first;
+        std::uint64_t last;  // one past
+    };
+
+    // The next batch of replicates not yet taken; empty once none is left.
+    Batch taken(int shares) {
+        const std::uint64_t left = end_ - std::min(end_, next_.load(std::memory_order_relaxed));
+        const std::uint64_t size =
+            std::max<std::uint64_t>(1, left / (2 * static_cast<std::uint64_t>(shares)));
+        const std::uint64_t first = next_.fetch_add(size, std::memory_order_relaxed);
+        return {std::min(first, end_), std::min(first + size, end_)};
+    }
+
+    // One share's replicates, batch after batch, until none is left or the
+    // chunk stops; how many of them answered true.
+    template <class One>
+    std::uint64_t share(int shares, One& one) {
+        const bool caller = std::this_thread::get_id() == caller_;
+        std::uint64_t counted = 0;
+        for (Batch batch = taken(shares); batch.first < batch.last; batch = taken(shares)) {
+            for (std::uint64_t i = batch.first; i < batch.last; ++i) {
+                if (stopped_.load(std::memory_order_relaxed) ||
+                    tbb::is_current_task_group_canceling() || (caller && cancel_asked()))
+                    return counted;
+                if constexpr (std::is_same_v<std::invoke_result_t<One&, std::uint64_t>, bool>) {
+                    if (one(i)) ++counted;
+                } else {
+                    one(i);
+                }
+            }
+        }
+        return counted;
+    }
+
     // Asked by the calling thread only: whether the job is cancelled, the
     // query asked at most every 100 ms.
     bool cancel_asked() {
@@ -80,7 +113,6 @@ private:
     const Simulation& s_;
     std::atomic<std::uint64_t> next_;
     const std::uint64_t end_;
-    tbb::task_group_context context_;
     std::thread::id caller_;
     Clock::time_point asked_;
     std::atomic<bool> stopped_{false};
@@ -88,10 +120,12 @@ private:
     bool cancelled_ = false;
 };
 
-// Runs one(i) for every replicate i in [begin, end) on the pool.
+// Runs one(i) for every replicate i in [begin, end) on the pool, and answers
+// how many answered true.
 template <class One>
-std::expected<void, ComputeError> each_replicate(const Simulation& s, std::uint64_t begin,
-                                                 std::uint64_t end, i18n::Lang lang, One&& one) {
+std::expected<std::uint64_t, ComputeError> each_replicate(const Simulation& s, std::uint64_t begin,
+                                                          std::uint64_t end, i18n::Lang lang,
+                                                          One&& one) {
     ChunkRun run(s, begin, end);
     return run.each(lang, std::forward<One>(one));
 }
@@ -102,21 +136,17 @@ std::expected<std::uint64_t, ComputeError> count_successes(const Simulation& s,
                                                            const Replicate& replicate,
                                                            std::uint64_t begin, std::uint64_t end,
                                                            i18n::Lang lang) {
-    std::atomic<std::uint64_t> successes{0};
-    const auto ran = each_replicate(s, begin, end, lang, [&](std::uint64_t i) {
+    return each_replicate(s, begin, end, lang, [&](std::uint64_t i) {
         Rng rng(s.seed, i);
-        if (replicate(rng)) successes.fetch_add(1, std::memory_order_relaxed);
+        return replicate(rng);
     });
-    if (!ran) return std::unexpected(ran.error());
-    return successes.load();
 }
 
-// Fills records[i - begin] with the counters of replicate i.
-std::expected<void, ComputeError> collect_records(const Simulation& s,
-                                                  const CountingReplicate& replicate,
-                                                  std::uint64_t begin, std::uint64_t end,
-                                                  i18n::Lang lang,
-                                                  std::vector<std::vector<std::uint64_t>>& records) {
+// Fills records[i - begin] with the counters of replicate i; an error only
+// when the job is cancelled meanwhile.
+std::expected<std::uint64_t, ComputeError> collect_records(
+    const Simulation& s, const CountingReplicate& replicate, std::uint64_t begin,
+    std::uint64_t end, i18n::Lang lang, std::vector<std::vector<std::uint64_t>>& records) {
     return each_replicate(s, begin, end, lang, [&](std::uint64_t i) {
         std::vector<std::uint64_t>& record = records[i - begin];
         record.clear();
@@ -204,23 +234,20 @@ std::expected<RunOutcome, ComputeError> Simulation::run_counted(
     std::vector<std::vector<std::uint64_t>> records(std::min(cap(), chunk));
     for (auto& record : records)
         record.reserve(width);
-    std::vector<unsigned char> succeeded(records.size());
     auto outcome = run_chunks(*this, [&](std::uint64_t start, std::uint64_t end)
                                          -> std::expected<std::uint64_t, ComputeError> {
-        const auto ran = each_replicate(*this, start, end, lang, [&](std::uint64_t i) {
+        const auto successes = each_replicate(*this, start, end, lang, [&](std::uint64_t i) {
             std::vector<std::uint64_t>& record = records[i - start];
             record.clear();
             Rng rng(seed, i);
-            succeeded[i - start] = replicate(rng, record) ? 1 : 0;
+            return replicate(rng, record);
         });
-        if (!ran) return std::unexpected(ran.error());
-        std::uint64_t successes = 0;
+        if (!successes) return successes;
         for (std::uint64_t i = start; i < end; ++i) {
             const std::vector<std::uint64_t>& record = records[i - start];
             if (record.size() != width)
                 return std::unexpected(wrong_record_length(record.size(), width));
             tally.add(record);
-            successes += succeeded[i - start];
         }
         return successes;
     });
