@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace sorvelt::engine {
 namespace {
@@ -33,15 +34,13 @@ std::vector<ExtremeEntry> extreme_entries(const EffectiveSchema& schema,
             numbers.push_back(static_cast<double>(*n));
         if (const auto* v = it->second.if_vector()) numbers = *v;
         // The first of a vector's elements farthest from 1.
-        const Found* best = nullptr;
-        Found candidate{};
+        std::optional<Found> best;
         for (const double x : numbers) {
             const double orders = orders_from_one(x);
-            if (orders < extreme_orders || (best != nullptr && orders <= best->orders)) continue;
-            candidate = {{spec.id, x}, orders};
-            best = &candidate;
+            if (orders >= extreme_orders && (!best || orders > best->orders))
+                best = Found{{spec.id, x}, orders};
         }
-        if (best != nullptr) found.push_back(*best);
+        if (best) found.push_back(std::move(*best));
     }
     std::ranges::stable_sort(found, [](const Found& a, const Found& b) { return a.orders > b.orders; });
     std::vector<ExtremeEntry> out;

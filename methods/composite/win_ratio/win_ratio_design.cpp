@@ -147,16 +147,15 @@ std::expected<win::HierarchicalTrial, ComputeError> trial_from(const IdMap<doubl
                                              "the study needs some length: accrual plus follow-up "
                                              "must be positive")));
     }
-    const double n_control = std::round(n);
-    const double n_treated = std::max(std::round(r * n), 1.0);
-    if (!(pairs_at(n, r) <= max_simulated_pairs)) {
+    const double pairs = pairs_at(n, r);
+    if (!(pairs <= max_simulated_pairs)) {
         return std::unexpected(refused(
             "participants_per_arm",
             i18n::render("kernel.composite-win-ratio.refusal.simulated_pairs",
                          "{pairs} treated–control pairs per simulated trial is beyond what the "
                          "simulation compares in reasonable time ({limit}); use the formula route "
                          "for a trial this large",
-                         {{"pairs", Arg::num(n_control * n_treated)},
+                         {{"pairs", Arg::num(pairs)},
                           {"limit", Arg::num(max_simulated_pairs)}})));
     }
     const auto loss = non_negative(nums, "loss_hazard");
@@ -165,7 +164,7 @@ std::expected<win::HierarchicalTrial, ComputeError> trial_from(const IdMap<doubl
     win::HierarchicalTrial trial;
     if (const auto shift = nums.find("score_shift"); shift != nums.end())
         trial.score_shift = shift->second;
-    trial.n_control = saturate_cast<std::uint64_t>(n_control);
+    trial.n_control = saturate_cast<std::uint64_t>(std::round(n));
     trial.allocation_ratio = r;
     trial.death_hazard = {*death, *death * *hr_death};
     trial.event_hazard = {*event, *event * *hr_event};
