@@ -77,7 +77,7 @@ std::expected<double, ComputeError> simulated_power(const PowerContext& ctx, dou
     const std::uint64_t size = t.n_control;
     const auto outcome = ctx.simulation->run_nested(
         key, size, nested_largest(t, size, ctx.simulation->phase),
-        [&](sim::Rng& rng, std::uint64_t largest, std::vector<unsigned char>& passed) {
+        [&](sim::Rng& rng, std::uint64_t largest, std::vector<sim::Verdict>& passed) {
             t.statistics_by_size(rng, largest,
                                  [&](std::uint64_t at, const win::WinStatistics& s) {
                                      const double x =
