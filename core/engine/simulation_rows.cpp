@@ -18,6 +18,12 @@ i18n::Arg standard_error(double mc_se) {
     return i18n::Arg::fixed(mc_se, 4);
 }
 
+// The share of the trials as a percentage, with the digits that keep one
+// trial in a hundred million from 0.
+i18n::Arg percent_of(std::uint64_t part, std::uint64_t whole) {
+    return i18n::Arg::num(100.0 * static_cast<double>(part) / static_cast<double>(whole));
+}
+
 AssumptionRow derived_row(std::string id, std::string label, double value, std::string display,
                           ParamSource source) {
     return AssumptionRow{std::move(id), std::move(label), value,
@@ -111,6 +117,33 @@ std::string simulation_clause(const SimulationDiagnostics& diagnostics, Inferenc
                          {"se", se},
                          {"seed", seed},
                          {"solved", i18n::Arg::from(solved)}});
+}
+
+std::optional<std::string> undefined_statistic_clause(std::uint64_t undefined, std::uint64_t used) {
+    if (undefined == 0 || used == 0) return std::nullopt;
+    return i18n::render("core.simulation.clause.undefined",
+                        "The test statistic was not defined in {undefined} of the {used} "
+                        "simulated trial{used||s} ({share}%); each such trial counts as one whose "
+                        "test does not reject the null hypothesis.",
+                        {{"undefined", count(undefined)},
+                         {"used", count(used)},
+                         {"share", percent_of(undefined, used)}});
+}
+
+std::optional<Warning> undefined_statistic_warning(std::uint64_t undefined, std::uint64_t used) {
+    if (undefined == 0 || used == 0) return std::nullopt;
+    return Warning::general(
+        "simulation_statistic_undefined",
+        i18n::render("core.simulation.warning.statistic-undefined",
+                     "In {share}% of the simulated trials ({undefined} of {used}) the test "
+                     "statistic was not defined, and those trials count as not rejecting the null "
+                     "hypothesis: the power is lower than a test defined in every trial would "
+                     "give. A trial too small, or an effect so strong that one kind of outcome "
+                     "never occurs (no pair is a loss, no event is observed), leaves the "
+                     "statistic nothing to measure.",
+                     {{"share", percent_of(undefined, used)},
+                      {"undefined", count(undefined)},
+                      {"used", count(used)}}));
 }
 
 }  // namespace sorvelt::engine

@@ -6,6 +6,7 @@
 // French), except the seed, which is always its plain decimal digits so that
 // it can be copied into another run.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +16,7 @@
 #include "core/values/assumption_row.hpp"
 #include "core/values/inference_target.hpp"
 #include "core/values/simulation_records.hpp"
+#include "core/values/warning.hpp"
 
 namespace sorvelt::engine {
 
@@ -37,5 +39,12 @@ void push_simulation_rows(std::vector<AssumptionRow>& rows, const SimulationDiag
 // its first character capitalised.
 std::string simulation_clause(const SimulationDiagnostics& diagnostics, InferenceTarget target,
                               const std::optional<PowerWords>& words);
+
+// How many of the `used` simulated trials had no defined test statistic and
+// so counted as not rejecting, as the sentence that follows the clause and
+// as the warning "simulation_statistic_undefined"; absent when every trial
+// had its statistic.
+std::optional<std::string> undefined_statistic_clause(std::uint64_t undefined, std::uint64_t used);
+std::optional<Warning> undefined_statistic_warning(std::uint64_t undefined, std::uint64_t used);
 
 }  // namespace sorvelt::engine
