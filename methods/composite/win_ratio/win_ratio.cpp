@@ -44,6 +44,16 @@ std::uint64_t nested_largest(const win::HierarchicalTrial& t, std::uint64_t size
     return largest;
 }
 
+// A trial whose statistic is not defined (no pair a win or none a loss, or
+// no variance) has z = 0 and so does not reject; it is counted apart.
+sim::Verdict verdict(const win::WinStatistics& s, bool by_log_ratio, bool two_sided, double sign,
+                     double c) {
+    const double z = by_log_ratio ? s.z_log_win_ratio : s.z_net_benefit;
+    const double se = by_log_ratio ? s.se_log_win_ratio : s.se_net_benefit;
+    if (std::isnan(se)) return sim::Verdict::undefined();
+    return (two_sided ? std::fabs(z) : sign * z) > c;
+}
+
 std::expected<double, ComputeError> simulated_power(const PowerContext& ctx, double n, double r,
                                                     bool two_sided) {
     const auto trial = win_ratio::trial_from(ctx.nums, n, r);
@@ -77,13 +87,10 @@ std::expected<double, ComputeError> simulated_power(const PowerContext& ctx, dou
     const std::uint64_t size = t.n_control;
     const auto outcome = ctx.simulation->run_nested(
         key, size, nested_largest(t, size, ctx.simulation->phase),
-        [&](sim::Rng& rng, std::uint64_t largest, std::vector<sim::Verdict>& passed) {
-            t.statistics_by_size(rng, largest,
-                                 [&](std::uint64_t at, const win::WinStatistics& s) {
-                                     const double x =
-                                         by_log_ratio ? s.z_log_win_ratio : s.z_net_benefit;
-                                     passed[at - 1] = (two_sided ? std::fabs(x) : sign * x) > c;
-                                 });
+        [&](sim::Rng& rng, std::uint64_t largest, std::vector<sim::Verdict>& verdicts) {
+            t.statistics_by_size(rng, largest, [&](std::uint64_t at, const win::WinStatistics& s) {
+                verdicts[at - 1] = verdict(s, by_log_ratio, two_sided, sign, c);
+            });
         });
     if (!outcome) return std::unexpected(outcome.error());
     return outcome->estimate;

@@ -347,6 +347,40 @@ TEST(WinRatio, TheSimulatedSizeSearchReadsTheTrialsItsSizesShare) {
     EXPECT_LT(*in.power(), 0.7);
 }
 
+TEST(WinRatio, ATrialWithoutALosingPairHasNoStatisticAndTheResultSaysHowOften) {
+    // One-sided, 30 per arm, a control death hazard of 5: at a death hazard
+    // ratio of 0.001 most trials have no pair that the treated arm loses, so
+    // no log win ratio; each counts as not rejecting, which is why the power
+    // falls as the effect grows. Every trial with a statistic rejects.
+    const auto power_at = [](double hr_death) {
+        ComputeRequest r;
+        r.method_id = "composite-win-ratio";
+        r.target = InferenceTarget::power;
+        r.simulation = SimulationSpec{2000, std::nullopt};
+        r.values.set("hazard_death_control", 5).set("hazard_ratio_death", hr_death);
+        r.values.values.insert_or_assign("participants_per_arm", ParamValue::integer(30));
+        r.values.values.insert_or_assign("tails", ParamValue::choice("one_sided"));
+        r.values.values.insert_or_assign("route", ParamValue::choice("simulation"));
+        return catalogue_checks::facade().compute(r);
+    };
+    const i18n::Scope english(i18n::Lang::En);
+    const auto strong = power_at(0.001);
+    ASSERT_TRUE(strong.has_value()) << strong.error().text();
+    EXPECT_EQ(strong->achieved.get("power"), 0.195);
+    ASSERT_EQ(strong->warnings.size(), 1u);
+    EXPECT_EQ(strong->warnings[0].code, "simulation_statistic_undefined");
+    EXPECT_TRUE(strong->justification.ends_with(
+        "The test statistic was not defined in 1610 of the 2000 simulated trials (80.5%); each "
+        "such trial counts as one whose test does not reject the null hypothesis."))
+        << strong->justification;
+    // At 0.1 every trial has its statistic, and nothing is said of it.
+    const auto clear = power_at(0.1);
+    ASSERT_TRUE(clear.has_value());
+    EXPECT_EQ(clear->achieved.get("power"), 1.0);
+    EXPECT_TRUE(clear->warnings.empty());
+    EXPECT_EQ(clear->justification.find("not defined"), std::string::npos);
+}
+
 // What an independent simulation of single pairs gives at the default
 // layers (reference/make_layers_triple.py).
 struct LayersTriple {
