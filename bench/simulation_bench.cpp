@@ -147,7 +147,7 @@ void BM_survival_trials_per_minute_on_8_threads(benchmark::State& state) {
         const std::clock_t processor_start = std::clock();
         benchmark::DoNotOptimize(sim.run([&](Rng& rng) {
             const auto begin = std::chrono::steady_clock::now();
-            const bool rejected = t.rejects(rng, Weight::logrank(), false, c);
+            const Verdict rejected = t.rejects(rng, Weight::logrank(), false, c);
             inside += (std::chrono::steady_clock::now() - begin).count();
             return rejected;
         }));

@@ -24,6 +24,7 @@
 
 #include "core/numeric/sim/rng.hpp"
 #include "core/numeric/sim/tally.hpp"
+#include "core/numeric/sim/verdict.hpp"
 #include "core/values/compute_error.hpp"
 #include "core/values/simulation_records.hpp"
 
@@ -40,27 +41,6 @@ struct RunOutcome {
     std::uint64_t undefined = 0;
 
     bool operator==(const RunOutcome&) const = default;
-};
-
-// What one simulated trial concluded: it succeeded or it did not, and a
-// trial whose test statistic could not be formed at all (a win ratio with no
-// losing pair, a log-rank test with no event) did not, by the method's own
-// rule, and is counted apart, so that a result can say how often the
-// statistic was not defined. A plain bool is a trial whose statistic was.
-class Verdict {
-public:
-    constexpr Verdict(bool succeeded) : code_(succeeded ? 1 : 0) {}
-    static constexpr Verdict undefined() { return Verdict(code_undefined); }
-
-    constexpr bool succeeded() const { return code_ == 1; }
-    constexpr bool statistic_undefined() const { return code_ == code_undefined; }
-
-    bool operator==(const Verdict&) const = default;
-
-private:
-    static constexpr unsigned char code_undefined = 2;
-    constexpr explicit Verdict(unsigned char code) : code_(code) {}
-    unsigned char code_;
 };
 
 // One simulated trial of run. Called on many worker threads at once, so it
