@@ -31,6 +31,10 @@ public:
         if (simulation_ != nullptr) budget_ = simulation_->cap();
         auto value = f_(size);
         if (simulation_ != nullptr) simulation_->preview = false;
+        if (phase == Phase::confirm && value && *value < 0) {
+            const auto at = std::ranges::lower_bound(short_confirmed_, x);
+            if (at == short_confirmed_.end() || *at != x) short_confirmed_.insert(at, x);
+        }
         return value;
     }
 
@@ -59,6 +63,23 @@ public:
     // record.
     std::optional<std::uint64_t> budget() const { return budget_; }
 
+    // What the full budget showed below the answer: every size from the
+    // axis's smallest up to it short of the target, those below the floor
+    // unevaluable, when the search started at the axis's smallest size.
+    SearchedBelow below(std::int64_t answer, std::int64_t floor, std::int64_t start,
+                        std::int64_t smallest) const {
+        SearchedBelow below{false, std::nullopt, start};
+        bool each_short = start <= smallest;
+        for (std::int64_t n = answer - 1; n >= floor; --n) {
+            const bool short_there = std::ranges::binary_search(short_confirmed_, n);
+            if (short_there && !below.short_at) below.short_at = n;
+            each_short = each_short && short_there;
+            if (!each_short && below.short_at) break;
+        }
+        below.all_short = each_short;
+        return below;
+    }
+
 private:
     void set(Phase phase, double size) {
         if (simulation_ == nullptr) return;
@@ -70,6 +91,8 @@ private:
     SizeObjective f_;
     sim::Simulation* simulation_;
     std::optional<std::uint64_t> budget_;
+    // The sizes that fell short on the full budget, in increasing order.
+    std::vector<std::int64_t> short_confirmed_;
 };
 
 ComputeError beyond_ceiling(std::string_view failure_name) {
@@ -260,8 +283,9 @@ std::expected<SolvedSize, ComputeError> solve_size_monte_carlo(SizeObjective f,
                                                                std::int64_t smallest,
                                                                const MonteCarloTerms& terms) {
     Phased phased(f, simulation);
-    const auto floor = phased.floor(std::max(smallest, monte_carlo_first_size),
-                                    limit.value_or(saturate_cast<std::int64_t>(size_ceiling)));
+    const std::int64_t start = std::max(smallest, monte_carlo_first_size);
+    const auto floor =
+        phased.floor(start, limit.value_or(saturate_cast<std::int64_t>(size_ceiling)));
     // A limit beyond the ceiling leaves the ceiling in force.
     if (limit && *limit > monte_carlo_ceiling) limit.reset();
     const Bound bound{limit, failure_name, terms.limit_reason};
@@ -275,7 +299,8 @@ std::expected<SolvedSize, ComputeError> solve_size_monte_carlo(SizeObjective f,
     const auto answer = *confirmed >= 0 ? walked_down(phased, *floor, *m)
                                         : walked_up(phased, *m, bound);
     if (!answer) return std::unexpected(answer.error());
-    return SolvedSize{*answer, static_cast<double>(*answer)};
+    return SolvedSize{*answer, static_cast<double>(*answer),
+                      phased.below(*answer, *floor, start, smallest)};
 }
 
 }  // namespace sorvelt::engine

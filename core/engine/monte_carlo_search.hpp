@@ -11,6 +11,11 @@
 //            to m + 1, m + 3, m + 7, … (at most 10,000,000) to the first
 //            passing size and halve back
 //
+// The answer says what the full budget showed below it (SearchedBelow): the
+// search visits only some smaller sizes, so only when every size from the
+// axis's smallest up was found short, or could not be evaluated, is the
+// answer known to be the smallest size that meets the target.
+//
 // Before each evaluation the simulation record gets the phase ("search" or
 // "confirm"), the size under evaluation and the preview switch, which the
 // harness copies into its progress records; the seed is never touched, so

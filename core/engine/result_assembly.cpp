@@ -232,7 +232,7 @@ std::string justification(const RunState& s, const DesignSize& size,
         if (auto clause = modifier->justification_clause(s.canonical.values, reported))
             append(*clause);
     }
-    if (diagnostics) append(simulation_clause(*diagnostics, s.target, words));
+    if (diagnostics) append(simulation_clause(*diagnostics, s.target, words, s.searched_below));
     if (undefined) append(*undefined);
     return sentence;
 }

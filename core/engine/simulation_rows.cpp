@@ -81,8 +81,33 @@ void push_simulation_rows(std::vector<AssumptionRow>& rows, const SimulationDiag
                                std::to_string(diagnostics.seed), ParamSource::core()));
 }
 
+namespace {
+
+// How the size was chosen, as far as the search showed it.
+std::string solved_part(const std::optional<SearchedBelow>& below) {
+    if (!below || below->all_short) {
+        return i18n::render("core.simulation.clause.solved",
+                            ", and the size is the smallest at which that estimate meets the "
+                            "target");
+    }
+    if (below->short_at) {
+        return i18n::render("core.simulation.clause.solved-from",
+                            ", and the size is the one from which the search found that estimate "
+                            "at or above the target; it fell short at {below}, and the search did "
+                            "not simulate every smaller size",
+                            {{"below", i18n::Arg::integer(*below->short_at)}});
+    }
+    return i18n::render("core.simulation.clause.solved-first",
+                        ", and the size is the smallest that the search simulated, where that "
+                        "estimate meets the target; the search starts at {start}",
+                        {{"start", i18n::Arg::integer(below->start)}});
+}
+
+}  // namespace
+
 std::string simulation_clause(const SimulationDiagnostics& diagnostics, InferenceTarget target,
-                              const std::optional<PowerWords>& words) {
+                              const std::optional<PowerWords>& words,
+                              const std::optional<SearchedBelow>& below) {
     const std::string stopped =
         diagnostics.early_stopped
             ? i18n::render("core.simulation.clause.stopped",
@@ -90,10 +115,7 @@ std::string simulation_clause(const SimulationDiagnostics& diagnostics, Inferenc
                            {{"budget", count(diagnostics.replications_requested)}})
             : std::string();
     const std::string solved =
-        target == InferenceTarget::sample_size
-            ? i18n::render("core.simulation.clause.solved",
-                           ", and the size is the smallest at which that estimate meets the target")
-            : std::string();
+        target == InferenceTarget::sample_size ? solved_part(below) : std::string();
     const i18n::Arg used = count(diagnostics.replications_used);
     const i18n::Arg se = standard_error(diagnostics.mc_se);
     const i18n::Arg seed = i18n::Arg::from(std::to_string(diagnostics.seed));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/contract/method_records.hpp"
+#include "core/engine/solved_size.hpp"
 #include "core/values/assumption_row.hpp"
 #include "core/values/inference_target.hpp"
 #include "core/values/simulation_records.hpp"
@@ -35,10 +36,14 @@ void push_simulation_rows(std::vector<AssumptionRow>& rows, const SimulationDiag
 
 // "The power is a Monte Carlo estimate from … simulated trials (standard
 // error …; seed …)." with the early stop and, for the sample-size target, how
-// the size was chosen; with power words the sentence opens with the phrase,
-// its first character capitalised.
+// the size was chosen: the smallest at which the estimate meets the target
+// where the search showed every smaller size short (or nothing says
+// otherwise), else what the search found, from which size it found the
+// estimate at or above the target and where it fell short; with power words
+// the sentence opens with the phrase, its first character capitalised.
 std::string simulation_clause(const SimulationDiagnostics& diagnostics, InferenceTarget target,
-                              const std::optional<PowerWords>& words);
+                              const std::optional<PowerWords>& words,
+                              const std::optional<SearchedBelow>& below = std::nullopt);
 
 // How many of the `used` simulated trials had no defined test statistic and
 // so counted as not rejecting, as the sentence that follows the clause and

@@ -55,7 +55,7 @@ TEST(MonteCarloSearch, ConfirmWalksUpThenHalvesBack) {
     Scripted f{simulation, 40, [](std::int64_t n) { return n >= 45; }};
     const auto solved = solve_size_monte_carlo(f, "sample_size", std::nullopt, &simulation);
     ASSERT_TRUE(solved.has_value());
-    EXPECT_EQ(*solved, (SolvedSize{45, 45.0}));
+    EXPECT_EQ(*solved, (SolvedSize{45, 45.0, SearchedBelow{false, 44, 2}}));
     // 40 fails; 41, 43 fail; 47 passes; halving between 43 and 47.
     EXPECT_EQ(f.confirmed(), (std::vector<double>{40, 41, 43, 47, 45, 44}));
 }
@@ -65,8 +65,48 @@ TEST(MonteCarloSearch, ConfirmWalksDownThenHalvesBack) {
     Scripted f{simulation, 40, [](std::int64_t n) { return n >= 35; }};
     const auto solved = solve_size_monte_carlo(f, "sample_size", std::nullopt, &simulation);
     ASSERT_TRUE(solved.has_value());
-    EXPECT_EQ(*solved, (SolvedSize{35, 35.0}));
+    EXPECT_EQ(*solved, (SolvedSize{35, 35.0, SearchedBelow{false, 34, 2}}));
     EXPECT_EQ(f.confirmed(), (std::vector<double>{40, 39, 37, 33, 35, 34}));
+}
+
+// The answer is the smallest size meeting the target only where the full
+// budget found every smaller size of the axis short, those below the floor
+// refusing to be evaluated; otherwise the search says where it found the
+// estimate short, or that it starts above the axis's smallest size.
+TEST(MonteCarloSearch, SaysWhatItShowedBelowItsAnswer) {
+    struct Case {
+        const char* name;
+        std::int64_t smallest;
+        // Sizes below it refuse to be evaluated.
+        std::int64_t evaluable_from;
+        std::int64_t located;
+        std::int64_t passes_from;
+        std::int64_t answer;
+        SearchedBelow below;
+    };
+    const Case cases[] = {
+        {"each size below found short", 2, 2, 3, 3, 3, {true, 2, 2}},
+        {"the same with size 1 never searched", 1, 1, 3, 3, 3, {false, 2, 2}},
+        {"refused below the floor, short above it", 2, 5, 6, 6, 6, {true, 5, 2}},
+        {"the axis's smallest size itself", 2, 2, 2, 2, 2, {true, std::nullopt, 2}},
+        {"the smallest searched, above the axis's", 1, 1, 2, 2, 2, {false, std::nullopt, 2}},
+        // Walking up from 40 tries 41 and 43 but never 42.
+        {"sizes skipped on the way up", 2, 2, 40, 45, 45, {false, 44, 2}},
+    };
+    for (const Case& c : cases) {
+        sim::Simulation simulation;
+        auto f = [&](double x) -> SizeValue {
+            const auto n = static_cast<std::int64_t>(x);
+            if (n < c.evaluable_from)
+                return std::unexpected(ComputeError::no_solution("power", "x"));
+            return (simulation.preview ? n >= c.located : n >= c.passes_from) ? 0.1 : -0.1;
+        };
+        const auto solved =
+            solve_size_monte_carlo(f, "sample_size", std::nullopt, &simulation, c.smallest);
+        ASSERT_TRUE(solved.has_value()) << c.name;
+        EXPECT_EQ(solved->whole, c.answer) << c.name;
+        EXPECT_EQ(solved->below, c.below) << c.name;
+    }
 }
 
 // The floor is 2, or the axis's smallest size when that is larger: a
@@ -157,7 +197,7 @@ TEST(MonteCarloSearch, ALimitBoundsTheWalkUpAndIsProbedItself) {
     Limited f{{simulation, 253, [](std::int64_t n) { return n >= 255; }}};
     const auto solved = solve_size_monte_carlo(f, "sample_size", 256, &simulation);
     ASSERT_TRUE(solved.has_value());
-    EXPECT_EQ(*solved, (SolvedSize{255, 255.0}));
+    EXPECT_EQ(*solved, (SolvedSize{255, 255.0, SearchedBelow{false, 254, 2}}));
     EXPECT_EQ(f.scripted.confirmed(), (std::vector<double>{253, 254, 256, 255}));
 }
 

@@ -156,7 +156,10 @@ TEST(ResultAssembly, BuildsTheSentenceInItsOrder) {
         "%. Frame clause. Dropout clause. The power is a Monte Carlo estimate from 10000 "
         "simulated trials (standard error " +
         i18n::Arg::fixed(d.mc_se, 4).render(i18n::Lang::En) +
-        "; seed 20260915), and the size is the smallest at which that estimate meets the target.";
+        "; seed 20260915), and the size is the one from which the search found that estimate at "
+        "or above the target; it fell short at " +
+        std::to_string(*simulated->size.analysed("n") - 1) +
+        ", and the search did not simulate every smaller size.";
     EXPECT_EQ(simulated->justification, expected);
 }
 
