@@ -60,10 +60,12 @@ TEST(ExtremeRequests, EachIsRefusedWithItsCause) {
         {"weighted_logrank_simulated_size_at_a_gamma_of_921.json", "no_solution", "sample_size",
          "the simulated power does not rise with the size (participants in total, both arms): 0 "
          "at 16384"},
-        {"win_ratio_simulated_one_sided_size_at_an_event_hazard_ratio_of_1e300.json",
-         "no_solution", "sample_size",
-         "the simulated power does not reach the target by 3162, the largest size the design "
-         "admits: the simulation compares at most 10000000 treated–control pairs in a trial"},
+        // The limit ends the search at 3162 per arm, below the thirteenth
+        // doubling, and the power there is no higher than at 2.
+        {"win_ratio_simulated_one_sided_size_at_an_event_hazard_ratio_of_1e300.json", "no_solution",
+         "sample_size",
+         "the simulated power does not rise with the size (participants per arm): 0 at 3162 is "
+         "no higher, beyond its Monte Carlo error, than 0 at 2"},
     };
     const Ulvarn facade = ulvarn({});
     for (const Row& row : rows) {

@@ -294,6 +294,42 @@ TEST(MonteCarloSearch, APowerThatDoesNotRiseEndsAfterThirteenDoublings) {
                   "trial; check it and the other values entered"));
 }
 
+// A limit below the thirteenth doubling (a work bound at a large
+// allocation) ends the search before that rule can judge the power: at the
+// limit, a power no higher than at the floor is named as the cause, one that
+// rose is short of the target by the limit.
+TEST(MonteCarloSearch, AFlatPowerIsNamedAtALimitBelowTheThirteenthDoubling) {
+    const i18n::Scope english(i18n::Lang::En);
+    const MonteCarloTerms terms{"the reason", 0.8, "Participants per arm"};
+    struct Case {
+        const char* what;
+        std::function<double(double)> power;
+        std::string detail;
+    };
+    const Case cases[] = {
+        {"no trial rejects", [](double) { return 0.0; },
+         "the simulated power does not rise with the size (participants per arm): 0 at 99 is no "
+         "higher, beyond its Monte Carlo error, than 0 at 2, so the target 0.8 is not reached at "
+         "any size the simulation can run. The effect entered may be nil, point the other way, "
+         "or be too small for a simulated trial; check it and the other values entered"},
+        {"rising short of the target", [](double n) { return 0.5 * n / 99; },
+         "the simulated power does not reach the target by 99, the largest size the design "
+         "admits: the reason"},
+    };
+    for (const Case& c : cases) {
+        sim::Simulation simulation;
+        std::vector<double> sizes;
+        auto f = [&](double x) -> SizeValue {
+            sizes.push_back(x);
+            return c.power(x) - 0.8;
+        };
+        const auto failed = solve_size_monte_carlo(f, "sample_size", 99, &simulation, 1, terms);
+        ASSERT_FALSE(failed.has_value()) << c.what;
+        EXPECT_EQ(sizes.back(), 99) << c.what;
+        EXPECT_EQ(testing::detail_of(failed.error()), c.detail) << c.what;
+    }
+}
+
 // Without a target power (an assurance search), or without a simulation
 // record to tell the replicates, a flat power is followed to the ceiling.
 TEST(MonteCarloSearch, AFlatPowerIsJudgedOnlyInAPowerSearchWithItsReplicates) {
