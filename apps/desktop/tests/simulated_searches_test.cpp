@@ -6,6 +6,7 @@
 // trials whose statistic was not defined.
 
 #include <gtest/gtest.h>
+#include <tbb/global_control.h>
 
 #include <ctime>
 #include <string>
@@ -67,23 +68,33 @@ void expect_rows(const std::vector<Row>& rows, double most_seconds) {
     }
 }
 
+// The rows of the dose-finding sentences and of the undefined statistic.
+const char* const crm_case =
+    R"({"method_id":"pharma-dose-escalation-crm","modifiers":[],"target":"sample_size",
+        "values":{"values":{"target_toxicity":{"kind":"real","value":0.33},
+        "doses":{"kind":"integer","value":5},
+        "true_toxicity":{"kind":"vector","value":[0.23,0.35,0.61,0.63,0.69]},
+        "skeleton":{"kind":"vector","value":[0.05,0.175,0.3,0.425,0.55]},
+        "start_dose":{"kind":"integer","value":5},"prior":{"kind":"choice","value":"exponential"},
+        "prior_variance":{"kind":"real","value":1.34},
+        "allocation_rule":{"kind":"choice","value":"probability"},
+        "escalation_restrictions":{"kind":"choice","value":"no_skipping"},
+        "power_target":{"kind":"real","value":0.6}}}})";
+const char* const no_losing_pair_case =
+    R"({"method_id":"composite-win-ratio","modifiers":[],"target":"power",
+        "values":{"values":{"participants_per_arm":{"kind":"integer","value":30},
+        "hazard_death_control":{"kind":"real","value":5},
+        "hazard_ratio_death":{"kind":"real","value":0.001},
+        "tails":{"kind":"choice","value":"one_sided"},
+        "route":{"kind":"choice","value":"simulation"}}}})";
+
 // The PCS of these trials is far from monotone in the size (the TITE-CRM's
 // is 0.50 at 4 and 0.58 at 7, under the target from 8 to 19), and the search
 // visits only some sizes: the sentence says where it found the estimate
 // short, not that no smaller trial meets the target.
 TEST(SimulatedSearches, TheSentenceSaysOnlyWhatTheSearchShowed) {
     const std::vector<Row> rows = {
-        {"CRM, 22 patients",
-         R"({"method_id":"pharma-dose-escalation-crm","modifiers":[],"target":"sample_size",
-             "values":{"values":{"target_toxicity":{"kind":"real","value":0.33},
-             "doses":{"kind":"integer","value":5},
-             "true_toxicity":{"kind":"vector","value":[0.23,0.35,0.61,0.63,0.69]},
-             "skeleton":{"kind":"vector","value":[0.05,0.175,0.3,0.425,0.55]},
-             "start_dose":{"kind":"integer","value":5},"prior":{"kind":"choice","value":"exponential"},
-             "prior_variance":{"kind":"real","value":1.34},
-             "allocation_rule":{"kind":"choice","value":"probability"},
-             "escalation_restrictions":{"kind":"choice","value":"no_skipping"},
-             "power_target":{"kind":"real","value":0.6}}}})",
+        {"CRM, 22 patients", crm_case,
          "seed 20260915), and the size is the one from which the search found that estimate at or "
          "above the target; it fell short at 21, and the search did not simulate every smaller "
          "size.",
@@ -189,12 +200,7 @@ TEST(SimulatedSearches, APowerAtTheDefaultsIsAsItWasAndSaysHowOftenItsStatisticW
         // ratio, and its z of 0 does not reject: the power falls as the
         // effect grows, and the result says why.
         {"the one-sided win ratio at 30 per arm and a death hazard ratio of 0.001",
-         R"({"method_id":"composite-win-ratio","modifiers":[],"target":"power",
-             "values":{"values":{"participants_per_arm":{"kind":"integer","value":30},
-             "hazard_death_control":{"kind":"real","value":5},
-             "hazard_ratio_death":{"kind":"real","value":0.001},
-             "tails":{"kind":"choice","value":"one_sided"},
-             "route":{"kind":"choice","value":"simulation"}}}})",
+         no_losing_pair_case,
          "The test statistic was not defined in 8038 of the 10000 simulated trials (80.38%); "
          "each such trial counts as one whose test does not reject the null hypothesis.",
          "La statistique de test n’était pas définie dans 8\u202F038 des 10\u202F000 essais "
@@ -218,6 +224,21 @@ TEST(SimulatedSearches, APowerAtTheDefaultsIsAsItWasAndSaysHowOftenItsStatisticW
         for (const auto& w : answer["warnings"])
             codes.push_back(w["code"].get<std::string>());
         EXPECT_EQ(codes, a.warnings) << a.row.name;
+    }
+}
+
+// The same bytes on one thread and on eight: the sentence that says where
+// the search found the estimate short, and the share of trials without a
+// statistic, come from seeded trials counted alike on any number of threads.
+TEST(SimulatedSearches, AnswerTheSameOnOneAndEightThreads) {
+    for (const char* request : {crm_case, no_losing_pair_case}) {
+        std::vector<std::string> answers;
+        for (const int threads : {1, 8}) {
+            const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, threads);
+            answers.push_back(compute(request_of(request), "fr").out);
+        }
+        EXPECT_EQ(answers[0], answers[1]);
+        EXPECT_NE(answers[0].find("essais simulés"), std::string::npos) << answers[0];
     }
 }
 
