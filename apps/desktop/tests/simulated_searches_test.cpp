@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 #include <tbb/global_control.h>
 
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "apps/desktop/tests/compute_command.hpp"
+#include "core/base/processor_time.hpp"
 #include "core/json/codec.hpp"
 #include "core/values/compute_request.hpp"
 
@@ -23,14 +23,6 @@ namespace {
 
 using compute_command::compute;
 using compute_command::Outcome;
-
-// The processor time this process has used, in seconds: what a search costs,
-// however busy the machine that runs the test is.
-double processor_seconds() {
-    std::timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
 
 ComputeRequest request_of(const char* text) {
     auto request = json::from_text<ComputeRequest>(text);
