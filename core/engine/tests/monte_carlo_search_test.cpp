@@ -245,23 +245,33 @@ TEST(MonteCarloSearch, AMissedLimitTheMethodEvaluatesPastIsNamed) {
 // error over 13 doublings gives up there, naming the two powers; one that
 // rises goes on to the ceiling. The powers are those of 1,000 preview
 // replicates (10,000 requested).
-TEST(MonteCarloSearch, APowerThatDoesNotRiseEndsAfterThirteenDoublings) {
+// A limit below the thirteenth doubling (a work bound at a large
+// allocation) ends the search before that rule can judge the power: at the
+// limit, a power no higher than at the floor is named as the cause, one that
+// rose is short of the target by the limit.
+TEST(MonteCarloSearch, APowerThatDoesNotRiseEndsAfterThirteenDoublingsOrAtANearerLimit) {
     const i18n::Scope english(i18n::Lang::En);
     struct Case {
         const char* what;
         std::function<double(double)> power;
+        std::optional<std::int64_t> limit;
         // The last size evaluated, and whether the failure is the flat one.
         double last;
         bool flat;
     };
     const Case cases[] = {
-        {"at the level", [](double) { return 0.05; }, 16384, true},
-        {"no trial rejects", [](double) { return 0.0; }, 16384, true},
-        {"falling", [](double n) { return 0.3 / std::log2(2 * n); }, 16384, true},
+        {"at the level", [](double) { return 0.05; }, std::nullopt, 16384, true},
+        {"no trial rejects", [](double) { return 0.0; }, std::nullopt, 16384, true},
+        {"falling", [](double n) { return 0.3 / std::log2(2 * n); }, std::nullopt, 16384, true},
         // Up by 0.0016 over the doublings: within the error of 1,000 replicates.
-        {"rising under the error", [](double n) { return 0.05 + n / 1e7; }, 16384, true},
+        {"rising under the error", [](double n) { return 0.05 + n / 1e7; }, std::nullopt, 16384,
+         true},
         {"rising to a plateau short of the target",
-         [](double n) { return 0.25 + 0.5 * std::min(1.0, std::log2(n) / 23); }, 8388608, false},
+         [](double n) { return 0.25 + 0.5 * std::min(1.0, std::log2(n) / 23); }, std::nullopt,
+         8388608, false},
+        {"no trial rejects up to a limit of 99", [](double) { return 0.0; }, 99, 99, true},
+        {"rising short of the target by a limit of 99", [](double n) { return 0.5 * n / 99; }, 99,
+         99, false},
     };
     for (const Case& c : cases) {
         sim::Simulation simulation;
@@ -270,14 +280,26 @@ TEST(MonteCarloSearch, APowerThatDoesNotRiseEndsAfterThirteenDoublings) {
             sizes.push_back(x);
             return c.power(x) - 0.8;
         };
-        const MonteCarloTerms terms{{}, 0.8, "Participants per arm"};
+        const MonteCarloTerms terms{"the reason", 0.8, "Participants per arm"};
         const auto failed =
-            solve_size_monte_carlo(f, "sample_size", std::nullopt, &simulation, 1, terms);
+            solve_size_monte_carlo(f, "sample_size", c.limit, &simulation, 1, terms);
         ASSERT_FALSE(failed.has_value()) << c.what;
         EXPECT_EQ(sizes.back(), c.last) << c.what;
         const std::string detail = testing::detail_of(failed.error());
         EXPECT_EQ(detail.starts_with("the simulated power does not rise"), c.flat)
             << c.what << ": " << detail;
+        if (c.limit && !c.flat) {
+            EXPECT_EQ(detail,
+                      "the simulated power does not reach the target by 99, the largest size the "
+                      "design admits: the reason");
+        }
+        if (c.limit && c.flat) {
+            EXPECT_TRUE(
+                detail.starts_with("the simulated power does not rise with the size "
+                                   "(participants per arm): 0 at 99 is no higher, beyond "
+                                   "its Monte Carlo error, than 0 at 2"))
+                << detail;
+        }
     }
     sim::Simulation simulation;
     auto flat = [](double) -> SizeValue { return 0.05 - 0.8; };
@@ -292,42 +314,6 @@ TEST(MonteCarloSearch, APowerThatDoesNotRiseEndsAfterThirteenDoublings) {
                   "target 0.8 is not reached at any size the simulation can run. The effect "
                   "entered may be nil, point the other way, or be too small for a simulated "
                   "trial; check it and the other values entered"));
-}
-
-// A limit below the thirteenth doubling (a work bound at a large
-// allocation) ends the search before that rule can judge the power: at the
-// limit, a power no higher than at the floor is named as the cause, one that
-// rose is short of the target by the limit.
-TEST(MonteCarloSearch, AFlatPowerIsNamedAtALimitBelowTheThirteenthDoubling) {
-    const i18n::Scope english(i18n::Lang::En);
-    const MonteCarloTerms terms{"the reason", 0.8, "Participants per arm"};
-    struct Case {
-        const char* what;
-        std::function<double(double)> power;
-        std::string detail;
-    };
-    const Case cases[] = {
-        {"no trial rejects", [](double) { return 0.0; },
-         "the simulated power does not rise with the size (participants per arm): 0 at 99 is no "
-         "higher, beyond its Monte Carlo error, than 0 at 2, so the target 0.8 is not reached at "
-         "any size the simulation can run. The effect entered may be nil, point the other way, "
-         "or be too small for a simulated trial; check it and the other values entered"},
-        {"rising short of the target", [](double n) { return 0.5 * n / 99; },
-         "the simulated power does not reach the target by 99, the largest size the design "
-         "admits: the reason"},
-    };
-    for (const Case& c : cases) {
-        sim::Simulation simulation;
-        std::vector<double> sizes;
-        auto f = [&](double x) -> SizeValue {
-            sizes.push_back(x);
-            return c.power(x) - 0.8;
-        };
-        const auto failed = solve_size_monte_carlo(f, "sample_size", 99, &simulation, 1, terms);
-        ASSERT_FALSE(failed.has_value()) << c.what;
-        EXPECT_EQ(sizes.back(), 99) << c.what;
-        EXPECT_EQ(testing::detail_of(failed.error()), c.detail) << c.what;
-    }
 }
 
 // Without a target power (an assurance search), or without a simulation
