@@ -11,6 +11,7 @@
 #include "core/json/codec.hpp"
 #include "core/json/member_watch.hpp"
 #include "core/json/read.hpp"
+#include "core/json/write.hpp"
 #include "core/navigator/requests.hpp"
 
 namespace sorvelt::shell {
@@ -54,7 +55,7 @@ void list_options(std::ostream& err, const Answers& answers) {
 }  // namespace
 
 int navigator_questions(std::ostream& out) {
-    out << terminal_json(json::compact(json::list_value(navigator::questions()))) << '\n';
+    out << json::with_controls_escaped(json::compact(json::list_value(navigator::questions()))) << '\n';
     return 0;
 }
 
@@ -90,7 +91,7 @@ int navigator_resolve(const Registry& registry, std::string_view input, std::ost
         list_options(err, reading->record);
         return 1;
     }
-    out << terminal_json(json::to_compact(*resolution)) << '\n';
+    out << json::with_controls_escaped(json::to_compact(*resolution)) << '\n';
     return 0;
 }
 
