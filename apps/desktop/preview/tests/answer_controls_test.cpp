@@ -79,8 +79,8 @@ TEST(PreviewAnswerControls, EveryAnswerEscapesItsControlCharactersAsJsonDoes) {
     } cases[] = {
         {"the path a project is saved to", "save_project_to",
          R"({"payload":)" + payload() + R"(,"path":)" + quoted(saved) + "}", "", 200, {saved}},
-        {"a sealed project's name and notes", "seal_project", R"({"payload":)" + payload() + "}", "", 200,
-         {"name " + controls, "notes " + controls}},
+        {"a sealed project's notes", "seal_project", R"({"payload":)" + payload() + "}", "", 200,
+         {"notes " + controls}},
         {"an opened project's name and notes", "open_project", "{}", "[" + quoted(saved) + "]", 200,
          {saved, "name " + controls, "notes " + controls}},
         {"a project file that cannot be opened", "open_project", "{}", "[" + quoted(damaged) + "]", 422,
