@@ -73,6 +73,17 @@ TEST(CommandLineTable, InEnglish) {
          "ulvarn compute: the request cannot be read: `values.values.sd` should be an object, not an integer"},
         {{"navigator_resolve"}, R"({"outcome":"binary"})", 2, "",
          "ulvarn navigator_resolve: the answers cannot be read: the member `comparison` is missing"},
+        // An answer that is no option is answers that cannot be read: its
+        // member named, in either form, and its question's options.
+        {{"navigator_resolve"}, R"({"outcome":"binaryy","comparison":"two_parallel"})", 2, "",
+         "ulvarn navigator_resolve: the answers cannot be read: `outcome` is `binaryy`, which is none of "
+         "`measurement`, `binary`, `time_to_event`, `count_rate`, `ordinal`, `categorical`, `accuracy`, "
+         "`correlation`, `agreement`, `variability`"},
+        {{"navigator_resolve"}, R"(["binary","two_parallel",null,null,["dropout","drop"]])", 2, "",
+         "ulvarn navigator_resolve: the answers cannot be read: `[4][1]` is `drop`, which is none of "
+         "`unequal_allocation`, `dropout`, `nonadherence`, `interim_look`, `multiple_tests`, `many_features`, "
+         "`baseline_covariate`, `repeated_measures`, `rare_event`, `delayed_effect`, `replicate_crossover`, "
+         "`highly_variable`, `narrow_therapeutic_index`, `replicate_ecgs`"},
         {{"compute"}, R"({"method_id":"proportions-two-sample","modifiers":[],"target":"power","values":{}})", 1,
          R"({"kind":"unknown_method","method_id":"proportions-two-sample"})",
          "ulvarn compute: unknown method `proportions-two-sample`; did you mean `proportions-two-sample-z`?"},

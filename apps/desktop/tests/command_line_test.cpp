@@ -154,14 +154,14 @@ TEST(CommandLine, NavigatorResolveAnswersAResolutionTheNavigatorsErrorOrAReaderE
     EXPECT_EQ(unreadable.err,
               "ulvarn navigator_resolve: the answers cannot be read: the member `comparison` is missing\n");
     const Outcome not_an_option = run({"navigator_resolve", "--lang", "fr"}, R"(["weight","paired"])");
-    EXPECT_EQ(not_an_option.status, 1);
+    EXPECT_EQ(not_an_option.status, 2);
     EXPECT_TRUE(not_an_option.out.empty());
-    // The refusal, then the question's options, which it does not list.
+    // An answer that is no option cannot be read: its member is named, with
+    // its question's options.
     EXPECT_EQ(not_an_option.err,
-              "ulvarn navigator_resolve: `weight` n’est pas une option de la question `outcome`\n"
-              "ulvarn navigator_resolve: les options de la question `outcome` sont `measurement`, `binary`, "
-              "`time_to_event`, `count_rate`, `ordinal`, `categorical`, `accuracy`, `correlation`, `agreement`, "
-              "`variability`\n");
+              "ulvarn navigator_resolve: les réponses sont illisibles\u202F: `[0]` vaut `weight`, qui n’est aucune "
+              "des valeurs admises\u202F: `measurement`, `binary`, `time_to_event`, `count_rate`, `ordinal`, "
+              "`categorical`, `accuracy`, `correlation`, `agreement`, `variability`\n");
     // Answers of no shape the navigator reads are told the shape.
     const Outcome empty = run({"navigator_resolve"}, "[]");
     EXPECT_EQ(empty.status, 2);
