@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <expected>
@@ -92,13 +93,19 @@ struct Option {
     std::optional<std::string_view> value;
 };
 
+// Whether a word is an option rather than a value: it starts with "-", and
+// is not a negative number ("--port -1" gives the port a value to refuse).
+bool is_option(std::string_view word) {
+    return word.starts_with("-") && !(word.size() > 1 && std::isdigit(static_cast<unsigned char>(word[1])));
+}
+
 // The option at args[i] (i moves past its value). A value is the rest after
 // "=", or the next argument unless that is itself an option.
 Option option_at(std::span<const std::string_view> args, std::size_t& i, std::optional<Command> command) {
     const std::string_view word = args[i];
     if (const std::size_t equals = word.find('='); word.starts_with("--") && equals != std::string_view::npos)
         return {word.substr(0, equals), word.substr(equals + 1)};
-    if (takes_value(word, command) && i + 1 < args.size() && !args[i + 1].starts_with("-"))
+    if (takes_value(word, command) && i + 1 < args.size() && !is_option(args[i + 1]))
         return {word, args[++i]};
     return {word, std::nullopt};
 }
@@ -115,11 +122,22 @@ i18n::Lang settled_language(std::span<const std::string_view> args) {
     return lang;
 }
 
-std::optional<std::uint16_t> port_number(std::string_view text) {
-    unsigned value = 0;
+// A port's number, or the refusal of a text that is none: a whole number
+// outside 0 to 65535 is out of range, any other text no number.
+std::expected<std::uint16_t, std::string> port_number(std::string_view text) {
+    long long value = 0;
     const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (failed != std::errc() || end != text.data() + text.size() || text.empty() || value > 65535)
-        return std::nullopt;
+    const i18n::Arg port = i18n::Arg::from(text);
+    if (text.empty() || end != text.data() + text.size() ||
+        (failed != std::errc() && failed != std::errc::result_out_of_range)) {
+        return std::unexpected(i18n::render("shell.cli.bad-port", "invalid port `{port}`: use a number from 0 to 65535",
+                                            {{"port", port}}));
+    }
+    if (failed == std::errc::result_out_of_range || value < 0 || value > 65535) {
+        return std::unexpected(i18n::render("shell.cli.port-out-of-range",
+                                            "the port `{port}` is out of range: use a number from 0 to 65535",
+                                            {{"port", port}}));
+    }
     return static_cast<std::uint16_t>(value);
 }
 
@@ -175,11 +193,7 @@ std::expected<Invocation, std::string> read_options(Command command, std::span<c
             invocation.serving.language = lang;
         } else if (option.name == "--port") {
             const auto number = port_number(*option.value);
-            if (!number) {
-                return std::unexpected(i18n::render("shell.cli.bad-port",
-                                                    "invalid port `{port}`: use a number from 0 to 65535",
-                                                    {{"port", i18n::Arg::from(*option.value)}}));
-            }
+            if (!number) return std::unexpected(number.error());
             invocation.serving.port = *number;
         } else {
             invocation.serving.sandbox = std::filesystem::path(*option.value);

@@ -84,6 +84,11 @@ TEST(CommandLineTable, InEnglish) {
          "`unequal_allocation`, `dropout`, `nonadherence`, `interim_look`, `multiple_tests`, `many_features`, "
          "`baseline_covariate`, `repeated_measures`, `rare_event`, `delayed_effect`, `replicate_crossover`, "
          "`highly_variable`, `narrow_therapeutic_index`, `replicate_ecgs`"},
+        {{"serve", "--port", "-1"}, "", 2, "",
+         "ulvarn: the port `-1` is out of range: use a number from 0 to 65535"},
+        {{"serve", "--port=70000"}, "", 2, "",
+         "ulvarn: the port `70000` is out of range: use a number from 0 to 65535"},
+        {{"serve", "--port", "-x"}, "", 2, "", "ulvarn: the option `--port` needs a value"},
         {{"compute"}, R"({"method_id":"proportions-two-sample","modifiers":[],"target":"power","values":{}})", 1,
          R"({"kind":"unknown_method","method_id":"proportions-two-sample"})",
          "ulvarn compute: unknown method `proportions-two-sample`; did you mean `proportions-two-sample-z`?"},
@@ -122,6 +127,8 @@ TEST(CommandLineTable, InFrench) {
          "ulvarn compute: la requête est illisible\u202F: `values.values.sd` devrait être un objet, et non un entier"},
         {{"navigator_resolve", "--lang", "fr"}, R"({"outcome":"binary"})", 2, "",
          "ulvarn navigator_resolve: les réponses sont illisibles\u202F: le membre `comparison` est absent"},
+        {{"serve", "--port", "-1", "--lang", "fr"}, "", 2, "",
+         "ulvarn: le port `-1` est hors de la plage permise\u202F: indiquez un nombre de 0 à 65535"},
         {{"compute", "--lang", "fr"},
          R"({"method_id":"proportions-two-sample","modifiers":[],"target":"power","values":{}})", 1,
          R"({"kind":"unknown_method","method_id":"proportions-two-sample"})",

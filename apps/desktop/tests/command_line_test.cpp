@@ -48,7 +48,7 @@ TEST(CommandLine, RefusesWhatItCannotReadWithStatusTwoAndTheUsage) {
         {{"validate", "--lang", "de"}, "ulvarn: unknown language `de`: use en or fr\n"},
         {{"compute", "--lang"}, "ulvarn: the option `--lang` needs a value\n"},
         {{"serve", "--port", "65536"},
-         "ulvarn: invalid port `65536`: use a number from 0 to 65535\n"},
+         "ulvarn: the port `65536` is out of range: use a number from 0 to 65535\n"},
         {{"serve", "--port=8O80"}, "ulvarn: invalid port `8O80`: use a number from 0 to 65535\n"},
         {{"compute", "--port", "8080"}, "ulvarn: unknown option `--port`\n"},
         // What is not text, or would act on the terminal, is not written back.
