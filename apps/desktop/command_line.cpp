@@ -12,6 +12,7 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/commands/compute.hpp"
@@ -202,6 +203,40 @@ std::expected<Invocation, std::string> read_options(Command command, std::span<c
     return invocation;
 }
 
+// The refusal of a request for help about a word the program does not
+// know: the topic after `help`, or the command --help follows; none when
+// the help may be given. The command's own arguments are not read.
+std::optional<std::string> help_refusal(std::span<const std::string_view> args) {
+    std::vector<std::string_view> words;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i].starts_with("-")) {
+            (void)option_at(args, i, std::nullopt);
+            continue;
+        }
+        words.push_back(args[i]);
+    }
+    if (words.empty()) return std::nullopt;
+    if (words[0] != "help") {
+        if (command_named(words[0])) return std::nullopt;
+        return i18n::render("shell.cli.unknown-command", "unknown command `{command}`",
+                            {{"command", i18n::Arg::from(words[0])}});
+    }
+    if (words.size() > 1 && words[1] != "help" && !command_named(words[1])) {
+        return i18n::render("shell.cli.unknown-topic", "unknown help topic `{topic}`: give the name of a command",
+                            {{"topic", i18n::Arg::from(words[1])}});
+    }
+    if (words.size() > 2) return refusal_of_argument(Command::window, words[2]);
+    return std::nullopt;
+}
+
+// The command line without its --version, which takes no other word than a
+// language.
+std::vector<std::string_view> without_version(std::span<const std::string_view> args) {
+    std::vector<std::string_view> rest;
+    std::ranges::copy_if(args, std::back_inserter(rest), [](std::string_view word) { return word != "--version"; });
+    return rest;
+}
+
 // The command line written with its command first, for a refusal of options
 // given before it.
 std::string command_first(std::span<const std::string_view> args, std::size_t command_at) {
@@ -307,10 +342,14 @@ int run_command_line(std::span<const std::string_view> args, const Streams& stre
     const auto language = i18n::scope(lang);
 
     if ((!args.empty() && args[0] == "help") || std::ranges::any_of(args, asks_for_help)) {
+        if (const auto refused = help_refusal(args)) return refuse(streams.err, *refused);
         usage(streams.out);
         return 0;
     }
-    if (std::ranges::find(args, "--version") != args.end()) {
+    // The versions come before any command, with at most a language.
+    if (!args.empty() && args[0].starts_with("-") && std::ranges::find(args, "--version") != args.end()) {
+        if (const auto alone = read_options(Command::window, without_version(args), lang); !alone)
+            return refuse(streams.err, alone.error());
         streams.out << i18n::render("shell.cli.version", "ulvarn {version} (engine {engine})",
                                     {{"version", i18n::Arg::from(project::app_version)},
                                      {"engine", i18n::Arg::from(engine::engine_version)}})
