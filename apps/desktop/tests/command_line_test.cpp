@@ -207,6 +207,14 @@ TEST(CommandLine, AServerThatCannotStartExitsWithStatus101AndSaysWhy) {
     EXPECT_TRUE(unusable.err.starts_with("ulvarn serve: le dossier de test " + file.string() +
                                          " est inutilisable\u202F: "))
         << unusable.err;
+
+    // A test folder that does not exist is refused, and nothing is made.
+    const auto missing = file / "missing" / "folder";
+    const Outcome absent = run({"serve", "--sandbox", missing.string()});
+    EXPECT_EQ(absent.status, 101);
+    EXPECT_EQ(absent.err, "ulvarn serve: the test folder " + missing.string() +
+                              " cannot be used: No such file or directory\n");
+    EXPECT_FALSE(std::filesystem::exists(file)) << "the folder's parent was made";
 }
 
 }  // namespace
