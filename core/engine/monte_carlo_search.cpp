@@ -307,6 +307,9 @@ std::expected<SolvedSize, ComputeError> solve_size_monte_carlo(SizeObjective f,
                                                                const MonteCarloTerms& terms) {
     Phased phased(f, simulation);
     const std::int64_t start = std::max(smallest, monte_carlo_first_size);
+    // A limit below the first size searched leaves nothing to simulate.
+    if (limit && *limit < start)
+        return std::unexpected(Bound{limit, failure_name, terms.limit_reason}.given_up());
     const auto floor =
         phased.floor(start, limit.value_or(saturate_cast<std::int64_t>(size_ceiling)));
     // A limit beyond the ceiling leaves the ceiling in force.

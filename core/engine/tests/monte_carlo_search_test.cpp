@@ -230,6 +230,27 @@ TEST(MonteCarloSearch, AMissedLimitIsNamedWithTheMethodsReason) {
     }
 }
 
+// A limit below the first size searched (a work bound that leaves no trial
+// of two to draw) is the answer before anything is simulated.
+TEST(MonteCarloSearch, ALimitBelowTheFirstSizeSearchedEndsItUnevaluated) {
+    const i18n::Scope english(i18n::Lang::En);
+    for (const std::int64_t limit : {0, 1}) {
+        sim::Simulation simulation;
+        int evaluated = 0;
+        auto f = [&](double) -> SizeValue {
+            ++evaluated;
+            return 0.1;
+        };
+        const auto failed = solve_size_monte_carlo(f, "sample_size", limit, &simulation, 1,
+                                                   {"no trial fits", 0.8, "Participants per arm"});
+        ASSERT_FALSE(failed.has_value()) << limit;
+        EXPECT_EQ(evaluated, 0) << limit;
+        EXPECT_EQ(testing::detail_of(failed.error()),
+                  "the simulated power does not reach the target by " + std::to_string(limit) +
+                      ", the largest size the design admits: no trial fits");
+    }
+}
+
 TEST(MonteCarloSearch, AMissedLimitTheMethodEvaluatesPastIsNamed) {
     const i18n::Scope english(i18n::Lang::En);
     sim::Simulation simulation;
