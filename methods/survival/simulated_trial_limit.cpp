@@ -23,15 +23,16 @@ double most_participants(std::uint64_t trials) {
 }
 
 SizeNote limit_of(double largest, std::uint64_t trials) {
-    return {i18n::render("methods.survival.simulation.work-limit",
-                         "one evaluation of the simulation draws at most {work} participants "
-                         "(simulated trials × participants in a trial), so each of its {trials} "
-                         "trials holds at most {max} participants, both arms together; fewer "
-                         "replications, or the formula route, size a larger trial",
-                         {{"work", count(simulated_work.most)},
-                          {"trials", Arg::integer(static_cast<std::int64_t>(trials))},
-                          {"max", count(most_participants(trials))}}),
-            largest};
+    return {
+        i18n::render("methods.survival.simulation.work-limit",
+                     "one evaluation of the simulation draws at most {work} participants "
+                     "(simulated trials × participants in a trial), so each of its {trials} "
+                     "trials holds at most {max} participant{max||s}, both arms together; fewer "
+                     "replications, or the formula route, size a larger trial",
+                     {{"work", count(simulated_work.most)},
+                      {"trials", Arg::integer(static_cast<std::int64_t>(trials))},
+                      {"max", count(most_participants(trials))}}),
+        largest};
 }
 
 // The participants of both arms with n in the control arm.

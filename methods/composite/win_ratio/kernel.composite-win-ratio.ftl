@@ -246,8 +246,14 @@ kernel--composite-win-ratio--refusal--follow_up_period = l’étude doit avoir u
 # EN: {trials} simulated trials of {pairs} treated–control pairs each would compare {work} pairs, beyond the {most} (simulated trials × pairs in a trial) that one evaluation of the simulation may compare; fewer replications, a smaller trial or the formula route stay within it
 kernel--composite-win-ratio--refusal--simulated_work = { $trials } essais simulés de { $pairs } paires traité–contrôle chacun compareraient { $work } paires, au-delà des { $most } (essais simulés × paires par essai) qu’une évaluation de la simulation peut comparer{"\u202F"}; moins de réplications, un essai plus petit ou la voie par formule restent dans cette limite
 
-# EN: one evaluation of the simulation compares at most {work} treated–control pairs (simulated trials × pairs in a trial), so each of its {trials} trials compares at most {pairs} pairs, {n} participants in the control arm at this allocation; fewer replications, or the formula route, size a larger trial
-kernel--composite-win-ratio--limit--simulated_work = une évaluation de la simulation compare au plus { $work } paires traité–contrôle (essais simulés × paires par essai), si bien que chacun de ses { $trials } essais compare au plus { $pairs } paires, soit { $n } participants dans le bras contrôle avec cette répartition{"\u202F"}; moins de réplications, ou la voie par formule, permettent de dimensionner un essai plus grand
+# EN: one evaluation of the simulation compares at most {work} treated–control pairs (simulated trials × pairs in a trial), so each of its {trials} trials compares at most {pairs} pair{pairs||s}, {n} participant{n||s} in the control arm at this allocation; fewer replications, or the formula route, size a larger trial
+kernel--composite-win-ratio--limit--simulated_work = une évaluation de la simulation compare au plus { $work } paires traité–contrôle (essais simulés × paires par essai), si bien que chacun de ses { $trials } essais compare au plus { $pairs } { $pairs ->
+        [one] paire
+       *[other] paires
+    }, soit { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans le bras contrôle avec cette répartition{"\u202F"}; moins de réplications, ou la voie par formule, permettent de dimensionner un essai plus grand
 
 # EN: Probability a treated–control pair is a win
 kernel--composite-win-ratio--derived--p_win = Probabilité qu’une paire traité–contrôle soit une victoire

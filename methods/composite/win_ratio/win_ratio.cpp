@@ -206,15 +206,18 @@ std::optional<SizeNote> WinRatio::size_limit(const PowerContext& ctx,
     const double largest =
         win_ratio::largest_simulated_arm(reads::allocation_ratio(ctx.nums), trials);
     return SizeNote{
-        i18n::render("kernel.composite-win-ratio.limit.simulated_work",
-                     "one evaluation of the simulation compares at most {work} treated–control "
-                     "pairs (simulated trials × pairs in a trial), so each of its {trials} trials "
-                     "compares at most {pairs} pairs, {n} participants in the control arm at this "
-                     "allocation; fewer replications, or the formula route, size a larger trial",
-                     {{"work", Arg::num(win_ratio::simulated_work.most)},
-                      {"trials", Arg::integer(static_cast<std::int64_t>(trials))},
-                      {"pairs", Arg::num(win_ratio::simulated_work.per_trial(trials))},
-                      {"n", Arg::num(largest)}}),
+        i18n::render(
+            "kernel.composite-win-ratio.limit.simulated_work",
+            "one evaluation of the simulation compares at most {work} treated–control "
+            "pairs (simulated trials × pairs in a trial), so each of its {trials} trials "
+            "compares at most {pairs} pair{pairs||s}, {n} participant{n||s} in the control "
+            "arm at this allocation; fewer replications, or the formula route, size a "
+            "larger trial",
+            {{"work", Arg::num(win_ratio::simulated_work.most)},
+             {"trials", Arg::integer(static_cast<std::int64_t>(trials))},
+             {"pairs",
+              Arg::integer(static_cast<std::int64_t>(win_ratio::simulated_work.per_trial(trials)))},
+             {"n", Arg::integer(static_cast<std::int64_t>(largest))}}),
         largest};
 }
 
