@@ -108,7 +108,8 @@ TEST(SimulatedSearches, TheSentenceSaysOnlyWhatTheSearchShowed) {
     expect_rows(rows, 10);
 }
 
-// The requests: each took from 57 to over 280 processor seconds.
+// Requests that searched or simulated for minutes: each took from 57 to
+// over 280 processor seconds before the work bounds.
 TEST(SimulatedSearches, EndWithinTheWorkASimulationMayDo) {
     const std::string survival_bound_en =
         "one evaluation of the simulation draws at most 100000000 participants (simulated trials "
