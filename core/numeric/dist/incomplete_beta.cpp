@@ -855,6 +855,13 @@ double beta_quantile_reg(double p, double a, double b) {
     return quantile_search(p, a, b, true);
 }
 
+double beta_upper_quantile_reg(double q, double a, double b) {
+    if (!(q > 0 && q < 1)) fail_precondition("beta_upper_quantile_reg requires 0 < q < 1", q);
+    if (!(a > 0 && b > 0)) fail_precondition("beta_upper_quantile_reg requires a, b > 0");
+    // 1 − X is Beta(b, a), and its q-quantile is the complement of X's.
+    return 1 - beta_quantile_reg(q, b, a);
+}
+
 void beta_quantiles_reg4(const double (&p)[4], double a, double b, double (&out)[4]) {
     for (const double level : p)
         if (!(level > 0 && level < 1)) fail_precondition("beta_quantile_reg requires 0 < p < 1", level);
