@@ -88,7 +88,7 @@ std::expected<Inputs, ComputeError> read(const PowerContext& ctx) {
 }
 
 double half_width(double rho, double n, double alpha) {
-    const double e = dist::norm_quantile(1 - alpha / 2) / std::sqrt(n - 3);
+    const double e = dist::norm_upper_quantile(alpha / 2) / std::sqrt(n - 3);
     const double z = fisher_z(rho);
     return (std::tanh(z + e) - std::tanh(z - e)) / 2;
 }

@@ -193,14 +193,14 @@ std::vector<DerivedExtra> DunnettVsControl::derived_extras(const Values& values,
              "kernel.means-dunnett-vs-control.derived.bonferroni_critical_value_two_sided",
              "Two-sided critical value a Bonferroni split would use instead{in_force}",
              {{"in_force", two_mark}}),
-         dist::t_quantile(1 - *alpha / (2 * k), design->df)});
+         dist::t_upper_quantile(*alpha / (2 * k), design->df)});
     rows.push_back(
         {"bonferroni_critical_value_one_sided",
          i18n::render(
              "kernel.means-dunnett-vs-control.derived.bonferroni_critical_value_one_sided",
              "One-sided critical value a Bonferroni split would use instead{in_force}",
              {{"in_force", one_mark}}),
-         dist::t_quantile(1 - *alpha / k, design->df)});
+         dist::t_upper_quantile(*alpha / k, design->df)});
     return rows;
 }
 

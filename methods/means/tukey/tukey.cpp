@@ -211,7 +211,7 @@ std::vector<DerivedExtra> TukeyAllPairs::derived_extras(const Values& values,
         {"bonferroni_critical_value",
          i18n::render("kernel.means-tukey-all-pairs.derived.bonferroni_critical_value",
                       "Critical value a Bonferroni split over all pairs would use instead"),
-         dist::t_quantile(1 - *alpha / (2 * pairs), design->df)});
+         dist::t_upper_quantile(*alpha / (2 * pairs), design->df)});
     if (values.choice("power_definition", "per_comparison") == "coverage_and_narrowness") {
         rows.push_back({"power_ceiling",
                         i18n::render("kernel.means-tukey-all-pairs.derived.power_ceiling",

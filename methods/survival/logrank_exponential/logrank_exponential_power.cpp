@@ -224,7 +224,7 @@ std::expected<double, ComputeError> simulated_power(const Trial& trial, bool one
             "survival-logrank-exponential: the simulated route needs the run's simulation");
     }
     const double alpha = ctx.analysis.alpha;
-    const double critical = dist::norm_quantile(one_sided ? 1 - alpha : 1 - alpha / 2);
+    const double critical = dist::norm_upper_quantile(one_sided ? alpha : alpha / 2);
     const sim::survival::SurvivalTrial& t = *drawn;
     const auto outcome = ctx.simulation->run([&t, one_sided, critical](sim::Rng& rng) {
         return t.rejects(rng, sim::survival::Weight::logrank(), one_sided, critical);
