@@ -72,4 +72,15 @@ std::optional<ComputeError> usable_alpha(const Analysis& analysis) {
                               {{"alpha", i18n::Arg::real(alpha)}}));
 }
 
+std::optional<ComputeError> level_within_reach(double alpha, double smallest) {
+    if (alpha >= smallest) return std::nullopt;
+    return ComputeError::invalid_parameter(
+        "alpha", i18n::render("core.refusal.alpha-below-reach",
+                              "a significance level of {alpha} is below {smallest}, the smallest "
+                              "at which this method's critical value is computed closely enough "
+                              "to give the power to within 10⁻⁶",
+                              {{"alpha", i18n::Arg::real(alpha)},
+                               {"smallest", i18n::Arg::num(smallest)}}));
+}
+
 }  // namespace sorvelt::engine

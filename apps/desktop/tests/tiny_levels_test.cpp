@@ -86,5 +86,52 @@ TEST(TinyLevels, SizesAndPowersAtAlphaOneInTenToTheFifteenAgreeWithMpmath) {
     }
 }
 
+// The laws known only to an absolute error (the many-to-one law, the
+// studentised range, the exact laws of r and of R²) refuse a level below the
+// one at which their critical value still holds the power within 1e-6, and
+// answer from it up.
+struct Reach {
+    const char* method;
+    const char* axis;
+    int size;
+    double smallest;
+};
+
+const Reach reaches[] = {
+    {"means-dunnett-vs-control", "participants_per_group", 40, 1e-8},
+    {"means-tukey-all-pairs", "participants_per_group", 40, 1e-7},
+    {"correlation-pearson-one", "participants", 60, 1e-6},
+    {"regression-multiple-r2-random", "participants", 80, 1e-6},
+};
+
+TEST(TinyLevels, LawsKnownToAnAbsoluteErrorRefuseTheLevelsBeyondTheirReach) {
+    for (const Reach& r : reaches) {
+        for (const char* lang : {"en", "fr"}) {
+            const double below = r.smallest * 0.99;
+            const compute_command::Outcome refused =
+                compute(asking(r.method, InferenceTarget::power,
+                               RawValues().set("alpha", below).set(r.axis, r.size)),
+                        lang);
+            EXPECT_EQ(refused.status, 1) << r.method << " " << lang;
+            const nlohmann::json error = nlohmann::json::parse(refused.out, nullptr, false);
+            ASSERT_TRUE(error.is_object()) << r.method << "\n" << refused.out;
+            EXPECT_EQ(error["kind"], "invalid_parameter") << r.method;
+            EXPECT_EQ(error["param_id"], "alpha") << r.method;
+            const std::string reason = error["reason"].get<std::string>();
+            EXPECT_NE(reason.find(std::string(lang) == "en" ? "the smallest at which"
+                                                            : "le plus petit pour lequel"),
+                      std::string::npos)
+                << reason;
+
+            const nlohmann::json at_bound =
+                answer(asking(r.method, InferenceTarget::power,
+                              RawValues().set("alpha", r.smallest).set(r.axis, r.size)),
+                       lang);
+            ASSERT_TRUE(at_bound.is_object()) << r.method;
+            EXPECT_TRUE(at_bound["achieved"]["power"].is_number()) << r.method;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sorvelt::shell

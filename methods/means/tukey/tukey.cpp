@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/base/saturate.hpp"
+#include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/dunnett.hpp"
 #include "core/numeric/dist/studentised_range.hpp"
@@ -114,6 +115,11 @@ std::expected<double, ComputeError> TukeyAllPairs::power(const PowerContext& ctx
 
     const double alpha = ctx.analysis.alpha;
     const double k = ctx.nums.at("groups");
+    // Two groups are Student's t itself; more take the studentised range.
+    if (design->groups > 2) {
+        if (auto refused = engine::level_within_reach(alpha, dist::StudentisedRange::smallest_level))
+            return std::unexpected(std::move(*refused));
+    }
     const std::optional<double> q = tukey::critical_value(*design, alpha);
     if (!q) {
         return std::unexpected(ComputeError::invalid_parameter(
