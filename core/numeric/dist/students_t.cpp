@@ -179,7 +179,9 @@ const LevelTerms& level_terms(double q) {
 // while the quantile stays below the cut.
 double upper_end(const LevelTerms& level, double df, const UpperTail& tail) {
     const double q = level.q;
-    double hi = level.cauchy_end;
+    // A subnormal q makes the Cauchy quantile overflow; the largest double
+    // stands for it, so that the cuts below can bring it down.
+    double hi = std::min(level.cauchy_end, std::numeric_limits<double>::max());
     if (df >= 1 && q >= 1e-40) return hi;
     if (df < 1) {
         const double widened = hi * std::pow(10.0, 1 / df);
