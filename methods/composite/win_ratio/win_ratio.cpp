@@ -88,7 +88,7 @@ std::expected<double, ComputeError> simulated_power(const PowerContext& ctx, dou
         throw ProgrammingError(
             "composite-win-ratio: the simulated route needs the run's simulation");
     const double alpha = ctx.analysis.alpha;
-    const double c = dist::norm_quantile(two_sided ? 1 - alpha / 2 : 1 - alpha);
+    const double c = dist::norm_upper_quantile(two_sided ? alpha / 2 : alpha);
     // One-sided, the anticipated direction follows the death hazard ratio.
     const double sign = ctx.nums.at("hazard_ratio_death") <= 1 ? 1.0 : -1.0;
     const win::HierarchicalTrial& t = *trial;

@@ -48,7 +48,7 @@ std::expected<double, ComputeError> simulated_power(const cure_logrank::Design& 
             "survival-cure-logrank: the simulated route needs the run's simulation");
     }
     const double alpha = ctx.analysis.alpha;
-    const double critical = dist::norm_quantile(d.one_sided ? 1 - alpha : 1 - alpha / 2);
+    const double critical = dist::norm_upper_quantile(d.one_sided ? alpha : alpha / 2);
     const sim::survival::SurvivalTrial& t = *trial;
     if (auto within = within_simulated_work("participants_total", t, *ctx.simulation); !within)
         return std::unexpected(std::move(within).error());

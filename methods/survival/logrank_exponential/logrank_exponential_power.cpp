@@ -225,7 +225,7 @@ std::expected<double, ComputeError> simulated_power(const Trial& trial, bool one
             "survival-logrank-exponential: the simulated route needs the run's simulation");
     }
     const double alpha = ctx.analysis.alpha;
-    const double critical = dist::norm_quantile(one_sided ? 1 - alpha : 1 - alpha / 2);
+    const double critical = dist::norm_upper_quantile(one_sided ? alpha : alpha / 2);
     const sim::survival::SurvivalTrial& t = *drawn;
     if (auto within = within_simulated_work("participants_per_arm", t, *ctx.simulation); !within)
         return std::unexpected(std::move(within).error());
