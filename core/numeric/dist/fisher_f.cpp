@@ -279,6 +279,15 @@ double f_cdf(double x, double df1, double df2) {
     return beta_inc_reg(df1 / 2, df2 / 2, scaled / (df2 + scaled));
 }
 
+double f_upper_tail(double x, double df1, double df2) {
+    if (!(df1 > 0 && df2 > 0)) fail_precondition("f_upper_tail requires df1, df2 > 0");
+    if (x <= 0) return 1.0;
+    const double scaled = df1 * x;
+    if (std::isinf(scaled)) return 0.0;
+    if (by_chi_mixture(df1, df2)) return tail_by_chi_mixture(x, df1, df2, true);
+    return beta_inc_reg(df2 / 2, df1 / 2, df2 / (df2 + scaled));
+}
+
 double f_quantile(double p, double df1, double df2) {
     if (!(p > 0 && p < 1)) fail_precondition("f_quantile requires 0 < p < 1", p);
     if (!(df1 > 0 && df2 > 0)) fail_precondition("f_quantile requires df1, df2 > 0");

@@ -12,6 +12,13 @@ namespace sorvelt::dist {
 // Stops unless df1, df2 > 0.
 double f_cdf(double x, double df1, double df2);
 
+// P(F > x) = I_w(df2/2, df1/2), w = df2/(df2 + df1·x), taken at w itself
+// rather than as 1 − f_cdf, so that a small upper tail keeps its digits:
+// the accuracy of beta_inc_reg, relative; from 1e6 degrees of freedom on
+// either side, f_cdf's mixture with each incomplete gamma's complement taken
+// directly. 1 for x ≤ 0, 0 when df1·x is infinite. Stops unless df1, df2 > 0.
+double f_upper_tail(double x, double df1, double df2);
+
 // x with P(F ≤ x) = p. For degrees of freedom from ½ and min(p, 1 − p) from
 // 1e-40, by Halley steps on the logarithm of the tail that keeps its digits
 // (the lower below ½, the upper above), its error that of the tail at the

@@ -271,23 +271,47 @@ double nct_outside(double t, double df, double ncp) {
     return (1 - pair.at_ncp) + (1 - pair.at_negated_ncp);
 }
 
-double nct_quantile(double p, double df, double ncp) {
-    if (!(p > 0 && p < 1)) fail_precondition("nct_quantile requires 0 < p < 1", p);
-    if (!(df > 0)) fail_precondition("nct_quantile requires df > 0", df);
+namespace {
+
+// The root of a tail's equation: a bracket grown from ncp ± (|ncp| + 1) by
+// up to 60 doublings per side, the lower end moved while beyond(lo) says it
+// lies above the root, the upper end while below(hi) says it lies below it,
+// then 200 halvings on below.
+template <class Beyond, class Below>
+double halved_root(double ncp, const Beyond& beyond, const Below& below) {
     const double start = std::fabs(ncp) + 1;
     double distance = start;
     double lo = ncp - distance;
-    for (int doubling = 0; doubling < 60 && nct_cdf(lo, df, ncp) > p; ++doubling) {
+    for (int doubling = 0; doubling < 60 && beyond(lo); ++doubling) {
         distance *= 2;
         lo = ncp - distance;
     }
     distance = start;
     double hi = ncp + distance;
-    for (int doubling = 0; doubling < 60 && nct_cdf(hi, df, ncp) < p; ++doubling) {
+    for (int doubling = 0; doubling < 60 && below(hi); ++doubling) {
         distance *= 2;
         hi = ncp + distance;
     }
-    return bisect(lo, hi, 200, [&](double mid) { return nct_cdf(mid, df, ncp) < p; });
+    return bisect(lo, hi, 200, below);
+}
+
+}  // namespace
+
+double nct_quantile(double p, double df, double ncp) {
+    if (!(p > 0 && p < 1)) fail_precondition("nct_quantile requires 0 < p < 1", p);
+    if (!(df > 0)) fail_precondition("nct_quantile requires df > 0", df);
+    return halved_root(ncp, [&](double t) { return nct_cdf(t, df, ncp) > p; },
+                       [&](double t) { return nct_cdf(t, df, ncp) < p; });
+}
+
+double nct_upper_quantile(double q, double df, double ncp) {
+    if (!(q > 0 && q < 1)) fail_precondition("nct_upper_quantile requires 0 < q < 1", q);
+    if (!(df > 0)) fail_precondition("nct_upper_quantile requires df > 0", df);
+    // The upper tail is compared with q itself, never the distribution
+    // function with 1 − q.
+    const auto upper = [&](double t) { return 1 - nct_cdf(t, df, ncp); };
+    return halved_root(ncp, [&](double t) { return upper(t) < q; },
+                       [&](double t) { return upper(t) > q; });
 }
 
 }  // namespace sorvelt::dist

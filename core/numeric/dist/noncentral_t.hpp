@@ -27,6 +27,21 @@ double nct_outside(double t, double df, double ncp);
 // df > 0.
 double nct_quantile(double p, double df, double ncp);
 
+// t with 1 − nct_cdf(t, df, ncp) = q, the upper q-quantile: nct_quantile's
+// bracket and halvings on the upper tail compared with q itself, never the
+// distribution function with 1 − q. That tail is 1 − nct_cdf, known only to
+// nct_cdf's absolute error (about 1e-15: 3e-16 against Boost's upper tails
+// down to 1e-10, 1.3e-15 at a tail of 1e-9 on 3 degrees of freedom), so a
+// small q holds that error relative to it: the root is within 4.5e-7 of
+// Boost's down to q = nct_smallest_level. Stops unless 0 < q < 1 and df > 0.
+double nct_upper_quantile(double q, double df, double ncp);
+
+// The smallest level whose critical value from the noncentral t keeps the
+// power within 1e-6, its tails being known only to an absolute error: about
+// 1e-15, 1e-6 of a tail of 1e-9 (engine::level_within_reach). At it the
+// point-biserial and one-sided tolerance powers meet mpmath's within 3e-8.
+inline constexpr double nct_smallest_level = 1e-9;
+
 namespace detail {
 // nct_cdf with the sum above the mode run on to the weight threshold, never
 // ended early; the reference the early end is tested against.

@@ -64,6 +64,47 @@ double equicorrelated_upper_orthant(std::span<const double> means, double c, dou
     return total;
 }
 
+double equicorrelated_maximum_exceedance(std::size_t k, double c, double rho) {
+    if (!(rho >= 0 && rho <= 1))
+        fail_precondition("equicorrelated_maximum_exceedance: rho must be in [0, 1]", rho);
+    if (k == 0) fail_precondition("equicorrelated_maximum_exceedance: no coordinates");
+    const double kd = static_cast<double>(k);
+    // 1 − Φ(a)^k from Φ(−a) itself, so that a small exceedance keeps its digits.
+    const auto some_exceed = [&](double a) { return -std::expm1(kd * std::log1p(-norm_cdf(-a))); };
+    if (rho == 0) return some_exceed(c);
+    if (rho == 1) return norm_cdf(-c);
+    const double root = std::sqrt(rho);
+    const double residual = std::sqrt(1 - rho);
+    // Given W = w the coordinates exceed c with the conditional chance
+    // 1 − Φ(a)^k, a = (c − √ρ·w)/√(1 − ρ): it turns from a normal tail to
+    // 1 within ±8 residual standard deviations of w = c/√ρ, and, times φ(w),
+    // it peaks about c·√ρ with width √(1 − ρ) while it is still a tail. W
+    // runs from −8, below which nothing exceeds, to 12, beyond which lies
+    // Φ(−12), below 2e-33; every piece takes the 64-point rule.
+    std::vector<double> points = {-8.0, 12.0};
+    const double turn = c / root;
+    const double spread = 8 * residual / root;
+    const double peak = c * root;
+    for (double point : {turn - spread, turn + spread, peak - 8 * residual, peak + 8 * residual}) {
+        if (point > -8 && point < 12) points.push_back(point);
+    }
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    const auto& rule = gauss_legendre_64();
+    double total = 0;
+    for (std::size_t piece = 1; piece < points.size(); ++piece) {
+        const double half = (points[piece] - points[piece - 1]) / 2;
+        const double mid = (points[piece] + points[piece - 1]) / 2;
+        double sum = 0;
+        for (std::size_t i = 0; i < 64; ++i) {
+            const double w = mid + half * rule.nodes[i];
+            sum += rule.weights[i] * normal_density(w) * some_exceed((c - root * w) / residual);
+        }
+        total += half * sum;
+    }
+    return total;
+}
+
 double two_factor_upper_orthant(std::span<const double> means, std::span<const double> loadings, double c,
                                 double rho) {
     if (!(rho >= 0 && rho < 1)) fail_precondition("two_factor_upper_orthant: rho must be in [0, 1)", rho);

@@ -2,6 +2,7 @@
 // Upper-orthant probabilities of normal vectors with factor-structured
 // correlation.
 
+#include <cstddef>
 #include <span>
 
 namespace sorvelt::dist {
@@ -15,6 +16,17 @@ namespace sorvelt::dist {
 // costs below 1.3e-15. Stops unless
 // 0 ≤ ρ ≤ 1 and some mean is given.
 double equicorrelated_upper_orthant(std::span<const double> means, double c, double rho);
+
+// P(max_i Z_i > c) for k standard normals with every pairwise correlation
+// rho: the same factor W, the conditional chance that some coordinate
+// exceeds c, 1 − Φ(a)^k, taken from the normal tail itself (−expm1 of
+// k·log1p(−Φ(−a))), never as one less the orthant, so that a small
+// exceedance keeps its digits. W from −8 to 12, cut where the conditional
+// chance turns to 1 and where the integrand peaks, each piece on the
+// 64-point rule. ρ = 0 gives 1 − Φ(c)^k, ρ = 1 Φ(−c). About 1e-14 relative
+// (checked against mpmath to tails of 1e-16). Stops unless 0 ≤ ρ ≤ 1 and
+// k ≥ 1.
+double equicorrelated_maximum_exceedance(std::size_t k, double c, double rho);
 
 // P(mean_i + Z_i > c for all i) under the two-factor model
 // Z_i = √ρ·(λ_i·U + √(1 − λ_i²)·V) + √(1 − ρ)·E_i, so that

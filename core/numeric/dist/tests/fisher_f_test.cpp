@@ -129,5 +129,27 @@ TEST(FisherF, HugeDenominatorDegreesGiveTheChiSquareLimit) {
     quantile.expect_below(1.0);
 }
 
+// The upper tail taken as I_w(df2/2, df1/2) itself keeps its digits where
+// 1 − f_cdf has none left, against mpmath (reference/make_tail_forms.py).
+TEST(FisherF, TheUpperTailAgreesWithMpmathWhereOneLessTheCdfHasNoDigits) {
+    struct Row {
+        double x;
+        double df1;
+        double df2;
+        double want;
+    };
+    const Row rows[] = {
+#include "core/numeric/dist/tests/reference/f_upper_tail.inc"
+    };
+    testing::WorstError error("f_upper_tail");
+    for (const Row& r : rows) {
+        if (!(r.want > 1e-300)) continue;  // below the normal doubles
+        error.relative(f_upper_tail(r.x, r.df1, r.df2), r.want, at("x", r.x, "df1", r.df1, "df2", r.df2));
+    }
+    error.expect_below(1e-13);
+    EXPECT_EQ(f_upper_tail(0, 3, 4), 1.0);
+    EXPECT_EQ(f_upper_tail(1e308, 1e10, 4), 0.0);
+}
+
 }  // namespace
 }  // namespace sorvelt::dist

@@ -116,6 +116,27 @@ TEST(NoncentralT, QuantileInvertsTheCdf) {
     error.expect_below(1e-9);
 }
 
+// The upper quantile compared with q itself: against Boost's quantile of the
+// complement down to the smallest level the methods accept on this law,
+// where 1 − q would carry its own rounding of up to 1.1e-16/q into the root.
+TEST(NoncentralT, UpperQuantileFromTheTailItself) {
+    WorstError error("nct_upper_quantile");
+    for (double df : {3.0, 12.0, 200.0}) {
+        for (double delta : {-4.0, 0.0, 1.5, 8.0, 30.0}) {
+            const boost::math::non_central_t_distribution<long double> law(df, delta);
+            for (double q : {nct_smallest_level, 1e-6, 0.025, 0.5}) {
+                const double x = nct_upper_quantile(q, df, delta);
+                const long double want =
+                    boost::math::quantile(boost::math::complement(law, static_cast<long double>(q)));
+                error.relative(x, want, at("q", q, "df", df, "ncp", delta));
+            }
+        }
+    }
+    // The tail's absolute error over the density at the root: worst at 3
+    // degrees of freedom and q 1e-9 (4.5e-7, a tail off by about 1.3e-15).
+    error.expect_below(1e-6);
+}
+
 }  // namespace
 }  // namespace sorvelt::dist
 

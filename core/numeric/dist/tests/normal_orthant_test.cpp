@@ -89,5 +89,29 @@ TEST(TwoFactorOrthant, ReducesToOneFactor) {
     EXPECT_EQ(two_factor_upper_orthant(means, Vector{0.2, 0.5, 0.9}, 0.1, 0), product);
 }
 
+// The probability that some of k equicorrelated standard normals exceeds c,
+// from the normal tail itself, against mpmath down to tails of 1e-15
+// (reference/make_tail_forms.py); 1 less the orthant would leave none of
+// their digits. The limits ρ = 0 and ρ = 1 are closed forms.
+TEST(EquicorrelatedMaximumExceedance, AgreesWithMpmathIntoTheTails) {
+    struct Row {
+        std::size_t k;
+        double c;
+        double rho;
+        double want;
+    };
+    const Row rows[] = {
+#include "core/numeric/dist/tests/reference/equicorrelated_maximum_exceedance.inc"
+    };
+    WorstError error("equicorrelated_maximum_exceedance");
+    for (const Row& r : rows)
+        error.relative(equicorrelated_maximum_exceedance(r.k, r.c, r.rho), r.want,
+                       at("k", static_cast<double>(r.k), "c", r.c, "rho", r.rho));
+    error.expect_below(1e-13);
+    EXPECT_NEAR(equicorrelated_maximum_exceedance(3, 8, 0) / (-std::expm1(3 * std::log1p(-norm_cdf(-8)))),
+                1, 1e-15);
+    EXPECT_EQ(equicorrelated_maximum_exceedance(3, 8, 1), norm_cdf(-8));
+}
+
 }  // namespace
 }  // namespace sorvelt::dist
