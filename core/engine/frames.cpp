@@ -63,12 +63,13 @@ double t_frame_power(const Analysis& analysis, double effect, double se, double 
 
 std::optional<ComputeError> usable_alpha(const Analysis& analysis) {
     const double alpha = analysis.alpha;
-    if (alpha > 0 && alpha < 1 && 1 - alpha / 2 < 1) return std::nullopt;
+    if (alpha > smallest_usable_alpha && alpha < 1) return std::nullopt;
     return ComputeError::invalid_parameter(
         "alpha", i18n::render("core.refusal.alpha-unusable",
-                              "a significance level of {alpha} leaves no critical value that can "
-                              "be computed: it must lie inside (0, 1), far enough from 0 that "
-                              "1 − alpha/2 is not rounded to 1",
+                              "a significance level of {alpha} is not one whose critical values "
+                              "are computed: it must lie inside (0, 1) and above 2⁻⁵³ (about "
+                              "1.1 × 10⁻¹⁶), the smallest level at which they are checked against "
+                              "high-precision values",
                               {{"alpha", i18n::Arg::real(alpha)}}));
 }
 

@@ -36,9 +36,14 @@ double normal_frame_power(const Analysis& analysis, double effect, double se);
 
 double t_frame_power(const Analysis& analysis, double effect, double se, double df);
 
-// invalid_parameter on "alpha" for a level whose critical values cannot be
-// computed: one not inside (0, 1), or one so small that 1 − α/2 rounds to 1.
-// Nothing for a usable level.
+// The smallest level whose critical values are computed, 2⁻⁵³: the upper
+// quantiles are taken from the tail itself and checked against mpmath down
+// to its half, 2⁻⁵⁴.
+inline constexpr double smallest_usable_alpha = 0x1p-53;
+
+// invalid_parameter on "alpha" for a level whose critical values are not
+// computed: one not inside (0, 1), or one at or below 2⁻⁵³. Nothing for a
+// usable level.
 std::optional<ComputeError> usable_alpha(const Analysis& analysis);
 
 // invalid_parameter on "alpha" for a level below `smallest`: the smallest

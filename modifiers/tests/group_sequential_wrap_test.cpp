@@ -133,9 +133,9 @@ TEST(GroupSequentialWrap, TheRefusalsInTheirOrder) {
              k.declared.size_axes.clear();
          },
          ComputeError::invalid_parameter(
-             "alpha", "a significance level of 1e-17 leaves no critical value that can be "
-                      "computed: it must lie inside (0, 1), far enough from 0 that 1 − alpha/2 is not "
-                      "rounded to 1")},
+             "alpha", "a significance level of 1e-17 is not one whose critical values are "
+                      "computed: it must lie inside (0, 1) and above 2⁻⁵³ (about 1.1 × 10⁻¹⁶), the "
+                      "smallest level at which they are checked against high-precision values")},
         {"the boundaries' refusal",
          [](CanonicalSet& v, Analysis&, SequentialKernel& k) {
              v.vectors["information_fractions"] = {0.6, 0.5, 1};

@@ -182,9 +182,9 @@ TEST(UsableAlpha, RefusesLevelsWithoutCriticalValues) {
     }
     const auto tiny = usable_alpha(with(Frame::equality(), 1e-17));
     EXPECT_EQ(std::get<ComputeError::InvalidParameter>(tiny->kind).reason,
-              "a significance level of 1e-17 leaves no critical value that can be "
-              "computed: it must lie inside (0, 1), far enough from 0 that 1 − alpha/2 is not "
-              "rounded to 1");
+              "a significance level of 1e-17 is not one whose critical values are computed: it "
+              "must lie inside (0, 1) and above 2⁻⁵³ (about 1.1 × 10⁻¹⁶), the smallest level at "
+              "which they are checked against high-precision values");
 }
 
 }  // namespace
