@@ -76,14 +76,14 @@ TEST(PointBiserialModifiers, ThePrecisionTargetRefusesTheFixedDesign) {
         << refused.error().text();
 }
 
-TEST(PointBiserialModifiers, ALevelBeyondTheMixturesWeightIsRefused) {
-    // 1 − α/2 above what the weights of 100 subjects add up to: the critical
-    // value under a reference of 0.1 does not exist.
+TEST(PointBiserialModifiers, ALevelBeyondTheNoncentralTsReachIsRefused) {
+    // Under a reference of 0.1 the critical values are noncentral t tails,
+    // known only to an absolute error: a level of 2e-15 is below their reach.
     RawValues v = correlation(0.1, 0.3).set("participants", 100).set("alpha", 2e-15);
     const auto refused =
         catalogue().compute(request(point_biserial, {}, InferenceTarget::power, v));
     ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error().kind_name(), "no_solution");
+    EXPECT_EQ(refused.error().kind_name(), "invalid_parameter");
     EXPECT_EQ(refused.error().text().find("nan"), std::string::npos) << refused.error().text();
 }
 

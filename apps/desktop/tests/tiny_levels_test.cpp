@@ -40,6 +40,11 @@ struct Design {
     RawValues values;
 };
 
+RawValues choosing(RawValues values, const std::string& id, const std::string& option) {
+    values.values.insert_or_assign(id, ParamValue::choice(option));
+    return values;
+}
+
 RawValues means() {
     return RawValues().set("difference", 0.05).set("sd", 0.1);
 }
@@ -87,14 +92,16 @@ TEST(TinyLevels, SizesAndPowersAtAlphaOneInTenToTheFifteenAgreeWithMpmath) {
 }
 
 // The laws known only to an absolute error (the many-to-one law, the
-// studentised range, the exact laws of r and of R²) refuse a level below the
-// one at which their critical value still holds the power within 1e-6, and
-// answer from it up.
+// studentised range, the exact laws of r and of R², the noncentral t of the
+// point-biserial test under a reference other than 0 and of the one-sided
+// normal tolerance limit) refuse a level below the one at which their
+// critical value still holds the power within 1e-6, and answer from it up.
 struct Reach {
     const char* method;
     const char* axis;
     int size;
     double smallest;
+    RawValues values = {};
 };
 
 const Reach reaches[] = {
@@ -102,6 +109,23 @@ const Reach reaches[] = {
     {"means-tukey-all-pairs", "participants_per_group", 40, 1e-7},
     {"correlation-pearson-one", "participants", 60, 1e-6},
     {"regression-multiple-r2-random", "participants", 80, 1e-6},
+    {"correlation-point-biserial", "participants", 150, 1e-9,
+     choosing(RawValues().set("correlation_null", 0.1).set("correlation", 0.6), "design",
+              "fixed")},
+    {"tolerance-interval-normal", "participants", 800, 1e-9,
+     choosing(RawValues(), "interval", "one_sided")},
+};
+
+// Those two noncentral t designs at their bound, against mpmath
+// (reference/make_reach_powers.py, output committed beside it).
+struct ReachPower {
+    const char* method;
+    int size;
+    double power;
+};
+
+const ReachPower reach_powers[] = {
+#include "apps/desktop/tests/reference/reach_powers.inc"
 };
 
 TEST(TinyLevels, LawsKnownToAnAbsoluteErrorRefuseTheLevelsBeyondTheirReach) {
@@ -110,7 +134,7 @@ TEST(TinyLevels, LawsKnownToAnAbsoluteErrorRefuseTheLevelsBeyondTheirReach) {
             const double below = r.smallest * 0.99;
             const compute_command::Outcome refused =
                 compute(asking(r.method, InferenceTarget::power,
-                               RawValues().set("alpha", below).set(r.axis, r.size)),
+                               r.values.clone().set("alpha", below).set(r.axis, r.size)),
                         lang);
             EXPECT_EQ(refused.status, 1) << r.method << " " << lang;
             const nlohmann::json error = nlohmann::json::parse(refused.out, nullptr, false);
@@ -125,10 +149,16 @@ TEST(TinyLevels, LawsKnownToAnAbsoluteErrorRefuseTheLevelsBeyondTheirReach) {
 
             const nlohmann::json at_bound =
                 answer(asking(r.method, InferenceTarget::power,
-                              RawValues().set("alpha", r.smallest).set(r.axis, r.size)),
+                              r.values.clone().set("alpha", r.smallest).set(r.axis, r.size)),
                        lang);
             ASSERT_TRUE(at_bound.is_object()) << r.method;
             EXPECT_TRUE(at_bound["achieved"]["power"].is_number()) << r.method;
+            for (const ReachPower& p : reach_powers) {
+                if (std::string(p.method) != r.method) continue;
+                EXPECT_EQ(p.size, r.size) << r.method;
+                EXPECT_NEAR(at_bound["achieved"]["power"].get<double>(), p.power, 1e-6)
+                    << r.method;
+            }
         }
     }
 }

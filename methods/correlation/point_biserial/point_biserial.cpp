@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/base/saturate.hpp"
+#include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/noncentral_t.hpp"
 #include "core/numeric/dist/normal.hpp"
@@ -72,20 +73,27 @@ double fixed_power(const point_biserial::Inputs& in, double alpha) {
     const double df = n - 2;
     const auto shift = [n](double rho) { return std::sqrt(n) * rho / std::sqrt(1 - rho * rho); };
     const double null_shift = shift(in.reference);
-    const auto critical = [&](double q) {
+    // The critical values of the lower and of the upper tail q, each from q
+    // itself.
+    const auto lower = [&](double q) {
         if (!(q > 0 && q < 1)) return nan;
         return in.reference == 0 ? dist::t_quantile(q, df) : dist::nct_quantile(q, df, null_shift);
+    };
+    const auto upper = [&](double q) {
+        if (!(q > 0 && q < 1)) return nan;
+        return in.reference == 0 ? dist::t_upper_quantile(q, df)
+                                 : dist::nct_upper_quantile(q, df, null_shift);
     };
     const double alternative_shift = shift(in.anticipated);
     const auto below = [&](double c) { return dist::nct_cdf(c, df, alternative_shift); };
     if (in.one_sided) {
         const bool upwards = in.anticipated >= in.reference;
-        const double c = critical(upwards ? 1 - alpha : alpha);
+        const double c = upwards ? upper(alpha) : lower(alpha);
         if (std::isnan(c)) return nan;
         return upwards ? 1 - below(c) : below(c);
     }
-    const double low = critical(alpha / 2);
-    const double high = critical(1 - alpha / 2);
+    const double low = lower(alpha / 2);
+    const double high = upper(alpha / 2);
     if (std::isnan(low) || std::isnan(high)) return nan;
     return below(low) + 1 - below(high);
 }
@@ -185,6 +193,14 @@ std::string_view PointBiserial::effect_param() const {
 std::expected<double, ComputeError> PointBiserial::power(const PowerContext& ctx) const {
     const auto in = point_biserial::read(ctx);
     if (!in) return std::unexpected(in.error());
+    // Under a reference of 0 the null law is Student's t itself; otherwise
+    // its critical values come from noncentral t tails known only to an
+    // absolute error.
+    if (in->reference != 0) {
+        if (auto refused =
+                engine::level_within_reach(ctx.analysis.alpha, dist::nct_smallest_level))
+            return std::unexpected(std::move(*refused));
+    }
     if (in->random) {
         if (!(in->subjects <= random_design_limit))
             return std::unexpected(

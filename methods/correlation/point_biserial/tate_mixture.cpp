@@ -28,46 +28,23 @@ bool stopped(const CancelCheck* cancel) {
     return cancel != nullptr && *cancel && (*cancel)();
 }
 
-}  // namespace
-
-Mixture::Mixture(std::uint64_t n, double probability) : df(static_cast<double>(n) - 2) {
-    const double nd = static_cast<double>(n);
-    const double mean = nd * probability;
-    const double variance = (1 - probability) * mean;
-    const double reach = 9 * std::sqrt(variance);
-    const double low = std::floor(mean - reach - 1);
-    const double high = std::ceil(reach + mean + 1);
-    const auto k_lo = saturate_cast<std::uint64_t>(low);
-    const std::uint64_t k_hi = high < nd ? saturate_cast<std::uint64_t>(high) : n;
-    const dist::BinomMass mass(n, probability);
-    for (std::uint64_t k = k_lo; k <= k_hi; ++k) {
-        const double w = mass.pmf(k);
-        if (w < smallest_weight) continue;
-        const double kd = static_cast<double>(k);
-        components.push_back({w, std::sqrt((nd - kd) * kd / variance)});
-    }
-}
-
-double Mixture::cdf(double x, double theta) const {
-    double sum = 0;
-    for (const Component& c : components)
-        sum += c.weight * dist::nct_cdf(x, df, c.scale * theta);
-    return sum;
-}
-
-double Mixture::quantile(double p, double rho, const CancelCheck* cancel) const {
-    if (!(p > 0 && p < 1)) return nan;
-    if (rho == 0) return dist::t_quantile(p, df);
-    const double theta = standardised(rho);
+double largest_scale(const Mixture& mixture) {
     double largest = 0;
-    for (const Component& c : components)
+    for (const Mixture::Component& c : mixture.components)
         largest = std::max(largest, c.scale);  // a NaN scale never wins
-    const double shifted = dist::nct_quantile(p, df, largest * theta);
-    const double central = dist::t_quantile(p, df);
+    return largest;
+}
+
+// The root of g, rising, from a bracket around the central t quantile and
+// the largest component's (its side by the sign of θ), widened up to 120
+// times, then Illinois steps (at most 200 evaluations) until it is narrower
+// than 1e-12. Not a number when the widened bracket does not enclose the
+// root or when `cancel` answers true between evaluations.
+template <class Rising>
+double bracketed_root(double central, double shifted, double theta, const Rising& g,
+                      const CancelCheck* cancel) {
     double lo = theta >= 0 ? std::min(central, 0.0) - 1 : shifted - 1;
     double hi = theta >= 0 ? shifted + 1 : std::max(central, 0.0) + 1;
-
-    const auto g = [&](double x) { return cdf(x, theta) - p; };
     double g_lo = g(lo);
     double g_hi = g(hi);
     int steps = 0;
@@ -81,8 +58,9 @@ double Mixture::quantile(double p, double rho, const CancelCheck* cancel) const 
         hi += hi - lo + 1;
         g_hi = g(hi);
     }
-    // p beyond the mixture's total weight (or below its lowest mass): no
-    // point of the line is the quantile, and a bracket end is no answer.
+    // The probability beyond the mixture's total weight (or below its lowest
+    // mass): no point of the line is the quantile, and a bracket end is no
+    // answer.
     if (!(g_lo <= 0 && g_hi >= 0)) return nan;
     if (hi - lo < narrowest_bracket) return (lo + hi) / 2;
 
@@ -110,6 +88,62 @@ double Mixture::quantile(double p, double rho, const CancelCheck* cancel) const 
     return x;
 }
 
+}  // namespace
+
+Mixture::Mixture(std::uint64_t n, double probability) : df(static_cast<double>(n) - 2) {
+    const double nd = static_cast<double>(n);
+    const double mean = nd * probability;
+    const double variance = (1 - probability) * mean;
+    const double reach = 9 * std::sqrt(variance);
+    const double low = std::floor(mean - reach - 1);
+    const double high = std::ceil(reach + mean + 1);
+    const auto k_lo = saturate_cast<std::uint64_t>(low);
+    const std::uint64_t k_hi = high < nd ? saturate_cast<std::uint64_t>(high) : n;
+    const dist::BinomMass mass(n, probability);
+    for (std::uint64_t k = k_lo; k <= k_hi; ++k) {
+        const double w = mass.pmf(k);
+        if (w < smallest_weight) continue;
+        const double kd = static_cast<double>(k);
+        components.push_back({w, std::sqrt((nd - kd) * kd / variance)});
+    }
+}
+
+double Mixture::cdf(double x, double theta) const {
+    double sum = 0;
+    for (const Component& c : components)
+        sum += c.weight * dist::nct_cdf(x, df, c.scale * theta);
+    return sum;
+}
+
+double Mixture::upper_tail(double x, double theta) const {
+    double sum = 0;
+    for (const Component& c : components)
+        sum += c.weight * (1 - dist::nct_cdf(x, df, c.scale * theta));
+    return sum;
+}
+
+double Mixture::quantile(double p, double rho, const CancelCheck* cancel) const {
+    if (!(p > 0 && p < 1)) return nan;
+    if (rho == 0) return dist::t_quantile(p, df);
+    const double theta = standardised(rho);
+    const double shifted = dist::nct_quantile(p, df, largest_scale(*this) * theta);
+    const double central = dist::t_quantile(p, df);
+    return bracketed_root(central, shifted, theta, [&](double x) { return cdf(x, theta) - p; }, cancel);
+}
+
+double Mixture::upper_quantile(double q, double rho, const CancelCheck* cancel) const {
+    if (!(q > 0 && q < 1)) return nan;
+    if (rho == 0) return dist::t_upper_quantile(q, df);
+    const double theta = standardised(rho);
+    const double central = dist::t_upper_quantile(q, df);
+    // The largest component's quantile only places the bracket; where 1 − q
+    // rounds to 1 it has none, and the central one shifted stands in.
+    const double largest = largest_scale(*this) * theta;
+    const double shifted = 1 - q < 1 ? dist::nct_quantile(1 - q, df, largest) : central + largest;
+    return bracketed_root(central, shifted, theta, [&](double x) { return q - upper_tail(x, theta); },
+                cancel);
+}
+
 double random_power_whole(std::uint64_t n, const Hypotheses& h, double alpha,
                           const CancelCheck* cancel) {
     const Mixture mixture(n, h.probability);
@@ -118,13 +152,14 @@ double random_power_whole(std::uint64_t n, const Hypotheses& h, double alpha,
     const auto below = [&](double c) { return mixture.cdf(c, theta); };
     if (h.one_sided) {
         const bool upwards = h.anticipated >= h.reference;
-        const double c = mixture.quantile(upwards ? 1 - alpha : alpha, h.reference, cancel);
+        const double c = upwards ? mixture.upper_quantile(alpha, h.reference, cancel)
+                                 : mixture.quantile(alpha, h.reference, cancel);
         if (std::isnan(c)) return nan;
         return upwards ? 1 - below(c) : below(c);
     }
     const double low = mixture.quantile(alpha / 2, h.reference, cancel);
     if (std::isnan(low)) return nan;
-    const double high = mixture.quantile(1 - alpha / 2, h.reference, cancel);
+    const double high = mixture.upper_quantile(alpha / 2, h.reference, cancel);
     if (std::isnan(high)) return nan;
     return below(low) + 1 - below(high);
 }

@@ -36,6 +36,12 @@ struct Mixture {
     // summed in component order.
     double cdf(double x, double theta) const;
 
+    // Σ w·P(T > x), each component's upper tail taken apart, so that the
+    // weights' own errors stay relative to a small tail rather than adding
+    // their sum's miss of one to it; each tail is 1 − nct_cdf, known to
+    // about 1e-15 absolute.
+    double upper_tail(double x, double theta) const;
+
     // x with cdf(x, ρ/√(1 − ρ²)) = p: for ρ = 0 the central t quantile;
     // otherwise a bracket from the central t and the largest component's
     // quantiles, widened up to 120 times, then Illinois steps (at most 200
@@ -44,6 +50,12 @@ struct Mixture {
     // the root (p beyond the total weight) or when `cancel` answers true
     // between evaluations.
     double quantile(double p, double rho, const CancelCheck* cancel = nullptr) const;
+
+    // x with upper_tail(x, ρ/√(1 − ρ²)) = q, from q itself (never as the
+    // quantile of 1 − q): for ρ = 0 the central t's upper quantile;
+    // otherwise the same bracket and steps as quantile's, on the upper
+    // tail. Not a number as for quantile.
+    double upper_quantile(double q, double rho, const CancelCheck* cancel = nullptr) const;
 };
 
 // What the power of the random design reads.

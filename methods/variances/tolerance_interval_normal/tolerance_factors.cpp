@@ -82,7 +82,7 @@ std::vector<Node> exact_nodes(double n, double coverage) {
     return nodes;
 }
 
-double coverage_confidence(const std::vector<Node>& nodes, double n, double k) {
+double coverage_shortfall(const std::vector<Node>& nodes, double n, double k) {
     const double nu = n - 1;
     // The laws of all nodes at once (their fractions side by side), then
     // summed in the nodes' order.
@@ -94,14 +94,16 @@ double coverage_confidence(const std::vector<Node>& nodes, double n, double k) {
         points[i] = nu * nodes[i].half_width * nodes[i].half_width / (k * k);
     dist::chi2_cdf_many(points, nu, laws);
     double sum = 0;
-    for (std::size_t i = 0; i < nodes.size(); ++i) sum += nodes[i].weight * (1 - laws[i]);
+    for (std::size_t i = 0; i < nodes.size(); ++i) sum += nodes[i].weight * laws[i];
     return sum;
 }
 
-std::expected<double, ComputeError> nct_quantile(double p, double nu, double lambda) {
+std::expected<double, ComputeError> nct_upper_quantile(double q, double nu, double lambda) {
     const double s = std::sqrt(lambda * lambda / (2 * nu) + 1);
-    const double centre = dist::norm_quantile(p) * s + lambda;
-    const auto f = [&](double t) { return dist::nct_cdf(t, nu, lambda) - p; };
+    const double centre = dist::norm_upper_quantile(q) * s + lambda;
+    // Rising through the root: 1 less the upper tail over q, so that Brent's
+    // 1e-12 on the function is 1e-12 of q, and q is never formed into 1 − q.
+    const auto f = [&](double t) { return 1 - (1 - dist::nct_cdf(t, nu, lambda)) / q; };
     double step = std::max(s, 1.0);
     double lo = centre - step;
     for (int i = 0; i < 64 && f(lo) > 0; ++i) {
@@ -155,10 +157,13 @@ std::expected<double, ComputeError> Design::solved_exact_factor(double n) const 
     };
     std::array<Kept, 4> kept{};
     std::size_t next = 0;
+    // C(k) = 1 − α solved as 1 − S(k)/α = 0, S the shortfall, rising with
+    // k: α itself is never formed into 1 − α, and Brent's 1e-12 on the
+    // function is 1e-12 of α at any level.
     const auto f = [&](double k) {
         for (const Kept& entry : kept)
             if (entry.k == k) return entry.value;
-        const double value = coverage_confidence(nodes, n, k) - (1 - alpha);
+        const double value = 1 - coverage_shortfall(nodes, n, k) / alpha;
         kept[next] = {k, value};
         next = (next + 1) % kept.size();
         return value;
@@ -176,7 +181,7 @@ std::expected<double, ComputeError> Design::solved_exact_factor(double n) const 
 }
 
 std::expected<double, ComputeError> Design::one_sided_factor(double n) const {
-    const auto t = nct_quantile(1 - alpha, n - 1, dist::norm_quantile(coverage) * std::sqrt(n));
+    const auto t = nct_upper_quantile(alpha, n - 1, dist::norm_quantile(coverage) * std::sqrt(n));
     if (!t) return std::unexpected(t.error());
     return *t / std::sqrt(n);
 }
@@ -184,14 +189,14 @@ std::expected<double, ComputeError> Design::one_sided_factor(double n) const {
 std::expected<double, ComputeError> Design::below_margin(double n) const {
     const double nu = n - 1;
     if (!two_sided) {
-        const auto t = nct_quantile(1 - alpha, nu, dist::norm_quantile(coverage) * std::sqrt(n));
+        const auto t = nct_upper_quantile(alpha, nu, dist::norm_quantile(coverage) * std::sqrt(n));
         if (!t) return std::unexpected(t.error());
         return 1 - dist::nct_cdf(*t, nu, std::sqrt(n) * dist::norm_quantile(coverage + margin));
     }
     if (exact) {
         const auto k = exact_factor(n);
         if (!k) return std::unexpected(k.error());
-        return 1 - coverage_confidence(exact_nodes(n, coverage + margin), n, *k);
+        return coverage_shortfall(exact_nodes(n, coverage + margin), n, *k);
     }
     const double rho = dist::norm_upper_quantile((1 - coverage - margin) / 2) /
                        dist::norm_upper_quantile((1 - coverage) / 2);

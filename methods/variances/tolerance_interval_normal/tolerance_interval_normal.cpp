@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
+#include "core/numeric/dist/noncentral_t.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/variances/tolerance_criterion.hpp"
@@ -63,6 +65,12 @@ std::expected<double, ComputeError> ToleranceIntervalNormal::power(const PowerCo
     const auto design = design_of(ctx.nums, ctx.choice("interval", "two_sided"),
                                   ctx.choice("two_sided_computation", "exact"), ctx.analysis.alpha);
     if (!design) return std::unexpected(design.error());
+    // The one-sided factor is a noncentral t quantile, whose tails are known
+    // only to an absolute error.
+    if (!design->two_sided) {
+        if (auto refused = engine::level_within_reach(design->alpha, dist::nct_smallest_level))
+            return std::unexpected(std::move(*refused));
+    }
     const auto n = inputs::required(ctx.sizes, size_axis);
     if (!n) return std::unexpected(n.error());
     if (!(*n >= 2)) {

@@ -14,6 +14,7 @@
 
 #include "core/engine/evaluation.hpp"
 #include "core/i18n/lang.hpp"
+#include "core/numeric/dist/noncentral_t.hpp"
 #include "methods/correlation/point_biserial/point_biserial.hpp"
 #include "methods/shared/tests/contract_inputs.hpp"
 #include "methods/shared/tests/french_texts.hpp"
@@ -23,6 +24,7 @@ namespace sorvelt::correlation {
 namespace {
 
 using contract_inputs::Inputs;
+using contract_inputs::param_of;
 using refusal_text::refusal_of;
 
 const PointBiserial method;
@@ -219,13 +221,22 @@ TEST(PointBiserialMethod, NoDifferenceAndTheDirectionOfATail) {
               power_at(entered(0, -0.3, 40, 0.3, "random", "two_sided")) + 0.2);
 }
 
-TEST(PointBiserialMethod, ALevelTooSmallForTheWeightsIsRefusedByTheEngine) {
-    // 1 − α/2 beyond the mixture's total weight: no critical value, so the
-    // power is not a number and the engine's check refuses the request.
-    const auto power = method.power(entered(0.1, 0.3, 100).context(at_level(2e-15)));
-    ASSERT_TRUE(power.has_value());
-    EXPECT_TRUE(std::isnan(*power));
-    EXPECT_EQ(engine::checked_power(method, *power).error().kind_name(), "no_solution");
+TEST(PointBiserialMethod, ALevelBelowTheNoncentralTsReachIsRefused) {
+    // Under a reference other than 0 the critical values come from
+    // noncentral t tails known only to an absolute error: a level below the
+    // law's reach is refused on alpha, one at it answered, in both designs.
+    for (const char* design : {"random", "fixed"}) {
+        const auto refused = method.power(
+            entered(0.1, 0.3, 100, 0.5, design).context(at_level(dist::nct_smallest_level / 2)));
+        ASSERT_FALSE(refused.has_value()) << design;
+        EXPECT_EQ(param_of(refused.error()), "alpha") << design;
+        const auto answered = method.power(
+            entered(0.1, 0.3, 100, 0.5, design).context(at_level(dist::nct_smallest_level)));
+        ASSERT_TRUE(answered.has_value()) << design;
+        EXPECT_TRUE(std::isfinite(*answered)) << design;
+    }
+    // Under a reference of 0 any usable level is answered.
+    EXPECT_TRUE(method.power(entered(0, 0.3, 100).context(at_level(2e-15))).has_value());
     // Cancelled while it searches: the job's refusal, not a number.
     const CancelCheck stop = [] { return true; };
     const Inputs in = entered(0.1, 0.3, 40);

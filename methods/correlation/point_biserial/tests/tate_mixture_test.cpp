@@ -1,7 +1,8 @@
 // Tate's binomial mixture of noncentral t laws: the window of counts it
 // keeps, its quantile against its distribution function, the worked powers
-// of the random design, the null power with the weights as they are, and a
-// quantile beyond the mixture's total weight.
+// of the random design, the null power with the weights as they are, a
+// quantile beyond the mixture's total weight and the upper quantile, taken
+// from the tail itself.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/numeric/dist/noncentral_t.hpp"
 #include "core/numeric/dist/students_t.hpp"
 #include "methods/correlation/point_biserial/tate_mixture.hpp"
 
@@ -98,13 +100,28 @@ TEST(TateMixture, ThereIsNoQuantileBeyondTheTotalWeight) {
     const Mixture m(100, 0.5);
     ASSERT_LT(total_weight(m), 1 - 1e-15);
     EXPECT_TRUE(std::isnan(m.quantile(1 - 1e-15, 0.1)));
-    EXPECT_TRUE(std::isnan(random_power_whole(100, {0.1, 0.3, 0.5, false}, 2e-15)));
-    // A level whose complement rounds to one, at any reference.
-    EXPECT_TRUE(std::isnan(random_power_whole(10, {0, 0.3, 0.5, false}, 1e-17)));
     // A cancelled search stops with no answer.
     const CancelCheck stop = [] { return true; };
     EXPECT_TRUE(std::isnan(m.quantile(0.975, 0.1, &stop)));
+    EXPECT_TRUE(std::isnan(m.upper_quantile(0.025, 0.1, &stop)));
     EXPECT_FALSE(std::isnan(m.quantile(0.975, 0.1)));
+}
+
+TEST(TateMixture, TheUpperQuantileIsTakenFromTheTailItself) {
+    // At the smallest two-sided tail the method accepts under a reference
+    // other than 0, 5e-10, the root meets the summed upper tail to within
+    // 1e-6 of it, where 1 − q would carry 2e-7 of q in its rounding alone;
+    // at a moderate tail the two quantiles agree.
+    const Mixture m(100, 0.5);
+    const double theta = 0.1 / std::sqrt(1 - 0.1 * 0.1);
+    const double q = dist::nct_smallest_level / 2;
+    const double x = m.upper_quantile(q, 0.1);
+    ASSERT_FALSE(std::isnan(x));
+    EXPECT_NEAR(m.upper_tail(x, theta) / q, 1, 1e-6);
+    EXPECT_NEAR(m.upper_quantile(0.025, 0.1), m.quantile(0.975, 0.1), 1e-10);
+    // Under a reference of 0 the null law is Student's t itself, at any level.
+    EXPECT_EQ(m.upper_quantile(5e-18, 0), dist::t_upper_quantile(5e-18, 98));
+    EXPECT_FALSE(std::isnan(random_power_whole(10, {0, 0.3, 0.5, false}, 1e-17)));
 }
 
 }  // namespace
