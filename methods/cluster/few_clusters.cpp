@@ -32,9 +32,9 @@ std::optional<Warning> few_clusters_warning(const PowerContext& ctx, std::string
     if (!(std::isfinite(clusters) && clusters - 2 >= 1)) return std::nullopt;
 
     const bool two_sided = ctx.analysis.sidedness(ctx.choices) == Sidedness::two_sided;
-    const double p = two_sided ? 1 - ctx.analysis.alpha / 2 : 1 - ctx.analysis.alpha;
-    const double z = dist::norm_quantile(p);
-    const double t = dist::t_quantile(p, clusters - 2);
+    const double tail = two_sided ? ctx.analysis.alpha / 2 : ctx.analysis.alpha;
+    const double z = dist::norm_upper_quantile(tail);
+    const double t = dist::t_upper_quantile(tail, clusters - 2);
     // Written so that a quantile that is not a number gives no warning.
     if (!(std::isfinite(t) && t >= 1.05 * z)) return std::nullopt;
 

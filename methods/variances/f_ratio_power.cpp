@@ -16,25 +16,28 @@ double f_ratio_frame_power(bool one_sided, const Analysis& analysis, double delt
     const double rho = std::exp(-d);
     const double alpha = analysis.alpha;
     const double m = std::fabs(analysis.frame.margin);
-    // The F law at the quantile of p times e^s over ρ; where that product
+    // The F law at the critical value q times e^s over ρ; where that product
     // reads ∞/∞ (a margin and an effect both at the ends of what a double
     // holds) it is taken in log space, the same value in exact arithmetic.
-    const auto at = [&](double p, double s) {
-        const double q = dist::f_quantile(p, df1, df2);
+    const auto at = [&](double q, double s) {
         double x = q * std::exp(s) / rho;
         if (std::isnan(x)) x = std::exp(std::log(q) + s + d);
         return dist::f_cdf(x, df1, df2);
     };
+    // The critical values of a lower and of an upper tail, each from its
+    // own tail probability.
+    const auto lower = [&](double tail) { return dist::f_quantile(tail, df1, df2); };
+    const auto upper = [&](double tail) { return dist::f_upper_quantile(tail, df1, df2); };
     switch (analysis.frame.kind) {
         case FrameKind::equality:
-            if (one_sided) return d >= 0 ? at(alpha, 0) : 1 - at(1 - alpha, 0);
-            return at(alpha / 2, 0) + 1 - at(1 - alpha / 2, 0);
+            if (one_sided) return d >= 0 ? at(lower(alpha), 0) : 1 - at(upper(alpha), 0);
+            return at(lower(alpha / 2), 0) + 1 - at(upper(alpha / 2), 0);
         case FrameKind::superiority_margin:
-            return at(alpha, -m);
+            return at(lower(alpha), -m);
         case FrameKind::non_inferiority:
-            return at(alpha, m);
+            return at(lower(alpha), m);
         case FrameKind::equivalence:
-            return std::max(0.0, at(alpha, m) - at(1 - alpha, -m));
+            return std::max(0.0, at(lower(alpha), m) - at(upper(alpha), -m));
     }
     return 0.0;
 }

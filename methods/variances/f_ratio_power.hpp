@@ -12,14 +12,15 @@ namespace sorvelt::variances {
 
 // Power of the F test on the log variance reduction δ (negated when lower is
 // better), ρ = e^(−d) the true σ²_T/σ²_R, F and Q the F law and quantile on
-// (df1, df2) (df1 the test product's), m = |margin|:
-//   equality, one-sided   F(Q(α)/ρ) for d ≥ 0, 1 − F(Q(1 − α)/ρ) for d < 0
-//   equality, two-sided   F(Q(α/2)/ρ) + 1 − F(Q(1 − α/2)/ρ)
+// (df1, df2) (df1 the test product's), Q̄ the upper quantile (Q̄(q) =
+// Q(1 − q), taken from q itself), m = |margin|:
+//   equality, one-sided   F(Q(α)/ρ) for d ≥ 0, 1 − F(Q̄(α)/ρ) for d < 0
+//   equality, two-sided   F(Q(α/2)/ρ) + 1 − F(Q̄(α/2)/ρ)
 //   superiority margin    F(Q(α)·e^(−m)/ρ)
 //   non-inferiority       F(Q(α)·e^(m)/ρ)
-//   equivalence           F(Q(α)·e^(m)/ρ) − F(Q(1 − α)·e^(−m)/ρ), at least 0
-// one_sided matters under equality only. Accuracy that of f_cdf and
-// f_quantile, about 1e-14 absolute.
+//   equivalence           F(Q(α)·e^(m)/ρ) − F(Q̄(α)·e^(−m)/ρ), at least 0
+// one_sided matters under equality only. Accuracy that of f_cdf and the
+// quantiles, about 1e-14 absolute.
 double f_ratio_frame_power(bool one_sided, const Analysis& analysis, double delta, double df1,
                            double df2);
 

@@ -152,23 +152,25 @@ std::expected<double, ComputeError> tolerance_search(double n, double central, d
     const double nu = n - 1;
     const double z = limit_quantile(central);
     const double root_n = std::sqrt(n);
-    // The probability that D̄ ± k·S contains μ ± z·σ, over the standardised
-    // mean error truncated at 12; rises with k. A node whose φ(t) makes it
-    // too small to move the sum is not evaluated.
+    // The probability that D̄ ± k·S misses μ ± z·σ, over the standardised
+    // mean error truncated at 12 (beyond it lies 2Φ(−12), below 1e-32); falls
+    // as k grows. It is compared with α itself, never its coverage with
+    // 1 − α, which would round away the digits of a small α. A node whose
+    // φ(t) makes it too small to move the sum is not evaluated.
     const FactorAtNodes phis = factor_at_nodes(12.0, phi);
-    const auto coverage = [&](double k) {
-        return 2 * integrate_law(phis, nu, true, [&](double t) {
+    const auto miss = [&](double k) {
+        return 2 * integrate_law(phis, nu, false, [&](double t) {
                    const double reach = z + t / root_n;
                    return nu * reach * reach / (k * k);
                });
     };
-    const double level = 1 - alpha;
     // Large samples: k·S ≥ (z + E|D̄ − μ|/σ)·σ with S² at its lower α-point.
     const double large_sample = (z + std::sqrt(2 / std::numbers::pi) / root_n) *
                                 std::sqrt(nu / chi2_lower_seed(alpha, nu));
     thread_local LastRatio last;
     const double seed = last.seed(large_sample, n, central, alpha);
-    // The derivative of C(k), for Newton's steps only.
+    // The derivative of the coverage C(k) = 1 − miss(k), for Newton's steps
+    // only.
     const double ln_gamma_half_nu = dist::ln_gamma(nu / 2);
     const auto slope = [&](double k) {
         return 2 * integrate(12.0, [&](double t) {
@@ -178,12 +180,12 @@ std::expected<double, ComputeError> tolerance_search(double n, double central, d
                });
     };
     const Settled settled =
-        settling ? detail::settle([&](double k) { return coverage(k) - level; }, slope,
-                                  integral_error(nu, alpha, level), seed, z / 2, 2 * tolerance_cap)
+        settling ? detail::settle([&](double k) { return alpha - miss(k); }, slope,
+                                  integral_error(nu, alpha, alpha), seed, z / 2, 2 * tolerance_cap)
                  : Settled{};
     const auto short_of_level = [&](double k) {
         if (settled.settles(k)) return settled.settled_below(k);
-        return coverage(k) < level;
+        return miss(k) > alpha;
     };
     double k = 4 * z;
     bool short_of = short_of_level(k);
@@ -197,7 +199,7 @@ std::expected<double, ComputeError> tolerance_search(double n, double central, d
             i18n::render("kernel.agreement-bland-altman.refusal.tolerance_factor",
                          "no tolerance factor up to {cap} covers the range of "
                          "agreement with probability {level} with {n} subject{n||s}",
-                         {{"cap", Arg::num(k)}, {"level", Arg::num(level)}, {"n", Arg::num(n)}})));
+                         {{"cap", Arg::num(k)}, {"level", Arg::num(1 - alpha)}, {"n", Arg::num(n)}})));
     }
     const double factor = halve(z / 2, k, short_of_level);
     if (settling) last = {n, central, alpha, factor / large_sample};

@@ -38,28 +38,35 @@ ComputeError gamma_refusal(std::string_view id) {
 }
 
 // The mixed approach's average coverage of x̄ ± h, over the prior predictive
-// law of √n/s, equal to 1 − α.
+// law of √n/s, equal to 1 − α: solved as its complement, the average chance
+// 2·T(−x·h) that the interval misses, equal to α itself, so that nothing is
+// formed as 1 minus a number near 1 and a small α keeps its digits. The miss
+// is taken over the nodes' own total weight (1 within about 1e-13), the law
+// the quadrature stands for, and relative to α, so that Brent's 1e-12 on the
+// function is 1e-12 of α at any level.
 std::expected<double, ComputeError> mixed_coverage_half_width(double n, double shape, double rate,
                                                               double alpha) {
     const std::vector<dist::QuadraturePoint> nodes = credible_mean::mixed_nodes(n, shape, rate);
     const double df = n - 1.0;
-    const double goal = 1.0 - alpha;
+    double total_weight = 0.0;
+    for (const dist::QuadraturePoint& node : nodes) total_weight += node.weight;
     // The t laws of the nodes four at a time (their fractions together),
-    // summed in the nodes' order.
+    // summed in the nodes' order: 1 less the miss over α, positive where the
+    // coverage exceeds 1 − α.
     const auto shortfall = [&](double h) {
-        double coverage = 0.0;
+        double miss = 0.0;
         std::size_t k = 0;
         for (; k + 4 <= nodes.size(); k += 4) {
-            const double t[4] = {nodes[k].node * h, nodes[k + 1].node * h, nodes[k + 2].node * h,
-                                 nodes[k + 3].node * h};
+            const double t[4] = {-nodes[k].node * h, -nodes[k + 1].node * h,
+                                 -nodes[k + 2].node * h, -nodes[k + 3].node * h};
             double cdf[4];
             dist::t_cdf4(t, df, cdf);
             for (std::size_t lane = 0; lane < 4; ++lane)
-                coverage += nodes[k + lane].weight * (2.0 * cdf[lane] - 1.0);
+                miss += nodes[k + lane].weight * (2.0 * cdf[lane]);
         }
         for (; k < nodes.size(); ++k)
-            coverage += nodes[k].weight * (2.0 * dist::t_cdf(nodes[k].node * h, df) - 1.0);
-        return coverage - goal;
+            miss += nodes[k].weight * (2.0 * dist::t_cdf(-nodes[k].node * h, df));
+        return 1.0 - miss / total_weight / alpha;
     };
     const double first = dist::t_upper_quantile(alpha / 2.0, df) * std::sqrt(rate / (shape * n));
     double lo = 0.0;

@@ -116,12 +116,15 @@ std::expected<double, ComputeError> VarianceOneSample::power(const PowerContext&
     const double alpha = ctx.analysis.alpha;
     const double k = d->n - 1;
     const double theta = std::exp(d->delta);
-    const auto tail = [&](double p) { return dist::chi2_quantile(p, k) / theta; };
+    // The critical values over θ, the lower from its tail and the upper from
+    // its own (never as the quantile of 1 − q).
+    const auto lower = [&](double q) { return dist::chi2_quantile(q, k) / theta; };
+    const auto upper = [&](double q) { return dist::chi2_upper_quantile(q, k) / theta; };
     if (*one_sided) {
-        return d->delta >= 0 ? 1 - dist::chi2_cdf(tail(1 - alpha), k)
-                             : dist::chi2_cdf(tail(alpha), k);
+        return d->delta >= 0 ? 1 - dist::chi2_cdf(upper(alpha), k)
+                             : dist::chi2_cdf(lower(alpha), k);
     }
-    return 1 - dist::chi2_cdf(tail(1 - alpha / 2), k) + dist::chi2_cdf(tail(alpha / 2), k);
+    return 1 - dist::chi2_cdf(upper(alpha / 2), k) + dist::chi2_cdf(lower(alpha / 2), k);
 }
 
 std::expected<double, ComputeError> VarianceOneSample::half_width(const PowerContext& ctx) const {

@@ -87,8 +87,8 @@ std::expected<double, ComputeError> VarianceRatio::half_width(const PowerContext
     const double df_test = a->test - 1;
     const double df_reference = a->reference - 1;
     if (ctx.choice("criterion", "interval_width") == "relative_error") {
-        // As for one variance: no coverage short of 1 − alpha meets an
-        // error of 100% or more, which the halving would call met at two.
+        // As for one variance: no miss beyond alpha meets an error of 100%
+        // or more, which the halving would call met at two.
         const auto r = ctx.nums.find("half_width_target");
         if (r != ctx.nums.end() && !(r->second < 1)) {
             return std::unexpected(inputs::refused(
@@ -97,11 +97,11 @@ std::expected<double, ComputeError> VarianceRatio::half_width(const PowerContext
                              "a relative error must be below 1 (100% of the true ratio); got {r}",
                              {{"r", i18n::Arg::real(r->second)}})));
         }
-        const auto coverage = [&](double e) {
-            return dist::f_cdf(1 + e, df_test, df_reference) -
+        const auto miss = [&](double e) {
+            return dist::f_upper_tail(1 + e, df_test, df_reference) +
                    dist::f_cdf(1 - e, df_test, df_reference);
         };
-        return relative_error_by_halving(coverage, alpha);
+        return relative_error_by_halving(miss, alpha);
     }
     const double rho = std::exp(-a->delta);
     const double upper = rho * dist::f_upper_quantile(alpha / 2, df_reference, df_test);

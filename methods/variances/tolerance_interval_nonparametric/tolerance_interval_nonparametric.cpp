@@ -19,19 +19,21 @@ namespace sorvelt::variances {
 namespace tolerance_nonparametric {
 namespace {
 
-// The probability that an interval leaving m of N blocks outside covers at
-// least x: I_{1−x}(m, N − m + 1).
-double covers_at_least(double x, std::uint64_t m, std::uint64_t n) {
-    return dist::beta_inc_reg(static_cast<double>(m), static_cast<double>(n - m + 1), 1 - x);
+// The probability that an interval leaving m of N blocks outside covers less
+// than x, its coverage being Beta(N − m + 1, m): I_x(N − m + 1, m), the tail
+// itself, where the confidence I_{1−x}(m, N − m + 1) that it covers at least
+// x, compared with 1 − α, would have lost the digits of a small α.
+double covers_less(double x, std::uint64_t m, std::uint64_t n) {
+    return dist::beta_inc_reg(static_cast<double>(n - m + 1), static_cast<double>(m), x);
 }
 
 // The blocks left outside at the last size a thread evaluated, with its
 // design. One more observation leaves at most one more block outside and
 // never fewer (P(Bin(N + 1, x) ≥ m + 2) ≤ P(Bin(N, x) ≥ m + 1)), so at the
 // next size the largest m is the last one or the one above: two incomplete
-// betas tell which, where the bisection takes about log2 N. The confidence
-// falls with m by far more than its rounding, so the m whose confidence
-// reaches 1 − α while that of m + 1 does not is the one the bisection finds.
+// betas tell which, where the bisection takes about log2 N. The shortfall
+// rises with m by far more than its rounding, so the m whose shortfall stays
+// within α while that of m + 1 does not is the one the bisection finds.
 struct LastBlocks {
     double coverage = NAN;
     double alpha = NAN;
@@ -52,13 +54,13 @@ std::expected<Design, ComputeError> Design::read(const IdMap<double>& nums, doub
 }
 
 double Design::widest_confidence(std::uint64_t n) const {
-    return covers_at_least(coverage, 2, n);
+    return 1 - covers_less(coverage, 2, n);
 }
 
 std::optional<BelowMargin> Design::below_margin(std::uint64_t n) const {
     if (n < 2) return std::nullopt;
     const auto reaches = [&](std::uint64_t m) {
-        return m <= n && covers_at_least(coverage, m, n) >= 1 - alpha;
+        return m <= n && covers_less(coverage, m, n) <= alpha;
     };
     thread_local LastBlocks last;
     std::optional<std::uint64_t> found;
@@ -74,14 +76,14 @@ std::optional<BelowMargin> Design::below_margin(std::uint64_t n) const {
         }
     }
     if (!found) {
-        if (widest_confidence(n) < 1 - alpha) return std::nullopt;
-        // The confidence falls as more blocks are left out: the last m that
-        // still reaches it, 2 known to, N + 1 taken as failing.
+        if (covers_less(coverage, 2, n) > alpha) return std::nullopt;
+        // The shortfall rises as more blocks are left out: the last m that
+        // still keeps it within α, 2 known to, N + 1 taken as failing.
         std::uint64_t lo = 2;
         std::uint64_t hi = n + 1;
         while (hi - lo > 1) {
             const std::uint64_t mid = lo + (hi - lo) / 2;
-            if (covers_at_least(coverage, mid, n) >= 1 - alpha)
+            if (covers_less(coverage, mid, n) <= alpha)
                 lo = mid;
             else
                 hi = mid;
@@ -89,7 +91,7 @@ std::optional<BelowMargin> Design::below_margin(std::uint64_t n) const {
         found = lo;
     }
     last = {coverage, alpha, n, *found};
-    return BelowMargin{1 - covers_at_least(coverage + margin, *found, n), *found};
+    return BelowMargin{covers_less(coverage + margin, *found, n), *found};
 }
 
 std::expected<std::uint64_t, ComputeError> size_of(const IdMap<double>& sizes) {
@@ -165,7 +167,7 @@ std::optional<std::int64_t> ToleranceIntervalNonparametric::scan_start(
     if (axis != tolerance_nonparametric::size_axis) return std::nullopt;
     const auto design = Design::read(ctx.nums, ctx.analysis.alpha);
     if (!design) return std::nullopt;
-    // The same rounded rates as the incomplete betas' arguments 1 − x.
+    // The rates of a block outside the interval.
     const double p0 = 1 - design->coverage;
     const double p1 = 1 - (design->coverage + design->margin);
     const double alpha = design->alpha;

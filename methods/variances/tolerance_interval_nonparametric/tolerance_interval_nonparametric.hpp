@@ -48,13 +48,14 @@ struct Design {
     // absent), then P in (0, 1), δ > 0 with P + δ < 1 and α in (0, 1).
     static std::expected<Design, ComputeError> read(const IdMap<double>& nums, double alpha);
 
-    // The confidence I_{1−P}(2, N − 1) of the widest interval, from the
-    // smallest to the largest of N observations.
+    // The confidence 1 − I_P(N − 1, 2) of the widest interval, from the
+    // smallest to the largest of N observations, for the sentences.
     double widest_confidence(std::uint64_t n) const;
 
     // Nothing when no interval of N observations reaches the confidence;
-    // otherwise the largest m in [2, N] with I_{1−P}(m, N + 1 − m) ≥ 1 − α,
-    // by bisection over whole numbers, and q = 1 − I_{1−P−δ}(m, N − m + 1).
+    // otherwise the largest m in [2, N] with I_P(N + 1 − m, m) ≤ α (the
+    // confidence I_{1−P}(m, N + 1 − m) ≥ 1 − α, compared on α's own tail),
+    // by bisection over whole numbers, and q = I_{P+δ}(N − m + 1, m).
     // A thread that has just found the m of N − 1 for the same P and α takes
     // it or the one above, whichever two incomplete betas show: the m the
     // bisection finds, in the scan of whole sizes a size search makes.

@@ -39,33 +39,38 @@ std::expected<Design, ComputeError> Design::read(const IdMap<double>& nums, std:
 
 namespace {
 
-// A chi-square quantile, by its probability and degrees of freedom.
+// A chi-square quantile, by its probability and degrees of freedom: the
+// lower p-quantile, or the upper one taken from its own tail p (never as the
+// lower quantile of 1 − p, which would round away the digits of a small α).
 struct Quantile {
     double p;
     double df;
+    bool upper = false;
 };
+
+double value_of(const Quantile& q) {
+    return q.upper ? dist::chi2_upper_quantile(q.p, q.df) : dist::chi2_quantile(q.p, q.df);
+}
 
 // Whether the quantiles are all doubles of full precision, as they are from
 // shapes of about 0.05 up; below, the population's lower quantiles fall
 // under the smallest double (e^-2995 at a shape of 0.001) though their ratio
 // and the limit it gives are ordinary numbers.
 bool all_normal(std::initializer_list<Quantile> quantiles) {
-    return std::ranges::all_of(quantiles, [](const Quantile& q) {
-        return std::isnormal(dist::chi2_quantile(q.p, q.df));
-    });
+    return std::ranges::all_of(quantiles,
+                               [](const Quantile& q) { return std::isnormal(value_of(q)); });
 }
 
+// An upper quantile is an ordinary number wherever the lower ones are not.
 double log_of(const Quantile& q) {
-    return dist::chi2_log_quantile(q.p, q.df);
+    return q.upper ? std::log(value_of(q)) : dist::chi2_log_quantile(q.p, q.df);
 }
 
 // P(χ²_ν ≤ a·b/c): the product and ratio of the quantiles themselves while
 // they are doubles, of their logarithms otherwise.
 double cdf_at_ratio(const Quantile& a, const Quantile& b, const Quantile& c, double nu) {
     if (all_normal({a, b, c})) {
-        return dist::chi2_cdf(dist::chi2_quantile(a.p, a.df) * dist::chi2_quantile(b.p, b.df) /
-                                  dist::chi2_quantile(c.p, c.df),
-                              nu);
+        return dist::chi2_cdf(value_of(a) * value_of(b) / value_of(c), nu);
     }
     return dist::chi2_cdf_at_log(log_of(a) + log_of(b) - log_of(c), nu);
 }
@@ -73,7 +78,7 @@ double cdf_at_ratio(const Quantile& a, const Quantile& b, const Quantile& c, dou
 // n·a/b, likewise.
 double times_ratio(double n, const Quantile& a, const Quantile& b) {
     if (all_normal({a, b}))
-        return n * dist::chi2_quantile(a.p, a.df) / dist::chi2_quantile(b.p, b.df);
+        return n * value_of(a) / value_of(b);
     return n * std::exp(log_of(a) - log_of(b));
 }
 
@@ -83,7 +88,7 @@ double Design::below_margin(double n) const {
     const double a = 2 * shape;
     const double nu = 2 * n * shape;
     if (lower) {
-        return 1 - cdf_at_ratio({1 - coverage - margin, a}, {1 - alpha, nu}, {1 - coverage, a}, nu);
+        return 1 - cdf_at_ratio({1 - coverage - margin, a}, {alpha, nu, true}, {1 - coverage, a}, nu);
     }
     return cdf_at_ratio({coverage + margin, a}, {alpha, nu}, {coverage, a}, nu);
 }
@@ -91,7 +96,7 @@ double Design::below_margin(double n) const {
 double Design::factor(double n) const {
     const double a = 2 * shape;
     const double nu = 2 * n * shape;
-    if (lower) return times_ratio(n, {1 - coverage, a}, {1 - alpha, nu});
+    if (lower) return times_ratio(n, {1 - coverage, a}, {alpha, nu, true});
     return times_ratio(n, {coverage, a}, {alpha, nu});
 }
 

@@ -7,7 +7,7 @@
 // every quantity is a chi-square quantile or probability on 2R or 2nR
 // degrees of freedom.
 //
-// Accuracy: that of chi2_cdf and chi2_quantile, about 1e-13; where a
+// Accuracy: that of chi2_cdf and the chi-square quantiles, about 1e-13; where a
 // quantile is not a double of full precision (the population's lower
 // quantiles at small shapes, e^-2995 at R = 0.001) the products and ratios
 // are taken on the quantiles' logarithms, to the same accuracy; powers and factors agree with scipy.stats.chi2 to 1e-11 and sizes to
@@ -44,11 +44,12 @@ struct Design {
                                                     std::string_view limit, double alpha);
 
     // The probability that the coverage stays at or below P + δ at n
-    // observations (a = 2R, ν = 2nR): lower 1 − F(q(1 − P − δ; a)·q(1 − α;
+    // observations (a = 2R, ν = 2nR, q̄(α; ν) = q(1 − α; ν) the upper
+    // quantile, taken from α itself): lower 1 − F(q(1 − P − δ; a)·q̄(α;
     // ν)/q(1 − P; a); ν), upper F(q(P + δ; a)·q(α; ν)/q(P; a); ν).
     double below_margin(double n) const;
 
-    // k of the limit k·x̄: n·q(1 − P; 2R)/q(1 − α; 2nR) for a lower limit,
+    // k of the limit k·x̄: n·q(1 − P; 2R)/q̄(α; 2nR) for a lower limit,
     // n·q(P; 2R)/q(α; 2nR) for an upper one.
     double factor(double n) const;
 };
