@@ -212,6 +212,7 @@ std::vector<double> binom_row_from_mode(std::uint64_t n, double p) {
 BinomTable::BinomTable(std::uint64_t max_m, double p) : p_(p) {
     pmf_.reserve(start(max_m + 1));
     cdf_.reserve(start(max_m + 1));
+    upper_.reserve(start(max_m + 1));
     ensure(max_m);
 }
 
@@ -223,6 +224,14 @@ void BinomTable::ensure(std::uint64_t max_m) {
             pmf_.push_back(mass);
             sum += mass;
             cdf_.push_back(std::min(sum, 1.0));
+        }
+        // P(X > x) summed down from the top count, so that a small upper
+        // tail holds its own digits rather than those 1 − cdf leaves.
+        upper_.resize(upper_.size() + row.size());
+        double above = 0.0;
+        for (std::size_t x = row.size(); x-- > 0;) {
+            upper_[start(rows_) + x] = std::min(above, 1.0);
+            above += row[x];
         }
         ++rows_;
     }

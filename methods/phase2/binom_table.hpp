@@ -82,6 +82,13 @@ public:
         if (static_cast<std::uint64_t>(x) >= m) return 1.0;
         return cdf_[start(m) + static_cast<std::uint64_t>(x)];
     }
+    // P(X > x) for X ~ Bin(m, p), the masses above x summed from the top:
+    // 1 below 0, 0 from m on.
+    double upper_at(std::uint64_t m, std::int64_t x) const {
+        if (x < 0) return 1.0;
+        if (static_cast<std::uint64_t>(x) >= m) return 0.0;
+        return upper_[start(m) + static_cast<std::uint64_t>(x)];
+    }
     // P(X = x) for X ~ Bin(m, p), 0 outside 0 … m.
     double pmf_at(std::uint64_t m, std::int64_t x) const {
         if (x < 0 || static_cast<std::uint64_t>(x) > m) return 0.0;
@@ -96,6 +103,7 @@ private:
     std::uint64_t rows_ = 0;
     std::vector<double> pmf_;
     std::vector<double> cdf_;
+    std::vector<double> upper_;
 };
 
 }  // namespace sorvelt::phase2

@@ -16,7 +16,7 @@ std::string clause(const std::string& prefix, const CanonicalSet& values,
     const AssumptionRow* row = reported.row("actual_alpha");
     const std::optional<double> realised = row != nullptr ? row->value : std::nullopt;
     const auto shown = reported.display("actual_alpha");
-    if (realised && shown && *realised > alpha + tie) {
+    if (realised && shown && exceeds(*realised, alpha)) {
         return i18n::render(prefix + ".clause.level-exceeded",
                             "with probability {a}, above the nominal level of {level}",
                             {{"a", Arg::from(*shown)}, {"level", Arg::num(alpha)}});
@@ -36,7 +36,7 @@ std::vector<Warning> warnings(const Method& method, const PowerContext& ctx) {
     const std::vector<DerivedExtra> rows = method.derived_extras(values, ctx.sizes);
     const auto row = std::ranges::find(rows, "actual_alpha", &DerivedExtra::id);
     const double alpha = ctx.analysis.alpha;
-    if (row == rows.end() || !(row->value > alpha + tie)) return {};
+    if (row == rows.end() || !exceeds(row->value, alpha)) return {};
     return {Warning::general(
         "realised_level_above_nominal",
         i18n::render("methods.phase2.warning.level-above-nominal",

@@ -11,8 +11,20 @@
 
 namespace sorvelt::phase2::realised_level {
 
-// A realised level within this of alpha keeps it.
+// A realised level within this share of alpha keeps it. The realised levels
+// are sums of the paths that accept the treatment, which hold their digits
+// relative to a small level, so the allowance for their rounding is relative
+// too: an absolute one would be the whole of a level of 1e-12.
 inline constexpr double tie = 1e-12;
+
+// Whether a realised level keeps alpha, or exceeds it, beyond that
+// allowance; neither for a level that is not a number.
+inline bool keeps(double realised, double alpha) {
+    return realised <= alpha * (1 + tie);
+}
+inline bool exceeds(double realised, double alpha) {
+    return realised > alpha * (1 + tie);
+}
 
 // "with probability at most 0.05 (realised 0.04)", or "with probability
 // 0.053159, above the nominal level of 0.05", from the reported row

@@ -19,8 +19,9 @@
 namespace sorvelt::phase2 {
 
 // A bound is trusted to rule designs out only when it misses 1 − alpha by
-// more than this: far above the rounding of the sums (about 1e-14), far
-// below any realised difference between designs.
+// more than this (an upper-tail bound, alpha by this much of alpha): far
+// above the rounding of the sums (about 1e-14, of the tail itself for an
+// upper tail), far below any realised difference between designs.
 inline constexpr double bound_margin = 1e-9;
 
 // The largest probability under p₀ of a rule on Bin(m) whose probability
@@ -42,6 +43,31 @@ inline double lower_tail_bound(const BinomTable& poor, const BinomTable& good, s
     return std::min(bound, 1.0);
 }
 
+// One less lower_tail_bound, from the upper tail itself: the least
+// probability under p₀ that such a rule lets the treatment pass,
+// P₀(X > k + 1) + (1 − g)·P₀(X = k + 1), at least 0. Compared with alpha it
+// keeps the digits of a small alpha, which 1 − alpha rounds away.
+inline double least_pass_bound(const BinomTable& poor, const BinomTable& good, std::uint64_t m,
+                               double beta) {
+    std::int64_t k = -1;
+    while (k + 1 <= static_cast<std::int64_t>(m) && good.cdf_at(m, k + 1) <= beta)
+        ++k;
+    double bound = poor.upper_at(m, k);
+    const double next = good.pmf_at(m, k + 1);
+    if (next != 0.0) {
+        const double g = std::clamp((beta - good.cdf_at(m, k)) / next, 0.0, 1.0);
+        bound = poor.upper_at(m, k + 1) + (1.0 - g) * poor.pmf_at(m, k + 1);
+    }
+    return std::max(bound, 0.0);
+}
+
+// Whether a least type I error computed from upper tails, which hold their
+// digits relative to themselves, misses alpha by more than the margin taken
+// relative to alpha.
+inline bool misses_alpha(double least_pass, double alpha) {
+    return least_pass > alpha * (1.0 + bound_margin);
+}
+
 // The probability that a rule stopping after n₁ participants at r₁ or fewer
 // responses, and otherwise at r or fewer of all n, rejects the treatment at
 // the table's rate: P(X₁ ≤ r₁) + Σ_{x = r₁+1}^{min(n₁, r)} P(X₁ = x)·P(X₂ ≤ r − x)
@@ -60,8 +86,27 @@ inline double two_look_reject(const BinomTable& table, std::uint64_t n1, std::in
     return std::min(sum, 1.0);
 }
 
+// One less two_look_reject, from the upper tails themselves: the
+// probability that the rule lets the treatment pass, Σ_{x = r₁+1}^{n₁}
+// P(X₁ = x)·P(X₂ > r − x), the counts above r passing whatever follows.
+// The table must hold rows n₁ and n − n₁.
+inline double two_look_pass(const BinomTable& table, std::uint64_t n1, std::int64_t r1,
+                            std::uint64_t n, std::int64_t r) {
+    const std::uint64_t rest = n - n1;
+    const std::int64_t last = std::min(static_cast<std::int64_t>(n1), r);
+    double sum = 0.0;
+    if (r1 + 1 <= last) {
+        const std::span<const double> first = table.pmf(n1);
+        for (std::int64_t x = r1 + 1; x <= last; ++x)
+            sum += first[static_cast<std::size_t>(x)] * table.upper_at(rest, r - x);
+    }
+    return std::min(sum + table.upper_at(n1, std::max(r1, r)), 1.0);
+}
+
 // The same share taken of the step beyond r, given that r is the largest
-// final count in [lo, top] within beta and reject_poor(r) is at_r.
+// final count in [lo, top] within beta and reject_poor(r) is at_r; the
+// probability under p₀ may as well be the one of passing (falling with r),
+// the share the same.
 template <class Good, class Poor>
 double fractional_beyond(std::int64_t r, std::int64_t top, double beta, const Good& reject_good,
                          const Poor& reject_poor, double at_r) {

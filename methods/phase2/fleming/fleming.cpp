@@ -132,7 +132,7 @@ std::expected<Design, ComputeError> Fleming::design(const PowerContext& ctx, dou
     for (std::uint64_t n = weights->size(); n <= enumeration_cap; ++n) {
         const auto at = fleming::evaluate(n, *weights, *r, alpha);
         if (!at) continue;
-        if (at->null.reject <= alpha + realised_level::tie &&
+        if (realised_level::keeps(at->null.reject, alpha) &&
             at->alternative.reject >= goal - realised_level::tie) {
             Design out;
             out.sizes.emplace(std::string(size_axis), static_cast<double>(n));

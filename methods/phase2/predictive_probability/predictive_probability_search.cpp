@@ -12,6 +12,7 @@
 #include "methods/phase2/binom_table.hpp"
 #include "methods/phase2/design_inputs.hpp"
 #include "methods/phase2/predictive_probability/predictive_probability.hpp"
+#include "methods/phase2/realised_level.hpp"
 #include "methods/shared/required_input.hpp"
 
 namespace sorvelt::phase2::predictive_probability {
@@ -197,7 +198,9 @@ std::expected<Searched, ComputeError> search_until(const PpInputs& in,
                                                    std::optional<double> fixed_theta_target,
                                                    double alpha, double goal,
                                                    const CancelHook& cancelled) {
-    const double level = alpha + slack;
+    // The type I error, a sum of the paths that accept, keeps its digits
+    // relative to a small alpha: its allowance is relative (realised_level).
+    const double level = alpha * (1 + realised_level::tie);
     const double target = goal - slack;
     std::uint64_t lo = in.first_look + 1;
     std::uint64_t hi = enumeration_cap;

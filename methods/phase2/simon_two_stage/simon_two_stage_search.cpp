@@ -4,13 +4,15 @@
 //
 // Two bounds skip what cannot meet the type I error, each exact (what it
 // skips could not have become a design; stage_bounds.hpp): no rule at all
-// on n responses rejects under p₀ more than the lower tail of the total
-// count taken in part, B[n], so a maximum size whose B[n] misses 1 − alpha
-// holds no design; and no design with the first look (n₁, r₁) rejects under
-// p₀ more than its final count taken in part, a bound that only falls as r₁
-// grows (a larger r₁ stops a superset of paths), so once it misses, no
-// larger r₁ at that n₁ is examined. The expected sizes behind the stopping
-// rule are still formed for every (n₁, r₁), as before.
+// on n responses lets the treatment pass under p₀ less often than the upper
+// tail of the total count taken in part, so a maximum size whose bound
+// exceeds alpha holds no design; and no design with the first look (n₁, r₁)
+// lets it pass less often than its final count taken in part, a bound that
+// only rises as r₁ grows (a larger r₁ stops a superset of paths), so once it
+// misses, no larger r₁ at that n₁ is examined. The expected sizes behind the
+// stopping rule are still formed for every (n₁, r₁), as before. Every type I
+// error is summed from the upper tails and compared with alpha itself, so a
+// small alpha keeps its digits.
 
 #include <cmath>
 #include <limits>
@@ -69,7 +71,7 @@ std::expected<std::vector<Entry>, ComputeError> candidates_until(
         // Before any design, a size that no rule can make meet alpha needs
         // nothing more: its lower bound serves only once the frontier has
         // an entry, and B[n] does not fall as n grows.
-        if (frontier.empty() && lower_tail_bound(poor, good, n, beta) < 1.0 - alpha - bound_margin)
+        if (frontier.empty() && misses_alpha(least_pass_bound(poor, good, n, beta), alpha))
             continue;
         const std::uint64_t first_n1 = fixed_n1 ? *fixed_n1 : 1;
         const std::uint64_t last_n1 = fixed_n1 ? *fixed_n1 : n - 1;
@@ -91,19 +93,20 @@ std::expected<std::vector<Entry>, ComputeError> candidates_until(
                 const auto reject1 = [&](std::int64_t c) {
                     return reject_probability(good, n1, r1, n, c);
                 };
-                const auto reject0 = [&](std::int64_t c) {
-                    return reject_probability(poor, n1, r1, n, c);
+                const auto pass0 = [&](std::int64_t c) {
+                    return two_look_pass(poor, n1, r1, n, c);
                 };
                 const std::int64_t r =
                     largest_within(r1, top, [&](std::int64_t c) { return reject1(c) <= beta; });
                 top = r;
-                const double met = reject0(r);
-                if (met >= 1.0 - alpha) {
+                const double type_one = pass0(r);
+                if (type_one <= alpha) {
                     found = Entry{{n, n1, r1, r}, expected, pet};
                 } else {
-                    may_meet_alpha =
-                        fractional_beyond(r, static_cast<std::int64_t>(n), beta, reject1, reject0,
-                                          met) >= 1.0 - alpha - bound_margin;
+                    may_meet_alpha = !misses_alpha(
+                        fractional_beyond(r, static_cast<std::int64_t>(n), beta, reject1, pass0,
+                                          type_one),
+                        alpha);
                 }
             }
         }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/phase2/realised_level.hpp"
@@ -19,6 +20,13 @@ using three_stage::total_axis;
 
 // A free search is refused beyond this single-stage size w².
 constexpr double longest_enumeration = 170;
+
+// The smallest level the search accepts: it compares each design's
+// probability of rejecting the treatment under p₀, a sum of path
+// probabilities rounded to about 1e-14 absolute, with 1 − α, so below 1e-8
+// a design could be taken or passed over on more than 1e-6 of the level
+// (engine::level_within_reach).
+constexpr double smallest_level = 1e-8;
 
 struct Entered {
     Rates rates;
@@ -151,6 +159,8 @@ std::expected<Design, ComputeError> ThreeStage::design(const PowerContext& ctx, 
                                          "the target power must lie strictly between 0 and 1")));
     }
     const double alpha = ctx.analysis.alpha;
+    if (auto refused = engine::level_within_reach(alpha, smallest_level))
+        return std::unexpected(std::move(*refused));
     std::optional<std::uint64_t> fixed_n;
     if (const auto it = ctx.sizes.find(total_axis); it != ctx.sizes.end())
         fixed_n = rounded_size(it->second);

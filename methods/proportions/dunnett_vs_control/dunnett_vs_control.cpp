@@ -29,18 +29,18 @@ dist::QuantileMemo<3>& critical_memo() {
 double critical_value(std::size_t k, double rho, double alpha) {
     const dist::QuantileMemo<3>::Key key{static_cast<double>(k), rho, alpha};
     if (const double* c = critical_memo().find(key)) return *c;
-    const std::vector<double> zeros(k, 0.0);
-    // P(max Z_i < m), by the symmetry of the zero-mean law.
-    const auto below = [&](double m) { return dist::equicorrelated_upper_orthant(zeros, -m, rho); };
+    // P(max Z_i > m), compared with α itself rather than its complement
+    // with 1 − α, which would round away the digits of a small α.
+    const auto exceeds = [&](double m) { return dist::equicorrelated_maximum_exceedance(k, m, rho); };
     double lo = 0.0;
     double hi = 12.0;
-    if (below(0.0) >= 1 - alpha) {
+    if (exceeds(0.0) <= alpha) {
         lo = -12.0;
         hi = 0.0;
     }
     for (int i = 0; i < 100; ++i) {
         const double mid = 0.5 * (lo + hi);
-        if (below(mid) < 1 - alpha) {
+        if (exceeds(mid) > alpha) {
             lo = mid;
         } else {
             hi = mid;

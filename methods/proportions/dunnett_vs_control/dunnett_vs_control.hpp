@@ -31,8 +31,10 @@ namespace sorvelt::proportions::dunnett_vs_control {
 inline constexpr std::string_view size_axis = "participants_control";
 
 // The one-sided Dunnett critical value for k comparisons with common
-// correlation rho on the normal scale: c with P(max Z_i ≤ c) = 1 − alpha.
-// Bisected on [0, 12], or on [−12, 0] when the family-wise level is so high
+// correlation rho on the normal scale: c with P(max Z_i ≤ c) = 1 − alpha,
+// solved as P(max Z_i > c) = alpha on that tail itself (a small alpha keeps
+// its digits). Bisected on [0, 12], or on [−12, 0] when the family-wise
+// level is so high
 // (above k/(k + 1) at rho ½) that the root is negative. Each thread
 // remembers the values it found last, the same doubles.
 double critical_value(std::size_t k, double rho, double alpha);

@@ -203,6 +203,26 @@ TEST(ThreeStage, FixedSizesAndTheLongEnumerationGuard) {
     }
 }
 
+TEST(ThreeStage, ALevelBelowTheSumsReachIsRefusedAndOneAtItAnswered) {
+    // The search compares sums of path probabilities, rounded to about 1e-14,
+    // with 1 − α: below 1e-8 that rounding is more than 1e-6 of the level.
+    const Inputs wide = rates_of(0.05, 0.6);
+    EXPECT_EQ(design_of(wide, 0.99e-8, 0.8),
+              "alpha: a significance level of 9.9e-9 is below 1e-8, the smallest at which this "
+              "method's critical value is computed closely enough to give the power to within "
+              "10⁻⁶");
+    const auto d = method.design(wide.context(at_level(1e-8)), 0.8);
+    ASSERT_TRUE(d.has_value()) << d.error().text();
+    Inputs chosen = wide;
+    chosen.sizes = d->sizes;
+    for (const IdValue& v : d->values) chosen.nums[v.id] = v.value;
+    const auto rows = method.derived_extras(chosen.values(), chosen.sizes);
+    const auto level = std::ranges::find(rows, "actual_alpha", &DerivedExtra::id);
+    ASSERT_NE(level, rows.end());
+    EXPECT_LE(level->value, 1e-8);
+    EXPECT_GT(level->value, 0);
+}
+
 TEST(ThreeStage, ACancelInsideOneSizeStopsAtOnce) {
     // No three-stage design exists at 168 for these rates although no bound
     // rules the size out (a single stage at 168 would meet both errors with
