@@ -26,7 +26,9 @@ std::expected<double, ComputeError> per_test_level(std::string_view procedure, d
     if (procedure == "bonferroni" || procedure == "holm" || procedure == "hochberg" ||
         procedure == "hommel")
         return alpha / k;
-    if (procedure == "sidak") return 1 - std::pow(1 - alpha, 1 / k);
+    // 1 − (1 − α)^(1/k) through log1p and expm1: formed as written, 1 − α
+    // would round away the digits of a small α before the root is taken.
+    if (procedure == "sidak") return -std::expm1(std::log1p(-alpha) / k);
     if (procedure == "fixed_sequence") return alpha;
     return std::unexpected(ComputeError::invalid_parameter(
         "procedure", i18n::render("modifier.multiplicity.refusal.procedure",

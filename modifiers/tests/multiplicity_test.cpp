@@ -24,7 +24,8 @@ const std::vector<std::string> procedures = {"bonferroni", "sidak",  "holm",
 TEST(Multiplicity, PerTestLevels) {
     for (const std::string& p : procedures) {
         EXPECT_EQ(*multiplicity::per_test_level(p, 0.05, 1), 0.05) << p;
-        const double at_two = p == "sidak"            ? 0.025320565519103666
+        // Šidák's 1 − 0.95^(1/2) = 0.0253205655191036107… (mpmath, 40 digits).
+        const double at_two = p == "sidak"            ? 0.02532056551910361
                               : p == "fixed_sequence" ? 0.05
                                                       : 0.025;
         EXPECT_NEAR(*multiplicity::per_test_level(p, 0.05, 2), at_two, 1e-17) << p;
@@ -179,7 +180,7 @@ TEST(Multiplicity, APrecisionResultQuotesTheConfidenceOfThePerTestLevel) {
         std::string confidence;
     };
     for (const Case& c :
-         {Case{"bonferroni", 0.025, "97.5"}, Case{"sidak", 0.025320565519103666, "97.467943"}}) {
+         {Case{"bonferroni", 0.025, "97.5"}, Case{"sidak", 0.02532056551910361, "97.467943"}}) {
         RawValues values = RawValues().set("sd", 28).set("half_width_target", 5);
         count(choose(values, "procedure", c.procedure), "tests", 2);
         const auto family = catalogue().compute(
