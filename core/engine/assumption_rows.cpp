@@ -10,6 +10,7 @@
 #include "core/engine/canonical_param.hpp"
 #include "core/engine/in_play.hpp"
 #include "core/engine/unconsumed_goals.hpp"
+#include "core/i18n/arg.hpp"
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/i18n/render.hpp"
@@ -106,7 +107,7 @@ void push_parameter_row(std::vector<AssumptionRow>& rows, const EffectiveSchema&
             }
             if (x == nullptr) return false;
             row.value = *x;
-            row.display = format_num(*x);
+            row.display = i18n::quoted_number(*x);
             row.unit = unit_of(p);
             return true;
         }
@@ -271,7 +272,7 @@ AssumptionRow variant_row(const EffectiveSchema& schema, std::string_view id, do
     return AssumptionRow{std::string(id),
                          q ? q->label : std::string(id),
                          value,
-                         format_num(value),
+                         i18n::quoted_number(value),
                          q ? unit_of(*q) : std::nullopt,
                          role,
                          q ? q->source : ParamSource::kernel()};
@@ -282,7 +283,7 @@ std::string vector_display(const std::vector<double>& elements) {
     std::string out;
     for (std::size_t i = 0; i < elements.size(); ++i) {
         if (i > 0) out += separator;
-        out += format_num(elements[i]);
+        out += i18n::quoted_number(elements[i]);
     }
     return out;
 }

@@ -14,6 +14,7 @@
 #include "core/engine/in_play.hpp"
 #include "core/engine/law_stops.hpp"
 #include "core/engine/preparation.hpp"
+#include "core/engine/quoted_entries.hpp"
 #include "core/engine/result_assembly.hpp"
 #include "core/engine/run_state.hpp"
 #include "core/engine/short_sizes.hpp"
@@ -419,6 +420,7 @@ std::expected<ComputeResult, ComputeError> run_steps(
     auto canonical = canonicalise(schema, kernel, values, false, target);
     if (!canonical) return std::unexpected(std::move(canonical).error());
     canonicalised = true;
+    const i18n::EnteredNumbers entered = quoting_entries(*canonical, values);
     if (auto offered = offered_under(schema, target, canonical->values.choices); !offered)
         return std::unexpected(std::move(offered).error());
 
