@@ -134,6 +134,10 @@ Arg Arg::percent(double share) {
 }
 
 Arg Arg::apart(double value, double other) {
+    constexpr double residue = 0x1p-50;
+    for (const double limit : {0.0, 1.0}) {
+        if (limit != other && std::fabs(value - limit) <= residue) return num(limit);
+    }
     if (!std::isfinite(value) || !std::isfinite(other) || value == other) return num(value);
     const double shown = engine_form_value(value);
     if (shown != other && (shown > other) == (value > other)) return num(value);

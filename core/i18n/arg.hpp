@@ -71,10 +71,13 @@ public:
     // size (a ratio read back from its logarithm): the shortest decimal
     // within that, shown as entered() shows it.
     static Arg carried(double value, double relative);
-    // A computed number that a text compares with `other`: the engine's form,
-    // or as many significant digits as keep it off `other` and on its own
-    // side of it (a power of 0.79999999 short of a target of 0.8 reads
-    // 0.79999999, not 0.8).
+    // A computed probability that a text compares with `other`: the
+    // engine's form, or as many significant digits as keep it off `other`
+    // and on its own side of it (a power of 0.79999999 short of a target of
+    // 0.8 reads 0.79999999, not 0.8). Within the rounding of a probability
+    // worked out beside 1, four units in the last place of 1, of 0 or of 1,
+    // it is that limit: a power of 1.11022e-16 is a residue of the
+    // arithmetic and reads 0.
     static Arg apart(double value, double other);
 
     const Kind& kind() const { return kind_; }

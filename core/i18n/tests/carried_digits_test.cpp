@@ -84,6 +84,10 @@ TEST(CarriedDigits, QuotedNumbersInEitherLanguage) {
         {Arg::apart(0.0500000001, 0.05), "0.0500000001", "0,0500000001"},
         {Arg::apart(0.123456789, 0.8), "0.123457", "0,123457"},
         {Arg::apart(0.8, 0.8), "0.8", "0,8"},
+        // Residues of the arithmetic beside 1 read as the limits they are.
+        {Arg::apart(0x1p-53, 0.8), "0", "0"},
+        {Arg::apart(1 - 0x1p-52, 0.8), "1", "1"},
+        {Arg::apart(1e-10, 0.8), "1e-10", "1e-10"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.arg.render(Lang::En), c.english);
