@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/base/non_finite_count.hpp"
+#include "core/engine/asked_target.hpp"
 #include "core/engine/blamed_input.hpp"
 #include "core/engine/canonicalise.hpp"
 #include "core/engine/effect_scale.hpp"
@@ -488,13 +489,15 @@ std::expected<ComputeResult, ComputeError> run(
     if (non_finite_numbers_written() != written)
         result = shown_finite(std::move(result), schema, values, target);
     // A value missing under a group's canonical name is asked for as the
-    // chosen variant enters it; the method's refusals of a canonical value
-    // name the field it was entered in, while the conversion's own refusals
-    // name what they name; a required value missing under its own id may
-    // have been entered under a misspelt one, whose warning the refusal would
-    // otherwise lose.
+    // chosen variant enters it; a refusal made under another quantity's name
+    // is the target's, or the extreme entry's; the method's refusals of a
+    // canonical value name the field it was entered in, while the
+    // conversion's own refusals name what they name; a required value
+    // missing under its own id may have been entered under a misspelt one,
+    // whose warning the refusal would otherwise lose.
     if (!result) {
         ComputeError error = missing_as_entered(std::move(result).error(), schema, values);
+        error = for_target_asked(std::move(error), schema, values, target);
         if (canonicalised) error = blamed_as_entered(std::move(error), schema, values);
         return std::unexpected(with_misspelt_entry(std::move(error), schema, values));
     }
