@@ -8,6 +8,7 @@
 #include "core/engine/asked_target.hpp"
 #include "core/engine/blamed_input.hpp"
 #include "core/engine/canonicalise.hpp"
+#include "core/engine/conversion_refusals.hpp"
 #include "core/engine/effect_scale.hpp"
 #include "core/engine/effect_search.hpp"
 #include "core/engine/finite_shown.hpp"
@@ -421,6 +422,10 @@ std::expected<ComputeResult, ComputeError> run_steps(
     auto canonical = canonicalise(schema, kernel, values, false, target);
     if (!canonical) return std::unexpected(std::move(canonical).error());
     canonicalised = true;
+    const std::optional<std::string_view> solved_group =
+        target == InferenceTarget::detectable_effect ? effect_group_of(schema) : std::nullopt;
+    if (auto lost = lost_in_conversion(schema, kernel, *canonical, solved_group))
+        return std::unexpected(std::move(*lost));
     const i18n::EnteredNumbers entered = quoting_entries(*canonical, values);
     if (auto offered = offered_under(schema, target, canonical->values.choices); !offered)
         return std::unexpected(std::move(offered).error());
