@@ -24,6 +24,7 @@
 #include "core/engine/size_objective.hpp"
 #include "core/engine/size_search.hpp"
 #include "core/engine/solve_axis.hpp"
+#include "core/engine/starved_power.hpp"
 #include "core/engine/unknown_inputs.hpp"
 #include "core/engine/unmet_targets.hpp"
 #include "core/engine/variant_phases.hpp"
@@ -249,6 +250,25 @@ Step solve_design(RunState& s) {
     return {};
 }
 
+// A failed search along the axis whose power stays at the level because of
+// an entry other than the effect names that entry (starved_power.hpp); the
+// simulated and the exact searches keep their own refusals.
+ComputeError starved_or(RunState& s, const SizeAxis& axis, double goal, ComputeError failure) {
+    const SizeSearch kind = s.running->size_search(s.canonical.values.choices);
+    if (!std::holds_alternative<ComputeError::NoSolution>(failure.kind) ||
+        kind != SizeSearch::continuous || axis.kind == SizeKind::duration)
+        return failure;
+    const auto limit = s.running->size_limit(s.context(s.sizes), axis.id);
+    const double top = size_cap(limit ? std::optional(limit->value) : std::nullopt);
+    IdMap<double> at_top = s.sizes;
+    at_top.insert_or_assign(axis.id, top);
+    const Evaluation at = s.evaluation();
+    const auto starved =
+        starved_power({at, s.schema, *s.running, s.entered, s.target, at_top, top,
+                       top < size_ceiling, axis.label, goal, target_name(s.target)});
+    return starved ? *starved : failure;
+}
+
 // Sample size (by the continuous, exhaustive or Monte Carlo search) and
 // duration.
 Step solve_along_axis(RunState& s) {
@@ -291,7 +311,7 @@ Step solve_along_axis(RunState& s) {
     const auto found =
         solve_size_with_power(s.evaluation(), *goal, s.sizes, solved, target_name(s.target),
                               shown_margin_label(s.schema, s.canonical));
-    if (!found) return std::unexpected(found.error());
+    if (!found) return std::unexpected(starved_or(s, solved, *goal, found.error()));
     record_solved(s, solved, recorded_size(solved, found->size), found->size.exact);
     if (found->power) s.searched_power = SearchedPower{s.sizes, *found->power};
     return {};
@@ -436,6 +456,7 @@ std::expected<ComputeResult, ComputeError> run_steps(
                .seed = seed,
                .requested_simulation = simulation,
                .hooks = hooks,
+               .entered = values,
                .canonical = std::move(*canonical)};
     s.simulation.spec = spec;
     s.simulation.seed = seed.value_or(default_seed);
