@@ -11,7 +11,6 @@
 #include "core/engine/in_play.hpp"
 #include "core/engine/unconsumed_goals.hpp"
 #include "core/i18n/arg.hpp"
-#include "core/i18n/format_num.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/i18n/render.hpp"
 
@@ -233,6 +232,8 @@ std::expected<void, ComputeError> push_variants(std::vector<AssumptionRow>& rows
 
 // Per-test levels far below 0.0001 keep three significant digits, where the
 // engine's six decimals would keep one or two: 0.0000123, not 0.000012.
+// Any other quantity as numbers are quoted: one that reads back as an entry
+// (an upper ratio limit that is the limit entered) as that entry.
 std::string derived_display(std::string_view id, double x) {
     if (id.ends_with("_level_per_test") && std::isfinite(x) && x != 0 && std::abs(x) < 0.0001) {
         const int decimals = 2 - saturate_cast<int>(std::floor(std::log10(std::abs(x))));
@@ -241,7 +242,7 @@ std::string derived_display(std::string_view id, double x) {
                                        decimals);
         return std::string(text, end.ptr);
     }
-    return format_num(x);
+    return i18n::quoted_number(x);
 }
 
 // Pass 3.

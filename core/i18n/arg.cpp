@@ -89,11 +89,11 @@ std::string entered_text(double x, double relative) {
     return real_text(y);
 }
 
-// A number in the engine's form, or as entered while it is one of the
-// numbers the user entered (entered_numbers.hpp).
+// A number in the engine's form, or as the entry it is or reads back as
+// while the user's numbers are in scope (entered_numbers.hpp).
 std::string num_text(double x) {
-    const std::optional<double> rounding = entered_rounding(x);
-    return rounding ? entered_text(x, *rounding) : engine::format_num_en(x);
+    const std::optional<EnteredNumber> entry = entered_number(x);
+    return entry ? entered_text(entry->value, entry->rounding) : engine::format_num_en(x);
 }
 
 std::string english_text(const Arg::Kind& kind) {
@@ -154,7 +154,7 @@ void Arg::append_english(std::string& out) const {
         char digits[24];
         out.append(digits, std::to_chars(digits, digits + sizeof digits, i->value).ptr);
     } else if (const Num* n = std::get_if<Num>(&kind_);
-               n != nullptr && !entered_rounding(n->value)) {
+               n != nullptr && !entered_number(n->value)) {
         engine::append_format_num_en(out, n->value);
     } else {
         out += english_text(kind_);

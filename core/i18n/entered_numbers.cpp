@@ -41,10 +41,23 @@ EnteredNumbers::Lent::~Lent() {
     innermost = previous_;
 }
 
-std::optional<double> entered_rounding(double x) {
-    if (innermost == nullptr) return std::nullopt;
-    if (std::ranges::binary_search(innermost->as_typed_, x)) return 0.0;
-    if (std::ranges::binary_search(innermost->converted_, x)) return conversion_rounding;
+std::optional<EnteredNumber> entered_number(double x) {
+    if (innermost == nullptr || !std::isfinite(x)) return std::nullopt;
+    const double reach = read_back * std::fabs(x);
+    const auto nearest = [x, reach](const std::vector<double>& numbers) -> std::optional<double> {
+        const auto from = std::ranges::lower_bound(numbers, x - reach);
+        if (from == numbers.end() || !(*from <= x + reach)) return std::nullopt;
+        // The closest within reach: x itself when it is there.
+        double best = *from;
+        for (auto it = from; it != numbers.end() && *it <= x + reach; ++it)
+            if (std::fabs(*it - x) < std::fabs(best - x)) best = *it;
+        return best;
+    };
+    const auto typed = nearest(innermost->as_typed_);
+    const auto converted = nearest(innermost->converted_);
+    if (typed && (!converted || std::fabs(*typed - x) <= std::fabs(*converted - x)))
+        return EnteredNumber{*typed, 0.0};
+    if (converted) return EnteredNumber{*converted, conversion_rounding};
     return std::nullopt;
 }
 

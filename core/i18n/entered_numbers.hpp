@@ -6,7 +6,8 @@
 // one they did not (a target power of 0.999999999 into 1, a correlation of
 // −0.999999999 into −1, 1.7976931348623157e308 into 1.79769e308). While a
 // scope is open on a thread, a number argument in the engine's form
-// (Arg::num) that is one of its numbers is quoted as entered: a number
+// (Arg::num) that is one of its numbers, or reads back as one, is quoted as
+// that entry: a number
 // typed in canonical units in its own shortest digits, one converted from
 // another unit as the shortest decimal the conversion's rounding cannot tell
 // from it (95 % held as 0.9500000000000001 reads 0.95); every other number
@@ -18,6 +19,14 @@
 #include <vector>
 
 namespace sorvelt::i18n {
+
+// One of the numbers of a scope, and the relative rounding its digits are
+// read within: 0 for a number typed as it is held, a unit conversion's
+// (conversion_rounding) for one converted.
+struct EnteredNumber {
+    double value;
+    double rounding;
+};
 
 class [[nodiscard]] EnteredNumbers {
 public:
@@ -50,14 +59,18 @@ private:
     std::vector<double> converted_;
     const EnteredNumbers* previous_;
 
-    friend std::optional<double> entered_rounding(double x);
+    friend std::optional<EnteredNumber> entered_number(double x);
 };
 
-// When x is one of the numbers of the innermost scope open on the calling
-// thread (bit for bit but for the sign of a zero), the relative rounding its
-// digits are read within: 0 for a number typed as it is held, a unit
-// conversion's (conversion_rounding) for one converted. Nothing without a
+// The number of the innermost scope open on the calling thread that x is,
+// or reads back as: x itself (but for the sign of a zero), or within
+// read_back of it, the rounding a conversion to another form and back
+// leaves (a coefficient of variation of 0.3000000099 read back from its
+// log-scale SD, a rate ratio from the two rates it gave). Nothing without a
 // scope or for another number.
-std::optional<double> entered_rounding(double x);
+std::optional<EnteredNumber> entered_number(double x);
+
+// The relative distance within which a number reads back as an entry.
+inline constexpr double read_back = 1e-12;
 
 }  // namespace sorvelt::i18n

@@ -96,8 +96,8 @@ TEST(CarriedDigits, QuotedNumbersInEitherLanguage) {
 }
 
 // While the numbers a user entered are in scope, a number argument that is
-// one of them is quoted as entered; any other, and every number once the
-// scope has ended, keeps the engine's form.
+// one of them, or reads back as one, is quoted as entered; any other, and
+// every number once the scope has ended, keeps the engine's form.
 TEST(CarriedDigits, EnteredNumbersInScopeAreQuotedAsEntered) {
     struct Case {
         double x;
@@ -132,8 +132,15 @@ TEST(CarriedDigits, EnteredNumbersInScopeAreQuotedAsEntered) {
             Arg::num(c.x).append_english(appended);
             EXPECT_EQ(appended, "at " + c.in_scope_en);
         }
-        // A computed number near an entered one keeps the engine's form, and
-        // so does one computed from it: 1 − 0.999999999 is 1e-9.
+        // One read back within 1e-12 of an entry is quoted as that entry (a
+        // CV worked back from its log-scale SD); a computed number farther
+        // off keeps the engine's form, and so does one computed from an
+        // entry: 1 − 0.999999999 is 1e-9.
+        EXPECT_EQ(Arg::num(std::sqrt(std::exp(std::log1p(0.999999999 * 0.999999999)) - 1))
+                      .render(Lang::En),
+                  "0.999999999");
+        EXPECT_EQ(Arg::num(0.999999999 * (1 + 5e-13)).render(Lang::Fr), "0,999999999");
+        EXPECT_EQ(Arg::num(0.999999999 * (1 + 5e-12)).render(Lang::En), "1");
         EXPECT_EQ(Arg::num(0.9999999991).render(Lang::En), "1");
         EXPECT_EQ(Arg::num(1 - 0.999999999).render(Lang::En), "1e-9");
         {
