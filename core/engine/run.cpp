@@ -252,7 +252,8 @@ Step solve_design(RunState& s) {
 
 // A failed search along the axis whose power stays at the level because of
 // an entry other than the effect names that entry (starved_power.hpp); the
-// simulated and the exact searches keep their own refusals.
+// simulated and the exact searches, and a search for a length, keep their
+// own refusals.
 ComputeError starved_or(RunState& s, const SizeAxis& axis, double goal, ComputeError failure) {
     const SizeSearch kind = s.running->size_search(s.canonical.values.choices);
     if (!std::holds_alternative<ComputeError::NoSolution>(failure.kind) ||

@@ -57,7 +57,7 @@ std::optional<ComputeError> starved_power(const StarvedSearch& s) {
         const Evaluation at{s.at.kernel,       nums,          s.at.choices,    vectors,
                             s.at.effect_scale, s.at.analysis, s.at.simulation, s.at.cancel};
         const auto power = power_at(at, s.sizes_at_top);
-        if (!power || !(*power > level + 1e-3 * alpha)) continue;
+        if (!power || !(*power >= s.goal)) continue;
         return ComputeError::no_solution(
             std::string(s.failure_name),
             i18n::render("core.solve.unreached.starved",

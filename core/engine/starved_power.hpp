@@ -5,8 +5,8 @@
 // effect too close to that value; often it is not the effect but another
 // input that leaves the design no information (a control hazard of 5e-15
 // per period leaves almost no events, whatever the hazard ratio). The input
-// the user entered that, at its schema's default, would let the power rise
-// at that size is the cause, and the refusal names it.
+// the user entered that, at its schema's default, would let the power reach
+// the target at that size is the cause, and the refusal names it.
 //
 // Looked at for the inputs outside the groups, numbers and lists, neither a
 // size nor the effect nor a goal nor the level, in schema order; each costs
