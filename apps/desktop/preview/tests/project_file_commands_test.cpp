@@ -245,6 +245,20 @@ TEST(PreviewProjectFiles, AHostileBundleIsRefusedWithTheEntryItNames) {
          "fr",
          "le fichier de projet est mal formé\u202F: l’entrée `notes.txt` ne fait pas partie du "
          "projet que décrit son manifeste"},
+        {"an entry whose name is not UTF-8, in French",
+         with_entry_renamed(zip_bytes({{"manifest.json", listing_s1},
+                                       {"scenarios/s1.json", scenario("s1")},
+                                       {"hidden_.bin", std::string(4096, '\0')}}),
+                            "hidden_.bin", "hidden\xff.bin"),
+         "fr",
+         "le fichier de projet est mal formé\u202F: le nom de l’entrée `hidden\\\\xff.bin` est illisible\u202F: "
+         "ce n’est pas un texte UTF-8"},
+        {"the only entry of a listed scenario under a name with a C1 control",
+         with_entry_renamed(zip_bytes({{"manifest.json", listing_s1}, {"scenarios/s1__.json", scenario("s1")}}),
+                            "scenarios/s1__.json", "scenarios/s1\u009b.json"),
+         "en",
+         "project file is malformed: the name of entry `scenarios/s1\\\\u009b.json` holds a backslash or a "
+         "control character"},
         {"a symbolic link in a scenario's place",
          project::testing::with_unix_mode(
              zip_bytes({{"manifest.json", listing_s1}, {"scenarios/s1.json", "/etc/passwd"}}),
