@@ -10,7 +10,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <fstream>
 
 #include "apps/desktop/preview/tests/preview_fixture.hpp"
@@ -95,7 +94,6 @@ TEST(PreviewProjectFiles, SaveAsNamesTheProjectAfterTheFileAndEndsTheUnsavedWork
     const fs::path left =
         root / "plans" / ("Copy of plan.sorvelt." + ended_process() + ".0123456789abcdef.tmp");
     std::ofstream(left) << "part of a killed save";
-    fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::minutes(5));
     const std::string kept =
         R"({"payload":)" + payload_json() + R"(,"path":"plans/Copy of plan.sorvelt"})";
     EXPECT_EQ(post(server, "save_project_to", kept), (Exchange{200, json_text(copy)}));
