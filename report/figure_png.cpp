@@ -13,7 +13,7 @@
 
 #include "core/i18n/render.hpp"
 #include "report/private_folder.hpp"
-#include "report/typesetter_process.hpp"
+#include "report/typesetter_files.hpp"
 
 namespace sorvelt::report::figure {
 namespace {

@@ -89,11 +89,6 @@ std::string stopped() {
 
 }  // namespace
 
-std::string typesetter_folder() {
-    if (const char* dir = std::getenv("SORVELT_TYPST_DIR"); dir != nullptr && *dir != '\0') return dir;
-    return SORVELT_TYPST_SOURCE_DIR;
-}
-
 TypesetterProcess::~TypesetterProcess() {
     stop();
 }

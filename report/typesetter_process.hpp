@@ -84,11 +84,4 @@ struct SharedTypesetter {
 };
 SharedTypesetter& typesetter();
 
-// The folder of the typesetter's npm packages and fonts: SORVELT_TYPST_DIR
-// when set, else report/typst in the source tree the program was built from.
-std::string typesetter_folder();
-
-// The text of report/typst/worker.js, embedded at build time.
-std::string_view worker_script();
-
 }  // namespace sorvelt::report::world

@@ -19,7 +19,7 @@
 #include "core/i18n/render.hpp"
 #include "report/no_network.hpp"
 #include "report/private_folder.hpp"
-#include "report/typesetter_process.hpp"
+#include "report/typesetter_files.hpp"
 
 extern char** environ;
 
