@@ -159,9 +159,11 @@ void sync_folder(const fs::path& folder) {
 // removed makes a write that created it a moment ago, and waits for its
 // lock, find it gone and make another. -1 for any other file.
 int open_abandoned(const fs::path& path) {
+    struct stat st {};
+    // A device or a pipe planted under such a name is not even opened.
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return -1;
-    struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
         ::flock(fd, LOCK_EX | LOCK_NB) == 0 && same_file(fd, path)) {
         return fd;
