@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Bounds, EffectiveSchema, ParamSpec, Progress, RawValues } from '../../records/records';
+import type { Bounds, EffectiveSchema, InferenceTarget, ParamSpec, Progress, RawValues } from '../../records/records';
 import { field_label, field_name, form_layout, modifier_params, required_now } from './form_layout';
 import { base_step, scrubbed_value } from './scrub';
 import { chart_x, chart_y, done_percent, explanation, headline, placed_labels, search_trace, size_tick_step } from './search_progress';
@@ -206,9 +206,36 @@ describe('the form of a method', () => {
     });
     const entered = { ...values, values: { effect_prior: { kind: 'choice' as const, value: family } } };
     const suffixes = ['location', 'scale', 'min', 'max', 'shape', 'points', 'values', 'probabilities'];
-    expect(suffixes.filter((suffix) => required_now(field(suffix), entered))).toEqual(needed);
+    expect(suffixes.filter((suffix) => required_now(field(suffix), schema, entered, 'sample_size'))).toEqual(needed);
     // No family chosen: the default, no prior.
-    expect(suffixes.filter((suffix) => required_now(field(suffix), values))).toEqual([]);
+    expect(suffixes.filter((suffix) => required_now(field(suffix), schema, values, 'sample_size'))).toEqual([]);
+  });
+
+  // A precision group spells the half-width: its entries, and a half-width
+  // the engine adds (declared optional), are needed by the precision target
+  // alone; the method's other fields keep their own flag.
+  it.each<[string, boolean | undefined, string, boolean]>([
+    ['half_width_target', false, 'precision', true],
+    ['half_width_target', false, 'sample_size', false],
+    ['interval_width', true, 'precision', true],
+    ['interval_width', true, 'power', false],
+    ['cc', true, 'power', true],
+    ['cc', false, 'precision', false],
+  ])('calls %s (required %s) required under the %s target: %s', (id, required, target, expected) => {
+    const precision = {
+      id: 'precision',
+      label: 'Interval precision',
+      default_variant: 'width',
+      canonical_variant: 'half_width',
+      is_outcome_scale: false,
+      variants: [
+        { id: 'half_width', label: 'Half-width', help: '', params: ['half_width_target'], margin_label: null },
+        { id: 'width', label: 'Full width', help: '', params: ['interval_width'], margin_label: null },
+      ],
+    };
+    const with_precision = { ...schema, groups: [effect, precision] };
+    const param = { ...p(id, 'kernel', { group: id === 'cc' ? undefined : 'precision' }), required };
+    expect(required_now(param, with_precision, values, target as InferenceTarget)).toBe(expected);
   });
 
   it('labels a margin with the outcome scale’s chosen variant and splits long notes off', () => {

@@ -181,6 +181,7 @@ describe('the options of a method', () => {
     const ctx: FormContext = {
       schema,
       values: { values: {}, units: {}, variants: {} },
+      target: 'sample_size',
       expert: false,
       help_always: false,
       derived: [],
@@ -190,7 +191,7 @@ describe('the options of a method', () => {
       onUnit: vi.fn(),
     };
     act(() =>
-      render(<MethodForm ctx={ctx} target="sample_size" modifiers={modifiers} onVariant={vi.fn()} onModifier={onModifier} />, root),
+      render(<MethodForm ctx={ctx} modifiers={modifiers} onVariant={vi.fn()} onModifier={onModifier} />, root),
     );
     return onModifier;
   }

@@ -5,7 +5,7 @@
 // engine derives for it.
 
 import { useRef, useState } from 'preact/hooks';
-import type { AssumptionRow, EffectiveSchema, ParamSpec, ParamValue, RawValues } from '../../records/records';
+import type { AssumptionRow, EffectiveSchema, InferenceTarget, ParamSpec, ParamValue, RawValues } from '../../records/records';
 import { sentence_form } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import { localise_number } from '../../i18n/numbers';
@@ -19,6 +19,7 @@ import { VectorField } from './vector_field';
 export interface FormContext {
   schema: EffectiveSchema;
   values: RawValues;
+  target: InferenceTarget;
   expert: boolean;
   help_always: boolean;
   derived: readonly AssumptionRow[];
@@ -134,7 +135,7 @@ export function FormField({ param, ctx }: { param: ParamSpec; ctx: FormContext }
             {axis === 'rows' ? render_message('sensitivity.rows', 'Rows') : render_message('sensitivity.columns', 'Columns')}
           </span>
         ) : (
-          !required_now(param, ctx.values) && (
+          !required_now(param, ctx.schema, ctx.values, ctx.target) && (
             <span class="ml-auto text-[11px] text-muted">{render_message('form.optional', 'optional')}</span>
           )
         )}

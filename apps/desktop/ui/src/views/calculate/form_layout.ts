@@ -16,6 +16,7 @@ import { split_note } from '../../display/titles';
 import { in_play } from '../../state/calculation_form';
 import { effect_group } from '../../state/grid_axes';
 import { chosen_variant, input_label, margin_label } from '../../state/history';
+import { precision_goal } from '../../state/targets';
 
 export interface GroupSection {
   group: ParameterisationGroup;
@@ -139,10 +140,12 @@ function prior_field_required(param: ParamSpec, values: RawValues): boolean {
   return family?.kind === 'choice' && (PRIOR_FIELDS[family.value as string] ?? []).includes(param.id.slice(at + 1));
 }
 
-// Whether the field must be filled as the form stands: a required one; the
-// frame's margin under every frame but plain equality, which refuses a
-// margin frame without it; the fields an assurance prior's family reads.
-export function required_now(param: ParamSpec, values: RawValues): boolean {
+// Whether the field must be filled as the form stands: the interval's
+// precision exactly when it is the target; a required one; the frame's
+// margin under every frame but plain equality, which refuses a margin frame
+// without it; the fields an assurance prior's family reads.
+export function required_now(param: ParamSpec, schema: EffectiveSchema, values: RawValues, target: InferenceTarget): boolean {
+  if (precision_goal(schema, param.id)) return target === 'precision';
   if (param.required !== false) return true;
   if (param.source?.source !== 'modifier') return false;
   if (param.source.modifier_id === 'assurance') return prior_field_required(param, values);

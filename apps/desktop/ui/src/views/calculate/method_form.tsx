@@ -6,7 +6,7 @@
 
 import type { ComponentChildren } from 'preact';
 import { useState } from 'preact/hooks';
-import type { AdmittedModifier, InferenceTarget, ParamSpec } from '../../records/records';
+import type { AdmittedModifier, ParamSpec } from '../../records/records';
 import { split_note } from '../../display/titles';
 import { render_message } from '../../i18n/messages';
 import { type FormContext, FormField } from './form_field';
@@ -161,14 +161,13 @@ function Options({
 
 export interface MethodFormProps {
   ctx: FormContext;
-  target: InferenceTarget;
   modifiers: readonly string[];
   onVariant(group: string, variant: string): void;
   onModifier(id: string, on: boolean): void;
 }
 
-export function MethodForm({ ctx, target, modifiers, onVariant, onModifier }: MethodFormProps) {
-  const layout = form_layout(ctx.schema, ctx.values, target, ctx.expert, ctx.derived);
+export function MethodForm({ ctx, modifiers, onVariant, onModifier }: MethodFormProps) {
+  const layout = form_layout(ctx.schema, ctx.values, ctx.target, ctx.expert, ctx.derived);
   const admitted = ctx.schema.admitted_modifiers ?? [];
   // A method that works in time takes every time in one unit of the user's
   // choosing, which nothing converts: the form says so once, above them.
