@@ -642,13 +642,14 @@ export class CalculationFlow {
   private schedule_derived(): void {
     const { form, confirmed_language } = this.state;
     const key =
-      form.method_id === null ? '' : JSON.stringify([form.method_id, form.modifier_ids, form.values, confirmed_language]);
+      form.method_id === null ? '' : JSON.stringify([form.method_id, form.modifier_ids, request_of(form).values, confirmed_language]);
     this.derived_wait.watch(key, DERIVED_DELAY_MS, (alive) => {
       const now = this.state.form;
       if (!alive() || now.method_id === null) return;
       const generation = ++this.derived_generation;
+      // The values the request would send: the chosen spellings' only.
       this.api
-        .derivedValues(now.method_id, now.modifier_ids, now.values)
+        .derivedValues(now.method_id, now.modifier_ids, request_of(now).values)
         .then((rows) => {
           if (generation === this.derived_generation) this.update_run({ derived: rows });
         })

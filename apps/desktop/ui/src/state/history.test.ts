@@ -49,6 +49,32 @@ describe('the change between two requests', () => {
     expect(describe_change(schema, base, after)).toEqual(change);
   });
 
+  it('names a switch of spelling once, though the values of the spelling left go with it', () => {
+    const spelled: EffectiveSchema = {
+      ...schema,
+      params: [...schema.params, { id: 'hazard_ratio', label: 'Hazard ratio', help: '', type: 'real' }, { id: 'median_control', label: 'Control median', help: '', type: 'real' }],
+      groups: [
+        {
+          id: 'effect',
+          label: 'Effect size',
+          default_variant: 'ratio',
+          variants: [
+            { id: 'ratio', label: 'Hazard ratio', help: '', params: ['hazard_ratio'] },
+            { id: 'medians', label: 'Two medians', help: '', params: ['median_control'] },
+          ],
+        },
+      ],
+    };
+    const before = request({ hazard_ratio: real(0.7), sd: real(1) });
+    const after = request({ median_control: real(12), sd: real(1) });
+    after.values.variants = { effect: 'medians' };
+    expect(describe_change(spelled, before, after)?.text).toBe('Effect size expressed as two medians');
+    // A value of the design that moves with it is a change of its own.
+    const moved = request({ median_control: real(12), sd: real(2) });
+    moved.values.variants = { effect: 'medians' };
+    expect(describe_change(spelled, before, moved)?.text).toBe('2 inputs changed');
+  });
+
   it('counts one modifier switched on and another off as two changes', () => {
     const before = { ...base, modifiers: [{ id: 'dropout' }] };
     expect(describe_change(schema, before, { ...base, modifiers: [{ id: 'allocation' }] })?.text).toBe('2 inputs changed');

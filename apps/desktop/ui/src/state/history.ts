@@ -9,14 +9,13 @@ import type {
   EffectiveSchema,
   ParamSpec,
   ParamValue,
-  ParameterisationGroup,
-  ParameterisationVariant,
   RawValues,
 } from '../records/records';
 import { split_note } from '../display/titles';
 import { sentence_lower } from '../display/value_text';
 import { render_message } from '../i18n/messages';
 import { list_separator, localise_number } from '../i18n/numbers';
+import { chosen_variant } from './calculation_form';
 import { movement } from './headline';
 import { target_label } from './targets';
 
@@ -67,12 +66,6 @@ export function restarted_history(text: string, computation: Computation | null,
   return { entries: [entry], previous: computation, merge: null, next_id: 2 };
 }
 
-export function chosen_variant(group: ParameterisationGroup, values: RawValues): ParameterisationVariant | null {
-  const variants = group.variants ?? [];
-  const id = values.variants[group.id] ?? group.default_variant;
-  return variants.find((v) => v.id === id) ?? variants[0] ?? null;
-}
-
 // The name a margin on the outcome scale takes from the scale's chosen
 // variant ("Equivalence limit, as a ratio" where the schema says "Margin");
 // null for any other parameter.
@@ -110,6 +103,18 @@ function differing_keys<T>(before: Record<string, T>, after: Record<string, T>):
   return keys.filter((k) => JSON.stringify(before[k]) !== JSON.stringify(after[k]));
 }
 
+// The entries of the variants left and chosen in the switched groups: a
+// request holds only the chosen spelling's values, so those of the one
+// left go and those of the one chosen come with the switch itself.
+function switched_spellings(schema: EffectiveSchema, before: ComputeRequest, after: ComputeRequest, groups: string[]): Set<string> {
+  const ids = new Set<string>();
+  for (const group of schema.groups ?? []) {
+    if (!groups.includes(group.id)) continue;
+    for (const request of [before, after]) for (const id of chosen_variant(group, request.values)?.params ?? []) ids.add(id);
+  }
+  return ids;
+}
+
 // What changed from one request to the next of the same method, in words,
 // with the key that tells whether two changes are of the same input; none
 // when nothing did.
@@ -137,8 +142,11 @@ export function describe_change(schema: EffectiveSchema, before: ComputeRequest,
         : render_message('history.option.off', '{option} off', { option });
     return { text, key: text };
   }
-  const values = differing_keys(before.values.values, after.values.values);
   const variants = differing_keys(before.values.variants, after.values.variants);
+  const spelled = switched_spellings(schema, before, after, variants);
+  const values = differing_keys(before.values.values, after.values.values).filter(
+    (id) => !(spelled.has(id) && (!(id in before.values.values) || !(id in after.values.values))),
+  );
   const units = differing_keys(before.values.units, after.values.units);
   const count = values.length + variants.length + units.length + switched_on.length + switched_off.length;
   let text: string;

@@ -13,9 +13,9 @@ import type {
   RawValues,
 } from '../../records/records';
 import { split_note } from '../../display/titles';
-import { in_play } from '../../state/calculation_form';
+import { chosen_variant, in_play } from '../../state/calculation_form';
 import { effect_group } from '../../state/grid_axes';
-import { chosen_variant, input_label, margin_label } from '../../state/history';
+import { input_label, margin_label } from '../../state/history';
 import { precision_goal } from '../../state/targets';
 
 export interface GroupSection {
