@@ -229,14 +229,31 @@ TEST(WuOneSample, Conversions) {
         const double m0 = std::sqrt(ln2 / scale);
         EXPECT_NEAR(*e.canonical(weibull, "effect", "median_treatment"), 2 * std::log(2 / m0), 1e-15)
             << baseline;
-        // The treatment proportion only against the control's proportion.
+        // The treatment proportion at t₀ against the control's there: as
+        // entered, or read off the control's Weibull, S₀(t₀) = e^(−λ₀ t₀^κ).
         const auto reduction = e.canonical(weibull, "effect", "survival_treatment");
         if (std::string_view(baseline) == "survival") {
             EXPECT_EQ(reduction, -std::log(std::log(0.75) / std::log(0.6)));
         } else {
-            EXPECT_EQ(reduction, std::nullopt) << baseline;
+            EXPECT_NEAR(*reduction, -std::log(std::log(0.75) / (-scale * 4)), 1e-15) << baseline;
         }
     }
+    // A treatment proportion written from the canonical values reads back as
+    // the same reduction, whichever way the control is given.
+    for (const char* baseline : {"hazard", "median"}) {
+        Entered round({{"weibull_shape", 2}, {"hazard_control", 0.4}, {"median_control", 1.5},
+                       {"survival_time", 2}, {"log_hazard_reduction", 0.3}});
+        round.variants["baseline"] = baseline;
+        round.nums["hazard_control"] = *round.canonical(weibull, "baseline", baseline);
+        const auto written = weibull.from_canonical("effect", "survival_treatment", round.values());
+        ASSERT_TRUE(written.has_value()) << baseline;
+        round.nums["survival_treatment"] = written->front().value;
+        EXPECT_NEAR(*round.canonical(weibull, "effect", "survival_treatment"), 0.3, 1e-14) << baseline;
+    }
+    Entered timeless = e;
+    timeless.variants["baseline"] = "median";
+    timeless.nums.erase("survival_time");
+    EXPECT_EQ(timeless.canonical(weibull, "effect", "survival_treatment"), std::nullopt);
     EXPECT_EQ(Entered({{"hazard_ratio", 0}}).canonical(weibull, "effect", "hazard_ratio"), std::nullopt);
     EXPECT_EQ(Entered({{"median_control", 1.5}}).canonical(weibull, "baseline", "median"), std::nullopt)
         << "no shape";
