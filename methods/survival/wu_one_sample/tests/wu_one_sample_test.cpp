@@ -11,6 +11,7 @@
 
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
+#include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/entered_values.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 #include "methods/shared/tests/refusal_text.hpp"
@@ -279,6 +280,41 @@ TEST(WuOneSample, Conversions) {
     Entered no_time = c;
     no_time.nums.erase("survival_time");
     EXPECT_EQ(weibull.from_canonical("baseline", "survival", no_time.values()), std::nullopt);
+}
+
+// A treatment proportion at t₀ beside a control given by its median reads
+// the control's survival at that t₀ off its Weibull: the same power as with
+// the control entered as its proportion surviving there. t₀ is then a field
+// of the effect, and no derived row of the control.
+TEST(WuOneSample, ATreatmentProportionAtT0BesideAControlMedian) {
+    const double shape = 1.5;
+    const double median = 2;
+    const double t0 = 3;
+    const double s0 = std::exp(-ln2 / std::pow(median, shape) * std::pow(t0, shape));
+    const auto request = [&](std::string_view baseline) {
+        ComputeRequest r;
+        r.method_id = "survival-one-sample-cure";
+        r.target = InferenceTarget::power;
+        r.values.set("weibull_shape", shape)
+            .set("median_control", median)
+            .set("survival_control", s0)
+            .set("survival_time", t0)
+            .set("survival_treatment", 0.35)
+            .set("participants", 80)
+            .set("follow_up_duration", 2);
+        r.values.select_variant("baseline", std::string(baseline))
+            .select_variant("effect", "survival_treatment");
+        return r;
+    };
+    const auto facade = catalogue_checks::facade;
+    const auto by_median = facade().compute(request("median"));
+    const auto by_proportion = facade().compute(request("survival"));
+    ASSERT_TRUE(by_median) << by_median.error().text();
+    ASSERT_TRUE(by_proportion) << by_proportion.error().text();
+    EXPECT_NEAR(*by_median->achieved.get("power"), *by_proportion->achieved.get("power"), 1e-12);
+    const auto rows = facade().derived_values("survival-one-sample-cure", {}, request("median").values);
+    ASSERT_TRUE(rows) << rows.error().text();
+    EXPECT_EQ(std::ranges::find(*rows, "survival_time", &AssumptionRow::param_id), rows->end());
 }
 
 TEST(WuOneSample, DerivedRows) {
