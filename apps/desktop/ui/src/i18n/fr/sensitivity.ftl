@@ -191,3 +191,7 @@ sensitivity--updating = Mise à jour avec le formulaire…
 # en: dca8c076 reviewed: no
 # EN: {quantity} at {size}
 sensitivity--cells--named-at = { $quantity } pour { $size }
+
+# en: 016dcf71 reviewed: no
+# EN: The sheet has no answer for these values, so there is no grid around it.
+sensitivity--refused = La fiche n’a pas de réponse pour ces valeurs, si bien qu’il n’y a pas de grille autour d’elle.

@@ -453,6 +453,7 @@ function Sensitivity({ store, schema, onAxes }: { store: AppStore; schema: Effec
         request={request}
         result={result}
         grid={calculation.grid}
+        refusal={calculation.refusal !== null && !calculation.refusal.missing ? calculation.refusal.message : null}
         grid_fresh={store.flow.grid_fresh()}
         running={calculation.busy}
         visible={visible}
