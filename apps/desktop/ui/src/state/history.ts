@@ -17,6 +17,7 @@ import { render_message } from '../i18n/messages';
 import { list_separator, localise_number } from '../i18n/numbers';
 import { chosen_variant } from './calculation_form';
 import { movement } from './headline';
+import { shown_name } from './project_model';
 import { target_label } from './targets';
 
 export const HISTORY_MERGE_MS = 4000;
@@ -27,10 +28,41 @@ export interface Computation {
   result: ComputeResult;
 }
 
+// What opened the calculation, written again in the language of the page.
+export type Opening =
+  | { from: 'catalogue' }
+  | { from: 'navigator' }
+  | { from: 'scenario'; scenario: string }
+  | { from: 'file'; scenario: string; name: string | null }
+  | { from: 'recovery'; scenario: string }
+  | { from: 'copy'; scenario: string };
+
+export function opening_text(opening: Opening): string {
+  switch (opening.from) {
+    case 'catalogue':
+      return render_message('history.opened.catalogue', 'Opened from the catalogue');
+    case 'navigator':
+      return render_message('history.opened.navigator', 'Opened from the Design Navigator');
+    case 'scenario':
+      return render_message('history.opened.scenario', 'Opened {scenario}', { scenario: opening.scenario });
+    case 'file':
+      return render_message('history.opened.file', 'Opened {scenario} from {name}', {
+        scenario: opening.scenario,
+        name: shown_name(opening.name),
+      });
+    case 'recovery':
+      return render_message('history.recovered', 'Recovered {scenario}', { scenario: opening.scenario });
+    case 'copy':
+      return render_message('history.copied', 'Copied from {scenario}', { scenario: opening.scenario });
+  }
+}
+
 export interface HistoryEntry {
   id: number;
   at: number;
   text: string;
+  // The opening entry: what opened the calculation.
+  opening?: Opening;
   request?: ComputeRequest;
   from?: string;
   to?: string;
@@ -61,8 +93,8 @@ export function empty_history(): History {
 
 // A history that starts again with one entry: opening a method, a scenario
 // or a file.
-export function restarted_history(text: string, computation: Computation | null, now: number): History {
-  const entry: HistoryEntry = { id: 1, at: now, text, ...(computation ? { request: computation.request } : {}) };
+export function restarted_history(opening: Opening, computation: Computation | null, now: number): History {
+  const entry: HistoryEntry = { id: 1, at: now, text: opening_text(opening), opening, ...(computation ? { request: computation.request } : {}) };
   return { entries: [entry], previous: computation, merge: null, next_id: 2 };
 }
 
@@ -237,10 +269,11 @@ function figures(before: ComputeResult, after: ComputeResult): Pick<HistoryEntry
   return movement(before, after) ?? {};
 }
 
-// The entry in the current language: a change written again from the
-// answers it runs between with the schema on screen, once that schema is
-// the method's; any other entry as it was written.
+// The entry in the current language: the opening written again; a change
+// written again from the answers it runs between with the schema on screen,
+// once that schema is the method's; any other entry as it was written.
 export function entry_now(entry: HistoryEntry, schema: EffectiveSchema | null): HistoryEntry {
+  if (entry.opening) return { ...entry, text: opening_text(entry.opening) };
   const between = entry.between;
   if (!between || !entry.request || !schema || schema.method_id !== entry.request.method_id) return entry;
   const change = describe_change(schema, between.base.request, entry.request);
