@@ -3,6 +3,7 @@ import {
   clause_separator,
   confidence_percent,
   entry_number,
+  entry_plain,
   format_count,
   format_fixed,
   format_plain,
@@ -76,6 +77,21 @@ describe('the number forms', () => {
   ])('format_plain(%s) is %s, in French %s', (x, english, french) => {
     expect(format_plain(x, 'en')).toBe(english);
     expect(format_plain(x, 'fr')).toBe(french);
+  });
+
+  // What the form fills a field with: the sheet's digits in the field's
+  // form (the sign as typed), never zero for a number that is not.
+  it.each([
+    [0.8122523963562355, '0.812252', '0,812252'],
+    [0.6155722066724582, '0.615572', '0,615572'],
+    [-0.35667494393873245, '-0.356675', '-0,356675'],
+    [17.142857142857142, '17.142857', '17,142857'],
+    [12345.5, '12345.5', `12${n}345,5`],
+    [12, '12', '12'],
+    [1e-7, '1e-7', '1e-7'],
+  ])('entry_plain(%s) is %s, in French %s', (x, english, french) => {
+    expect(entry_plain(x, 'en')).toBe(english);
+    expect(entry_plain(x, 'fr')).toBe(french);
   });
 
   it.each([

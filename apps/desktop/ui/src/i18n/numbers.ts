@@ -63,6 +63,18 @@ export function format_plain(x: number, lang: Lang = current_language()): string
   return localise_number(text, lang);
 }
 
+// A number the form puts into a field itself (a default, the fill of a
+// list), as the sheet writes it and as one would type it: a whole number as
+// such, else at most six decimals (0.812252 for 0.8122523963562355), in the
+// field's form; a number those decimals would write as zero keeps its
+// digits.
+export function entry_plain(x: number, lang: Lang = current_language()): string {
+  const nearest = Math.round(x);
+  if (Math.abs(x - nearest) <= 1e-9 && Math.abs(x) < 1e15) return entry_number(String(nearest), lang);
+  const six = six_decimals(x);
+  return entry_number(Number(six) === 0 ? String(x) : six, lang);
+}
+
 // The confidence of an interval at level α, in per cent with the digits it
 // has: 95, 97.5, 99.9, never rounded to a whole percent.
 export function confidence_percent(alpha: number, lang: Lang = current_language()): string {
