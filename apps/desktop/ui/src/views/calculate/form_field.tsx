@@ -99,11 +99,12 @@ export function FormField({ param, ctx }: { param: ParamSpec; ctx: FormContext }
   const help_shown = ctx.help_always || help_open;
   return (
     <div class="group/field relative flex flex-col gap-1" data-field={param.id} data-invalid={refused || undefined}>
-      <div class="flex items-center gap-1.5">
+      <div class="flex items-baseline gap-1.5">
+        {/* A long label wraps onto further lines rather than being cut. */}
         <label
           for={param.type === 'vector' ? `${param.id}-1` : param.id}
           title={label.note ? label.full : undefined}
-          class={`min-w-0 truncate text-[13px] font-medium ${draggable ? 'cursor-ew-resize touch-none' : ''}`}
+          class={`min-w-0 break-words text-[13px] font-medium ${draggable ? 'cursor-ew-resize touch-none' : ''}`}
           onPointerDown={start_drag}
           onPointerMove={move_drag}
           onPointerUp={end_drag}
