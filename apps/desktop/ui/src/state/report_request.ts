@@ -230,9 +230,16 @@ export function headline_rows(result: ComputeResult, schema: EffectiveSchema, la
   if (typeof achieved.half_width === 'number') {
     const alpha = interval_alpha(result);
     const own = own_precision(schema);
+    // The interval's level beside its half-width, reached or expected; a
+    // method's own precision target names a quantity that has none.
     const label =
       result.target === 'precision'
-        ? (own?.label ?? render_message_in(lang, 'report.headline.half-width', 'Interval half-width'))
+        ? (own?.label ??
+          (alpha !== null
+            ? render_message_in(lang, 'report.headline.half-width.level', 'Interval half-width ({level}% confidence)', {
+                level: confidence_percent(alpha, lang),
+              })
+            : render_message_in(lang, 'report.headline.half-width', 'Interval half-width')))
         : alpha !== null
           ? render_message_in(lang, 'report.headline.half-width.expected', 'Expected interval half-width ({level}% confidence)', {
               level: confidence_percent(alpha, lang),
