@@ -53,6 +53,18 @@ describe('the report headline', () => {
   ] as const)('for %s', (_, r, lang, rows) => {
     expect(headline_rows(r, schema, lang)).toEqual(rows);
   });
+
+  // A size's note on unequal allocation is said with an allocation ratio
+  // other than 1 only.
+  it.each([
+    [undefined, 'Participants per arm (analysed)'],
+    [1, 'Participants per arm (analysed)'],
+    [2, 'Participants per arm (control arm when allocation is unequal) (analysed)'],
+  ])('names the size with an allocation ratio of %s', (ratio, label) => {
+    const per_arm = { ...schema, size_axes: [{ id: 'n_per_group', label: 'Participants per arm (control arm when allocation is unequal)', solvable: true }] };
+    const assumptions = ratio === undefined ? [] : [{ param_id: 'allocation_ratio', label: 'r', value: ratio, display: String(ratio), unit: null, role: 'entered' }];
+    expect(headline_rows(result({ assumptions }), per_arm, 'en')).toEqual([[label, '64']]);
+  });
 });
 
 describe('the report headline of a precision the method names', () => {

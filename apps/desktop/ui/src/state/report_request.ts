@@ -24,6 +24,7 @@ import { is_simulated } from './calculation_run';
 import type { Api } from './app_store';
 import { starting_grid } from './grid_axes';
 import { grid_request } from './grid_requests';
+import { size_label } from './headline';
 import { interval_alpha, own_precision } from './targets';
 
 export type ReportFormat = 'pdf' | 'docx' | 'markdown';
@@ -199,7 +200,7 @@ export class ReportMaterials {
 export function headline_rows(result: ComputeResult, schema: EffectiveSchema, lang: Lang): [string, string][] {
   const rows: [string, string][] = [];
   for (const component of result.size?.components ?? []) {
-    const axis = schema.size_axes?.find((a) => a.id === component.axis_id)?.label ?? component.axis_id;
+    const axis = size_label(schema.size_axes?.find((a) => a.id === component.axis_id)?.label ?? component.axis_id, result);
     const label =
       component.stage === 'analysed'
         ? render_message_in(lang, 'report.headline.analysed', '{axis} (analysed)', { axis })
