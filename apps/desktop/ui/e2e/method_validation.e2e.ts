@@ -29,13 +29,13 @@ describe("a method's Validation tab", () => {
     await more.getByRole('button', { name: 'Show 40 more' }).click();
     expect(await rows.count()).toBe(80);
     expect(await more.innerText()).toContain('Showing 80 of 299');
-    // A row: its source, the inputs it states, the printed and the obtained
-    // value, the tolerance and the chip.
+    // A row: its source, the inputs it states, the printed value, the
+    // obtained one over its tolerance, and the chip.
     const cells = (await rows.first().locator('td').allInnerTexts()).map((t) => t.split(/\n+/));
     expect(cells[1][1]).toMatch(/^solves for (sample size|power|detectable effect|precision)/);
     expect(cells[2][0]).toMatch(/^\d/);
-    expect(cells[4][0]).toMatch(/^(exact|± \d)/);
-    expect(cells[5][0]).toBe('Pass');
+    expect(cells[3][1]).toMatch(/^(exact|± \d)/);
+    expect(cells[4][0]).toBe('Pass');
 
     // A source's link filters the table to its examples, the first 40.
     const sources = page.getByTestId('validation-sources').locator('li');

@@ -11,6 +11,7 @@ import {
   is_singular,
   list_separator,
   localise_number,
+  localise_numbers_in,
 } from './numbers';
 
 // U+202F, the narrow no-break space that groups French digits.
@@ -149,5 +150,20 @@ describe('the number forms', () => {
     [2, 'fr', false],
   ] as const)('is_singular(%s) in %s is %s', (count, lang, singular) => {
     expect(is_singular(count, lang)).toBe(singular);
+  });
+});
+
+// A published example's inputs in French: its numbers as French writes
+// them, its references as they stand; in English the text itself.
+describe('the numbers of a text', () => {
+  it.each([
+    ['two-sided alpha 0.05, power 0.80 => 82', 'two-sided alpha 0,05, power 0,80 => 82'],
+    ['means 0.1, 0.6, 0.6, 1 and SD 1', `means 0,1${n}; 0,6${n}; 0,6${n}; 1 and SD 1`],
+    ['stages 10, 5, 5; 24 of 40 genes among 4,000', `stages 10, 5, 5; 24 of 40 genes among 4${n}000`],
+    ['Ruda §7.3.4.1, Table 8.6 and Equation 4.2, PASS 730', 'Ruda §7.3.4.1, Table 8.6 and Equation 4.2, PASS 730'],
+    ['σ0² 1, σ1² 0.3, criterion -0.2966 at 1.7448', 'σ0² 1, σ1² 0,3, criterion -0,2966 at 1,7448'],
+  ])('%s', (english, french) => {
+    expect(localise_numbers_in(english, 'fr')).toBe(french);
+    expect(localise_numbers_in(english, 'en')).toBe(english);
   });
 });
