@@ -66,8 +66,10 @@ describe('the change between two requests', () => {
       ],
     };
     const before = request({ hazard_ratio: real(0.7), sd: real(1) });
+    before.values.units = { hazard_ratio: 'ratio' };
     const after = request({ median_control: real(12), sd: real(1) });
     after.values.variants = { effect: 'medians' };
+    after.values.units = { median_control: 'months' };
     expect(describe_change(spelled, before, after)?.text).toBe('Effect size expressed as two medians');
     // A value of the design that moves with it is a change of its own.
     const moved = request({ median_control: real(12), sd: real(2) });

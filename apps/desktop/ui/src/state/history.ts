@@ -176,10 +176,11 @@ export function describe_change(schema: EffectiveSchema, before: ComputeRequest,
   }
   const variants = differing_keys(before.values.variants, after.values.variants);
   const spelled = switched_spellings(schema, before, after, variants);
-  const values = differing_keys(before.values.values, after.values.values).filter(
-    (id) => !(spelled.has(id) && (!(id in before.values.values) || !(id in after.values.values))),
-  );
-  const units = differing_keys(before.values.units, after.values.units);
+  // A value or unit of a spelling left or chosen comes and goes with it.
+  const own_changes = <T>(was: Record<string, T>, is: Record<string, T>) =>
+    differing_keys(was, is).filter((id) => !(spelled.has(id) && (!(id in was) || !(id in is))));
+  const values = own_changes(before.values.values, after.values.values);
+  const units = own_changes(before.values.units, after.values.units);
   const count = values.length + variants.length + units.length + switched_on.length + switched_off.length;
   let text: string;
   if (count === 0) {
