@@ -9,6 +9,7 @@
 #include "core/i18n/render.hpp"
 #include "core/json/codec.hpp"
 #include "core/json/member_watch.hpp"
+#include "core/json/write.hpp"
 
 namespace sorvelt::shell {
 namespace {
@@ -111,7 +112,7 @@ int compute(const Ulvarn& facade, std::string_view input, std::ostream& out, std
     if (!result) {
         // The JSON for a program to read, the sentence for the person who
         // asked; a kind such as missing_parameter has no text field of its own.
-        out << terminal_json(json::to_compact(result.error())) << '\n';
+        out << json::with_controls_escaped(json::to_compact(result.error())) << '\n';
         write_line(err, who, result.error().text());
         list_options(err, facade, request, result.error());
         return 1;
@@ -121,7 +122,7 @@ int compute(const Ulvarn& facade, std::string_view input, std::ostream& out, std
         warn_of_defaults(err, facade, request, *schema, *result);
         warn_of_unread_values(err, *schema, request);
     }
-    out << terminal_json(json::to_compact(*result)) << '\n';
+    out << json::with_controls_escaped(json::to_compact(*result)) << '\n';
     return 0;
 }
 
