@@ -19,6 +19,7 @@
 #include "core/contract/progress_hooks.hpp"
 #include "core/engine/canonicalised.hpp"
 #include "core/engine/evaluation.hpp"
+#include "core/engine/solved_size.hpp"
 #include "core/numeric/sim/simulation.hpp"
 #include "core/values/compute_error.hpp"
 #include "core/values/compute_result.hpp"
@@ -60,6 +61,8 @@ struct RunState {
     // The power a size search found at the sizes it settled on, for the
     // result's final evaluation at those very sizes.
     std::optional<SearchedPower> searched_power{};
+    // What a simulated size search showed below the size it settled on.
+    std::optional<SearchedBelow> searched_below{};
 
     // The evaluation gate over the running method and the current values.
     Evaluation evaluation() {
