@@ -1,6 +1,6 @@
 #include "core/contract/views.hpp"
 
-#include "core/i18n/format_num.hpp"
+#include "core/i18n/arg.hpp"
 
 namespace sorvelt {
 namespace {
@@ -61,7 +61,7 @@ std::optional<std::string_view> Reported::display(std::string_view id) const {
 
 std::string Reported::quote(std::string_view id, double value) const {
     const AssumptionRow* r = row(id);
-    return r != nullptr ? r->display : engine::format_num(value);
+    return r != nullptr ? r->display : i18n::quoted_number(value);
 }
 
 }  // namespace sorvelt

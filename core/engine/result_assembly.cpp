@@ -183,8 +183,9 @@ ComputeError beyond_exact_counts(InferenceTarget target) {
 
 std::optional<std::string> target_statement(const RunState& s, double achieved_power,
                                             const std::optional<PowerWords>& words) {
-    const i18n::Arg goal = i18n::Arg::num(100 * *s.power_target);
-    const i18n::Arg achieved = i18n::Arg::fixed(100 * achieved_power, 1);
+    // The target as entered, a power short of 1 never as 100 %.
+    const i18n::Arg goal = i18n::Arg::entered(100 * *s.power_target);
+    const i18n::Arg achieved = i18n::Arg::percent(achieved_power);
     switch (s.running->target_statement()) {
     case TargetStatement::power:
         if (words) {

@@ -25,6 +25,7 @@
 #include "core/values/compute_result.hpp"
 #include "core/values/effective_schema.hpp"
 #include "core/values/inference_target.hpp"
+#include "core/values/param_value.hpp"
 
 namespace sorvelt::engine {
 
@@ -42,6 +43,9 @@ struct RunState {
     std::optional<std::uint64_t> seed;
     const std::optional<SimulationSpec>& requested_simulation;
     const ProgressHooks& hooks;
+    // The values as the request holds them, for the refusals that name what
+    // the user entered.
+    const RawValues& entered;
 
     Canonicalised canonical{};
     // Size-axis id -> the size the design is evaluated at, entered or solved.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/engine/canonical_param.hpp"
+#include "core/engine/conversion_refusals.hpp"
 #include "core/engine/unknown_inputs.hpp"
 #include "core/i18n/render.hpp"
 
@@ -60,6 +61,31 @@ std::optional<MarginScale> margin_scale(const EffectiveSchema& schema, const Par
     return MarginScale{*group, *variant};
 }
 
+// Whether the computation asks for an entry of a chosen variant that is
+// empty: one the schema does not know, or a required one, unless the target
+// leaves it aside (a precision group's entries under a power).
+bool asked_for(const EffectiveSchema& schema, std::string_view id, const SolvingContext& solving) {
+    const ParamSpec* spec = find_param(schema, id);
+    if (spec == nullptr) return true;
+    return spec->required && !(solving.unused_goals && solving.unused_goals->contains(id));
+}
+
+// The first empty entry the computation asks for, over every group's chosen
+// variant in schema order: a conversion may read another group's entries,
+// so none is tried before all of them are there.
+const std::string* first_asked_for(const EffectiveSchema& schema, const SolvingContext& solving,
+                                   const Canonicalised& out) {
+    for (const ParameterisationGroup& group : schema.groups) {
+        if (solving.effect_group == group.id) continue;
+        const ParameterisationVariant& variant = *group.variant(out.chosen_variants.at(group.id));
+        for (const std::string& id : variant.params) {
+            const bool empty = !out.as_entered.contains(id) && !out.values.vectors.contains(id);
+            if (empty && asked_for(schema, id, solving)) return &id;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::optional<std::string_view> effect_group_of(const EffectiveSchema& schema) {
@@ -93,18 +119,18 @@ std::expected<void, ComputeError> convert_variants(const EffectiveSchema& schema
                                                    const Method& method, bool form_mode,
                                                    const SolvingContext& solving,
                                                    Canonicalised& out) {
+    if (!form_mode) {
+        if (const std::string* missing = first_asked_for(schema, solving, out))
+            return std::unexpected(ComputeError::missing_parameter(*missing));
+    }
     const Values entered = view_over(out.as_entered, out, solving);
     for (const ParameterisationGroup& group : schema.groups) {
         if (solving.effect_group == group.id) continue;
         const ParameterisationVariant& variant = *group.variant(out.chosen_variants.at(group.id));
+        // An empty entry left here is optional or set aside by the target:
+        // the group stays unconverted, unless that hands the target a
+        // default.
         const std::string* missing = first_missing(variant, out);
-        if (missing != nullptr && !form_mode) {
-            // A required entry is missing; an optional one leaves the group
-            // unconverted, unless that hands the target a default.
-            const ParamSpec* spec = find_param(schema, *missing);
-            if (spec == nullptr || spec->required)
-                return std::unexpected(ComputeError::missing_parameter(*missing));
-        }
         const auto canonical = canonical_param_of(schema.groups, group.id);
         if (!canonical) return std::unexpected(canonical.error());
         if (missing != nullptr) {
@@ -117,22 +143,12 @@ std::expected<void, ComputeError> convert_variants(const EffectiveSchema& schema
         if (*value && !std::isfinite(**value)) {
             // Entries that overflow on the way (a huge standardised effect
             // times a huge spread, the exponential of a huge log ratio).
-            return std::unexpected(ComputeError::invalid_parameter(
-                variant.params.empty() ? std::string(*canonical) : variant.params.front(),
-                i18n::render("core.value.refusal.conversion-not-finite",
-                             "the values entered as `{variant}` give a `{canonical}` that is not "
-                             "a finite number",
-                             {{"variant", i18n::Arg::from(variant.id)},
-                              {"canonical", i18n::Arg::from(*canonical)}})));
+            return std::unexpected(not_finite(schema, variant, *canonical, out));
         }
         if (*value) {
             out.values.nums.insert_or_assign(std::string(*canonical), **value);
         } else if (!form_mode) {
-            return std::unexpected(ComputeError::invalid_parameter(
-                std::string(*canonical),
-                i18n::render("core.value.refusal.not-convertible",
-                             "the `{variant}` inputs could not be converted to a canonical value",
-                             {{"variant", i18n::Arg::from(variant.id)}})));
+            return std::unexpected(unconverted(schema, variant, *canonical, out));
         }
     }
     return {};

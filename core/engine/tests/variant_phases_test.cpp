@@ -137,6 +137,68 @@ TEST(Variants, AnEmptyOptionalVariantNeverTakesAnotherVariantsDefault) {
     EXPECT_EQ(entered->values.nums.at("difference"), 0.9);
 }
 
+// The standardised effect reads the spread group's SD: an empty SD is asked
+// for before the effect is converted, whichever group comes first, never
+// refused as an effect that cannot be converted.
+TEST(Variants, AnEntryAnotherGroupReadsIsAskedForBeforeAnyConversion) {
+    for (const bool spread_first : {false, true}) {
+        EffectiveSchema schema = canonical_form();
+        if (spread_first) std::swap(schema.groups[0], schema.groups[1]);
+        RawValues raw;
+        raw.set("standardised", 0.5);
+        raw.select_variant("effect", "standardised");
+        const TestKernel kernel;
+        EXPECT_EQ(run(kernel, raw, InferenceTarget::power, false, schema).error(),
+                  ComputeError::missing_parameter("sd"))
+            << spread_first;
+        EXPECT_TRUE(kernel.conversions.empty()) << spread_first;
+    }
+}
+
+// A group of the interval's precision (one of its variants lists the
+// half-width goal) is read by the precision target alone: its required
+// entries are asked for there, and set aside by every other target.
+TEST(Variants, APrecisionGroupsEntriesAreAskedForByThePrecisionTargetAlone) {
+    EffectiveSchema schema = canonical_form();
+    schema.params.push_back(
+        ParamSpec::real("half_width_target", "Half-width", "", Dimension::dimensionless, Bounds{})
+            .in_variant("precision", "half_width"));
+    schema.params.push_back(
+        ParamSpec::real("interval_width", "Width", "", Dimension::dimensionless, Bounds{})
+            .in_variant("precision", "width"));
+    ParameterisationGroup precision;
+    precision.id = "precision";
+    precision.default_variant = "half_width";
+    precision.canonical_variant = "half_width";
+    precision.variants = {
+        ParameterisationVariant::make("half_width", "Half-width", "", {"half_width_target"}),
+        ParameterisationVariant::make("width", "Width", "", {"interval_width"})};
+    schema.groups.push_back(precision);
+    struct Case {
+        InferenceTarget target;
+        std::string_view variant;
+        std::optional<ComputeError> error;
+    };
+    const Case cases[] = {
+        {InferenceTarget::precision, "half_width",
+         ComputeError::missing_parameter("half_width_target")},
+        {InferenceTarget::precision, "width", ComputeError::missing_parameter("interval_width")},
+        {InferenceTarget::power, "half_width", std::nullopt},
+        {InferenceTarget::sample_size, "width", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        RawValues raw = complete_entries();
+        raw.select_variant("precision", std::string(c.variant));
+        TestKernel kernel;
+        const auto result = run(kernel, raw, c.target, false, schema);
+        if (c.error) {
+            EXPECT_EQ(result.error(), *c.error) << c.variant;
+        } else {
+            EXPECT_TRUE(result.has_value()) << c.variant << ": " << result.error().text();
+        }
+    }
+}
+
 // A value a computation finds missing under a group's canonical name is the
 // chosen variant's empty entry, the field the user has to fill.
 TEST(Variants, AMissingCanonicalValueIsAskedForAsTheChosenVariantEntersIt) {
@@ -180,8 +242,8 @@ TEST(Variants, TheMethodsRefusalsAndInconvertibleEntries) {
     inconvertible.inconvertible_variant = "difference";
     EXPECT_EQ(run(inconvertible, raw).error(),
               ComputeError::invalid_parameter(
-                  "difference",
-                  "the `difference` inputs could not be converted to a canonical value"));
+                  "difference", "the value 1 cannot be used: with the other values entered, it "
+                                "gives no \u201cDifference\u201d"));
     const auto form = run(inconvertible, raw, std::nullopt, true);
     ASSERT_TRUE(form.has_value());
     EXPECT_EQ(form->values.nums.at("difference"), 1.0);  // as entered
@@ -260,9 +322,8 @@ TEST(Variants, AConversionThatIsNotFiniteIsRefused) {
     const TestKernel kernel;
     EXPECT_EQ(run(kernel, raw).error(),
               ComputeError::invalid_parameter(
-                  "standardised",
-                  "the values entered as `standardised` give a `difference` that "
-                  "is not a finite number"));
+                  "standardised", "the value 1e308 is too extreme for this computation: "
+                                  "\u201cDifference\u201d would not be a finite number"));
     raw.set("standardised", 0.5).set("margin", 1e308);
     EXPECT_EQ(run(kernel, raw).error(),
               ComputeError::invalid_parameter(

@@ -11,6 +11,8 @@ import type {
   InferenceTarget,
   ParamSpec,
   ParamValue,
+  ParameterisationGroup,
+  ParameterisationVariant,
   RawValues,
   SimulationLimits,
   SimulationSpec,
@@ -151,12 +153,30 @@ export function simulation_fields_of(request: ComputeRequest): SimulationFields 
   };
 }
 
+// The variant of a group the form holds: the one chosen, else the group's
+// default.
+export function chosen_variant(group: ParameterisationGroup, values: RawValues): ParameterisationVariant | null {
+  const variants = group.variants ?? [];
+  const id = values.variants[group.id] ?? group.default_variant;
+  return variants.find((v) => v.id === id) ?? variants[0] ?? null;
+}
+
+// The parameters some variant lists that no chosen variant does: the
+// spellings the form does not use now.
+function unread_spellings(schema: EffectiveSchema, values: RawValues): Set<string> {
+  const groups = schema.groups ?? [];
+  const read = new Set(groups.flatMap((g) => chosen_variant(g, values)?.params ?? []));
+  return new Set(groups.flatMap((g) => (g.variants ?? []).flatMap((v) => v.params)).filter((id) => !read.has(id)));
+}
+
 // The entered values, units and variants that the schema has a parameter or
-// group for. Values of a modifier switched off stay in the form, so that
-// switching it on again brings them back, but the request leaves them out:
-// the calculation would warn that they name nothing.
+// group for and that the chosen variants read. Values of a modifier switched
+// off, or of a variant not chosen, stay in the form, so that switching back
+// brings them back, but the request leaves them out: the calculation would
+// warn that they name nothing, or could read a spelling the user left.
 function values_in_schema(values: RawValues, schema: EffectiveSchema): RawValues {
-  const params = new Set(schema.params.map((p) => p.id));
+  const unread = unread_spellings(schema, values);
+  const params = new Set(schema.params.map((p) => p.id).filter((id) => !unread.has(id)));
   const groups = new Set((schema.groups ?? []).map((g) => g.id));
   const kept = <T>(map: Readonly<Record<string, T>>, ids: Set<string>): Record<string, T> =>
     Object.fromEntries(Object.entries(map).filter(([id]) => ids.has(id)));
