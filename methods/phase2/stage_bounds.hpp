@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "methods/phase2/binom_table.hpp"
@@ -29,17 +30,28 @@ inline constexpr double bound_margin = 1e-9;
 // count such that P₁(X ≤ k) ≤ beta (−1 when there is none),
 // P₀(X ≤ k) + g·P₀(X = k + 1), g = (beta − P₁(X ≤ k)) / P₁(X = k + 1) in
 // [0, 1]; at most 1.
-inline double lower_tail_bound(const BinomTable& poor, const BinomTable& good, std::uint64_t m,
-                               double beta) {
+// The rule behind both bounds on Bin(m): the largest count k with
+// P₁(X ≤ k) ≤ beta (−1 when there is none), and the share g of the count
+// k + 1 taken in part, when P₁(X = k + 1) is not 0.
+struct PartialRule {
+    std::int64_t k;
+    std::optional<double> g;
+};
+
+inline PartialRule partial_rule(const BinomTable& good, std::uint64_t m, double beta) {
     std::int64_t k = -1;
     while (k + 1 <= static_cast<std::int64_t>(m) && good.cdf_at(m, k + 1) <= beta)
         ++k;
-    double bound = poor.cdf_at(m, k);
     const double next = good.pmf_at(m, k + 1);
-    if (next != 0.0) {
-        const double g = std::clamp((beta - good.cdf_at(m, k)) / next, 0.0, 1.0);
-        bound += g * poor.pmf_at(m, k + 1);
-    }
+    if (next == 0.0) return {k, std::nullopt};
+    return {k, std::clamp((beta - good.cdf_at(m, k)) / next, 0.0, 1.0)};
+}
+
+inline double lower_tail_bound(const BinomTable& poor, const BinomTable& good, std::uint64_t m,
+                               double beta) {
+    const PartialRule rule = partial_rule(good, m, beta);
+    double bound = poor.cdf_at(m, rule.k);
+    if (rule.g) bound += *rule.g * poor.pmf_at(m, rule.k + 1);
     return std::min(bound, 1.0);
 }
 
@@ -49,15 +61,10 @@ inline double lower_tail_bound(const BinomTable& poor, const BinomTable& good, s
 // keeps the digits of a small alpha, which 1 − alpha rounds away.
 inline double least_pass_bound(const BinomTable& poor, const BinomTable& good, std::uint64_t m,
                                double beta) {
-    std::int64_t k = -1;
-    while (k + 1 <= static_cast<std::int64_t>(m) && good.cdf_at(m, k + 1) <= beta)
-        ++k;
-    double bound = poor.upper_at(m, k);
-    const double next = good.pmf_at(m, k + 1);
-    if (next != 0.0) {
-        const double g = std::clamp((beta - good.cdf_at(m, k)) / next, 0.0, 1.0);
-        bound = poor.upper_at(m, k + 1) + (1.0 - g) * poor.pmf_at(m, k + 1);
-    }
+    const PartialRule rule = partial_rule(good, m, beta);
+    const double bound =
+        rule.g ? poor.upper_at(m, rule.k + 1) + (1.0 - *rule.g) * poor.pmf_at(m, rule.k + 1)
+               : poor.upper_at(m, rule.k);
     return std::max(bound, 0.0);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/numeric/dist/normal.hpp"
@@ -20,6 +21,27 @@ double independent_orthant(std::span<const double> means, double c) {
     double product = 1;
     for (double mean : means) product *= norm_cdf(mean - c);
     return product;
+}
+
+// ∫ φ(w)·g(w) dw over the pieces between the sorted, deduplicated points,
+// each piece on the 64-point Gauss–Legendre rule.
+template <class Integrand>
+double factor_integral(std::vector<double> points, const Integrand& g) {
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    const auto& rule = gauss_legendre_64();
+    double total = 0;
+    for (std::size_t piece = 1; piece < points.size(); ++piece) {
+        const double half = (points[piece] - points[piece - 1]) / 2;
+        const double mid = (points[piece] + points[piece - 1]) / 2;
+        double sum = 0;
+        for (std::size_t i = 0; i < 64; ++i) {
+            const double w = mid + half * rule.nodes[i];
+            sum += rule.weights[i] * normal_density(w) * g(w);
+        }
+        total += half * sum;
+    }
+    return total;
 }
 
 }  // namespace
@@ -45,23 +67,11 @@ double equicorrelated_upper_orthant(std::span<const double> means, double c, dou
             if (std::fabs(point) < 8) points.push_back(point);
         }
     }
-    std::sort(points.begin(), points.end());
-    points.erase(std::unique(points.begin(), points.end()), points.end());
-    const auto& rule = gauss_legendre_64();
-    double total = 0;
-    for (std::size_t piece = 1; piece < points.size(); ++piece) {
-        const double half = (points[piece] - points[piece - 1]) / 2;
-        const double mid = (points[piece] + points[piece - 1]) / 2;
-        double sum = 0;
-        for (std::size_t i = 0; i < 64; ++i) {
-            const double w = mid + half * rule.nodes[i];
-            double product = 1;
-            for (double mean : means) product *= norm_cdf((mean + root * w - c) / residual);
-            sum += rule.weights[i] * normal_density(w) * product;
-        }
-        total += half * sum;
-    }
-    return total;
+    return factor_integral(std::move(points), [&](double w) {
+        double product = 1;
+        for (double mean : means) product *= norm_cdf((mean + root * w - c) / residual);
+        return product;
+    });
 }
 
 double equicorrelated_maximum_exceedance(std::size_t k, double c, double rho) {
@@ -88,21 +98,8 @@ double equicorrelated_maximum_exceedance(std::size_t k, double c, double rho) {
     for (double point : {turn - spread, turn + spread, peak - 8 * residual, peak + 8 * residual}) {
         if (point > -8 && point < 12) points.push_back(point);
     }
-    std::sort(points.begin(), points.end());
-    points.erase(std::unique(points.begin(), points.end()), points.end());
-    const auto& rule = gauss_legendre_64();
-    double total = 0;
-    for (std::size_t piece = 1; piece < points.size(); ++piece) {
-        const double half = (points[piece] - points[piece - 1]) / 2;
-        const double mid = (points[piece] + points[piece - 1]) / 2;
-        double sum = 0;
-        for (std::size_t i = 0; i < 64; ++i) {
-            const double w = mid + half * rule.nodes[i];
-            sum += rule.weights[i] * normal_density(w) * some_exceed((c - root * w) / residual);
-        }
-        total += half * sum;
-    }
-    return total;
+    return factor_integral(std::move(points),
+                           [&](double w) { return some_exceed((c - root * w) / residual); });
 }
 
 double two_factor_upper_orthant(std::span<const double> means, std::span<const double> loadings, double c,

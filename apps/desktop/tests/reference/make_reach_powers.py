@@ -11,7 +11,8 @@ refuses a level below that bound.
       t* the upper alpha quantile of T on n - 1 df with shift z(P) sqrt(n),
       the power P(T > t*) with shift z(P + delta) sqrt(n).
 The noncentral t's tails are E[Phi(t S - shift)] and E[Phi(shift - t S)]
-over the chi law of S = sqrt(chi2_df/df), each taken as itself; each
+over the chi law of S = sqrt(chi2_df/df) (make_tiny_level_powers.py's
+integral), each taken as itself; each
 quantile is the root of the logarithm of its tail less that of the level.
 Written as C++ rows {method, size, power}.
 
@@ -19,17 +20,10 @@ Run: /usr/bin/python3 make_reach_powers.py > reach_powers.inc
 """
 import mpmath as mp
 
+from make_tiny_level_powers import chi_expectation
+
 mp.mp.dps = 40
 ALPHA = mp.mpf(1e-9)
-
-
-def chi_expectation(g, df):
-    df = mp.mpf(df)
-    c = mp.log(2) + (df / 2) * mp.log(df / 2) - mp.loggamma(df / 2)
-    density = lambda s: mp.exp(c + (df - 1) * mp.log(s) - df / 2 * s * s)
-    sd = 1 / mp.sqrt(2 * df)
-    points = [0] + [1 + k * sd for k in range(-40, 41) if 1 + k * sd > 0] + [mp.inf]
-    return mp.quad(lambda s: density(s) * g(s), points)
 
 
 def nct_lower(t, df, shift):
