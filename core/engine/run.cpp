@@ -422,12 +422,14 @@ std::expected<ComputeResult, ComputeError> run_steps(
     if (auto offered = offered_under(schema, target, canonical->values.choices); !offered)
         return std::unexpected(std::move(offered).error());
 
-    RunState s{.modifiers = modifiers,
+    RunState s{.kernel = kernel,
+               .modifiers = modifiers,
                .schema = schema,
                .target = target,
                .seed = seed,
                .requested_simulation = simulation,
                .hooks = hooks,
+               .raw = values,
                .canonical = std::move(*canonical)};
     s.simulation.spec = spec;
     s.simulation.seed = seed.value_or(default_seed);

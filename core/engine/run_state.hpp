@@ -34,6 +34,7 @@ struct SearchedPower {
 
 struct RunState {
     // Borrowed from the caller for the call.
+    const Method& kernel;
     std::span<const Modifier* const> modifiers;
     const EffectiveSchema& schema;
     InferenceTarget target;
@@ -41,6 +42,8 @@ struct RunState {
     std::optional<std::uint64_t> seed;
     const std::optional<SimulationSpec>& requested_simulation;
     const ProgressHooks& hooks;
+    // The request's own values, which the result's notes quote.
+    const RawValues& raw;
 
     Canonicalised canonical{};
     // Size-axis id -> the size the design is evaluated at, entered or solved.

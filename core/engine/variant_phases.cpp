@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/engine/canonical_param.hpp"
+#include "core/engine/in_play.hpp"
 #include "core/engine/unknown_inputs.hpp"
 #include "core/i18n/render.hpp"
 
@@ -76,6 +77,7 @@ std::expected<void, ComputeError> choose_variants(const EffectiveSchema& schema,
         const auto requested = raw.variants.find(group.id);
         const std::string& chosen =
             requested != raw.variants.end() ? requested->second : group.default_variant;
+        if (requested != raw.variants.end()) out.entries.variants.insert_or_assign(group.id, Reading::used);
         if (group.variant(chosen) == nullptr) {
             std::vector<std::string_view> ids;
             for (const ParameterisationVariant& variant : group.variants)
@@ -98,11 +100,14 @@ std::expected<void, ComputeError> convert_variants(const EffectiveSchema& schema
         if (solving.effect_group == group.id) continue;
         const ParameterisationVariant& variant = *group.variant(out.chosen_variants.at(group.id));
         const std::string* missing = first_missing(variant, out);
-        if (missing != nullptr && !form_mode) {
+        if (missing != nullptr) {
+            // An entry the request's options do not read leaves the group
+            // unconverted: the options read none of the group.
+            const ParamSpec* spec = find_param(schema, *missing);
+            if (spec != nullptr && !in_play(*spec, out.values.choices)) continue;
             // A required entry is missing; an optional one leaves the group
             // unconverted, unless that hands the target a default.
-            const ParamSpec* spec = find_param(schema, *missing);
-            if (spec == nullptr || spec->required)
+            if (!form_mode && (spec == nullptr || spec->required))
                 return std::unexpected(ComputeError::missing_parameter(*missing));
         }
         const auto canonical = canonical_param_of(schema.groups, group.id);

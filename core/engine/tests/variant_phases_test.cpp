@@ -50,7 +50,9 @@ TEST(Variants, EachGroupConvertsFromTheValuesAsEntered) {
     raw.select_variant("effect", "standardised").select_variant("spread", "variance");
     const auto c = run(kernel, raw, InferenceTarget::power, false, schema);
     ASSERT_TRUE(c.has_value()) << c.error().text();
-    // The effect reads the sd as entered, not the one the spread group made.
+    // The effect reads the sd as entered (its standardised variant lists it,
+    // so it is read though the spread is entered as a variance), not the one
+    // the spread group made.
     EXPECT_EQ(c->values.nums.at("difference"), 1.5);
     EXPECT_EQ(c->values.nums.at("sd"), 4.0);
     EXPECT_EQ(c->as_entered.at("sd"), 3.0);
@@ -101,9 +103,10 @@ TEST(Variants, MissingEntriesOfTheChosenVariant) {
 // A chosen variant whose optional entries are empty must not hand the target
 // the default of another variant's parameter: with "difference" defaulted,
 // choosing the two means and entering neither is refused when the target
-// uses the difference, and left as it is in form mode, for a target that
-// leaves it aside (as a half-width goal is left aside by a power), or when
-// the difference itself was entered.
+// uses the difference, and left as it is in form mode and for a target that
+// leaves it aside (as a half-width goal is left aside by a power). A
+// difference entered beside the means is another variant's value, which is
+// not read: the means are still missing.
 TEST(Variants, AnEmptyOptionalVariantNeverTakesAnotherVariantsDefault) {
     EffectiveSchema schema = canonical_form();
     for (ParamSpec& p : schema.params) {
@@ -132,9 +135,8 @@ TEST(Variants, AnEmptyOptionalVariantNeverTakesAnotherVariantsDefault) {
     ASSERT_TRUE(aside.has_value()) << aside.error().text();
 
     raw.set("difference", 0.9);
-    const auto entered = run(kernel, raw, InferenceTarget::power, false, schema);
-    ASSERT_TRUE(entered.has_value()) << entered.error().text();
-    EXPECT_EQ(entered->values.nums.at("difference"), 0.9);
+    EXPECT_EQ(run(kernel, raw, InferenceTarget::sample_size, false, schema).error(),
+              ComputeError::missing_parameter("mean_control"));
 }
 
 // A value a computation finds missing under a group's canonical name is the

@@ -1,28 +1,25 @@
-// What `ulvarn compute` says a request left to the program, for designs of
-// the real catalogue: the inputs taken from the schema's default, each by its
-// id, whatever form the effect takes (a list, a baseline, each side of a
-// comparison), but not a choice of the analysis, not the level or the
-// power, not an effect the request solves for, and not an input that a
-// precision target's answer does not move with; and the values entered for
-// a variant other than the one read, each with the variant that reads it.
-// Then every method of the catalogue with an empty request.
+// What a result says its request left to the program, for designs of the real
+// catalogue: each input taken from the schema's default, by its id, whatever
+// form it takes (a number, a list, a baseline, each side of a comparison, a
+// choice of the analysis), but not the level or the power, not an effect the
+// request solves for, and not an input that a precision target's answer does
+// not move with; and each value entered for a variant other than the one
+// read, with the variant that reads it. Then every method of the catalogue
+// with an empty request.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <tuple>
-#include <variant>
 #include <vector>
 
-#include "apps/desktop/catalogue.hpp"
-#include "apps/desktop/commands/compute.hpp"
-#include "apps/desktop/commands/defaulted_inputs.hpp"
-#include "core/json/codec.hpp"
+#include "methods/shared/tests/catalogue_checks.hpp"
 
-namespace sorvelt::shell {
+namespace sorvelt::methods {
 namespace {
+
+using catalogue_checks::facade;
 
 ComputeRequest request_of(const std::string& method_id, InferenceTarget target, const RawValues& values) {
     ComputeRequest request;
@@ -32,19 +29,22 @@ ComputeRequest request_of(const std::string& method_id, InferenceTarget target, 
     return request;
 }
 
-std::vector<std::string> defaulted(const std::string& method_id, InferenceTarget target, const RawValues& values) {
-    const ComputeRequest request = request_of(method_id, target, values);
-    const auto result = catalogue().compute(request);
-    EXPECT_TRUE(result.has_value()) << method_id << ": " << (result ? "" : result.error().text());
-    const auto schema = catalogue().effective_schema(method_id, {});
-    if (!result || !schema) return {"(refused)"};
+// The parameters the result's warnings of this code name, in their order.
+std::vector<std::string> named(const ComputeResult& result, std::string_view code) {
     std::vector<std::string> ids;
-    for (const AssumptionRow* row : defaulted_inputs(catalogue(), request, *schema, *result))
-        ids.push_back(row->param_id);
+    for (const Warning& w : result.warnings)
+        if (w.code == code && w.param_id) ids.push_back(*w.param_id);
     return ids;
 }
 
-TEST(DefaultedInputs, EachInputTakenFromTheSchemaIsNamed) {
+std::vector<std::string> defaulted(const std::string& method_id, InferenceTarget target, const RawValues& values) {
+    const auto result = facade().compute(request_of(method_id, target, values));
+    EXPECT_TRUE(result.has_value()) << method_id << ": " << (result ? "" : result.error().text());
+    if (!result) return {"(refused)"};
+    return named(*result, "default_input");
+}
+
+TEST(EntryNotes, EachInputTakenFromTheSchemaIsNamed) {
     const auto sample_size = InferenceTarget::sample_size;
     const struct {
         const char* method;
@@ -59,39 +59,49 @@ TEST(DefaultedInputs, EachInputTakenFromTheSchemaIsNamed) {
         {"means-two-sample-pooled", InferenceTarget::detectable_effect,
          RawValues{}.set("sd", 10.0).set("participants_per_arm", 64.0), {}},
         // An interval's half-width of means does not move with the
-        // difference; that of proportions moves with both of them.
+        // difference; that of proportions moves with both of them, with the
+        // interval chosen and its continuity correction, but not with the
+        // variance the test would use. Nor does the interval of a
+        // correlation move with the null of its test.
         {"means-two-sample-pooled", InferenceTarget::precision, RawValues{}.set("half_width_target", 2.0), {"sd"}},
         {"proportions-two-sample-z", InferenceTarget::precision, RawValues{}.set("half_width_target", 0.1),
-         {"p_control", "difference"}},
+         {"p_control", "continuity_correction", "interval", "difference"}},
         {"correlation-pearson-one", InferenceTarget::precision, RawValues{}.set("half_width_target", 0.1),
          {"correlation"}},
         {"means-two-sample-welch", sample_size, {}, {"sd_control", "sd_treatment", "difference"}},
-        // The effect as a list.
-        {"means-co-primary-endpoints", sample_size, {}, {"endpoints", "standardised_effect", "endpoint_correlation"}},
+        // The effect as a list; the choices of the analysis beside it.
+        {"means-co-primary-endpoints", sample_size, {},
+         {"endpoints", "standardised_effect", "endpoint_correlation", "tails"}},
         {"proportions-co-primary-endpoints", sample_size, {},
-         {"endpoints", "p_treatment", "p_control", "endpoint_correlation"}},
-        {"proportions-cochran-armitage-trend", sample_size, {}, {"groups", "dose_score", "response_rate", "group_share"}},
-        {"proportions-dunnett-vs-control", sample_size, {}, {"treatments", "p_treatment", "p_control"}},
-        {"ordinal-mann-whitney", sample_size, {}, {"categories", "control_probability", "treatment_probability"}},
+         {"endpoints", "p_treatment", "p_control", "endpoint_correlation", "tails", "continuity_correction"}},
+        {"proportions-cochran-armitage-trend", sample_size, {},
+         {"groups", "dose_score", "response_rate", "group_share", "tails", "continuity_correction"}},
+        {"proportions-dunnett-vs-control", sample_size, {},
+         {"treatments", "p_treatment", "direction", "power_definition", "p_control"}},
+        {"ordinal-mann-whitney", sample_size, {}, {"categories", "control_probability", "treatment_probability", "tails"}},
         {"pharma-dose-response-binary", sample_size, {},
-         {"groups", "contrast_coefficients", "group_share", "response_rate"}},
+         {"groups", "contrast_coefficients", "group_share", "response_rate", "tails"}},
         {"pharma-dose-response-survival", sample_size, {},
          {"groups", "contrast_coefficients", "group_share", "hazard_rate", "accrual_duration", "study_duration"}},
         // A baseline beside the effect, and each side of a comparison.
-        {"proportions-one-sample-z", sample_size, {}, {"p_reference", "difference"}},
-        {"correlation-pearson-two-independent", sample_size, {}, {"correlation_1", "correlation_2"}},
+        {"proportions-one-sample-z", sample_size, {},
+         {"p_reference", "variance", "continuity_correction", "tails", "difference"}},
+        {"correlation-pearson-two-independent", sample_size, {}, {"correlation_1", "tails", "correlation_2"}},
         {"diagnostic-roc-auc-two-independent", sample_size, {},
-         {"auc_1", "non_diseased_ratio", "sd_ratio", "fpr_lower", "fpr_upper", "auc_2"}},
-        {"regression-linear-two-slopes", sample_size, {}, {"slope_1", "sd_x_1", "sd_x_2", "sd_residual", "slope_2"}},
+         {"auc_1", "data", "non_diseased_ratio", "sd_ratio", "fpr_lower", "fpr_upper", "tails", "auc_2"}},
+        {"regression-linear-two-slopes", sample_size, {},
+         {"slope_1", "sd_x_1", "sd_x_2", "sd_residual", "tails", "slope_2"}},
         {"composite-win-ratio-stratified", sample_size, {},
-         {"strata", "stratum_effect", "stratum_weight", "stratum_share", "p_tie", "treated_share"}},
-        {"survival-logrank-schoenfeld", sample_size, {}, {"hazard_ratio", "survival_control"}},
-        {"cluster-parallel-means", sample_size, {}, {"sd", "icc", "cluster_size_cv", "cluster_size", "difference"}},
+         {"strata", "stratum_effect", "stratum_weight", "stratum_share", "stratum_spelling", "p_tie", "treated_share",
+          "tails"}},
+        {"survival-logrank-schoenfeld", sample_size, {}, {"tails", "hazard_ratio", "survival_control"}},
+        {"cluster-parallel-means", sample_size, {},
+         {"sd", "icc", "cluster_size_cv", "analysis", "cluster_size", "difference"}},
     };
     for (const auto& c : cases) EXPECT_EQ(defaulted(c.method, c.target, c.values), c.named) << c.method;
 }
 
-TEST(DefaultedInputs, AValueOfAVariantNotReadIsNamedWithTheVariantThatReadsIt) {
+TEST(EntryNotes, AValueOfAVariantNotReadIsNamedWithTheVariantThatReadsIt) {
     const struct {
         const char* method;
         InferenceTarget target;
@@ -117,61 +127,53 @@ TEST(DefaultedInputs, AValueOfAVariantNotReadIsNamedWithTheVariantThatReadsIt) {
          RawValues{}.set("p_treatment", 0.7).set("participants_per_arm", 50.0), {}},
     };
     for (const auto& c : cases) {
-        const auto schema = catalogue().effective_schema(c.method, {});
-        ASSERT_TRUE(schema.has_value());
+        const auto result = facade().compute(request_of(c.method, c.target, c.values));
+        ASSERT_TRUE(result.has_value()) << c.method << ": " << result.error().text();
         std::vector<std::tuple<std::string, std::string, bool, std::string>> unread;
-        for (const UnreadValue& u : values_of_other_variants(*schema, request_of(c.method, c.target, c.values)))
-            unread.emplace_back(u.param->id, u.read_variant, u.read_by_default, u.reading_variant);
+        for (const Warning& w : result->warnings) {
+            if (w.code != "unread_input") continue;
+            const auto quoted = [&w](std::string_view before) {
+                const std::size_t at = w.message.find(before);
+                if (at == std::string::npos) return std::string("(none)");
+                const std::size_t from = at + before.size();
+                return w.message.substr(from, w.message.find('`', from) - from);
+            };
+            unread.emplace_back(*w.param_id, quoted("is read as `"),
+                                w.message.find("its default variant") != std::string::npos,
+                                quoted("is read by the variant `"));
+        }
         EXPECT_EQ(unread, c.unread) << c.method;
     }
-}
-
-bool holds_a_number(const ParamSpec& spec) {
-    return spec.param_type.if_choice() == nullptr && !std::holds_alternative<ParamType::Bool>(spec.param_type.kind);
-}
-
-struct Answered {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Answered answered(const ComputeRequest& request) {
-    std::ostringstream out, err;
-    const int status = compute(catalogue(), json::to_compact(request), out, err);
-    return {status, out.str(), err.str()};
 }
 
 // Every method of the catalogue, with an empty request: each input the
 // answer shows as taken from its default is named; then, with the values of
 // each group's other variants entered as the answer shows them, each is
 // named with its variant and the way to choose it, and the answer stays.
-TEST(DefaultedInputs, EveryMethodNamesWhatAnEmptyRequestLeavesToIt) {
-    for (const MethodSummary& method : catalogue().catalogue()) {
+TEST(EntryNotes, EveryMethodNamesWhatAnEmptyRequestLeavesToIt) {
+    for (const MethodSummary& method : facade().catalogue()) {
         SCOPED_TRACE(method.id);
         const InferenceTarget target = std::ranges::find(method.available_targets, InferenceTarget::sample_size) !=
                                                method.available_targets.end()
                                            ? InferenceTarget::sample_size
                                            : method.available_targets.front();
         const ComputeRequest empty = request_of(method.id, target, {});
-        const auto result = catalogue().compute(empty);
+        const auto result = facade().compute(empty);
         // A design with an input that has no default is refused instead.
         if (!result) {
             EXPECT_EQ(result.error().kind_name(), "missing_parameter");
             continue;
         }
-        const auto schema = catalogue().effective_schema(method.id, {});
+        const auto schema = facade().effective_schema(method.id, {});
         ASSERT_TRUE(schema.has_value());
-        const Answered told = answered(empty);
-        ASSERT_EQ(told.status, 0) << told.err;
+        const std::vector<std::string> defaults = named(*result, "default_input");
         for (const AssumptionRow& row : result->assumptions) {
             const auto spec = std::ranges::find(schema->params, row.param_id, &ParamSpec::id);
             // A precision target names only what its answer moves with.
             if (row.role != ParamRole::default_value || spec == schema->params.end() || spec->source.is_core() ||
-                !holds_a_number(*spec) || target == InferenceTarget::precision)
+                target == InferenceTarget::precision)
                 continue;
-            EXPECT_NE(told.err.find("`" + row.param_id + "` (" + row.label + ") was not entered"), std::string::npos)
-                << row.param_id << "\n" << told.err;
+            EXPECT_NE(std::ranges::find(defaults, row.param_id), defaults.end()) << row.param_id;
         }
 
         // The other variants' values, as the answer shows them.
@@ -189,18 +191,20 @@ TEST(DefaultedInputs, EveryMethodNamesWhatAnEmptyRequestLeavesToIt) {
             }
         }
         if (entered.empty()) continue;
-        const Answered unread = answered(other);
-        ASSERT_EQ(unread.status, 0) << unread.err;
+        const auto again = facade().compute(other);
+        ASSERT_TRUE(again.has_value()) << again.error().text();
         for (const auto& [id, variant] : entered) {
-            EXPECT_NE(unread.err.find("`" + id + "` ("), std::string::npos) << id << "\n" << unread.err;
-            EXPECT_NE(unread.err.find("is read by the variant `" + variant + "`"), std::string::npos)
-                << id << "\n" << unread.err;
+            const auto note = std::ranges::find_if(again->warnings, [&id](const Warning& w) {
+                return w.code == "unread_input" && w.param_id == id;
+            });
+            ASSERT_NE(note, again->warnings.end()) << id;
+            EXPECT_NE(note->message.find("is read by the variant `" + variant + "`"), std::string::npos)
+                << note->message;
         }
-        const auto again = catalogue().compute(other);
-        ASSERT_TRUE(again.has_value());
         EXPECT_EQ(again->size, result->size) << "an unread value is not used";
+        EXPECT_EQ(again->fingerprint, result->fingerprint) << "an unread value is not computed with";
     }
 }
 
 }  // namespace
-}  // namespace sorvelt::shell
+}  // namespace sorvelt::methods
