@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/engine/in_play.hpp"
+#include "core/engine/unconsumed_goals.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt::engine {
@@ -40,6 +41,14 @@ std::string default_shown(const AssumptionRow& row, const Canonicalised& canonic
     return row.value ? row.display : "[" + row.display + "]";
 }
 
+// The goals of every target (the target power, assurance and half-width,
+// with whatever else a half-width's group enters it as): what the
+// justification states, as it states the level.
+bool goal(std::string_view id, const EffectiveSchema& schema) {
+    return id == "power_target" ||
+           unconsumed_goals(schema.groups, InferenceTarget::sample_size).contains(id);
+}
+
 void note_defaults(std::vector<Warning>& out, const EffectiveSchema& schema,
                    const Canonicalised& canonical, std::span<const AssumptionRow> rows) {
     IdSet named;
@@ -50,7 +59,7 @@ void note_defaults(std::vector<Warning>& out, const EffectiveSchema& schema,
             canonical.solved_ids.contains(row.param_id))
             continue;
         const ParamSpec* spec = spec_of(schema, row.param_id);
-        if (spec == nullptr || spec->source.is_core()) continue;
+        if (spec == nullptr || spec->source.is_core() || goal(spec->id, schema)) continue;
         out.push_back(Warning::about(
             "default_input", row.param_id,
             i18n::render("core.entry.note.default",

@@ -6,7 +6,8 @@
 //   - "default_input", one for each input that the answer took from the
 //     schema's default, in the order of the assumption rows: numbers, lists,
 //     choices and switches alike, since each of them moves the answer; not
-//     the level and the goals, which the justification states;
+//     the level and the goals (a target power, assurance or half-width,
+//     whatever form a half-width takes), which the justification states;
 //   - "unread_input", one for each value entered for a variant other than
 //     the one its group is read in, with the variant that reads it and how a
 //     request chooses that variant; one for each value entered for a

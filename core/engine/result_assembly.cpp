@@ -260,10 +260,8 @@ std::expected<ComputeResult, ComputeError> assemble_result(RunState& s) {
 
     auto rows = build_assumptions(s.schema, *s.running, s.canonical, s.sizes, s.target);
     if (!rows) return std::unexpected(rows.error());
-    if (const auto width = s.achieved.get("half_width"); width && s.target == InferenceTarget::precision) {
-        if (auto read = drop_defaults_the_width_ignores(s, *width); !read)
-            return std::unexpected(read.error());
-    }
+    if (auto read = drop_defaults_the_answer_ignores(s, size, s.achieved.get("half_width")); !read)
+        return std::unexpected(read.error());
     for (Warning& note : entry_notes(s.schema, s.raw, s.canonical, *rows))
         s.canonical.warnings.push_back(std::move(note));
     push_simulated_rows(*rows, extras);

@@ -410,7 +410,7 @@ std::expected<ComputeResult, ComputeError> run_steps(
     const Method& kernel, std::span<const Modifier* const> modifiers, const EffectiveSchema& schema,
     InferenceTarget target, const RawValues& values, std::optional<std::uint64_t> seed,
     const std::optional<SimulationSpec>& simulation, const ProgressHooks& hooks,
-    bool& canonicalised) {
+    bool& canonicalised, bool probe_reads) {
     const SimulationSpec spec = simulation.value_or(SimulationSpec{});
     if (auto valid = spec.validate(); !valid) return std::unexpected(std::move(valid).error());
     if (auto offered = declared_and_available(kernel, schema, target); !offered)
@@ -431,6 +431,14 @@ std::expected<ComputeResult, ComputeError> run_steps(
                .hooks = hooks,
                .raw = values,
                .canonical = std::move(*canonical)};
+    if (probe_reads && target == InferenceTarget::precision) {
+        // Only cancellation reaches the computations of the probe.
+        s.recompute = [&, cancel = ProgressHooks{{}, hooks.cancelled}](const RawValues& moved) {
+            bool inner = false;
+            return run_steps(kernel, modifiers, schema, target, moved, seed, simulation, cancel,
+                             inner, false);
+        };
+    }
     s.simulation.spec = spec;
     s.simulation.seed = seed.value_or(default_seed);
     s.simulation.progress = &hooks.progress;
@@ -481,7 +489,7 @@ std::expected<ComputeResult, ComputeError> run(
     bool canonicalised = false;
     auto result = refusing_law_stops(schema, values, target_name(target), [&] {
         return run_steps(kernel, modifiers, schema, target, values, seed, simulation, hooks,
-                         canonicalised);
+                         canonicalised, true);
     });
     // Only an answer made while a number that is not finite was written as
     // text can show one: the others are not scanned.

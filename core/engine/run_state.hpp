@@ -8,6 +8,7 @@
 // Everything is released when the call returns.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -63,6 +64,10 @@ struct RunState {
     // The power a size search found at the sizes it settled on, for the
     // result's final evaluation at those very sizes.
     std::optional<SearchedPower> searched_power{};
+    // The same request computed again over other values, with no recompute
+    // of its own: how a precision result tells which of its defaults its
+    // answer reads (width_reads.hpp). Empty for any other computation.
+    std::function<std::expected<ComputeResult, ComputeError>(const RawValues&)> recompute{};
 
     // The evaluation gate over the running method and the current values.
     Evaluation evaluation() {

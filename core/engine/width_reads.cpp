@@ -6,9 +6,6 @@
 #include <variant>
 #include <vector>
 
-#include "core/engine/canonicalise.hpp"
-#include "core/engine/preparation.hpp"
-
 namespace sorvelt::engine {
 namespace {
 
@@ -42,29 +39,11 @@ std::vector<ParamValue> moved_defaults(const ParamSpec& spec) {
     return out;
 }
 
-// The half-width at the solved sizes, with the request's values moved: the
-// request canonicalised and prepared again, since a moved entry may move
-// others with it (a null under a correlation entered as such).
-std::expected<double, ComputeError> width_with(const RunState& s, const RawValues& moved) {
-    auto canonical = canonicalise(s.schema, s.kernel, moved, false, s.target);
-    if (!canonical) return std::unexpected(std::move(canonical).error());
-    auto prepared = prepare(s.kernel, s.modifiers, s.schema, *canonical);
-    if (!prepared) return std::unexpected(std::move(prepared).error());
-    IdMap<double> sizes = s.sizes;
-    for (const SizeAxis& axis : s.schema.size_axes) {
-        const auto entered = canonical->values.nums.find(axis.id);
-        if (entered != canonical->values.nums.end() && !s.exact_sizes.contains(axis.id))
-            sizes.insert_or_assign(axis.id, entered->second);
-    }
-    const CanonicalSet& v = canonical->values;
-    const Evaluation at{*prepared->running, v.nums,           v.choices,   v.vectors,
-                        prepared->effect_scale, prepared->analysis, nullptr, &s.hooks.cancelled};
-    return half_width_at(at, sizes);
-}
-
 }  // namespace
 
-std::expected<void, ComputeError> drop_defaults_the_width_ignores(RunState& s, double width) {
+std::expected<void, ComputeError> drop_defaults_the_answer_ignores(
+    RunState& s, const DesignSize& size, std::optional<double> width) {
+    if (!s.recompute) return {};
     std::vector<std::string> ignored;
     for (const auto& [id, reading] : s.canonical.entries.values) {
         if (reading != Reading::defaulted) continue;
@@ -76,13 +55,14 @@ std::expected<void, ComputeError> drop_defaults_the_width_ignores(RunState& s, d
             // The default is stated in the default unit, whatever the request
             // gave for it.
             moved.units.erase(id);
-            const auto at = width_with(s, moved);
-            if (!at) {
-                if (std::holds_alternative<ComputeError::Cancelled>(at.error().kind))
-                    return std::unexpected(at.error());
+            const auto again = s.recompute(moved);
+            if (!again) {
+                if (std::holds_alternative<ComputeError::Cancelled>(again.error().kind))
+                    return std::unexpected(again.error());
                 continue;
             }
-            if (*at == width) ignored.push_back(id);
+            if (again->size == size && again->achieved.get("half_width") == width)
+                ignored.push_back(id);
             break;
         }
     }

@@ -5,14 +5,23 @@
 // request solves for, and not an input that a precision target's answer does
 // not move with; and each value entered for a variant other than the one
 // read, with the variant that reads it. Then every method of the catalogue
-// with an empty request.
+// with an empty request; then every default of every method, under every
+// target, moved to a neighbouring value: each one that moves the answer is
+// named, and its row says "default".
 
 #include <gtest/gtest.h>
 
+#include <tbb/parallel_for.h>
+
 #include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include "core/i18n/lang.hpp"
 
 #include "methods/shared/tests/catalogue_checks.hpp"
 
@@ -204,6 +213,141 @@ TEST(EntryNotes, EveryMethodNamesWhatAnEmptyRequestLeavesToIt) {
         EXPECT_EQ(again->size, result->size) << "an unread value is not used";
         EXPECT_EQ(again->fingerprint, result->fingerprint) << "an unread value is not computed with";
     }
+}
+
+
+// The default moved to a neighbouring value, as a request would enter it: a
+// tenth away (a tenth from 0), the next whole number, a list's first element
+// a tenth away, a choice's first other option.
+std::optional<ParamValue> moved(const ParamSpec& spec) {
+    if (!spec.default_value) return std::nullopt;
+    const ParamValue& value = *spec.default_value;
+    const auto near = [](double x) { return x == 0 ? 0.1 : x * 1.1; };
+    if (const auto* list = value.if_vector(); list != nullptr && !list->empty()) {
+        std::vector<double> other = *list;
+        other.front() = near(other.front());
+        return ParamValue::vector(std::move(other));
+    }
+    if (const auto* integer = value.if_integer()) return ParamValue::integer(*integer + 1);
+    if (const auto* real = value.if_real()) return ParamValue::real(near(*real));
+    if (const auto* chosen = value.if_choice()) {
+        if (const auto* choice = spec.param_type.if_choice()) {
+            for (const ChoiceOption& option : choice->options)
+                if (option.id != *chosen) return ParamValue::choice(option.id);
+        }
+    }
+    return std::nullopt;
+}
+
+// What the request asked for: the size (each component, exactly), the
+// power, or the effect.
+std::vector<double> answer_of(const ComputeResult& result) {
+    std::vector<double> out;
+    for (const SizeComponent& c : result.size.components) {
+        out.push_back(static_cast<double>(c.value));
+        out.push_back(c.exact);
+    }
+    if (result.target == InferenceTarget::power) out.push_back(result.achieved.get("power").value_or(-1));
+    if (result.target == InferenceTarget::detectable_effect)
+        out.push_back(result.achieved.get("detectable_effect").value_or(-1));
+    return out;
+}
+
+// The requests of a method: its defaults asked for the sample size, then for
+// the power and the detectable effect at the size found, and for the
+// precision at the half-width the size achieves, for each target it offers.
+std::vector<ComputeRequest> requests_of(const MethodSummary& method) {
+    const auto offered = [&method](InferenceTarget target) {
+        return std::ranges::find(method.available_targets, target) != method.available_targets.end();
+    };
+    std::vector<ComputeRequest> out;
+    std::optional<ComputeResult> sized;
+    if (offered(InferenceTarget::sample_size)) {
+        out.push_back(request_of(method.id, InferenceTarget::sample_size, {}));
+        if (auto result = facade().compute(out.back())) sized = std::move(*result);
+    }
+    RawValues at_size;
+    if (sized) {
+        for (const SizeComponent& c : sized->size.components)
+            if (c.stage == SizeStage::analysed) at_size.set(c.axis_id, static_cast<double>(c.value));
+    }
+    for (const InferenceTarget target : {InferenceTarget::power, InferenceTarget::detectable_effect}) {
+        if (offered(target)) out.push_back(request_of(method.id, target, at_size));
+    }
+    if (offered(InferenceTarget::precision)) {
+        RawValues width;
+        if (sized) {
+            if (const auto half_width = sized->achieved.get("half_width")) width.set("half_width_target", *half_width);
+        }
+        out.push_back(request_of(method.id, InferenceTarget::precision, width));
+    }
+    return out;
+}
+
+// A goal of some target: the target power, assurance or half-width, and any
+// other form a group gives the half-width. The justification states it.
+bool goal(const EffectiveSchema& schema, std::string_view id) {
+    if (id == "power_target" || id == "assurance_target" || id == "half_width_target") return true;
+    return std::ranges::any_of(schema.groups, [id](const ParameterisationGroup& g) {
+        const auto lists = [](const ParameterisationVariant& v, std::string_view p) {
+            return std::ranges::find(v.params, p) != v.params.end();
+        };
+        return std::ranges::any_of(g.variants, [&](const auto& v) { return lists(v, "half_width_target"); }) &&
+               std::ranges::any_of(g.variants, [&](const auto& v) { return lists(v, id); });
+    });
+}
+
+// Every method's defaults but the level and the goals, under every target
+// the method offers but a simulated one (its answers would cost seconds
+// each).
+TEST(EntryNotes, EveryDefaultThatMovesTheAnswerIsNamedUnderEveryTarget) {
+    const std::vector<MethodSummary> methods = facade().catalogue();
+    std::mutex lock;
+    std::vector<std::string> faults;
+    tbb::parallel_for(std::size_t{0}, methods.size(), [&](std::size_t m) {
+        const auto english = i18n::scope(i18n::Lang::En);
+        const MethodSummary& method = methods[m];
+        const auto schema = facade().effective_schema(method.id, {});
+        if (!schema) return;
+        std::vector<std::string> found;
+        const auto fault = [&](const ComputeRequest& r, const std::string& what) {
+            found.push_back(method.id + " (" + std::string(target_name(r.target)) + "): " + what);
+        };
+        for (const ComputeRequest& request : requests_of(method)) {
+            const Method* kernel = facade().find_method(method.id);
+            IdMap<std::string> choices;
+            for (const ParamSpec& p : schema->params)
+                if (p.default_value && p.default_value->if_choice()) choices.emplace(p.id, *p.default_value->if_choice());
+            if (kernel == nullptr || kernel->size_search(choices) == SizeSearch::monte_carlo) continue;
+            const auto base = facade().compute(request);
+            if (!base || base->simulation) continue;
+            const std::vector<std::string> defaults = named(*base, "default_input");
+            for (const AssumptionRow& row : base->assumptions) {
+                if (row.role == ParamRole::solved && request.target == InferenceTarget::detectable_effect &&
+                    row.param_id != schema->effect_param)
+                    fault(request, "`" + row.param_id + "` is shown as solved");
+            }
+            for (const ParamSpec& spec : schema->params) {
+                if (spec.source.is_core() || goal(*schema, spec.id) || request.values.values.contains(spec.id))
+                    continue;
+                const std::optional<ParamValue> other = moved(spec);
+                if (!other) continue;
+                ComputeRequest again = request;
+                again.values.values.insert_or_assign(spec.id, *other);
+                const auto answer = facade().compute(again);
+                if (!answer || answer_of(*answer) == answer_of(*base)) continue;
+                if (std::ranges::find(defaults, spec.id) == defaults.end())
+                    fault(request, "`" + spec.id + "` moves the answer and is not named");
+                const auto row = std::ranges::find(base->assumptions, spec.id, &AssumptionRow::param_id);
+                if (row == base->assumptions.end() || row->role != ParamRole::default_value)
+                    fault(request, "`" + spec.id + "` moves the answer and has no row of the role default");
+            }
+        }
+        const std::lock_guard guard(lock);
+        faults.insert(faults.end(), found.begin(), found.end());
+    });
+    std::ranges::sort(faults);
+    for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
 }  // namespace
