@@ -30,9 +30,7 @@ const T* find_in(const IdMap<T>& map, std::string_view id) {
 }
 
 std::optional<std::string> unit_of(const ParamSpec& spec) {
-    const auto label = canonical_unit_label(spec);
-    if (!label) return std::nullopt;
-    return std::string(*label);
+    return canonical_unit_label(spec);
 }
 
 // A size the search moved: the schema has an axis with this id and the size

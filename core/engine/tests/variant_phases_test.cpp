@@ -311,7 +311,7 @@ TEST(CanonicalParamOf, TheCanonicalVariantsFirstParameter) {
               ComputeError::invalid_parameter("effect", "canonical variant declares no parameter"));
 }
 
-TEST(CanonicalUnitLabel, DaysOfATimeParameterOnly) {
+TEST(CanonicalUnitLabel, DaysOfATimeParameterOrItsOwnTimeUnit) {
     const ParamSpec time = ParamSpec::real("t", "T", "", Dimension::time, Bounds{});
     EXPECT_EQ(canonical_unit_label(time), "days");
     ParamSpec grouped = time;
@@ -324,6 +324,11 @@ TEST(CanonicalUnitLabel, DaysOfATimeParameterOnly) {
               std::nullopt);
     EXPECT_EQ(canonical_unit_label(ParamSpec::on_kernel_scale("m", "M", "", Bounds{})),
               std::nullopt);
+    // A time that offers no unit is in the method's own.
+    const ParamSpec own = ParamSpec::real("t", "T", "", Dimension::dimensionless, Bounds{}).in_own_time_unit();
+    EXPECT_EQ(canonical_unit_label(own), "time units");
+    const auto french = i18n::scope(i18n::Lang::Fr);
+    EXPECT_EQ(canonical_unit_label(own), "unités de temps");
 }
 
 }  // namespace
