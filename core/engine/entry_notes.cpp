@@ -139,13 +139,13 @@ void note_out_of_play(std::vector<Warning>& out, const IdSet& named, const Effec
 }
 
 // A unit given for a parameter entered without a value: a default is stated
-// in the parameter's default unit.
+// in the parameter's default unit, which alone goes without saying.
 void note_units(std::vector<Warning>& out, const EffectiveSchema& schema, const RawValues& raw,
                 const Canonicalised& canonical) {
     for (const auto& [id, unit] : raw.units) {
         if (!reads(canonical.entries.units, id, Reading::unread) || raw.values.contains(id)) continue;
         const ParamSpec* spec = spec_of(schema, id);
-        if (spec == nullptr) continue;
+        if (spec == nullptr || unit == spec->default_unit) continue;
         const std::vector<i18n::NamedArg> args = {
             {"unit", Arg::from(unit)},
             {"id", Arg::from(id)},

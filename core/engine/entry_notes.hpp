@@ -12,8 +12,9 @@
 //     the one its group is read in, with the variant that reads it and how a
 //     request chooses that variant; one for each value entered for a
 //     parameter that the request's options do not read, with the options
-//     that read it; and one for each unit given for a parameter entered
-//     without a value, whose default is stated in its default unit.
+//     that read it; and one for each unit but the default unit given for a
+//     parameter entered without a value, whose default is stated in its
+//     default unit.
 
 #include <span>
 #include <vector>

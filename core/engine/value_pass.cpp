@@ -203,6 +203,50 @@ std::expected<void, ComputeError> accept(const ParamSpec& spec, const EffectiveS
     return {};
 }
 
+// The value a computation reads for a parameter, and the unit entered with
+// it (null for a default, which is stated in the default unit).
+struct Taken {
+    const ParamValue* value = nullptr;
+    const std::string* unit = nullptr;
+};
+
+// The entered value where the request reads it, else the default (its id
+// then in defaulted_ids), else none; what became of the entry and of its unit
+// goes into out.entries. A unit with no entered value to apply to is not
+// used (unless it is the default unit, in which the default is stated), but
+// must still be one the parameter offers when the parameter is read.
+std::expected<Taken, ComputeError> taken_value(const ParamSpec& spec, const EntryReading& reading,
+                                               const RawValues& raw, bool goal_unused,
+                                               bool form_mode, Canonicalised& out) {
+    const auto entered = raw.values.find(spec.id);
+    const auto unit = raw.units.find(spec.id);
+    const bool with_unit = unit != raw.units.end();
+    Taken taken;
+    if (entered != raw.values.end()) {
+        out.entries.values.insert_or_assign(spec.id, reading.reading);
+        if (with_unit)
+            out.entries.units.insert_or_assign(spec.id, reading.kept ? Reading::used : reading.reading);
+        if (reading.kept) taken = {&entered->second, with_unit ? &unit->second : nullptr};
+    } else if (with_unit) {
+        // The default unit describes the default as it is stated.
+        const bool stated = unit->second == spec.default_unit && spec.default_value &&
+                            reading.reading == Reading::used;
+        out.entries.units.insert_or_assign(spec.id, stated ? Reading::used : Reading::unread);
+        if (reading.reading == Reading::used && !form_mode) {
+            if (auto factor = unit_factor(spec, &unit->second); !factor)
+                return std::unexpected(std::move(factor.error()));
+        }
+    }
+    if (taken.value == nullptr && spec.default_value) {
+        // What is not read counts as not entered: the default stands in.
+        taken.value = &*spec.default_value;
+        out.defaulted_ids.insert(spec.id);
+        if (entered == raw.values.end() && reading.reading == Reading::used && !goal_unused)
+            out.entries.values.insert_or_assign(spec.id, Reading::defaulted);
+    }
+    return taken;
+}
+
 }  // namespace
 
 bool counts_units(const ParamSpec& spec, std::span<const SizeAxis> axes) {
@@ -231,44 +275,17 @@ std::expected<std::vector<HeldVector>, ComputeError> value_pass(const EffectiveS
     const IdMap<std::string> settings = settings_of(schema, raw);
     for (const ParamSpec& spec : schema.params) {
         const EntryReading reading = reading_of(spec, schema, raw, settings, solving.effect_group);
-        const auto entered = raw.values.find(spec.id);
-        const auto unit = raw.units.find(spec.id);
-        const ParamValue* value = nullptr;
-        const std::string* entered_unit = nullptr;
-        if (entered != raw.values.end()) {
-            out.entries.values.insert_or_assign(spec.id, reading.reading);
-            if (unit != raw.units.end())
-                out.entries.units.insert_or_assign(spec.id, reading.kept ? Reading::used : reading.reading);
-            if (reading.kept) {
-                value = &entered->second;
-                if (unit != raw.units.end()) entered_unit = &unit->second;
-            }
-        }
-        if (value == nullptr && spec.default_value) {
-            // What was not read counts as not entered: the default stands in.
-            value = &*spec.default_value;
-            out.defaulted_ids.insert(spec.id);
-            const bool goal_unused = solving.unused_goals && solving.unused_goals->contains(spec.id);
-            if (entered == raw.values.end() && reading.reading == Reading::used && !goal_unused)
-                out.entries.values.insert_or_assign(spec.id, Reading::defaulted);
-        }
-        if (entered == raw.values.end() && unit != raw.units.end()) {
-            // A unit with no value to apply to: the default, if any, is
-            // stated in the default unit. It is still one the parameter must
-            // offer.
-            out.entries.units.insert_or_assign(spec.id, Reading::unread);
-            if (reading.reading == Reading::used && !form_mode) {
-                if (auto factor = unit_factor(spec, &unit->second); !factor)
-                    return std::unexpected(std::move(factor.error()));
-            }
-        }
+        const bool goal_unused = solving.unused_goals && solving.unused_goals->contains(spec.id);
+        const auto taken = taken_value(spec, reading, raw, goal_unused, form_mode, out);
+        if (!taken) return std::unexpected(taken.error());
+        const ParamValue* value = taken->value;
         if (value == nullptr) {
             // A parameter the settings do not read is not missing.
             if (refused_when_missing(spec, form_mode) && in_play(spec, settings))
                 return std::unexpected(ComputeError::missing_parameter(spec.id));
             continue;
         }
-        if (auto accepted = accept(spec, schema, *value, entered_unit, form_mode, out, held);
+        if (auto accepted = accept(spec, schema, *value, taken->unit, form_mode, out, held);
             !accepted && !form_mode)
             return std::unexpected(std::move(accepted.error()));
     }

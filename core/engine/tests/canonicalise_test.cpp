@@ -509,6 +509,7 @@ TEST(Canonicalise, TheRecordSaysWhatBecameOfEachMember) {
     RawValues raw = complete_entries();
     raw.set("mean_control", 3.0).set("sdd", 1.0);
     raw.units.insert_or_assign("follow_up", "weeks");
+    raw.units.insert_or_assign("alpha", "proportion");
     raw.units.insert_or_assign("alpah", "percent");
     raw.select_variant("spread", "sd").select_variant("efect", "means");
     const auto c = run(raw);
@@ -523,10 +524,12 @@ TEST(Canonicalise, TheRecordSaysWhatBecameOfEachMember) {
                                                  {"sdd", Reading::unknown},
                                                  {"tails", Reading::defaulted},
                                                  {"weights", Reading::defaulted}}));
-    // A unit with no value to apply to: the default is in its own unit.
+    // A unit with no value to apply to: the default is in its own unit, in
+    // which alone it is read.
     EXPECT_EQ(c->as_entered.at("follow_up"), 30.0);
-    EXPECT_EQ(c->entries.units,
-              (IdMap<Reading>{{"alpah", Reading::unknown}, {"follow_up", Reading::unread}}));
+    EXPECT_EQ(c->entries.units, (IdMap<Reading>{{"alpah", Reading::unknown},
+                                                {"alpha", Reading::used},
+                                                {"follow_up", Reading::unread}}));
     EXPECT_EQ(c->entries.variants,
               (IdMap<Reading>{{"efect", Reading::unknown}, {"spread", Reading::used}}));
     ASSERT_EQ(c->warnings.size(), 3u);
