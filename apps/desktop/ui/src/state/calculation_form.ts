@@ -151,18 +151,38 @@ export function simulation_fields_of(request: ComputeRequest): SimulationFields 
   };
 }
 
+// Whether the request reads the parameter's value: one of a variant is read
+// only while its group is read in a variant that lists it, and any one only
+// under the settings that read it.
+function read_by(param: ParamSpec, schema: EffectiveSchema, values: RawValues): boolean {
+  if (param.group) {
+    const listed = (schema.groups ?? []).some((g) => {
+      const chosen = g.variants?.find((v) => v.id === (values.variants[g.id] ?? g.default_variant));
+      // A choice that names none of the group's variants reads them all
+      // (the calculation refuses it).
+      if (chosen === undefined) return g.id === param.group;
+      return chosen.params.includes(param.id);
+    });
+    if (!listed) return false;
+  }
+  return in_play(param, schema, values);
+}
+
 // The entered values, units and variants that the schema has a parameter or
-// group for. Values of a modifier switched off stay in the form, so that
-// switching it on again brings them back, but the request leaves them out:
-// the calculation would warn that they name nothing.
+// group for and that the request reads, each unit beside its value. Values
+// of a modifier switched off, of a variant not chosen or of an option not
+// taken stay in the form, so that switching back brings them back, but the
+// request leaves them out: the calculation would say that they name nothing
+// or are not used.
 function values_in_schema(values: RawValues, schema: EffectiveSchema): RawValues {
-  const params = new Set(schema.params.map((p) => p.id));
+  const read = new Set(schema.params.filter((p) => read_by(p, schema, values)).map((p) => p.id));
   const groups = new Set((schema.groups ?? []).map((g) => g.id));
   const kept = <T>(map: Readonly<Record<string, T>>, ids: Set<string>): Record<string, T> =>
     Object.fromEntries(Object.entries(map).filter(([id]) => ids.has(id)));
+  const sent = kept(values.values, read);
   return {
-    values: kept(values.values, params),
-    units: kept(values.units, params),
+    values: sent,
+    units: kept(values.units, new Set(Object.keys(sent))),
     variants: kept(values.variants, groups),
   };
 }
