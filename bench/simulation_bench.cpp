@@ -1,7 +1,7 @@
 // Monte Carlo throughput: the random stream alone, the weighted log-rank pass,
 // one 200-subject survival trial on one thread, whole harness runs of that
-// trial on every core ("items" are replicates), and its trials a minute on 8
-// threads with how busy they stay.
+// trial on every core ("items" are replicates), a million trials of one draw
+// each, and the survival trials a minute on 8 threads with how busy they stay.
 #include <benchmark/benchmark.h>
 
 #include <tbb/global_control.h>
@@ -110,6 +110,22 @@ BENCHMARK(BM_survival_run_10000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The harness's own cost per replicate: a million trials of one uniform
+// draw each through Simulation::run, on one thread and on 8, where keying the
+// replicate's stream and counting its verdict are most of the work.
+void BM_cheap_run_1000000(benchmark::State& state) {
+    const tbb::global_control limit(tbb::global_control::max_allowed_parallelism,
+                                    static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        Simulation sim;
+        sim.spec.replications = 1000000;
+        sim.seed = 20260915;
+        benchmark::DoNotOptimize(sim.run([](Rng& rng) { return rng.uniform() < 0.3; }));
+    }
+    state.SetItemsProcessed(state.iterations() * 1000000);
+}
+BENCHMARK(BM_cheap_run_1000000)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The throughput the simulated designs see: 100,000 replicates of the trial
 // of 200 through Simulation::run on 8 threads, as trials a minute, and how
 // busy the 8 threads were: the time spent inside the replicates, summed over
@@ -131,7 +147,7 @@ void BM_survival_trials_per_minute_on_8_threads(benchmark::State& state) {
         const std::clock_t processor_start = std::clock();
         benchmark::DoNotOptimize(sim.run([&](Rng& rng) {
             const auto begin = std::chrono::steady_clock::now();
-            const bool rejected = t.rejects(rng, Weight::logrank(), false, c);
+            const Verdict rejected = t.rejects(rng, Weight::logrank(), false, c);
             inside += (std::chrono::steady_clock::now() - begin).count();
             return rejected;
         }));

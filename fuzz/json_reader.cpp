@@ -1,6 +1,8 @@
 // Any bytes as JSON text. The reader answers a value or an error, never
 // anything else; a value it reads is written in each of the three forms, and
-// each form reads back to a value written the same way again.
+// each form reads back to a value written the same way again. The compact
+// form as it leaves the program holds no control character raw and reads
+// back as the same value.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +23,16 @@ void check_round_trip(std::string (*form)(const Value&), const Value& value) {
     if (!again || form(*again) != written) std::abort();
 }
 
+// A control character raw: C0, DEL, or a C1 control in its UTF-8 form.
+bool holds_control(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (byte < 0x20 || byte == 0x7F || (byte == 0xC2 && next >= 0x80 && next <= 0x9F)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -30,5 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_round_trip(sorvelt::json::compact, *value);
     check_round_trip(sorvelt::json::pretty, *value);
     check_round_trip(sorvelt::json::canonical, *value);
+    const std::string compact = sorvelt::json::compact(*value);
+    const std::string leaving = sorvelt::json::with_controls_escaped(compact);
+    const auto read = sorvelt::json::parse(leaving);
+    if (!read || sorvelt::json::compact(*read) != compact || holds_control(leaving)) std::abort();
     return 0;
 }

@@ -33,7 +33,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <limits>
 #include <span>
 #include <string>
@@ -41,6 +40,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/base/processor_time.hpp"
 #include "core/catalogue/ulvarn.hpp"
 #include "core/catalogue/ulvarn_cell.hpp"
 #include "core/json/codec.hpp"
@@ -175,12 +175,6 @@ ComputeRequest request_of(const std::uint8_t* data, std::size_t size, const Ulva
     }
     FuzzedDataProvider bytes(data, size);
     return fuzzed_request(bytes, catalogue);
-}
-
-double processor_seconds() {
-    std::timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
 [[noreturn]] void finding(const char* what, const ComputeRequest& request, double seconds) {

@@ -79,7 +79,7 @@ double quantile_of(const Parametric& p, double u) {
         case Family::gamma:
             return p.scale * dist::chi2_quantile(u, 2 * p.location) / 2;
         case Family::inverse_gamma:
-            return 2 * p.scale / dist::chi2_quantile(1 - u, 2 * p.location);
+            return 2 * p.scale / dist::chi2_upper_quantile(u, 2 * p.location);
         case Family::lognormal:
             return std::exp(p.location + p.scale * dist::norm_quantile(u));
         case Family::weibull:

@@ -38,9 +38,11 @@ struct ApplicationContext {
     std::optional<std::string_view> copyright;
     WindowSettings window;
     // The page may load only its own content: images from its own files or
-    // data addresses, styles from its own files or inline.
+    // data addresses, styles from its own files or inline, and no frame or
+    // worker at all, since a frame of its own origin would reach the page.
     std::string_view content_policy =
-        "default-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' data:";
+        "default-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' data:; frame-src 'none'; "
+        "child-src 'none'";
     std::span<const front_end::EmbeddedFile> front_end;
 };
 

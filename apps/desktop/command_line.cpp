@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <expected>
@@ -11,6 +12,7 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/commands/compute.hpp"
@@ -92,13 +94,19 @@ struct Option {
     std::optional<std::string_view> value;
 };
 
+// Whether a word is an option rather than a value: it starts with "-", and
+// is not a negative number ("--port -1" gives the port a value to refuse).
+bool is_option(std::string_view word) {
+    return word.starts_with("-") && !(word.size() > 1 && std::isdigit(static_cast<unsigned char>(word[1])));
+}
+
 // The option at args[i] (i moves past its value). A value is the rest after
 // "=", or the next argument unless that is itself an option.
 Option option_at(std::span<const std::string_view> args, std::size_t& i, std::optional<Command> command) {
     const std::string_view word = args[i];
     if (const std::size_t equals = word.find('='); word.starts_with("--") && equals != std::string_view::npos)
         return {word.substr(0, equals), word.substr(equals + 1)};
-    if (takes_value(word, command) && i + 1 < args.size() && !args[i + 1].starts_with("-"))
+    if (takes_value(word, command) && i + 1 < args.size() && !is_option(args[i + 1]))
         return {word, args[++i]};
     return {word, std::nullopt};
 }
@@ -115,11 +123,22 @@ i18n::Lang settled_language(std::span<const std::string_view> args) {
     return lang;
 }
 
-std::optional<std::uint16_t> port_number(std::string_view text) {
-    unsigned value = 0;
+// A port's number, or the refusal of a text that is none: a whole number
+// outside 0 to 65535 is out of range, any other text no number.
+std::expected<std::uint16_t, std::string> port_number(std::string_view text) {
+    long long value = 0;
     const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (failed != std::errc() || end != text.data() + text.size() || text.empty() || value > 65535)
-        return std::nullopt;
+    const i18n::Arg port = i18n::Arg::from(text);
+    if (text.empty() || end != text.data() + text.size() ||
+        (failed != std::errc() && failed != std::errc::result_out_of_range)) {
+        return std::unexpected(i18n::render("shell.cli.bad-port", "invalid port `{port}`: use a number from 0 to 65535",
+                                            {{"port", port}}));
+    }
+    if (failed == std::errc::result_out_of_range || value < 0 || value > 65535) {
+        return std::unexpected(i18n::render("shell.cli.port-out-of-range",
+                                            "the port `{port}` is out of range: use a number from 0 to 65535",
+                                            {{"port", port}}));
+    }
     return static_cast<std::uint16_t>(value);
 }
 
@@ -175,17 +194,47 @@ std::expected<Invocation, std::string> read_options(Command command, std::span<c
             invocation.serving.language = lang;
         } else if (option.name == "--port") {
             const auto number = port_number(*option.value);
-            if (!number) {
-                return std::unexpected(i18n::render("shell.cli.bad-port",
-                                                    "invalid port `{port}`: use a number from 0 to 65535",
-                                                    {{"port", i18n::Arg::from(*option.value)}}));
-            }
+            if (!number) return std::unexpected(number.error());
             invocation.serving.port = *number;
         } else {
             invocation.serving.sandbox = std::filesystem::path(*option.value);
         }
     }
     return invocation;
+}
+
+// The refusal of a request for help about a word the program does not
+// know: the topic after `help`, or the command --help follows; none when
+// the help may be given. The command's own arguments are not read.
+std::optional<std::string> help_refusal(std::span<const std::string_view> args) {
+    std::vector<std::string_view> words;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i].starts_with("-")) {
+            (void)option_at(args, i, std::nullopt);
+            continue;
+        }
+        words.push_back(args[i]);
+    }
+    if (words.empty()) return std::nullopt;
+    if (words[0] != "help") {
+        if (command_named(words[0])) return std::nullopt;
+        return i18n::render("shell.cli.unknown-command", "unknown command `{command}`",
+                            {{"command", i18n::Arg::from(words[0])}});
+    }
+    if (words.size() > 1 && words[1] != "help" && !command_named(words[1])) {
+        return i18n::render("shell.cli.unknown-topic", "unknown help topic `{topic}`: give the name of a command",
+                            {{"topic", i18n::Arg::from(words[1])}});
+    }
+    if (words.size() > 2) return refusal_of_argument(Command::window, words[2]);
+    return std::nullopt;
+}
+
+// The command line without its --version, which takes no other word than a
+// language.
+std::vector<std::string_view> without_version(std::span<const std::string_view> args) {
+    std::vector<std::string_view> rest;
+    std::ranges::copy_if(args, std::back_inserter(rest), [](std::string_view word) { return word != "--version"; });
+    return rest;
 }
 
 // The command line written with its command first, for a refusal of options
@@ -293,10 +342,14 @@ int run_command_line(std::span<const std::string_view> args, const Streams& stre
     const auto language = i18n::scope(lang);
 
     if ((!args.empty() && args[0] == "help") || std::ranges::any_of(args, asks_for_help)) {
+        if (const auto refused = help_refusal(args)) return refuse(streams.err, *refused);
         usage(streams.out);
         return 0;
     }
-    if (std::ranges::find(args, "--version") != args.end()) {
+    // The versions come before any command, with at most a language.
+    if (!args.empty() && args[0].starts_with("-") && std::ranges::find(args, "--version") != args.end()) {
+        if (const auto alone = read_options(Command::window, without_version(args), lang); !alone)
+            return refuse(streams.err, alone.error());
         streams.out << i18n::render("shell.cli.version", "ulvarn {version} (engine {engine})",
                                     {{"version", i18n::Arg::from(project::app_version)},
                                      {"engine", i18n::Arg::from(engine::engine_version)}})

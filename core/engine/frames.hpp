@@ -41,4 +41,13 @@ double t_frame_power(const Analysis& analysis, double effect, double se, double 
 // Nothing for a usable level.
 std::optional<ComputeError> usable_alpha(const Analysis& analysis);
 
+// invalid_parameter on "alpha" for a level below `smallest`: the smallest
+// level at which a law whose tail is known only to an absolute error ε
+// still gives a method's power to within 1e-6. The critical value moves by
+// ε over the null density there, and the power by ε times the ratio of the
+// alternative's density to the null's, about 1/α at a level α: so a law
+// states 1e6·ε, rounded up to a power of ten, as its smallest level.
+// Nothing at or above it.
+std::optional<ComputeError> level_within_reach(double alpha, double smallest);
+
 }  // namespace sorvelt::engine

@@ -31,6 +31,10 @@ public:
         if (simulation_ != nullptr) budget_ = simulation_->cap();
         auto value = f_(size);
         if (simulation_ != nullptr) simulation_->preview = false;
+        if (phase == Phase::confirm && value && *value < 0) {
+            const auto at = std::ranges::lower_bound(short_confirmed_, x);
+            if (at == short_confirmed_.end() || *at != x) short_confirmed_.insert(at, x);
+        }
         return value;
     }
 
@@ -59,6 +63,23 @@ public:
     // record.
     std::optional<std::uint64_t> budget() const { return budget_; }
 
+    // What the full budget showed below the answer: every size from the
+    // axis's smallest up to it short of the target, those below the floor
+    // unevaluable, when the search started at the axis's smallest size.
+    SearchedBelow below(std::int64_t answer, std::int64_t floor, std::int64_t start,
+                        std::int64_t smallest) const {
+        SearchedBelow below{false, std::nullopt, start};
+        bool each_short = start <= smallest;
+        for (std::int64_t n = answer - 1; n >= floor; --n) {
+            const bool short_there = std::ranges::binary_search(short_confirmed_, n);
+            if (short_there && !below.short_at) below.short_at = n;
+            each_short = each_short && short_there;
+            if (!each_short && below.short_at) break;
+        }
+        below.all_short = each_short;
+        return below;
+    }
+
 private:
     void set(Phase phase, double size) {
         if (simulation_ == nullptr) return;
@@ -70,6 +91,8 @@ private:
     SizeObjective f_;
     sim::Simulation* simulation_;
     std::optional<std::uint64_t> budget_;
+    // The sizes that fell short on the full budget, in increasing order.
+    std::vector<std::int64_t> short_confirmed_;
 };
 
 ComputeError beyond_ceiling(std::string_view failure_name) {
@@ -134,30 +157,51 @@ bool not_risen(double earlier, double later, std::uint64_t budget) {
 }
 
 // The powers of the search phase's doublings, for a power search: flat once
-// the latest is not above the one 13 doublings before.
+// the latest is not above the one 13 doublings before, or, where the search
+// has nowhere left to go (the limit, however near the floor, or the
+// ceiling), when the power at the last size it probed is not above the
+// floor's.
 class FlatWatch {
 public:
     FlatWatch(const MonteCarloTerms& terms, std::string_view failure_name)
         : terms_(terms), failure_name_(failure_name) {}
 
     // Records the value at the floor; no watch without a target power.
-    void start(double value) {
+    void start(std::int64_t size, double value) {
         if (!terms_.target_power) return;
-        powers_.push_back(value + *terms_.target_power);
+        probes_.push_back({size, value + *terms_.target_power});
     }
 
-    // Records the value at the next doubling; the failure once the power
-    // has not risen over the last 13, when the replicates are known.
-    std::optional<ComputeError> doubled(std::int64_t size, double value,
+    // Records the value at the next size up, a doubling or the limit; the
+    // failure once the power has not risen over the last 13 doublings, when
+    // the replicates are known.
+    std::optional<ComputeError> rose_to(std::int64_t size, double value, bool doubling,
                                         std::optional<std::uint64_t> budget) {
-        if (powers_.empty()) return std::nullopt;
-        powers_.push_back(value + *terms_.target_power);
-        const std::size_t k = powers_.size() - 1;
+        if (probes_.empty()) return std::nullopt;
+        probes_.push_back({size, value + *terms_.target_power});
+        const std::size_t k = probes_.size() - 1;
         constexpr auto span = static_cast<std::size_t>(monte_carlo_flat_doublings);
-        if (k < span || !budget || *budget == 0) return std::nullopt;
-        const double earlier = powers_[k - span];
-        const double later = powers_.back();
-        if (!not_risen(earlier, later, *budget)) return std::nullopt;
+        if (!doubling || k < span) return std::nullopt;
+        return flat_between(probes_[k - span], probes_.back(), budget);
+    }
+
+    // The search can probe no larger size: the failure when the power at the
+    // last size probed is no higher than at the floor.
+    std::optional<ComputeError> at_end(std::optional<std::uint64_t> budget) const {
+        if (probes_.size() < 2) return std::nullopt;
+        return flat_between(probes_.front(), probes_.back(), budget);
+    }
+
+private:
+    struct Probe {
+        std::int64_t size;
+        double power;
+    };
+
+    std::optional<ComputeError> flat_between(const Probe& earlier, const Probe& later,
+                                             std::optional<std::uint64_t> budget) const {
+        if (!budget || *budget == 0 || !not_risen(earlier.power, later.power, *budget))
+            return std::nullopt;
         using i18n::Arg;
         return ComputeError::no_solution(
             std::string(failure_name_),
@@ -168,18 +212,17 @@ public:
                 "target {goal} is not reached at any size the simulation can run. The effect "
                 "entered may be nil, point the other way, or be too small for a simulated trial; "
                 "check it and the other values entered",
-                {{"power_hi", Arg::num(later)},
-                 {"hi", Arg::integer(size)},
+                {{"power_hi", Arg::num(later.power)},
+                 {"hi", Arg::integer(later.size)},
                  {"along", Arg::from(along_axis(terms_.axis_label))},
-                 {"power_lo", Arg::num(earlier)},
-                 {"lo", Arg::integer(size >> monte_carlo_flat_doublings)},
+                 {"power_lo", Arg::num(earlier.power)},
+                 {"lo", Arg::integer(earlier.size)},
                  {"goal", Arg::num(*terms_.target_power)}}));
     }
 
-private:
     const MonteCarloTerms& terms_;
     std::string_view failure_name_;
-    std::vector<double> powers_;
+    std::vector<Probe> probes_;
 };
 
 // The search phase: the first passing size from the floor, on the preview
@@ -189,28 +232,31 @@ std::expected<std::int64_t, ComputeError> located(Phased& f, std::int64_t floor,
     const auto at_floor = f.at(Phase::search, floor);
     if (!at_floor) return std::unexpected(at_floor.error());
     if (*at_floor >= 0) return floor;
-    flat.start(*at_floor);
+    flat.start(floor, *at_floor);
+    // Nowhere left to go: a flat power is the cause, else the bound.
+    const auto given_up = [&] {
+        if (auto flat_power = flat.at_end(f.budget())) return std::move(*flat_power);
+        return bound.given_up();
+    };
     std::int64_t lo = floor;
     std::int64_t hi = floor;
     for (;;) {
         if (!bound.limit &&
             (lo > monte_carlo_last_doubled || lo > std::numeric_limits<std::int64_t>::max() / 2)) {
-            return std::unexpected(bound.given_up());
+            return std::unexpected(given_up());
         }
         const auto up = bound.next(lo, lo > std::numeric_limits<std::int64_t>::max() / 2
                                            ? std::numeric_limits<std::int64_t>::max()
                                            : 2 * lo);
-        if (!up) return std::unexpected(bound.given_up());
+        if (!up) return std::unexpected(given_up());
         hi = *up;
         const auto value = f.at(Phase::search, hi);
         if (!value) return std::unexpected(value.error());
         if (*value >= 0) break;
         // A size clamped to the limit is no doubling; the limit ends the
         // search next.
-        if (hi == 2 * lo) {
-            if (auto flat_power = flat.doubled(hi, *value, f.budget()))
-                return std::unexpected(std::move(*flat_power));
-        }
+        if (auto flat_power = flat.rose_to(hi, *value, hi == 2 * lo, f.budget()))
+            return std::unexpected(std::move(*flat_power));
         lo = hi;
     }
     return f.halve(Phase::search, lo, hi);
@@ -260,8 +306,12 @@ std::expected<SolvedSize, ComputeError> solve_size_monte_carlo(SizeObjective f,
                                                                std::int64_t smallest,
                                                                const MonteCarloTerms& terms) {
     Phased phased(f, simulation);
-    const auto floor = phased.floor(std::max(smallest, monte_carlo_first_size),
-                                    limit.value_or(saturate_cast<std::int64_t>(size_ceiling)));
+    const std::int64_t start = std::max(smallest, monte_carlo_first_size);
+    // A limit below the first size searched leaves nothing to simulate.
+    if (limit && *limit < start)
+        return std::unexpected(Bound{limit, failure_name, terms.limit_reason}.given_up());
+    const auto floor =
+        phased.floor(start, limit.value_or(saturate_cast<std::int64_t>(size_ceiling)));
     // A limit beyond the ceiling leaves the ceiling in force.
     if (limit && *limit > monte_carlo_ceiling) limit.reset();
     const Bound bound{limit, failure_name, terms.limit_reason};
@@ -275,7 +325,8 @@ std::expected<SolvedSize, ComputeError> solve_size_monte_carlo(SizeObjective f,
     const auto answer = *confirmed >= 0 ? walked_down(phased, *floor, *m)
                                         : walked_up(phased, *m, bound);
     if (!answer) return std::unexpected(answer.error());
-    return SolvedSize{*answer, static_cast<double>(*answer)};
+    return SolvedSize{*answer, static_cast<double>(*answer),
+                      phased.below(*answer, *floor, start, smallest)};
 }
 
 }  // namespace sorvelt::engine

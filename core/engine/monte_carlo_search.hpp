@@ -11,6 +11,11 @@
 //            to m + 1, m + 3, m + 7, … (at most 10,000,000) to the first
 //            passing size and halve back
 //
+// The answer says what the full budget showed below it (SearchedBelow): the
+// search visits only some smaller sizes, so only when every size from the
+// axis's smallest up was found short, or could not be evaluated, is the
+// answer known to be the smallest size that meets the target.
+//
 // Before each evaluation the simulation record gets the phase ("search" or
 // "confirm"), the size under evaluation and the preview switch, which the
 // harness copies into its progress records; the seed is never touched, so
@@ -19,15 +24,19 @@
 // A method that declares the largest size it admits bounds every probe of
 // both phases: a doubling or a walk up that would pass the limit probes the
 // limit itself, and only when the limit misses too does the search give up,
-// with a failure naming the limit and the method's reason for it (a
-// simulation that draws trials up to that size). Without a limit a failure
+// with a failure naming the limit and the method's reason for it (the
+// largest trial whose full budget of replicates stays within the work its
+// simulation may do). Without a limit a failure
 // names the quantity searched and the ceiling 10,000,000. A power search
 // also gives up, in the search phase, once the power has not risen beyond
 // its Monte Carlo error over 13 doublings (from 2 to 16,384): a power flat
 // at the level or at 0 (an effect on the null, one pointing the other way,
 // a trial with no information) rises no more, and a simulation doubled to
-// the ceiling would cost hours. The failures are never rewritten by the
-// diagnosis.
+// the ceiling would cost hours. Where the limit or the ceiling ends the
+// search first, however near the floor, the failure names the flat power
+// as its cause when the power at the last size probed is not above the
+// floor's beyond their Monte Carlo error. The failures are never rewritten
+// by the diagnosis.
 
 #include <cstdint>
 #include <expected>

@@ -90,6 +90,8 @@ std::expected<std::optional<SimulationDiagnostics>, ComputeError> diagnostics_of
                  {"budget", i18n::Arg::integer(static_cast<std::int64_t>(last.replications_used))},
                  {"target", i18n::Arg::num(*asked)}})));
     }
+    if (auto undefined = undefined_statistic_warning(last.undefined, last.replications_used))
+        s.canonical.warnings.push_back(std::move(*undefined));
     return diagnostics;
 }
 
@@ -213,7 +215,8 @@ std::optional<std::string> target_statement(const RunState& s, double achieved_p
 std::string justification(const RunState& s, const DesignSize& size,
                           const std::vector<AssumptionRow>& rows, double achieved_power,
                           const std::optional<PowerWords>& words,
-                          const std::optional<SimulationDiagnostics>& diagnostics) {
+                          const std::optional<SimulationDiagnostics>& diagnostics,
+                          const std::optional<std::string>& undefined) {
     const Reported reported{Selection{s.canonical.chosen_variants, s.canonical.values.choices},
                             rows, s.target};
     std::string sentence = s.running->justification(s.canonical.values, size, reported,
@@ -231,7 +234,8 @@ std::string justification(const RunState& s, const DesignSize& size,
         if (auto clause = modifier->justification_clause(s.canonical.values, reported))
             append(*clause);
     }
-    if (diagnostics) append(simulation_clause(*diagnostics, s.target, words));
+    if (diagnostics) append(simulation_clause(*diagnostics, s.target, words, s.searched_below));
+    if (undefined) append(*undefined);
     return sentence;
 }
 
@@ -242,6 +246,11 @@ std::expected<ComputeResult, ComputeError> assemble_result(RunState& s) {
     if (!power) return std::unexpected(power.error());
     const auto diagnostics = diagnostics_of(s);
     if (!diagnostics) return std::unexpected(diagnostics.error());
+    // Read before any later evaluation replaces the final one.
+    const std::optional<std::string> undefined =
+        s.simulation.last ? undefined_statistic_clause(s.simulation.last->undefined,
+                                                       s.simulation.last->replications_used)
+                          : std::nullopt;
     const std::vector<SimulatedRow> extras = simulated_extras(s);
 
     if (s.hooks.cancelled && s.hooks.cancelled()) return std::unexpected(ComputeError::cancelled());
@@ -270,7 +279,8 @@ std::expected<ComputeResult, ComputeError> assemble_result(RunState& s) {
 
     const auto sentence_power = stated_power(s, *power);
     if (!sentence_power) return std::unexpected(sentence_power.error());
-    std::string sentence = justification(s, size, *rows, *sentence_power, words, *diagnostics);
+    std::string sentence =
+        justification(s, size, *rows, *sentence_power, words, *diagnostics, undefined);
     std::string print = fingerprint(FingerprintInput{s.running->id(), s.schema.active_modifiers,
                                                      s.target, s.canonical.values, s.seed,
                                                      s.requested_simulation});

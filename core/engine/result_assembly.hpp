@@ -5,7 +5,8 @@
 //   1. the final power (tolerated as absent for a precision result of a
 //      method that computes none);
 //   2. the Monte Carlo diagnostics of that evaluation, with a warning when
-//      the standard error stayed above the one asked for;
+//      the standard error stayed above the one asked for, and one when some
+//      of its trials had no defined test statistic;
 //   3. the method's simulated extras, over the values the target uses;
 //   4. the job's cancellation, polled once more;
 //   5-7. the method's warnings, the half-width (any refusal but a
@@ -18,7 +19,8 @@
 //      default the answer took, each entry nothing read: entry_notes.hpp),
 //      the rows of simulated extras and of the simulation;
 //   14. the justification sentence: the method's, the target statement, the
-//      modifiers' clauses and the simulation clause, one space apart;
+//      modifiers' clauses, the simulation clause and the share of its trials
+//      without a defined statistic, one space apart;
 //   15. the fingerprint of the inputs.
 //
 // Nothing of a failed assembly survives, and a result that would hold a

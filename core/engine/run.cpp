@@ -291,6 +291,7 @@ Step solve_along_axis(RunState& s) {
     if (!found) return std::unexpected(found.error());
     record_solved(s, solved, recorded_size(solved, found->size), found->size.exact);
     if (found->power) s.searched_power = SearchedPower{s.sizes, *found->power};
+    s.searched_below = found->size.below;
     return {};
 }
 

@@ -20,6 +20,7 @@
 #include "core/contract/progress_hooks.hpp"
 #include "core/engine/canonicalised.hpp"
 #include "core/engine/evaluation.hpp"
+#include "core/engine/solved_size.hpp"
 #include "core/numeric/sim/simulation.hpp"
 #include "core/values/compute_error.hpp"
 #include "core/values/compute_result.hpp"
@@ -64,6 +65,8 @@ struct RunState {
     // The power a size search found at the sizes it settled on, for the
     // result's final evaluation at those very sizes.
     std::optional<SearchedPower> searched_power{};
+    // What a simulated size search showed below the size it settled on.
+    std::optional<SearchedBelow> searched_below{};
     // The same request computed again over other values, with no recompute
     // of its own: how a precision result tells which of its defaults its
     // answer reads (width_reads.hpp). Empty for any other computation.

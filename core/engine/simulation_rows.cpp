@@ -18,6 +18,12 @@ i18n::Arg standard_error(double mc_se) {
     return i18n::Arg::fixed(mc_se, 4);
 }
 
+// The share of the trials as a percentage, with the digits that keep one
+// trial in a hundred million from 0.
+i18n::Arg percent_of(std::uint64_t part, std::uint64_t whole) {
+    return i18n::Arg::num(100.0 * static_cast<double>(part) / static_cast<double>(whole));
+}
+
 AssumptionRow derived_row(std::string id, std::string label, double value, std::string display,
                           ParamSource source) {
     return AssumptionRow{std::move(id), std::move(label), value,
@@ -75,8 +81,33 @@ void push_simulation_rows(std::vector<AssumptionRow>& rows, const SimulationDiag
                                std::to_string(diagnostics.seed), ParamSource::core()));
 }
 
+namespace {
+
+// How the size was chosen, as far as the search showed it.
+std::string solved_part(const std::optional<SearchedBelow>& below) {
+    if (!below || below->all_short) {
+        return i18n::render("core.simulation.clause.solved",
+                            ", and the size is the smallest at which that estimate meets the "
+                            "target");
+    }
+    if (below->short_at) {
+        return i18n::render("core.simulation.clause.solved-from",
+                            ", and the size is the one from which the search found that estimate "
+                            "at or above the target; it fell short at {below}, and the search did "
+                            "not simulate every smaller size",
+                            {{"below", i18n::Arg::integer(*below->short_at)}});
+    }
+    return i18n::render("core.simulation.clause.solved-first",
+                        ", and the size is the smallest that the search simulated, where that "
+                        "estimate meets the target; the search starts at {start}",
+                        {{"start", i18n::Arg::integer(below->start)}});
+}
+
+}  // namespace
+
 std::string simulation_clause(const SimulationDiagnostics& diagnostics, InferenceTarget target,
-                              const std::optional<PowerWords>& words) {
+                              const std::optional<PowerWords>& words,
+                              const std::optional<SearchedBelow>& below) {
     const std::string stopped =
         diagnostics.early_stopped
             ? i18n::render("core.simulation.clause.stopped",
@@ -84,10 +115,7 @@ std::string simulation_clause(const SimulationDiagnostics& diagnostics, Inferenc
                            {{"budget", count(diagnostics.replications_requested)}})
             : std::string();
     const std::string solved =
-        target == InferenceTarget::sample_size
-            ? i18n::render("core.simulation.clause.solved",
-                           ", and the size is the smallest at which that estimate meets the target")
-            : std::string();
+        target == InferenceTarget::sample_size ? solved_part(below) : std::string();
     const i18n::Arg used = count(diagnostics.replications_used);
     const i18n::Arg se = standard_error(diagnostics.mc_se);
     const i18n::Arg seed = i18n::Arg::from(std::to_string(diagnostics.seed));
@@ -111,6 +139,33 @@ std::string simulation_clause(const SimulationDiagnostics& diagnostics, Inferenc
                          {"se", se},
                          {"seed", seed},
                          {"solved", i18n::Arg::from(solved)}});
+}
+
+std::optional<std::string> undefined_statistic_clause(std::uint64_t undefined, std::uint64_t used) {
+    if (undefined == 0 || used == 0) return std::nullopt;
+    return i18n::render("core.simulation.clause.undefined",
+                        "The test statistic was not defined in {undefined} of the {used} "
+                        "simulated trial{used||s} ({share}%); each such trial counts as one whose "
+                        "test does not reject the null hypothesis.",
+                        {{"undefined", count(undefined)},
+                         {"used", count(used)},
+                         {"share", percent_of(undefined, used)}});
+}
+
+std::optional<Warning> undefined_statistic_warning(std::uint64_t undefined, std::uint64_t used) {
+    if (undefined == 0 || used == 0) return std::nullopt;
+    return Warning::general(
+        "simulation_statistic_undefined",
+        i18n::render("core.simulation.warning.statistic-undefined",
+                     "In {share}% of the simulated trials ({undefined} of {used}) the test "
+                     "statistic was not defined, and those trials count as not rejecting the null "
+                     "hypothesis: the power is lower than a test defined in every trial would "
+                     "give. A trial too small, or an effect so strong that one kind of outcome "
+                     "never occurs (no pair is a loss, no event is observed), leaves the "
+                     "statistic nothing to measure.",
+                     {{"share", percent_of(undefined, used)},
+                      {"undefined", count(undefined)},
+                      {"used", count(used)}}));
 }
 
 }  // namespace sorvelt::engine

@@ -6,15 +6,18 @@
 // French), except the seed, which is always its plain decimal digits so that
 // it can be copied into another run.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "core/contract/method_records.hpp"
+#include "core/engine/solved_size.hpp"
 #include "core/values/assumption_row.hpp"
 #include "core/values/inference_target.hpp"
 #include "core/values/simulation_records.hpp"
+#include "core/values/warning.hpp"
 
 namespace sorvelt::engine {
 
@@ -33,9 +36,20 @@ void push_simulation_rows(std::vector<AssumptionRow>& rows, const SimulationDiag
 
 // "The power is a Monte Carlo estimate from … simulated trials (standard
 // error …; seed …)." with the early stop and, for the sample-size target, how
-// the size was chosen; with power words the sentence opens with the phrase,
-// its first character capitalised.
+// the size was chosen: the smallest at which the estimate meets the target
+// where the search showed every smaller size short (or nothing says
+// otherwise), else what the search found, from which size it found the
+// estimate at or above the target and where it fell short; with power words
+// the sentence opens with the phrase, its first character capitalised.
 std::string simulation_clause(const SimulationDiagnostics& diagnostics, InferenceTarget target,
-                              const std::optional<PowerWords>& words);
+                              const std::optional<PowerWords>& words,
+                              const std::optional<SearchedBelow>& below = std::nullopt);
+
+// How many of the `used` simulated trials had no defined test statistic and
+// so counted as not rejecting, as the sentence that follows the clause and
+// as the warning "simulation_statistic_undefined"; absent when every trial
+// had its statistic.
+std::optional<std::string> undefined_statistic_clause(std::uint64_t undefined, std::uint64_t used);
+std::optional<Warning> undefined_statistic_warning(std::uint64_t undefined, std::uint64_t used);
 
 }  // namespace sorvelt::engine

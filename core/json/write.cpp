@@ -124,6 +124,32 @@ void append_string(std::string& out, std::string_view text) {
     out += '"';
 }
 
+std::string with_controls_escaped(std::string_view json) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(json.size());
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(json[i]);
+        const auto next = i + 1 < json.size() ? static_cast<unsigned char>(json[i + 1]) : 0;
+        unsigned code;
+        if (byte == 0x7F) {
+            code = byte;
+        } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            // A C1 control in its UTF-8 form: U+009B is the one-character
+            // CSI that some terminals obey.
+            code = next;
+            ++i;
+        } else {
+            out += json[i];
+            continue;
+        }
+        out += "\\u00";
+        out += hex[code >> 4];
+        out += hex[code & 0xF];
+    }
+    return out;
+}
+
 std::string compact(const Value& value) { return write(value, Style::compact); }
 std::string pretty(const Value& value) { return write(value, Style::pretty); }
 std::string canonical(const Value& value) { return write(value, Style::canonical); }

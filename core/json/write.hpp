@@ -21,4 +21,13 @@ std::string canonical(const Value& value);
 // U+0020 are escaped; '/', DEL and non-ASCII characters pass unchanged.
 void append_string(std::string& out, std::string_view text);
 
+// A JSON text as it leaves the program for another one (a command's answer,
+// a channel's message, what the command line writes): DEL and the C1
+// controls (U+0080 to U+009F), which the forms above leave as they are
+// inside strings, written as \u escapes too, so that with the controls
+// below U+0020 no control character is carried raw to a terminal or a log.
+// It reads back as the same value. Outside its strings a JSON text holds
+// neither, so any of the forms above may be given.
+std::string with_controls_escaped(std::string_view json);
+
 }  // namespace sorvelt::json

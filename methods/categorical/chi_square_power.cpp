@@ -11,7 +11,7 @@ double chi_square_power(double noncentrality, double df, double alpha) {
     // N·w² overflows for an absurd effect at a large size; the statistic is
     // then beyond every critical value.
     if (noncentrality == std::numeric_limits<double>::infinity()) return 1.0;
-    const double critical = dist::chi2_quantile(1 - alpha, df);
+    const double critical = dist::chi2_upper_quantile(alpha, df);
     return 1 - dist::ncchi2_cdf(critical, df, noncentrality);
 }
 

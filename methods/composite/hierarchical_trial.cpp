@@ -272,7 +272,11 @@ WinStatistics Growth::statistics() const {
         }
     }
     const double v_nb = v_win + v_loss - 2 * cov;
-    if (v_nb > 0) s.z_net_benefit = (s.p_win - s.p_loss) / std::sqrt(v_nb);
+    s.se_net_benefit = std::numeric_limits<double>::quiet_NaN();
+    if (v_nb > 0) {
+        s.se_net_benefit = std::sqrt(v_nb);
+        s.z_net_benefit = (s.p_win - s.p_loss) / s.se_net_benefit;
+    }
     return s;
 }
 

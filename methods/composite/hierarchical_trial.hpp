@@ -47,6 +47,8 @@ struct WinStatistics {
     double z_net_benefit = 0;
     // NaN when not defined.
     double se_log_win_ratio = 0;
+    // The standard error of the net benefit; NaN when not defined.
+    double se_net_benefit = 0;
 };
 
 // Compares every treated participant with every control participant; the

@@ -23,7 +23,7 @@ std::expected<void, ComputeError> Triple::check(std::string_view param_id) const
 
 double formula_power(WinStatistic statistic, const Triple& triple, const NullDispersion& null,
                      bool two_sided, double k, double total, double alpha) {
-    const double z = dist::norm_quantile(two_sided ? 1 - alpha / 2 : 1 - alpha);
+    const double z = dist::norm_upper_quantile(two_sided ? alpha / 2 : alpha);
     if (statistic == WinStatistic::win_probability) {
         const double theta = triple.win + triple.tie / 2;
         return dist::norm_cdf(

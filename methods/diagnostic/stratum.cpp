@@ -48,7 +48,7 @@ std::expected<double, ComputeError> open_unit(const IdMap<double>& nums, std::st
 }
 
 std::optional<Limits> corrected_score_limits(double p, double n, double alpha) {
-    const double z = dist::norm_quantile(1 - alpha / 2);
+    const double z = dist::norm_upper_quantile(alpha / 2);
     const double q = 1 - p;
     const double z2 = z * z;
     const double below = z2 - 2 - 1 / n + 4 * p * (n * q + 1);
@@ -107,7 +107,7 @@ std::expected<double, ComputeError> interval_half_width(std::string_view interva
                                      "`{other}` is not one of the interval formulas",
                                      {{"other", Arg::from(interval)}})));
     }
-    const double z = dist::norm_quantile(1 - alpha / 2);
+    const double z = dist::norm_upper_quantile(alpha / 2);
     const double q = 1 - p;
     if (interval == "wald") return z * std::sqrt(p * q / n);
     if (interval == "wald_cc") return z * std::sqrt(p * q / n) + 0.5 / n;

@@ -54,7 +54,7 @@ double exact_power_bound(std::uint64_t a, std::uint64_t s, bool two_sided, doubl
 }
 
 double normal_size(bool two_sided, double p0, double p1, double alpha, double target) {
-    const double z = dist::norm_quantile(1 - (two_sided ? alpha / 2 : alpha));
+    const double z = dist::norm_upper_quantile(two_sided ? alpha / 2 : alpha);
     const double z_power = dist::norm_quantile(target);
     const double root = (z * std::sqrt(p0 * (1 - p0)) + z_power * std::sqrt(p1 * (1 - p1))) /
                         std::fabs(p1 - p0);
@@ -81,7 +81,7 @@ double exact_power(std::uint64_t n, bool two_sided, double p0, double p1, double
 }
 
 double normal_power(bool two_sided, double n, double p0, double p1, double alpha) {
-    const double z = dist::norm_quantile(1 - (two_sided ? alpha / 2 : alpha));
+    const double z = dist::norm_upper_quantile(two_sided ? alpha / 2 : alpha);
     const double s0 = std::sqrt(p0 * (1 - p0) / n);
     const double s1 = std::sqrt(p1 * (1 - p1) / n);
     const double d = std::fabs(p1 - p0);

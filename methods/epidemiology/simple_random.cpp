@@ -33,7 +33,7 @@ std::expected<Sample, ComputeError> read_sample(const PowerContext& ctx, const R
 
 std::expected<double, ComputeError> half_width(double unit_variance, const Sample& s,
                                                std::string_view convention, double alpha) {
-    const double z = dist::norm_quantile(1 - alpha / 2);
+    const double z = dist::norm_upper_quantile(alpha / 2);
     const std::array<double, 1> sizes{s.n};
     const std::array<survey::Stratum, 1> strata{survey::Stratum{
         s.population, survey::corrected_variance(unit_variance, s.population, convention)}};

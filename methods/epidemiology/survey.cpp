@@ -216,7 +216,7 @@ std::optional<std::vector<IdValue>> precision_from_canonical(std::string_view gr
 }
 
 double z_of(const Values& values) {
-    return dist::norm_quantile(1 - values.num("alpha").value_or(0.05) / 2);
+    return dist::norm_upper_quantile(values.num("alpha").value_or(0.05) / 2);
 }
 
 }  // namespace sorvelt::epidemiology::survey

@@ -6,7 +6,7 @@
 namespace sorvelt::means::f_test {
 
 double critical_value(double alpha, double df1, double df2) {
-    return dist::f_quantile(1 - alpha, df1, df2);
+    return dist::f_upper_quantile(alpha, df1, df2);
 }
 
 double power_beyond(double critical, double df1, double df2, double ncp) {

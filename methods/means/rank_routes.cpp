@@ -80,7 +80,7 @@ double efficiency_factor(dist::RankFamily family) {
 }
 
 double two_sided_normal_power(double x, double alpha) {
-    const double z = dist::norm_quantile(1 - alpha / 2);
+    const double z = dist::norm_upper_quantile(alpha / 2);
     return dist::norm_cdf(x - z) + dist::norm_cdf(-x - z);
 }
 

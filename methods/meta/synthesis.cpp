@@ -50,18 +50,18 @@ double synthesis_power(const Review& review, const Analysis& analysis, double th
     switch (analysis.frame.kind) {
         case FrameKind::equality: {
             if (review.one_sided) {
-                const double z = dist::norm_quantile(1 - alpha);
+                const double z = dist::norm_upper_quantile(alpha);
                 return norm_cdf(std::fabs(theta) / se - z);
             }
-            const double z = dist::norm_quantile(1 - alpha / 2);
+            const double z = dist::norm_upper_quantile(alpha / 2);
             return norm_cdf(e / se - z) + norm_cdf(-e / se - z);
         }
         case FrameKind::superiority_margin:
-            return norm_cdf((e - m) / se - dist::norm_quantile(1 - alpha));
+            return norm_cdf((e - m) / se - dist::norm_upper_quantile(alpha));
         case FrameKind::non_inferiority:
-            return norm_cdf((e + m) / se - dist::norm_quantile(1 - alpha));
+            return norm_cdf((e + m) / se - dist::norm_upper_quantile(alpha));
         case FrameKind::equivalence: {
-            const double z = dist::norm_quantile(1 - alpha);
+            const double z = dist::norm_upper_quantile(alpha);
             const double p = norm_cdf((e + m) / se - z) + norm_cdf((m - e) / se - z) - 1;
             // Written so that a p that is not a number gives 0 too.
             return p > 0 ? p : 0.0;

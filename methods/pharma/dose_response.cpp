@@ -155,7 +155,7 @@ std::optional<double> closed_form_total(const Values& values, const IdMap<double
         return std::nullopt;
     }
     const double a = one_sided ? *alpha : *alpha / 2;
-    const double z_a = dist::norm_quantile(1 - a);
+    const double z_a = dist::norm_upper_quantile(a);
     const double z_b = dist::norm_quantile(*power_target);
     const double root = (z_a * std::sqrt(v0) + z_b * std::sqrt(v1)) / delta;
     return total_relative_size * root * root;

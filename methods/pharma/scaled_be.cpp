@@ -222,7 +222,7 @@ double ols_variance_factor(const Layout& layout) {
 }
 
 Quantiles quantiles(double alpha, double df_t, double df_chi) {
-    return {dist::t_quantile(1 - alpha, df_t), dist::chi2_quantile(1 - alpha, df_chi)};
+    return {dist::t_upper_quantile(alpha, df_t), dist::chi2_upper_quantile(alpha, df_chi)};
 }
 
 double ScaledCriterion::howe_bound(const Draw& draw) const {

@@ -7,7 +7,7 @@
 namespace sorvelt::prediction {
 
 double variance_margin(double nu, double alpha) {
-    const double above = std::sqrt(dist::chi2_quantile(1 - alpha / 2, nu) / nu);
+    const double above = std::sqrt(dist::chi2_upper_quantile(alpha / 2, nu) / nu);
     const double below = std::sqrt(nu / dist::chi2_quantile(alpha / 2, nu));
     return std::fmax(above, below);
 }

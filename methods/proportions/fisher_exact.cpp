@@ -650,7 +650,7 @@ double most_powerful(std::uint64_t n_t, std::uint64_t n_c, double p_t, double p_
     const double spread =
         std::sqrt((a * a * treatment_size + b * b * control_size) * p_bar * (1 - p_bar));
     const double guess =
-        (a * treatment_size + b * control_size) * p_bar + dist::norm_quantile(1 - level) * spread;
+        (a * treatment_size + b * control_size) * p_bar + dist::norm_upper_quantile(level) * spread;
     Mass at_lo = rejected(guess - spread);
     Mass at_hi = rejected(guess + spread);
     if (at_lo.null >= level && at_hi.null < level && guess - spread > t_lo &&

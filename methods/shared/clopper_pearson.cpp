@@ -19,7 +19,7 @@ HalfWidthMemo& clopper_pearson_memo() {
 double clopper_pearson_half_width_uncached(double p, double n, double alpha) {
     const double x = p * n;
     const double lower = x <= 0 ? 0.0 : dist::beta_quantile_reg(0.5 * alpha, x, n - x + 1);
-    const double upper = x >= n ? 1.0 : dist::beta_quantile_reg(1 - 0.5 * alpha, x + 1, n - x);
+    const double upper = x >= n ? 1.0 : dist::beta_upper_quantile_reg(0.5 * alpha, x + 1, n - x);
     return (upper - lower) * 0.5;
 }
 

@@ -338,7 +338,7 @@ std::int64_t scan_start(bool upper, bool two_sided, double pi_d, double p_cond, 
     const double away_level = two_sided ? level : facing ? 0.0 : alpha;
 
     // The conditional normal approximation's size, where the search begins.
-    const double z = dist::norm_quantile(1 - level);
+    const double z = dist::norm_upper_quantile(level);
     const double root = (z * 0.5 + dist::norm_quantile(target_power) *
                                        std::sqrt(p_cond * (1 - p_cond))) /
                         std::fabs(p_cond - 0.5);

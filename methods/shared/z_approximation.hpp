@@ -83,27 +83,27 @@ double two_se_frame_power(NullSe&& null_se, bool one_sided, const Analysis& anal
         case FrameKind::equality: {
             const double se0 = null_se(0.0);
             if (one_sided) {
-                const double z1 = dist::norm_quantile(1 - alpha);
+                const double z1 = dist::norm_upper_quantile(alpha);
                 return norm_cdf((std::fabs(effect) - shift - z1 * se0) / se_alt);
             }
-            const double z2 = dist::norm_quantile(1 - alpha / 2);
+            const double z2 = dist::norm_upper_quantile(alpha / 2);
             return norm_cdf((d - shift - z2 * se0) / se_alt) +
                    norm_cdf((-d - shift - z2 * se0) / se_alt);
         }
         case FrameKind::superiority_margin: {
             const double se0 = null_se(s * m);
-            const double z1 = dist::norm_quantile(1 - alpha);
+            const double z1 = dist::norm_upper_quantile(alpha);
             return norm_cdf((d - m - shift - z1 * se0) / se_alt);
         }
         case FrameKind::non_inferiority: {
             const double se0 = null_se(-s * m);
-            const double z1 = dist::norm_quantile(1 - alpha);
+            const double z1 = dist::norm_upper_quantile(alpha);
             return norm_cdf((d + m - shift - z1 * se0) / se_alt);
         }
         case FrameKind::equivalence: {
             const double se_lower = null_se(-s * m);
             const double se_upper = null_se(s * m);
-            const double z1 = dist::norm_quantile(1 - alpha);
+            const double z1 = dist::norm_upper_quantile(alpha);
             const double p = norm_cdf((d + m - shift - z1 * se_lower) / se_alt) +
                              norm_cdf((m - d - shift - z1 * se_upper) / se_alt) - 1;
             return p > 0 ? p : 0.0;

@@ -73,7 +73,7 @@ std::optional<EventsFactor> events_factor(const Values& values) {
     const auto margin = values.num("margin");
     const std::string_view frame = values.choice("frame", "equality_two_sided");
     if (frame == "equivalence") return std::nullopt;
-    const double one_tail = dist::norm_quantile(1 - *alpha);
+    const double one_tail = dist::norm_upper_quantile(*alpha);
     EventsFactor out;
     double z_alpha = one_tail;
     if (frame == "superiority_margin" || frame == "non_inferiority") {
@@ -84,7 +84,7 @@ std::optional<EventsFactor> events_factor(const Values& values) {
     } else {
         out.delta = *delta;
         if (values.choice("tails", "two_sided") == "two_sided")
-            z_alpha = dist::norm_quantile(1 - *alpha / 2);
+            z_alpha = dist::norm_upper_quantile(*alpha / 2);
     }
     const double z = dist::norm_quantile(*power) + z_alpha;
     out.f = z * z;

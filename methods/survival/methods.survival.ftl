@@ -135,5 +135,11 @@ methods--survival--piecewise--refusal--hazard_control--sub_interval = dans la p�
 # EN: no events are expected in either arm over the study
 methods--survival--piecewise--refusal--hazard_control--no_events = aucun événement n’est attendu dans l’un ou l’autre bras au cours de l’étude
 
-# EN: the simulation draws trials of at most {max} participants, both arms together; the formula route sizes a larger trial
-methods--survival--simulation--trial-limit = la simulation tire des essais d’au plus { $max } participants, les deux bras réunis{"\u202F"}; la voie par formule dimensionne un essai plus grand
+# EN: one evaluation of the simulation draws at most {work} participants (simulated trials × participants in a trial), so each of its {trials} trials holds at most {max} participant{max||s}, both arms together; fewer replications, or the formula route, size a larger trial
+methods--survival--simulation--work-limit = une évaluation de la simulation tire au plus { $work } participants (essais simulés × participants par essai), si bien que chacun de ses { $trials } essais compte au plus { $max } { $max ->
+        [one] participant
+       *[other] participants
+    }, les deux bras réunis{"\u202F"}; moins de réplications, ou la voie par formule, permettent de dimensionner un essai plus grand
+
+# EN: {trials} simulated trials of {participants} participants each would draw {work} participants, beyond the {most} (simulated trials × participants in a trial) that one evaluation of the simulation may draw; fewer replications, a smaller trial or the formula route stay within it
+methods--survival--simulation--work-refusal = { $trials } essais simulés de { $participants } participants chacun tireraient { $work } participants, au-delà des { $most } (essais simulés × participants par essai) qu’une évaluation de la simulation peut tirer{"\u202F"}; moins de réplications, un essai plus petit ou la voie par formule restent dans cette limite

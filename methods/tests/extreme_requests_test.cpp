@@ -55,15 +55,17 @@ TEST(ExtremeRequests, EachIsRefusedWithItsCause) {
          "prior_shape", "the value 1e16 is too extreme for this computation"},
         {"logrank_simulated_size_with_every_participant_lost_at_once.json", "no_solution",
          "sample_size",
-         "the simulated power does not rise with the size (participants per arm): 0 at 16384 is "
+         "the simulated power does not rise with the size (participants per arm): 0 at 5000 is "
          "no higher, beyond its Monte Carlo error, than 0 at 2"},
         {"weighted_logrank_simulated_size_at_a_gamma_of_921.json", "no_solution", "sample_size",
          "the simulated power does not rise with the size (participants in total, both arms): 0 "
-         "at 16384"},
-        {"win_ratio_simulated_one_sided_size_at_an_event_hazard_ratio_of_1e300.json",
-         "no_solution", "sample_size",
-         "the simulated power does not reach the target by 3162, the largest size the design "
-         "admits: the simulation compares at most 10000000 treated–control pairs in a trial"},
+         "at 10000"},
+        // The work bound ends the search at 1000 per arm, below the thirteenth
+        // doubling, and the power there is no higher than at 2.
+        {"win_ratio_simulated_one_sided_size_at_an_event_hazard_ratio_of_1e300.json", "no_solution",
+         "sample_size",
+         "the simulated power does not rise with the size (participants per arm): 0 at 1000 is "
+         "no higher, beyond its Monte Carlo error, than 0 at 2"},
     };
     const Ulvarn facade = ulvarn({});
     for (const Row& row : rows) {

@@ -245,7 +245,10 @@ TEST(MinimalSizes, ATargetMetByOneUnitIsAnsweredOne) {
 // target: the search starts at 2, and answers the smallest size from there
 // whose estimate meets the target, the one below it missing; the PCS at one
 // patient can still be asked. Before the search started at 2 the CRM case
-// answered 22, and each of them answered 1.
+// answered 22, and each of them answered 1. The search does not visit every
+// smaller size, and the PCS is far from monotone in it (the TITE-CRM case's
+// is 0.50 at 4 and 0.58 at 7), so the sentence says where the estimate fell
+// short and does not call the size the smallest that meets the target.
 TEST(MinimalSizes, ASimulatedSearchStartsAtTwo) {
     struct Case {
         const char* method;
@@ -299,6 +302,11 @@ TEST(MinimalSizes, ASimulatedSearchStartsAtTwo) {
         const std::int64_t n = sized->size.analysed("participants").value_or(0);
         EXPECT_EQ(n, c.size) << c.method;
         ASSERT_GE(n, 3) << c.method;
+        EXPECT_TRUE(sized->justification.ends_with(
+            ", and the size is the one from which the search found that estimate at or above the "
+            "target; it fell short at " +
+            std::to_string(n - 1) + ", and the search did not simulate every smaller size."))
+            << sized->justification;
 
         const auto pcs_at = [&](std::int64_t patients) {
             ComputeRequest power = request;

@@ -8,6 +8,7 @@
 #include "core/i18n/render.hpp"
 #include "core/json/codec.hpp"
 #include "core/json/member_watch.hpp"
+#include "core/json/write.hpp"
 
 namespace sorvelt::shell {
 namespace {
@@ -95,13 +96,13 @@ int compute(const Ulvarn& facade, std::string_view input, std::ostream& out, std
     if (!result) {
         // The JSON for a program to read, the sentence for the person who
         // asked; a kind such as missing_parameter has no text field of its own.
-        out << terminal_json(json::to_compact(result.error())) << '\n';
+        out << json::with_controls_escaped(json::to_compact(result.error())) << '\n';
         write_line(err, who, result.error().text());
         list_choices(err, facade, request, result.error());
         return 1;
     }
     for (const Warning& warning : result->warnings) warn(err, warning.message);
-    out << terminal_json(json::to_compact(*result)) << '\n';
+    out << json::with_controls_escaped(json::to_compact(*result)) << '\n';
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "core/json/codec.hpp"
 #include "core/json/member_watch.hpp"
 #include "core/json/read.hpp"
+#include "core/json/write.hpp"
 #include "core/navigator/requests.hpp"
 
 namespace sorvelt::shell {
@@ -20,41 +21,61 @@ using i18n::Arg;
 
 constexpr std::string_view who = "ulvarn navigator_resolve";
 
-// The first answer, in the order the navigator reads them, that names no
-// option of its question, with that question.
-std::optional<const Question*> question_not_answered_by_an_option(const std::vector<Question>& questions,
-                                                                   const Answers& answers) {
-    std::vector<std::pair<std::string_view, std::string_view>> given = {{"outcome", answers.outcome},
-                                                                        {"comparison", answers.comparison}};
-    if (answers.claim) given.emplace_back("claim", *answers.claim);
-    if (answers.justification) given.emplace_back("justification", *answers.justification);
-    for (const std::string& modifier : answers.modifiers) given.emplace_back("modifiers", modifier);
-    for (const auto& [question_id, answer] : given) {
+// The answers' values with the question each answers, in the order the
+// navigator reads them: the members of the object, or the elements of the
+// list, each of `modifiers` on its own.
+std::vector<std::pair<std::string_view, const json::Value*>> answered(const json::Value& answers) {
+    constexpr std::array<std::string_view, 5> questions = {"outcome", "comparison", "claim", "justification",
+                                                          "modifiers"};
+    std::vector<std::pair<std::string_view, const json::Value*>> out;
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        const json::Value* value = nullptr;
+        if (answers.is_array()) {
+            if (i < answers.as_array().size()) value = &answers.as_array()[i];
+        } else {
+            const json::Object& members = answers.as_object();
+            const auto member = std::ranges::find(members, questions[i], &json::Member::key);
+            if (member != members.end()) value = &member->value;
+        }
+        if (value == nullptr || (!value->is_string() && !value->is_array())) continue;
+        if (value->is_string()) out.emplace_back(questions[i], value);
+        else
+            for (const json::Value& element : value->as_array()) out.emplace_back(questions[i], &element);
+    }
+    return out;
+}
+
+// An answer that names no option of its question is answers that cannot be
+// read, as a member that names none of its names is: the reader's refusal
+// of the first, placed in the text read, which lists its question's options.
+std::optional<json::Error> answer_not_an_option(const json::Value& answers) {
+    const std::vector<Question> questions = navigator::questions();
+    for (const auto& [question_id, value] : answered(answers)) {
         const auto question = std::ranges::find(questions, question_id, &Question::id);
-        if (question == questions.end()) return std::nullopt;
-        if (std::ranges::find(question->options, answer, &Option_::id) == question->options.end())
-            return &*question;
+        if (question == questions.end()) continue;
+        const std::string& given = value->as_string();
+        if (std::ranges::find(question->options, given, &Option_::id) != question->options.end()) continue;
+        std::vector<std::string_view> options;
+        for (const Option_& option : question->options) options.push_back(option.id);
+        json::Error refused = json::unknown_variant(*value, question_id, given, options);
+        json::place_fault(refused, answers);
+        return refused;
     }
     return std::nullopt;
 }
 
-// After the navigator's refusal of an answer that is no option: the options
-// of its question, which the refusal does not list.
-void list_options(std::ostream& err, const Answers& answers) {
-    const std::vector<Question> questions = navigator::questions();
-    const auto question = question_not_answered_by_an_option(questions, answers);
-    if (!question) return;
-    std::string options;
-    for (const Option_& option : (*question)->options) options += (options.empty() ? "`" : ", `") + option.id + "`";
+// The reader's refusal as the command writes it: status 2.
+int unreadable(std::ostream& err, const json::Error& error) {
     write_line(err, who,
-               i18n::render("shell.navigator.options", "the options of the `{question}` question are {options}",
-                            {{"question", Arg::from((*question)->id)}, {"options", Arg::from(options)}}));
+               i18n::render("shell.navigator.unreadable", "the answers cannot be read: {message}",
+                            {{"message", Arg::from(i18n::json_error_text(error))}}));
+    return 2;
 }
 
 }  // namespace
 
 int navigator_questions(std::ostream& out) {
-    out << terminal_json(json::compact(json::list_value(navigator::questions()))) << '\n';
+    out << json::with_controls_escaped(json::compact(json::list_value(navigator::questions()))) << '\n';
     return 0;
 }
 
@@ -62,9 +83,7 @@ int navigator_resolve(const Registry& registry, std::string_view input, std::ost
                       std::ostream& err) {
     const auto reading = json::from_text_watched<Answers>(input);
     if (!reading) {
-        write_line(err, who,
-                   i18n::render("shell.navigator.unreadable", "the answers cannot be read: {message}",
-                                {{"message", Arg::from(i18n::json_error_text(reading.error()))}}));
+        unreadable(err, reading.error());
         // A whole value of the wrong shape ([], a string) is told the shape.
         const auto& fault = reading.error().fault;
         if (fault && fault->placed && fault->place.empty()) {
@@ -84,13 +103,13 @@ int navigator_resolve(const Registry& registry, std::string_view input, std::ost
                                 "warning: the member `{place}` is not one the answers have, and is ignored",
                                 {{"place", Arg::from(place)}}));
     }
+    if (const auto refused = answer_not_an_option(*json::parse(input))) return unreadable(err, *refused);
     const auto resolution = navigator::resolve(registry, reading->record);
     if (!resolution) {
         write_line(err, who, resolution.error().message);
-        list_options(err, reading->record);
         return 1;
     }
-    out << terminal_json(json::to_compact(*resolution)) << '\n';
+    out << json::with_controls_escaped(json::to_compact(*resolution)) << '\n';
     return 0;
 }
 

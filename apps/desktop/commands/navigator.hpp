@@ -15,9 +15,10 @@ int navigator_questions(std::ostream& out);
 
 // Reads Answers from input and resolves them, the catalogue answering as the
 // registry. The Resolution's compact JSON on out and 0; the navigator's error
-// on err and 1, followed by the options of the question an answer names none
-// of; input that is no readable answers, the reader's error on err and 2,
-// followed by the answers' shape when the whole value has another. Each
+// on err and 1; input that is no readable answers, the reader's error on err
+// and 2, followed by the answers' shape when the whole value has another. An
+// answer that names no option of its question is no readable answer: the
+// reader's error names its member and lists the question's options. Each
 // answer ends with a line feed; a warning on err names each member of the
 // answers that no record knows (it is ignored).
 int navigator_resolve(const Registry& registry, std::string_view input, std::ostream& out,

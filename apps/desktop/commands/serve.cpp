@@ -27,12 +27,14 @@ int failed_start(std::ostream& err, const std::string& text) {
     return startup_failure_status;
 }
 
-// The test folder, made when missing; the rendered reason when it cannot be.
+// The test folder, which must exist: every file the server writes goes
+// inside it, and a mistyped folder is refused rather than made where the
+// caller does not look. The rendered reason when it cannot be used.
 std::expected<std::filesystem::path, std::string> test_folder(const std::filesystem::path& path) {
     std::error_code failed;
-    std::filesystem::create_directories(path, failed);
-    if (!failed && !std::filesystem::is_directory(path, failed))
-        failed = std::make_error_code(std::errc::not_a_directory);
+    if (!std::filesystem::is_directory(path, failed) && !failed)
+        failed = std::make_error_code(std::filesystem::exists(path) ? std::errc::not_a_directory
+                                                                    : std::errc::no_such_file_or_directory);
     if (!failed) return path;
     return std::unexpected(i18n::render("shell.serve.sandbox-unusable",
                                         "the test folder {folder} cannot be used: {reason}",

@@ -18,10 +18,4 @@ std::string terminal_text(std::string_view text);
 // line feed, the text as terminal_text shows it.
 void write_line(std::ostream& to, std::string_view who, std::string_view text);
 
-// A compact JSON answer as the command line writes it on standard output:
-// the same JSON with every control character written as a \u escape, DEL
-// and the C1 controls too, which the JSON writer leaves as they are inside
-// strings. It reads back as the same value.
-std::string terminal_json(std::string_view json);
-
 }  // namespace sorvelt::shell

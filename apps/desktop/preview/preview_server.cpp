@@ -18,6 +18,7 @@
 #include "apps/desktop/preview/request_guard.hpp"
 #include "apps/desktop/preview/request_head.hpp"
 #include "apps/desktop/preview/task_slots.hpp"
+#include "apps/desktop/shell/answer.hpp"
 #include "apps/desktop/shell/call_arguments.hpp"
 #include "core/i18n/json_error.hpp"
 #include "core/i18n/render.hpp"
@@ -350,7 +351,7 @@ PreviewServer::PreviewServer(PreviewSetup setup)
             json::Array shown;
             for (const ShownDialog& dialog : setup_.test_dialogs->shown())
                 shown.push_back(json::to_value(dialog));
-            response.set_content(json::compact(json::Value(std::move(shown))), json_type);
+            response.set_content(shell::answer_json(json::Value(std::move(shown))), json_type);
         });
     }
     if (setup_.test_channels != nullptr) {
@@ -359,7 +360,7 @@ PreviewServer::PreviewServer(PreviewSetup setup)
                 json::Array taken;
                 for (const RelayedMessage& message : setup_.test_channels->take())
                     taken.push_back(json::to_value(message));
-                response.set_content(json::compact(json::Value(std::move(taken))), json_type);
+                response.set_content(shell::answer_json(json::Value(std::move(taken))), json_type);
             });
     }
 

@@ -55,12 +55,18 @@ std::optional<std::size_t> head_length(std::string_view unread) {
     return blank + 3;
 }
 
-HeadCheck check_head(std::string_view head) {
+bool breaks_lines_loosely(std::string_view head) {
     for (std::size_t at = 0; at < head.size(); ++at) {
-        if (head[at] == '\0' ||
-            (head[at] == '\r' && (at + 1 == head.size() || head[at + 1] != '\n')))
-            return {};
+        const char c = head[at];
+        if (c == '\0' || (c == '\n' && (at == 0 || head[at - 1] != '\r')) ||
+            (c == '\r' && at + 1 < head.size() && head[at + 1] != '\n'))
+            return true;
     }
+    return false;
+}
+
+HeadCheck check_head(std::string_view head) {
+    if (breaks_lines_loosely(head)) return {};
     std::array<int, single_headers.size()> seen{};
     HeadFault framing = HeadFault::none;
     std::size_t lines = 0;

@@ -4,7 +4,11 @@
 // and a strict one in front of it would disagree on where a request ends or
 // whom it is for, so each of these is refused (400, and the connection
 // closed), as HTTP/1.1 asks:
-// - a NUL, or a CR that does not end a line, anywhere in the head;
+// - a NUL anywhere in the head, or a line break other than CRLF: a LF
+//   without its CR, or a CR without its LF. The library reads a line up to
+//   its LF and passes over a header line that does not end in CRLF, where
+//   a reader in front of it would take the LF for the line's end, and so
+//   the two would disagree about which headers a request has;
 // - a header line continued on the next one (a line that starts with a
 //   space or a tab);
 // - a header name that is not a token, or space before its colon;
@@ -32,6 +36,11 @@ namespace sorvelt::preview {
 // at the first empty line (CRLF alone) after the request line, as the HTTP
 // library reads it.
 std::optional<std::size_t> head_length(std::string_view unread);
+
+// Whether the bytes of a head, whole or as far as it has come, hold a NUL
+// or a line break other than CRLF. A CR that is their last byte is not
+// judged yet: its LF may still come.
+bool breaks_lines_loosely(std::string_view head);
 
 inline constexpr std::size_t max_header_lines = 100;
 

@@ -155,10 +155,18 @@ bool RequestWaiter::receive(Waiting& waiting) {
 }
 
 bool RequestWaiter::hand_over(Connection& connection) {
-    const Arrival arrived = arrival(connection.unread(), setup_.max_head);
+    const std::string_view unread = connection.unread();
+    const std::optional<std::size_t> whole = head_length(unread);
+    // A loose line break is refused as soon as it comes: a head made of
+    // such lines alone would never end where the library ends one.
+    if (breaks_lines_loosely(unread.substr(0, whole.value_or(unread.size())))) {
+        refuse(connection, WaitFault::malformed);
+        return true;
+    }
+    const Arrival arrived = arrival(unread, setup_.max_head);
     if (arrived == Arrival::partial) return false;
-    const std::size_t head = *head_length(connection.unread());
-    const HeadCheck checked = check_head(connection.unread().substr(0, head));
+    const std::size_t head = *whole;
+    const HeadCheck checked = check_head(unread.substr(0, head));
     if (checked.fault != HeadFault::none) {
         refuse(connection, wait_fault(checked.fault));
         return true;

@@ -13,7 +13,7 @@ namespace sorvelt::shell {
 // The program's JSON writer writes every record, so the rendered-message
 // fallback that a failing writer would need never arises.
 inline std::string err_json(const ComputeError& error) {
-    return json::to_compact(error);
+    return answer_json(json::to_value(error));
 }
 
 // A computation's record as the answer, or its error JSON as the failure.

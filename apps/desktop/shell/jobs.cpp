@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "apps/desktop/shell/answer.hpp"
 #include "core/json/codec.hpp"
 
 namespace sorvelt::shell::jobs {
@@ -59,7 +60,7 @@ ProgressHooks hooks(const Job& job, std::shared_ptr<Channel> progress) {
     out.progress = [channel = std::move(progress)](const Progress& record) {
         if (!channel) return;
         try {
-            channel->send(json::to_compact(record));
+            channel->send(answer_json(json::to_value(record)));
         } catch (const std::exception&) {
             // A bridge whose page has gone may throw instead of answering
             // false; either way the record is dropped and the work goes on.

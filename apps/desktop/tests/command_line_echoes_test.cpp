@@ -73,8 +73,10 @@ TEST(CommandLineEchoes, NoControlCharacterOfTheInputReachesEitherStream) {
         {{"compute"}, request(R"("values":{"values":{)" + sd + R"(,"sd)" + title + R"(":{"kind":"real","value":1}}})"), 0,
          "ulvarn compute: warning: the value entered as `sd" + title_named +
              "` names no parameter of this design and is not used"},
-        {{"navigator_resolve"}, R"(["weight)" + title + R"(","paired"])", 1,
-         "ulvarn navigator_resolve: `weight" + title_named + "` is not an option of the `outcome` question"},
+        {{"navigator_resolve"}, R"(["weight)" + title + R"(","paired"])", 2,
+         "ulvarn navigator_resolve: the answers cannot be read: `[0]` is `weight" + title_named +
+             "`, which is none of `measurement`, `binary`, `time_to_event`, `count_rate`, `ordinal`, "
+             "`categorical`, `accuracy`, `correlation`, `agreement`, `variability`"},
         {{"navigator_resolve"}, R"({"outcome":"binary","comparison":"paired","m)" + title + R"(":1})", 0,
          "ulvarn navigator_resolve: warning: the member `m" + title_named +
              "` is not one the answers have, and is ignored"},

@@ -73,6 +73,30 @@ TEST(CommandLineTable, InEnglish) {
          "ulvarn compute: the request cannot be read: `values.values.sd` should be an object, not an integer"},
         {{"navigator_resolve"}, R"({"outcome":"binary"})", 2, "",
          "ulvarn navigator_resolve: the answers cannot be read: the member `comparison` is missing"},
+        // An answer that is no option is answers that cannot be read: its
+        // member named, in either form, and its question's options.
+        {{"navigator_resolve"}, R"({"outcome":"binaryy","comparison":"two_parallel"})", 2, "",
+         "ulvarn navigator_resolve: the answers cannot be read: `outcome` is `binaryy`, which is none of "
+         "`measurement`, `binary`, `time_to_event`, `count_rate`, `ordinal`, `categorical`, `accuracy`, "
+         "`correlation`, `agreement`, `variability`"},
+        {{"navigator_resolve"}, R"(["binary","two_parallel",null,null,["dropout","drop"]])", 2, "",
+         "ulvarn navigator_resolve: the answers cannot be read: `[4][1]` is `drop`, which is none of "
+         "`unequal_allocation`, `dropout`, `nonadherence`, `interim_look`, `multiple_tests`, `many_features`, "
+         "`baseline_covariate`, `repeated_measures`, `rare_event`, `delayed_effect`, `replicate_crossover`, "
+         "`highly_variable`, `narrow_therapeutic_index`, `replicate_ecgs`"},
+        {{"help", "nosuch"}, "", 2, "", "ulvarn: unknown help topic `nosuch`: give the name of a command"},
+        {{"help", "serve", "extra"}, "", 2, "", "ulvarn: unexpected argument `extra`"},
+        {{"help", "serve"}, "", 0, "Usage:", ""},
+        {{"nosuch", "--help"}, "", 2, "", "ulvarn: unknown command `nosuch`"},
+        {{"--version", "x"}, "", 2, "", "ulvarn: unexpected argument `x`"},
+        {{"--version", "--fast"}, "", 2, "", "ulvarn: unknown option `--fast`"},
+        {{"--lang", "en", "--version"}, "", 0, "ulvarn 2.0.1 (engine 2.0.1)", ""},
+        {{"validate", "--version"}, "", 2, "", "ulvarn: unknown option `--version`"},
+        {{"serve", "--port", "-1"}, "", 2, "",
+         "ulvarn: the port `-1` is out of range: use a number from 0 to 65535"},
+        {{"serve", "--port=70000"}, "", 2, "",
+         "ulvarn: the port `70000` is out of range: use a number from 0 to 65535"},
+        {{"serve", "--port", "-x"}, "", 2, "", "ulvarn: the option `--port` needs a value"},
         {{"compute"}, R"({"method_id":"proportions-two-sample","modifiers":[],"target":"power","values":{}})", 1,
          R"({"kind":"unknown_method","method_id":"proportions-two-sample"})",
          "ulvarn compute: unknown method `proportions-two-sample`; did you mean `proportions-two-sample-z`?"},
@@ -111,6 +135,11 @@ TEST(CommandLineTable, InFrench) {
          "ulvarn compute: la requête est illisible\u202F: `values.values.sd` devrait être un objet, et non un entier"},
         {{"navigator_resolve", "--lang", "fr"}, R"({"outcome":"binary"})", 2, "",
          "ulvarn navigator_resolve: les réponses sont illisibles\u202F: le membre `comparison` est absent"},
+        {{"help", "nosuch", "--lang", "fr"}, "", 2, "",
+         "ulvarn: sujet d’aide `nosuch` inconnu\u202F: indiquez le nom d’une commande"},
+        {{"--version", "x", "--lang", "fr"}, "", 2, "", "ulvarn: argument `x` inattendu"},
+        {{"serve", "--port", "-1", "--lang", "fr"}, "", 2, "",
+         "ulvarn: le port `-1` est hors de la plage permise\u202F: indiquez un nombre de 0 à 65535"},
         {{"compute", "--lang", "fr"},
          R"({"method_id":"proportions-two-sample","modifiers":[],"target":"power","values":{}})", 1,
          R"({"kind":"unknown_method","method_id":"proportions-two-sample"})",

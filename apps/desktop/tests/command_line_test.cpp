@@ -48,7 +48,7 @@ TEST(CommandLine, RefusesWhatItCannotReadWithStatusTwoAndTheUsage) {
         {{"validate", "--lang", "de"}, "ulvarn: unknown language `de`: use en or fr\n"},
         {{"compute", "--lang"}, "ulvarn: the option `--lang` needs a value\n"},
         {{"serve", "--port", "65536"},
-         "ulvarn: invalid port `65536`: use a number from 0 to 65535\n"},
+         "ulvarn: the port `65536` is out of range: use a number from 0 to 65535\n"},
         {{"serve", "--port=8O80"}, "ulvarn: invalid port `8O80`: use a number from 0 to 65535\n"},
         {{"compute", "--port", "8080"}, "ulvarn: unknown option `--port`\n"},
         // What is not text, or would act on the terminal, is not written back.
@@ -154,14 +154,14 @@ TEST(CommandLine, NavigatorResolveAnswersAResolutionTheNavigatorsErrorOrAReaderE
     EXPECT_EQ(unreadable.err,
               "ulvarn navigator_resolve: the answers cannot be read: the member `comparison` is missing\n");
     const Outcome not_an_option = run({"navigator_resolve", "--lang", "fr"}, R"(["weight","paired"])");
-    EXPECT_EQ(not_an_option.status, 1);
+    EXPECT_EQ(not_an_option.status, 2);
     EXPECT_TRUE(not_an_option.out.empty());
-    // The refusal, then the question's options, which it does not list.
+    // An answer that is no option cannot be read: its member is named, with
+    // its question's options.
     EXPECT_EQ(not_an_option.err,
-              "ulvarn navigator_resolve: `weight` n’est pas une option de la question `outcome`\n"
-              "ulvarn navigator_resolve: les options de la question `outcome` sont `measurement`, `binary`, "
-              "`time_to_event`, `count_rate`, `ordinal`, `categorical`, `accuracy`, `correlation`, `agreement`, "
-              "`variability`\n");
+              "ulvarn navigator_resolve: les réponses sont illisibles\u202F: `[0]` vaut `weight`, qui n’est aucune "
+              "des valeurs admises\u202F: `measurement`, `binary`, `time_to_event`, `count_rate`, `ordinal`, "
+              "`categorical`, `accuracy`, `correlation`, `agreement`, `variability`\n");
     // Answers of no shape the navigator reads are told the shape.
     const Outcome empty = run({"navigator_resolve"}, "[]");
     EXPECT_EQ(empty.status, 2);
@@ -207,6 +207,14 @@ TEST(CommandLine, AServerThatCannotStartExitsWithStatus101AndSaysWhy) {
     EXPECT_TRUE(unusable.err.starts_with("ulvarn serve: le dossier de test " + file.string() +
                                          " est inutilisable\u202F: "))
         << unusable.err;
+
+    // A test folder that does not exist is refused, and nothing is made.
+    const auto missing = file / "missing" / "folder";
+    const Outcome absent = run({"serve", "--sandbox", missing.string()});
+    EXPECT_EQ(absent.status, 101);
+    EXPECT_EQ(absent.err, "ulvarn serve: the test folder " + missing.string() +
+                              " cannot be used: No such file or directory\n");
+    EXPECT_FALSE(std::filesystem::exists(file)) << "the folder's parent was made";
 }
 
 }  // namespace

@@ -14,13 +14,20 @@ constexpr const char* connect = "ulvarn-shell-connect";
 // In the shell's world: a message to the window whose source is the window
 // itself (the top-level frame's own script; a child frame posting to its
 // parent is the source of its own messages) brings a port, and every call
-// on that port goes to the handler, its answer or failure coming back.
+// on that port goes to the handler, its answer or failure coming back. Only
+// the first such message connects: the page's own way posts it before any
+// script of the page runs, and a later one, whoever posts it (a frame
+// inside the page through a function of the page's, which makes the page
+// its source), is ignored.
 std::string relay_script(const char* handler_name) {
     return std::string(R"((() => {
   const shell = window.webkit.messageHandlers[")") + handler_name + R"("];
+  let connected = false;
   window.addEventListener('message', (event) => {
     if (event.source !== window || event.data !== ")" + connect + R"(" || event.ports.length !== 1) return;
     event.stopImmediatePropagation();
+    if (connected) return;
+    connected = true;
     const port = event.ports[0];
     port.onmessage = ({ data }) => {
       if (typeof data !== 'object' || data === null) return;
@@ -32,7 +39,10 @@ std::string relay_script(const char* handler_name) {
 })();)";
 }
 
-// In the page's world: the page's way to the shell, connected once.
+// In the page's world: the page's way to the shell, connected once and
+// given once. Its first reader takes it (the front end, as it starts), and
+// the window holds it no longer: a frame inside the page, which reaches
+// whatever the page's window holds, finds nothing there.
 std::string interface_script() {
     return std::string(R"((() => {
   const channel = new MessageChannel();
@@ -56,7 +66,14 @@ std::string interface_script() {
       reject(error);
     }
   });
-  Object.defineProperty(window, '__ulvarn_shell', { value: Object.freeze({ postMessage: post }) });
+  const shell = Object.freeze({ postMessage: post });
+  Object.defineProperty(window, '__ulvarn_shell', {
+    configurable: true,
+    get() {
+      delete window.__ulvarn_shell;
+      return shell;
+    },
+  });
 })();)";
 }
 

@@ -55,7 +55,7 @@ TEST(MonteCarloSearch, ConfirmWalksUpThenHalvesBack) {
     Scripted f{simulation, 40, [](std::int64_t n) { return n >= 45; }};
     const auto solved = solve_size_monte_carlo(f, "sample_size", std::nullopt, &simulation);
     ASSERT_TRUE(solved.has_value());
-    EXPECT_EQ(*solved, (SolvedSize{45, 45.0}));
+    EXPECT_EQ(*solved, (SolvedSize{45, 45.0, SearchedBelow{false, 44, 2}}));
     // 40 fails; 41, 43 fail; 47 passes; halving between 43 and 47.
     EXPECT_EQ(f.confirmed(), (std::vector<double>{40, 41, 43, 47, 45, 44}));
 }
@@ -65,8 +65,48 @@ TEST(MonteCarloSearch, ConfirmWalksDownThenHalvesBack) {
     Scripted f{simulation, 40, [](std::int64_t n) { return n >= 35; }};
     const auto solved = solve_size_monte_carlo(f, "sample_size", std::nullopt, &simulation);
     ASSERT_TRUE(solved.has_value());
-    EXPECT_EQ(*solved, (SolvedSize{35, 35.0}));
+    EXPECT_EQ(*solved, (SolvedSize{35, 35.0, SearchedBelow{false, 34, 2}}));
     EXPECT_EQ(f.confirmed(), (std::vector<double>{40, 39, 37, 33, 35, 34}));
+}
+
+// The answer is the smallest size meeting the target only where the full
+// budget found every smaller size of the axis short, those below the floor
+// refusing to be evaluated; otherwise the search says where it found the
+// estimate short, or that it starts above the axis's smallest size.
+TEST(MonteCarloSearch, SaysWhatItShowedBelowItsAnswer) {
+    struct Case {
+        const char* name;
+        std::int64_t smallest;
+        // Sizes below it refuse to be evaluated.
+        std::int64_t evaluable_from;
+        std::int64_t located;
+        std::int64_t passes_from;
+        std::int64_t answer;
+        SearchedBelow below;
+    };
+    const Case cases[] = {
+        {"each size below found short", 2, 2, 3, 3, 3, {true, 2, 2}},
+        {"the same with size 1 never searched", 1, 1, 3, 3, 3, {false, 2, 2}},
+        {"refused below the floor, short above it", 2, 5, 6, 6, 6, {true, 5, 2}},
+        {"the axis's smallest size itself", 2, 2, 2, 2, 2, {true, std::nullopt, 2}},
+        {"the smallest searched, above the axis's", 1, 1, 2, 2, 2, {false, std::nullopt, 2}},
+        // Walking up from 40 tries 41 and 43 but never 42.
+        {"sizes skipped on the way up", 2, 2, 40, 45, 45, {false, 44, 2}},
+    };
+    for (const Case& c : cases) {
+        sim::Simulation simulation;
+        auto f = [&](double x) -> SizeValue {
+            const auto n = static_cast<std::int64_t>(x);
+            if (n < c.evaluable_from)
+                return std::unexpected(ComputeError::no_solution("power", "x"));
+            return (simulation.preview ? n >= c.located : n >= c.passes_from) ? 0.1 : -0.1;
+        };
+        const auto solved =
+            solve_size_monte_carlo(f, "sample_size", std::nullopt, &simulation, c.smallest);
+        ASSERT_TRUE(solved.has_value()) << c.name;
+        EXPECT_EQ(solved->whole, c.answer) << c.name;
+        EXPECT_EQ(solved->below, c.below) << c.name;
+    }
 }
 
 // The floor is 2, or the axis's smallest size when that is larger: a
@@ -157,7 +197,7 @@ TEST(MonteCarloSearch, ALimitBoundsTheWalkUpAndIsProbedItself) {
     Limited f{{simulation, 253, [](std::int64_t n) { return n >= 255; }}};
     const auto solved = solve_size_monte_carlo(f, "sample_size", 256, &simulation);
     ASSERT_TRUE(solved.has_value());
-    EXPECT_EQ(*solved, (SolvedSize{255, 255.0}));
+    EXPECT_EQ(*solved, (SolvedSize{255, 255.0, SearchedBelow{false, 254, 2}}));
     EXPECT_EQ(f.scripted.confirmed(), (std::vector<double>{253, 254, 256, 255}));
 }
 
@@ -190,6 +230,27 @@ TEST(MonteCarloSearch, AMissedLimitIsNamedWithTheMethodsReason) {
     }
 }
 
+// A limit below the first size searched (a work bound that leaves no trial
+// of two to draw) is the answer before anything is simulated.
+TEST(MonteCarloSearch, ALimitBelowTheFirstSizeSearchedEndsItUnevaluated) {
+    const i18n::Scope english(i18n::Lang::En);
+    for (const std::int64_t limit : {0, 1}) {
+        sim::Simulation simulation;
+        int evaluated = 0;
+        auto f = [&](double) -> SizeValue {
+            ++evaluated;
+            return 0.1;
+        };
+        const auto failed = solve_size_monte_carlo(f, "sample_size", limit, &simulation, 1,
+                                                   {"no trial fits", 0.8, "Participants per arm"});
+        ASSERT_FALSE(failed.has_value()) << limit;
+        EXPECT_EQ(evaluated, 0) << limit;
+        EXPECT_EQ(testing::detail_of(failed.error()),
+                  "the simulated power does not reach the target by " + std::to_string(limit) +
+                      ", the largest size the design admits: no trial fits");
+    }
+}
+
 TEST(MonteCarloSearch, AMissedLimitTheMethodEvaluatesPastIsNamed) {
     const i18n::Scope english(i18n::Lang::En);
     sim::Simulation simulation;
@@ -205,23 +266,33 @@ TEST(MonteCarloSearch, AMissedLimitTheMethodEvaluatesPastIsNamed) {
 // error over 13 doublings gives up there, naming the two powers; one that
 // rises goes on to the ceiling. The powers are those of 1,000 preview
 // replicates (10,000 requested).
-TEST(MonteCarloSearch, APowerThatDoesNotRiseEndsAfterThirteenDoublings) {
+// A limit below the thirteenth doubling (a work bound at a large
+// allocation) ends the search before that rule can judge the power: at the
+// limit, a power no higher than at the floor is named as the cause, one that
+// rose is short of the target by the limit.
+TEST(MonteCarloSearch, APowerThatDoesNotRiseEndsAfterThirteenDoublingsOrAtANearerLimit) {
     const i18n::Scope english(i18n::Lang::En);
     struct Case {
         const char* what;
         std::function<double(double)> power;
+        std::optional<std::int64_t> limit;
         // The last size evaluated, and whether the failure is the flat one.
         double last;
         bool flat;
     };
     const Case cases[] = {
-        {"at the level", [](double) { return 0.05; }, 16384, true},
-        {"no trial rejects", [](double) { return 0.0; }, 16384, true},
-        {"falling", [](double n) { return 0.3 / std::log2(2 * n); }, 16384, true},
+        {"at the level", [](double) { return 0.05; }, std::nullopt, 16384, true},
+        {"no trial rejects", [](double) { return 0.0; }, std::nullopt, 16384, true},
+        {"falling", [](double n) { return 0.3 / std::log2(2 * n); }, std::nullopt, 16384, true},
         // Up by 0.0016 over the doublings: within the error of 1,000 replicates.
-        {"rising under the error", [](double n) { return 0.05 + n / 1e7; }, 16384, true},
+        {"rising under the error", [](double n) { return 0.05 + n / 1e7; }, std::nullopt, 16384,
+         true},
         {"rising to a plateau short of the target",
-         [](double n) { return 0.25 + 0.5 * std::min(1.0, std::log2(n) / 23); }, 8388608, false},
+         [](double n) { return 0.25 + 0.5 * std::min(1.0, std::log2(n) / 23); }, std::nullopt,
+         8388608, false},
+        {"no trial rejects up to a limit of 99", [](double) { return 0.0; }, 99, 99, true},
+        {"rising short of the target by a limit of 99", [](double n) { return 0.5 * n / 99; }, 99,
+         99, false},
     };
     for (const Case& c : cases) {
         sim::Simulation simulation;
@@ -230,14 +301,26 @@ TEST(MonteCarloSearch, APowerThatDoesNotRiseEndsAfterThirteenDoublings) {
             sizes.push_back(x);
             return c.power(x) - 0.8;
         };
-        const MonteCarloTerms terms{{}, 0.8, "Participants per arm"};
+        const MonteCarloTerms terms{"the reason", 0.8, "Participants per arm"};
         const auto failed =
-            solve_size_monte_carlo(f, "sample_size", std::nullopt, &simulation, 1, terms);
+            solve_size_monte_carlo(f, "sample_size", c.limit, &simulation, 1, terms);
         ASSERT_FALSE(failed.has_value()) << c.what;
         EXPECT_EQ(sizes.back(), c.last) << c.what;
         const std::string detail = testing::detail_of(failed.error());
         EXPECT_EQ(detail.starts_with("the simulated power does not rise"), c.flat)
             << c.what << ": " << detail;
+        if (c.limit && !c.flat) {
+            EXPECT_EQ(detail,
+                      "the simulated power does not reach the target by 99, the largest size the "
+                      "design admits: the reason");
+        }
+        if (c.limit && c.flat) {
+            EXPECT_TRUE(
+                detail.starts_with("the simulated power does not rise with the size "
+                                   "(participants per arm): 0 at 99 is no higher, beyond "
+                                   "its Monte Carlo error, than 0 at 2"))
+                << detail;
+        }
     }
     sim::Simulation simulation;
     auto flat = [](double) -> SizeValue { return 0.05 - 0.8; };

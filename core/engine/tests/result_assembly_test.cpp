@@ -156,7 +156,10 @@ TEST(ResultAssembly, BuildsTheSentenceInItsOrder) {
         "%. Frame clause. Dropout clause. The power is a Monte Carlo estimate from 10000 "
         "simulated trials (standard error " +
         i18n::Arg::fixed(d.mc_se, 4).render(i18n::Lang::En) +
-        "; seed 20260915), and the size is the smallest at which that estimate meets the target.";
+        "; seed 20260915), and the size is the one from which the search found that estimate at "
+        "or above the target; it fell short at " +
+        std::to_string(*simulated->size.analysed("n") - 1) +
+        ", and the search did not simulate every smaller size.";
     EXPECT_EQ(simulated->justification, expected);
 }
 
@@ -275,6 +278,70 @@ TEST(ResultAssembly, GathersTheWarningsInTheirOrder) {
     EXPECT_EQ(stopped->simulation->replications_used, 2000u);
     EXPECT_EQ(warning_codes(*stopped),
               (std::vector<std::string>{"atypical_value", "transform_note", "method_note"}));
+}
+
+TEST(ResultAssembly, SaysInWhatShareOfTheTrialsTheStatisticWasNotDefined) {
+    // A quarter of the trials, those whose first draw is below ¼, have no
+    // statistic; the others reject with the exact power's probability.
+    Scenario s = testing::ruda(InferenceTarget::power);
+    s.kernel.kind = SizeSearch::monte_carlo;
+    const auto trial = [](double power) {
+        return [power](sim::Rng& rng) {
+            if (rng.uniform() < 0.25) return sim::Verdict::undefined();
+            return sim::Verdict(rng.uniform() < power);
+        };
+    };
+    s.kernel.power_fn = [exact = s.kernel.power_fn, trial](const PowerContext& ctx) -> RunAnswer {
+        const auto p = exact(ctx);
+        if (!p) return p;
+        const auto outcome = ctx.simulation->run(trial(*p));
+        if (!outcome) return std::unexpected(outcome.error());
+        return outcome->estimate;
+    };
+    s.values.set("n", 64);
+    s.simulation = SimulationSpec{4000, std::nullopt};
+    std::uint64_t undefined = 0;
+    for (std::uint64_t i = 0; i < 4000; ++i) {
+        sim::Rng rng(20260915, i);
+        undefined += trial(0.5)(rng).statistic_undefined();
+    }
+    const auto in = [undefined](i18n::Lang lang) {
+        return std::pair{
+            i18n::Arg::integer(static_cast<std::int64_t>(undefined)).render(lang),
+            i18n::Arg::num(100.0 * static_cast<double>(undefined) / 4000).render(lang)};
+    };
+    const auto [en_count, en_share] = in(i18n::Lang::En);
+    const auto [fr_count, fr_share] = in(i18n::Lang::Fr);
+    struct Case {
+        i18n::Lang lang;
+        std::string sentence_end;
+        std::string warning_start;
+    };
+    const Case cases[] = {
+        {i18n::Lang::En,
+         "The test statistic was not defined in " + en_count + " of the 4000 simulated trials (" +
+             en_share +
+             "%); each such trial counts as one whose test does not reject the null hypothesis.",
+         "In " + en_share + "% of the simulated trials (" + en_count +
+             " of 4000) the test statistic was not defined"},
+        {i18n::Lang::Fr,
+         "La statistique de test n’était pas définie dans " + fr_count +
+             " des 4\u202F000 essais simulés (" + fr_share +
+             "\u202F%)\u202F; chacun de ces essais compte comme un essai dont le test ne rejette "
+             "pas l’hypothèse nulle.",
+         "Dans " + fr_share + "\u202F% des essais simulés (" + fr_count + " sur 4\u202F000)"},
+    };
+    for (const Case& c : cases) {
+        const i18n::Scope lang(c.lang);
+        const auto result = s.run();
+        ASSERT_TRUE(result.has_value()) << result.error().text();
+        EXPECT_TRUE(result->justification.ends_with(c.sentence_end)) << result->justification;
+        ASSERT_EQ(warning_codes(*result),
+                  (std::vector<std::string>{"simulation_statistic_undefined"}));
+        EXPECT_TRUE(result->warnings[0].message.starts_with(c.warning_start))
+            << result->warnings[0].message;
+    }
+    EXPECT_NEAR(static_cast<double>(undefined) / 4000, 0.25, 0.03);
 }
 
 TEST(ResultAssembly, WithoutSimulationThereAreNoDiagnostics) {

@@ -637,11 +637,14 @@ TEST(Run, ASimulatedPowerCarriesItsDiagnostics) {
     EXPECT_EQ(result->achieved.get("power_mc_se"), d.mc_se);
     // Within a few Monte Carlo errors of the exact size, 63.
     EXPECT_NEAR(static_cast<double>(*result->size.analysed("n")), 63, 4);
-    const std::string clause = " The power is a Monte Carlo estimate from 10000 simulated trials "
-                               "(standard error " +
-                               i18n::Arg::fixed(d.mc_se, 4).render(i18n::Lang::En) +
-                               "; seed 20260915), and the size is the smallest at which that "
-                               "estimate meets the target.";
+    const std::string clause =
+        " The power is a Monte Carlo estimate from 10000 simulated trials "
+        "(standard error " +
+        i18n::Arg::fixed(d.mc_se, 4).render(i18n::Lang::En) +
+        "; seed 20260915), and the size is the one from which the search "
+        "found that estimate at or above the target; it fell short at " +
+        std::to_string(*result->size.analysed("n") - 1) +
+        ", and the search did not simulate every smaller size.";
     EXPECT_TRUE(result->justification.ends_with(clause)) << result->justification;
     const std::vector<std::string> last_rows = {"simulation_replications", "simulation_mc_se",
                                                 "simulation_seed"};

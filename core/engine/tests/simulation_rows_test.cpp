@@ -57,6 +57,49 @@ TEST(SimulationClause, ReadsAsPublishedInEnglish) {
     }
 }
 
+TEST(SimulationClause, ClaimsTheSmallestSizeOnlyWhereTheSearchShowedIt) {
+    const std::string opening =
+        "The power is a Monte Carlo estimate from 10000 simulated trials (standard error 0.0040; "
+        "seed 20260915)";
+    struct Case {
+        SearchedBelow below;
+        std::string english;
+        std::string french;
+    };
+    const Case cases[] = {
+        {{true, 2, 2},
+         ", and the size is the smallest at which that estimate meets the target.",
+         ", et la taille retenue est la plus petite pour laquelle cette estimation atteint la "
+         "valeur visée."},
+        {{false, 19, 2},
+         ", and the size is the one from which the search found that estimate at or above the "
+         "target; it fell short at 19, and the search did not simulate every smaller size.",
+         ", et la taille retenue est celle à partir de laquelle la recherche a trouvé cette "
+         "estimation au moins égale à la valeur visée\u202F; l’estimation restait en deçà à 19, "
+         "et la recherche n’a pas simulé toutes les tailles inférieures."},
+        {{false, std::nullopt, 2},
+         ", and the size is the smallest that the search simulated, where that estimate meets the "
+         "target; the search starts at 2.",
+         ", et la taille retenue est la plus petite que la recherche a simulée, là où cette "
+         "estimation atteint la valeur visée\u202F; la recherche commence à 2."},
+    };
+    for (const Case& c : cases) {
+        {
+            const i18n::Scope english(i18n::Lang::En);
+            EXPECT_EQ(
+                simulation_clause(full_budget, InferenceTarget::sample_size, std::nullopt, c.below),
+                opening + c.english);
+            // Another target says nothing of how a size was chosen.
+            EXPECT_EQ(simulation_clause(full_budget, InferenceTarget::power, std::nullopt, c.below),
+                      opening + ".");
+        }
+        const i18n::Scope french(i18n::Lang::Fr);
+        EXPECT_TRUE(
+            simulation_clause(full_budget, InferenceTarget::sample_size, std::nullopt, c.below)
+                .ends_with(c.french));
+    }
+}
+
 TEST(SimulationClause, UsesTheFrenchNumberFormsButThePlainSeed) {
     const i18n::Scope french(i18n::Lang::Fr);
     EXPECT_EQ(simulation_clause(full_budget, InferenceTarget::sample_size, std::nullopt),

@@ -11,3 +11,6 @@ core--refusal--direction = `{ $other }` ne désigne aucun des sens admis pour l�
 
 # EN: a significance level of {alpha} leaves no critical value that can be computed: it must lie inside (0, 1), far enough from 0 that 1 − alpha/2 is not rounded to 1
 core--refusal--alpha-unusable = un risque de première espèce de { $alpha } ne permet de calculer aucune valeur critique{"\u202F"}: il doit être strictement compris entre 0 et 1, et assez éloigné de 0 pour que 1 − alpha/2 ne soit pas arrondi à 1
+
+# EN: a significance level of {alpha} is below {smallest}, the smallest at which this method's critical value is computed closely enough to give the power to within 10⁻⁶
+core--refusal--alpha-below-reach = un risque de première espèce de { $alpha } est inférieur à { $smallest }, le plus petit pour lequel la valeur critique de cette méthode est calculée d’assez près pour donner la puissance à 10⁻⁶ près

@@ -94,3 +94,18 @@ core--simulation--warning--se-above-target = L’erreur type de Monte-Carlo atte
         [one] réplication
        *[other] réplications
     }, au-dessus de la valeur de { $target } demandée{"\u202F"}; un budget plus élevé stabiliserait davantage l’estimation.
+
+# EN: The test statistic was not defined in {undefined} of the {used} simulated trial{used||s} ({share}%); each such trial counts as one whose test does not reject the null hypothesis.
+core--simulation--clause--undefined = La statistique de test n’était pas définie dans { $undefined } des { $used } { $used ->
+        [one] essai simulé
+       *[other] essais simulés
+    } ({ $share }{"\u202F"}%){"\u202F"}; chacun de ces essais compte comme un essai dont le test ne rejette pas l’hypothèse nulle.
+
+# EN: In {share}% of the simulated trials ({undefined} of {used}) the test statistic was not defined, and those trials count as not rejecting the null hypothesis: the power is lower than a test defined in every trial would give. A trial too small, or an effect so strong that one kind of outcome never occurs (no pair is a loss, no event is observed), leaves the statistic nothing to measure.
+core--simulation--warning--statistic-undefined = Dans { $share }{"\u202F"}% des essais simulés ({ $undefined } sur { $used }), la statistique de test n’était pas définie, et ces essais comptent comme ne rejetant pas l’hypothèse nulle{"\u202F"}: la puissance est plus faible que celle d’un test défini dans chaque essai. Un essai trop petit, ou un effet si fort qu’un type d’issue ne se produit jamais (aucune paire perdue, aucun événement observé), ne laisse rien à mesurer à la statistique.
+
+# EN: , and the size is the one from which the search found that estimate at or above the target; it fell short at {below}, and the search did not simulate every smaller size
+core--simulation--clause--solved-from = , et la taille retenue est celle à partir de laquelle la recherche a trouvé cette estimation au moins égale à la valeur visée{"\u202F"}; l’estimation restait en deçà à { $below }, et la recherche n’a pas simulé toutes les tailles inférieures
+
+# EN: , and the size is the smallest that the search simulated, where that estimate meets the target; the search starts at {start}
+core--simulation--clause--solved-first = , et la taille retenue est la plus petite que la recherche a simulée, là où cette estimation atteint la valeur visée{"\u202F"}; la recherche commence à { $start }

@@ -68,3 +68,9 @@ shell--cli--unexpected-argument = argument `{ $argument }` inattendu
 
 # EN: standard input cannot be read: {reason}
 shell--cli--input-unreadable = l’entrée standard est illisible{"\u202F"}: { $reason }
+
+# EN: the port `{port}` is out of range: use a number from 0 to 65535
+shell--cli--port-out-of-range = le port `{ $port }` est hors de la plage permise{"\u202F"}: indiquez un nombre de 0 à 65535
+
+# EN: unknown help topic `{topic}`: give the name of a command
+shell--cli--unknown-topic = sujet d’aide `{ $topic }` inconnu{"\u202F"}: indiquez le nom d’une commande

@@ -8,6 +8,3 @@ shell--navigator--unknown-member = avertissement{"\u202F"}: le membre `{ $place 
 
 # EN: the answers are the option ids of the navigator's questions (`ulvarn navigator_questions`): an object with the members `outcome`, `comparison`, `claim`, `justification` and `modifiers` (a list), or the list of them in that order, of 2 to 5 elements; `claim` and `justification` may be null or left out
 shell--navigator--shape = les réponses sont les identifiants d’options des questions du navigateur (`ulvarn navigator_questions`){"\u202F"}: un objet aux membres `outcome`, `comparison`, `claim`, `justification` et `modifiers` (une liste), ou la liste de ces valeurs dans cet ordre, de 2 à 5 éléments{"\u202F"}; `claim` et `justification` peuvent valoir null ou être omis
-
-# EN: the options of the `{question}` question are {options}
-shell--navigator--options = les options de la question `{ $question }` sont { $options }

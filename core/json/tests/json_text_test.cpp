@@ -33,6 +33,35 @@ TEST(StringForm, EscapesInEveryPositionOfALongText) {
     }
 }
 
+// The form that leaves the program: DEL and every C1 control escaped too,
+// the characters on either side of them as they were, in any of the forms,
+// and the text reads back as the same value.
+TEST(StringForm, LeavesTheProgramWithEveryControlCharacterEscaped) {
+    const struct {
+        std::string text;
+        std::string escaped;  // its string form, without the quotes
+    } cases[] = {
+        {"\x7e\x7f", "~\\u007f"},
+        {"\u0080", "\\u0080"},
+        {"\u0085\u009b2J", "\\u0085\\u009b2J"},
+        {"\u009f\u00a0\u00c2", "\\u009f\u00a0\u00c2"},
+        // Bytes of the C1 range after another lead byte are no control.
+        {"\u0100\u0140 \u2028", "\u0100\u0140 \u2028"},
+        {"\x1b]0;x\x07", "\\u001b]0;x\\u0007"},
+        {"\"\\", "\\\"\\\\"},
+    };
+    for (const auto& c : cases) {
+        Object object;
+        put(object, c.text, Value(Array{Value(c.text)}));
+        const Value value(std::move(object));
+        const std::string key = "\"" + c.escaped + "\"";
+        EXPECT_EQ(with_controls_escaped(compact(value)), "{" + key + ":[" + key + "]}") << c.escaped;
+        EXPECT_EQ(with_controls_escaped(pretty(value)), "{\n  " + key + ": [\n    " + key + "\n  ]\n}")
+            << c.escaped;
+        EXPECT_EQ(*parse(with_controls_escaped(compact(value))), value) << c.escaped;
+    }
+}
+
 TEST(Writers, CompactPrettyAndCanonicalForms) {
     Object inner;
     put(inner, "b", Value(1));

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -124,6 +125,71 @@ double quantile_search(double p, double df, bool settling) {
     return std::exp(ln_small_quantile(p, df));
 }
 
+// The upper q-quantile for 0 < q < ½, where Q(df/2, x/2) = q. Halley steps
+// on H(u) = ln q − ln Q(a, y) against u = ln x, y = x/2, a = df/2: with
+// g = y^a·e^(−y)/(Γ(a)·Q), the elasticity of the tail, H′ = g and
+// H″ = g·(a − y + g), so each step needs one upper incomplete gamma, taken
+// directly (never as 1 − P) so that a small tail keeps its digits. From the
+// Wilson–Hilferty start, kept inside [0, top] with a geometric halving where
+// a step would leave the bracket; once |H| ≤ 1e-6 the last Halley step
+// leaves an error of order 1e-18 and is taken without another evaluation.
+// NaN when the steps do not settle.
+double halley_upper_quantile(double q, double df, double top) {
+    constexpr int max_steps = 50;
+    const double a = df / 2;
+    const double ln_g = ln_gamma(a);
+    const double ln_q = std::log(q);
+    const double c = 2 / (9 * df);
+    const double cube_root = 1 - c + norm_upper_quantile(q) * std::sqrt(c);
+    double x = df * cube_root * cube_root * cube_root;
+    if (!(x > 0 && x < top)) x = top / 2;
+    double lo = 0;
+    double hi = top;
+    for (int step = 0; step < max_steps; ++step) {
+        const double y = x / 2;
+        const double tail = gamma_inc_upper_reg(a, y);
+        const double h = ln_q - std::log(tail);
+        if (h == 0) return x;
+        (h < 0 ? lo : hi) = x;
+        const double g = std::exp(a * std::log(y) - y - ln_g) / tail;
+        double next = std::numeric_limits<double>::quiet_NaN();
+        if (std::isfinite(h) && g > 0 && std::isfinite(g)) {
+            const double denominator = 2 * g * g - h * g * (a - y + g);
+            const double du = denominator > g * g / 2 ? -2 * h * g / denominator : -h / g;
+            next = x * std::exp(du);
+            if (std::fabs(h) <= 1e-6) return next > lo && next < hi ? next : std::numeric_limits<double>::quiet_NaN();
+        }
+        if (!(next > lo && next < hi)) next = lo > 0 ? std::sqrt(lo) * std::sqrt(hi) : hi / 2;
+        x = next;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+// The upper q-quantile for 0 < q < ½ by 80 halvings of [0, top] on the upper
+// tail; a quantile below their resolution (a tiny df, whose median is far
+// below 1) is taken from the logarithm of the lower tail 1 − q, whose
+// logarithm log1p(−q) keeps the digits of q.
+double upper_quantile_by_halving(double q, double df, double top) {
+    const double halved = bisect(0.0, top, 80, [&](double mid) {
+        return mid <= 0 || gamma_inc_upper_reg(df / 2, mid / 2) > q;
+    });
+    if (halved >= top * halving_resolution) return halved;
+    return std::exp(std::numbers::ln2 + detail::ln_gamma_small_quantile(df / 2, std::log1p(-q)));
+}
+
+// The top of the bracket of an upper q-quantile: bracket_top's bound with
+// its L = ln(1 − p) taken as ln q.
+double upper_bracket_top(double q, double df) {
+    const double l = std::log(q);
+    return df - 2 * l + 2 * std::sqrt(-l * df);
+}
+
+double upper_quantile_search(double q, double df) {
+    const double top = upper_bracket_top(q, df);
+    const double x = halley_upper_quantile(q, df, top);
+    return std::isfinite(x) ? x : upper_quantile_by_halving(q, df, top);
+}
+
 }  // namespace
 
 namespace detail {
@@ -143,6 +209,18 @@ double chi2_quantile(double p, double df) {
     if (const double* known = memo.find({p, df})) return *known;
     const double quantile = quantile_search(p, df, true);
     memo.store({p, df}, quantile);
+    return quantile;
+}
+
+double chi2_upper_quantile(double q, double df) {
+    if (!(q > 0 && q < 1)) fail_precondition("chi2_upper_quantile requires 0 < q < 1", q);
+    if (!(df > 0)) fail_precondition("chi2_upper_quantile requires df > 0", df);
+    // From ½ up the lower tail 1 − q is exact and the lower quantile serves.
+    if (q >= 0.5) return chi2_quantile(1 - q, df);
+    thread_local QuantileMemo<2> memo;
+    if (const double* known = memo.find({q, df})) return *known;
+    const double quantile = upper_quantile_search(q, df);
+    memo.store({q, df}, quantile);
     return quantile;
 }
 

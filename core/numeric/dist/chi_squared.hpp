@@ -19,6 +19,18 @@ double chi2_cdf(double x, double df);
 // df = 0.002; 0 where it underflows. Stops unless 0 < p < 1 and df > 0.
 double chi2_quantile(double p, double df);
 
+// x with P(χ²_df > x) = q, the upper q-quantile, from q itself (never from
+// 1 − q, which would round away the digits of a small q). Below ½, Halley
+// steps on ln Q(df/2, x/2) against ln x from the Wilson–Hilferty start,
+// inside [0, T] with L = ln q, the upper incomplete gamma taken directly:
+// within Q's relative error over its elasticity x·f(x)/Q (about 1e-15
+// relative at the levels of a test; checked against mpmath from q = 1e-300
+// to ½ over df from 0.5 to 1e5); where the steps do not settle, 80 halvings
+// of [0, T] on Q. From ½ up, chi2_quantile(1 − q, df), 1 − q being exact.
+// Each thread remembers its recent upper quantiles (256 slots). Stops unless
+// 0 < q < 1 and df > 0.
+double chi2_upper_quantile(double q, double df);
+
 // ln x of chi2_quantile(p, df), also where x is too small to be a double
 // (below 1e-308, as at df = 0.002 and p = 0.1, where x is e^-4604). A
 // quantile below the halving's resolution comes from Newton's method on

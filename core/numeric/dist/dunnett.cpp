@@ -200,12 +200,12 @@ double Dunnett::halley_root(bool two_sided, double level, double lo, double hi) 
 double Dunnett::critical_value(bool two_sided, double alpha) const {
     if (!(alpha > 0 && alpha < 1)) fail_precondition("Dunnett critical value requires 0 < alpha < 1", alpha);
     const double a = two_sided ? alpha / 2 : alpha;
-    const double lo = t_quantile(1 - a, df);
+    const double lo = t_upper_quantile(a, df);
     if (comparisons == 1) return lo;
     const QuantileMemo<4>::Key key{static_cast<double>(comparisons), df, alpha,
                                    two_sided ? 1.0 : 0.0};
     if (const double* c = critical_memo().find(key)) return *c;
-    const double hi = t_quantile(1 - a / static_cast<double>(comparisons), df);
+    const double hi = t_upper_quantile(a / static_cast<double>(comparisons), df);
     const double c = halley_root(two_sided, 1 - alpha, lo, hi);
     critical_memo().store(key, c);
     return c;

@@ -30,6 +30,11 @@ struct Dunnett {
     // unless 0 < alpha < 1.
     double critical_value(bool two_sided, double alpha) const;
 
+    // The smallest level whose critical value keeps the power within 1e-6:
+    // the rejection probabilities are known to about 1e-14 absolute
+    // (engine::level_within_reach).
+    static constexpr double smallest_level = 1e-8;
+
     std::array<double, 64> chi_nodes;
     std::array<double, 64> chi_weights;
     double df;

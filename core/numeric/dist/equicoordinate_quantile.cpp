@@ -101,8 +101,8 @@ Bracket narrow_bracket(Probability&& probability, double p, std::size_t coordina
     ClearPoints clear;
     const auto ask = [&](double x, double& g) { return clear.ask(probability, p, x, g); };
     const double sides = two_sided ? 2.0 : 1.0;
-    const double single = norm_quantile(1 - (1 - p) / sides);
-    const double bonferroni = norm_quantile(1 - (1 - p) / (sides * static_cast<double>(coordinates)));
+    const double single = norm_upper_quantile((1 - p) / sides);
+    const double bonferroni = norm_upper_quantile((1 - p) / (sides * static_cast<double>(coordinates)));
     for (double x : {single, bonferroni}) {
         if (!(x > lo && x < hi)) continue;
         double g = 0;

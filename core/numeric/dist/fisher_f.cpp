@@ -40,8 +40,10 @@ bool by_chi_mixture(double df1, double df2) {
 // P(F ≤ x), x > 0, over S of the larger side: with the denominator's,
 // F = (χ²_df1/df1)/S², so E[P(df1/2, df1·x·S²/2)]; with the numerator's,
 // F = S²/(χ²_df2/df2), so E[Q(df2/2, df2·S²/(2x))], which keeps a small
-// lower tail's digits. About 1e-15 relative (the incomplete gamma's error).
-double cdf_by_chi_mixture(double x, double df1, double df2) {
+// lower tail's digits. With `upper`, P(F > x) the same way, each incomplete
+// gamma replaced by its complement taken directly. About 1e-15 relative
+// (the incomplete gamma's error).
+double tail_by_chi_mixture(double x, double df1, double df2, bool upper) {
     const bool over_denominator = df2 >= df1;
     const double m = over_denominator ? df2 : df1;
     const auto& rule = gauss_legendre_64();
@@ -52,20 +54,31 @@ double cdf_by_chi_mixture(double x, double df1, double df2) {
         const double w = reach * rule.nodes[i];
         const double f = rule.weights[i] * chi_density_centred(w, m);
         const double s2 = (1 + w) * (1 + w);
-        sum += f * (over_denominator ? gamma_inc_reg(df1 / 2, df1 * x * s2 / 2)
-                                     : gamma_inc_upper_reg(df2 / 2, df2 * s2 / (2 * x)));
+        // The lower tail takes P under the denominator's mixture and Q under
+        // the numerator's; the upper tail the other of each.
+        const bool lower_gamma = over_denominator != upper;
+        const double shape = over_denominator ? df1 / 2 : df2 / 2;
+        const double at = over_denominator ? df1 * x * s2 / 2 : df2 * s2 / (2 * x);
+        sum += f * (lower_gamma ? gamma_inc_reg(shape, at) : gamma_inc_upper_reg(shape, at));
         mass += f;
     }
     return sum / mass;
 }
 
-// x with cdf_by_chi_mixture(x) = p: the limit law of the smaller side's
-// quantile (χ²_df1/df1, or df2/χ²_df2) moves by a factor (1 ± 12/√(2m))²
-// at most, so a bracket of a tenth either side of it holds the root (it is
-// widened by doublings otherwise), then halved down to neighbouring doubles.
-double quantile_by_chi_mixture(double p, double df1, double df2) {
-    const double start = df2 >= df1 ? chi2_quantile(p, df1) / df1 : df2 / chi2_quantile(1 - p, df2);
-    const auto below = [&](double x) { return cdf_by_chi_mixture(x, df1, df2) < p; };
+// x whose lower (or, with `upper`, upper) tail by tail_by_chi_mixture is
+// `tail`: the limit law of the smaller side's quantile (χ²_df1/df1, or
+// df2/χ²_df2) moves by a factor (1 ± 12/√(2m))² at most, so a bracket of a
+// tenth either side of it holds the root (it is widened by doublings
+// otherwise), then halved down to neighbouring doubles.
+double quantile_by_chi_mixture(double tail, bool upper, double df1, double df2) {
+    const auto chi2_lower = [&](double df) { return upper ? chi2_upper_quantile(tail, df) : chi2_quantile(tail, df); };
+    const auto chi2_upper = [&](double df) { return upper ? chi2_quantile(tail, df) : chi2_upper_quantile(tail, df); };
+    const double start = df2 >= df1 ? chi2_lower(df1) / df1 : df2 / chi2_upper(df2);
+    // Below the root the lower tail is under `tail` and the upper over it.
+    const auto below = [&](double x) {
+        const double at = tail_by_chi_mixture(x, df1, df2, upper);
+        return upper ? at > tail : at < tail;
+    };
     double lo = start > 0 && std::isfinite(start) ? start / 1.1 : 1.0;
     double hi = lo * 1.21;
     while (lo > 0 && !below(lo))
@@ -139,9 +152,8 @@ TailPoint tail_point(const SteppedTail& law, double x) {
 // quadratic has a positive root; otherwise the leading term of the tail
 // used, I_y(a, b) ≈ y^a/(a·B(a, b)) for small y (and the same for w), which
 // is the shape of the heavy tails of small degrees of freedom.
-double paulson_start(double p, double df1, double df2, const SteppedTail& law) {
-    const double q = law.upper ? 1 - p : p;
-    const double z = law.upper ? -norm_quantile(q) : norm_quantile(p);
+double paulson_start(double q, double df1, double df2, const SteppedTail& law) {
+    const double z = law.upper ? norm_upper_quantile(q) : norm_quantile(q);
     const double A = 2 / (9 * df1);
     const double B = 2 / (9 * df2);
     const double leading = (1 - B) * (1 - B) - z * z * B;
@@ -167,10 +179,9 @@ double paulson_start(double p, double df1, double df2, const SteppedTail& law) {
 // where G is within 1e-6 of 0, the error left is of order 1e-18, below the
 // noise of the tail itself, so that step is the last and is taken without
 // evaluating the tail again. NaN when the steps do not settle within the cap.
-double halley_quantile(double p, const SteppedTail& law, double x) {
+double halley_quantile(double q, const SteppedTail& law, double x) {
     constexpr int max_steps = 50;
     constexpr double settled = 1e-6;
-    const double q = law.upper ? 1 - p : p;
     const double sign = law.upper ? -1.0 : 1.0;
     double lo = 0;
     double hi = std::numeric_limits<double>::infinity();
@@ -210,19 +221,50 @@ double halley_quantile(double p, const SteppedTail& law, double x) {
 // Where the Halley steps serve: degrees of freedom from ½ and tails from
 // 1e-40, the range they are tested over against mpmath; below either the
 // beta quantile's halving serves as before.
-bool by_halley_steps(double p, double df1, double df2) {
-    return df1 >= 0.5 && df2 >= 0.5 && std::min(p, 1 - p) >= 1e-40;
+bool by_halley_steps(double tail, double df1, double df2) {
+    return df1 >= 0.5 && df2 >= 0.5 && tail >= 1e-40;
 }
 
-double quantile_by_halley_steps(double p, double df1, double df2) {
-    const SteppedTail law{df1, df2, p > 0.5, ln_beta(df1 / 2, df2 / 2)};
-    return halley_quantile(p, law, paulson_start(p, df1, df2, law));
+double quantile_by_halley_steps(double tail, bool upper, double df1, double df2) {
+    const SteppedTail law{df1, df2, upper, ln_beta(df1 / 2, df2 / 2)};
+    return halley_quantile(tail, law, paulson_start(tail, df1, df2, law));
 }
 
-// x from the beta quantile u of its halving as df2·u/(df1·(1 − u)).
-double quantile_by_beta_halving(double p, double df1, double df2) {
+// x from the beta quantile of its halving: for the lower tail u with
+// I_u(a, b) = p as df2·u/(df1·(1 − u)), u capped at 1 − 2⁻⁵²; for the upper
+// tail w = df2/(df2 + df1·x) with I_w(b, a) = q as df2·(1 − w)/(df1·w), w
+// kept from 0 by the smallest normal double. The rounding of w costs 1 − w
+// about 1e-16/(1 − w) relative, and that of 1 − q costs the lower tail's
+// search about 1e-16/q: where 1 − w is below q, the lower tail serves the
+// upper one better.
+double quantile_by_beta_halving(double tail, bool upper, double df1, double df2) {
+    double p = tail;
+    if (upper) {
+        const double w = std::max(beta_quantile_reg(tail, df2 / 2, df1 / 2), std::numeric_limits<double>::min());
+        if (1 - w >= tail) return df2 * (1 - w) / (df1 * w);
+        p = 1 - tail;
+    }
     const double u = std::min(beta_quantile_reg(p, df1 / 2, df2 / 2), 0.9999999999999998);
     return df2 * u / (df1 * (1 - u));
+}
+
+// The quantile whose lower tail (or, with `upper`, upper tail) is `tail`,
+// at most ½, remembered: each thread keeps its recent ones (256 slots keyed
+// by the tail, negated for the upper one, and the degrees of freedom), which
+// f_quantile and f_upper_quantile share.
+double quantile_of_tail(double tail, bool upper, double df1, double df2) {
+    thread_local QuantileMemo<3> memo;
+    const QuantileMemo<3>::Key key{upper ? -tail : tail, df1, df2};
+    if (const double* known = memo.find(key)) return *known;
+    double x = std::numeric_limits<double>::quiet_NaN();
+    if (by_chi_mixture(df1, df2)) {
+        x = quantile_by_chi_mixture(tail, upper, df1, df2);
+    } else {
+        if (by_halley_steps(tail, df1, df2)) x = quantile_by_halley_steps(tail, upper, df1, df2);
+        if (!std::isfinite(x)) x = quantile_by_beta_halving(tail, upper, df1, df2);
+    }
+    memo.store(key, x);
+    return x;
 }
 
 }  // namespace
@@ -233,7 +275,7 @@ double f_cdf(double x, double df1, double df2) {
     // df1·x overflowing (x = +∞ included) would make y = ∞/∞; its limit is 1.
     const double scaled = df1 * x;
     if (std::isinf(scaled)) return 1.0;
-    if (by_chi_mixture(df1, df2)) return cdf_by_chi_mixture(x, df1, df2);
+    if (by_chi_mixture(df1, df2)) return tail_by_chi_mixture(x, df1, df2, false);
     return beta_inc_reg(df1 / 2, df2 / 2, scaled / (df2 + scaled));
 }
 
@@ -243,18 +285,15 @@ double f_quantile(double p, double df1, double df2) {
     // F and 1/F share one law when the degrees of freedom are equal, so its
     // median is 1, where the tail's own rounding would leave some 1e-14.
     if (p == 0.5 && df1 == df2) return 1.0;
-    // Each thread remembers its recent quantiles (quantile_memo.hpp).
-    thread_local QuantileMemo<3> memo;
-    if (const double* known = memo.find({p, df1, df2})) return *known;
-    double x = std::numeric_limits<double>::quiet_NaN();
-    if (by_chi_mixture(df1, df2)) {
-        x = quantile_by_chi_mixture(p, df1, df2);
-    } else {
-        if (by_halley_steps(p, df1, df2)) x = quantile_by_halley_steps(p, df1, df2);
-        if (!std::isfinite(x)) x = quantile_by_beta_halving(p, df1, df2);
-    }
-    memo.store({p, df1, df2}, x);
-    return x;
+    // The lower tail below ½, the upper (1 − p, exact) above.
+    return p <= 0.5 ? quantile_of_tail(p, false, df1, df2) : quantile_of_tail(1 - p, true, df1, df2);
+}
+
+double f_upper_quantile(double q, double df1, double df2) {
+    if (!(q > 0 && q < 1)) fail_precondition("f_upper_quantile requires 0 < q < 1", q);
+    if (!(df1 > 0 && df2 > 0)) fail_precondition("f_upper_quantile requires df1, df2 > 0");
+    if (q == 0.5 && df1 == df2) return 1.0;
+    return q < 0.5 ? quantile_of_tail(q, true, df1, df2) : quantile_of_tail(1 - q, false, df1, df2);
 }
 
 }  // namespace sorvelt::dist

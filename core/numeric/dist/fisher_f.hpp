@@ -24,17 +24,30 @@ double f_cdf(double x, double df1, double df2);
 // degrees of freedom from ½ to 1e5: within 3.4 units of that everywhere
 // (the incomplete beta's own error at shapes 5e3 and 5e4 reaching some 3
 // times e), below 8e-15 relative with both sides up to 300, 7e-14 with both
-// from 1e4, 1.2e-12 with 1e5 against a few (where s is 1 − 1e-4). Elsewhere, or where the steps do not settle,
-// from the beta quantile u (capped at 1 − 2⁻⁵²) as df2·u/(df1·(1 − u));
-// accuracy of beta_quantile_reg, plus about 1e-16/(1 − u) relative from the
-// rounding of 1 − u. Each thread remembers its recent quantiles (256 slots
-// keyed by the bit patterns of p, df1 and df2), so a repeated triple, such
-// as the critical value at a size a search has tried before, is answered
-// from memory with the same double. From 1e6 degrees of freedom on either
-// side, the mixture's root by halving a bracket around the chi-square limit
-// of the smaller side, down to neighbouring doubles (about 1e-15
+// from 1e4, 1.2e-12 with 1e5 against a few (where s is 1 − 1e-4).
+// Elsewhere, or where the steps do not settle, from the beta quantile of
+// the same tail: below ½ u with I_u(a, b) = p (capped at 1 − 2⁻⁵²) as
+// df2·u/(df1·(1 − u)), plus about 1e-16/(1 − u) relative from the rounding
+// of 1 − u; above ½ w with I_w(b, a) = 1 − p as df2·(1 − w)/(df1·w),
+// unless 1 − w is below 1 − p, where the rounding of 1 − w would cost more
+// than that of p and the lower tail's u serves; to the accuracy of
+// beta_quantile_reg. Each thread remembers its recent
+// quantiles (256 slots keyed by the bit patterns of the smaller tail, df1
+// and df2), so a repeated triple, such as the critical value at a size a
+// search has tried before, is answered from memory with the same double.
+// From 1e6 degrees of freedom on either side, the mixture's root on the
+// same tail by halving a bracket around the chi-square limit of the
+// smaller side, down to neighbouring doubles (about 1e-15
 // relative). The median with df1 = df2 is 1 exactly. Stops unless 0 < p < 1
 // and df1, df2 > 0.
 double f_quantile(double p, double df1, double df2);
+
+// x with P(F > x) = q, the upper q-quantile, from q itself (never from
+// 1 − q, which would round away the digits of a small q): f_quantile's
+// searches on the upper tail below ½ and on the lower tail 1 − q (exact)
+// from ½ up, so the same double as f_quantile(1 − q, df1, df2) wherever
+// 1 − q is exact, and the same memory. Stops unless 0 < q < 1 and
+// df1, df2 > 0.
+double f_upper_quantile(double q, double df1, double df2);
 
 }  // namespace sorvelt::dist

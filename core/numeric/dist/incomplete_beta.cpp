@@ -855,6 +855,39 @@ double beta_quantile_reg(double p, double a, double b) {
     return quantile_search(p, a, b, true);
 }
 
+double beta_upper_quantile_reg(double q, double a, double b) {
+    if (!(q > 0 && q < 1)) fail_precondition("beta_upper_quantile_reg requires 0 < q < 1", q);
+    if (!(a > 0 && b > 0)) fail_precondition("beta_upper_quantile_reg requires a, b > 0");
+    // 1 − X is Beta(b, a), and its q-quantile w is the complement of X's.
+    // Where x = 1 − w is small, the rounding of w near 1 costs x about
+    // 1e-16/x of itself: Newton's steps on the upper tail recover those
+    // digits, the tail taken where its continued fraction runs at the point
+    // given, never at one formed as 1 minus it: below the switch
+    // x = (a + 1)/(a + b + 2) as 1 − I_x(a, b), at least about ½ there,
+    // above it as I_{1−x}(b, a) directly.
+    const double ln_b = ln_beta(a, b);
+    const double below = (a + 1) / (a + b + 2);
+    double x = 1 - beta_quantile_reg(q, b, a);
+    for (int step = 0; step < 3 && x > 0 && x < 0.5; ++step) {
+        const double ln_x = std::log(x);
+        const double ln_w = std::log1p(-x);
+        const bool lower_side = x < below;
+        const BetaIncWithStep at = lower_side ? beta_inc_reg_and_step_at(a, b, {x, ln_x, ln_w}, ln_b)
+                                              : beta_inc_reg_and_step_at(b, a, {1 - x, ln_w, ln_x}, ln_b);
+        const double tail = lower_side ? 1 - at.value : at.value;
+        // The density x^(a−1)·(1 − x)^(b−1)/B from the step, x^a·(1 − x)^b
+        // over a·B (or b·B on the other side).
+        const double density = (lower_side ? a : b) * at.step / (x * (1 - x));
+        if (!(density > 0 && std::isfinite(density))) break;
+        const double next = x + (tail - q) / density;
+        if (!(next > 0 && next < 1)) break;
+        const bool settled = std::fabs(next - x) <= 1e-15 * x;
+        x = next;
+        if (settled) break;
+    }
+    return x;
+}
+
 void beta_quantiles_reg4(const double (&p)[4], double a, double b, double (&out)[4]) {
     for (const double level : p)
         if (!(level > 0 && level < 1)) fail_precondition("beta_quantile_reg requires 0 < p < 1", level);

@@ -84,6 +84,14 @@ void beta_inc_reg_at4(const double (&a)[4], double b, const BetaPoint& at, doubl
 // halving that evaluates every midpoint. Stops unless 0 < p < 1 and a, b > 0.
 double beta_quantile_reg(double p, double a, double b);
 
+// x with 1 − I_x(a, b) = q, the upper q-quantile, from q itself (never from
+// 1 − q, which would round away the digits of a small q): by symmetry,
+// 1 − beta_quantile_reg(q, b, a), and below ½, where that subtraction
+// leaves x some 1e-16/x of relative error, up to three Newton steps on the
+// upper tail I_{1−x}(b, a) taken at the logarithms of x and 1 − x, to the
+// accuracy of the incomplete beta. Stops unless 0 < q < 1 and a, b > 0.
+double beta_upper_quantile_reg(double q, double a, double b);
+
 // beta_quantile_reg of four probabilities under one pair of shapes, each
 // lane's double beta_quantile_reg's: the tails the four searches' Newton
 // steps and settled points need at one time are evaluated together (their

@@ -72,6 +72,12 @@ double norm_quantile(double p) {
     return q < 0 ? -value : value;
 }
 
+double norm_upper_quantile(double q) {
+    if (!(q > 0 && q < 1)) fail_precondition("norm_upper_quantile requires 0 < q < 1", q);
+    // 0 − z, so that the median is +0 rather than −0.
+    return 0.0 - norm_quantile(q);
+}
+
 }  // namespace sorvelt::dist
 
 namespace sorvelt::dist {

@@ -13,6 +13,11 @@ double norm_cdf(double x);
 // 0 < p < 1.
 double norm_quantile(double p);
 
+// Φ⁻¹(1 − q), the upper q-quantile, as −Φ⁻¹(q): from the tail itself, so a
+// small q keeps its digits (1 − q would round them away, and reach 1 below
+// 1.1e-16). Stops unless 0 < q < 1.
+double norm_upper_quantile(double q);
+
 // norm_quantile of every entry, in place, giving the very doubles it gives
 // entry by entry: the central region |p − ½| ≤ 0.425, where most simulated
 // draws fall, four entries at a time through the same operations in the same

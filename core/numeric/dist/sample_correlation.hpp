@@ -94,4 +94,8 @@ double sample_correlation_cdf(double r, double n, double rho);
 // there. Stops unless 0 < p < 1, n > 2 and |ρ| < 1.
 double sample_correlation_quantile(double p, double n, double rho);
 
+// The smallest level whose critical value keeps the power within 1e-6: the
+// law is known to about 2e-13 absolute (engine::level_within_reach).
+inline constexpr double sample_correlation_smallest_level = 1e-6;
+
 }  // namespace sorvelt::dist

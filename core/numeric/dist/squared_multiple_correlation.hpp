@@ -19,6 +19,10 @@ double squared_multiple_correlation_cdf(double r2, double rho2, double m, double
 // Stops unless 0 < p < 1, and with the distribution function's messages.
 double squared_multiple_correlation_quantile(double p, double rho2, double m, double n);
 
+// The smallest level whose critical value keeps the power within 1e-6: the
+// law is known to about 1.1e-13 absolute (engine::level_within_reach).
+inline constexpr double squared_multiple_correlation_smallest_level = 1e-6;
+
 // The largest whole n at which the distribution function sums the mixture at
 // population value rho2 (the walk's half-width within 1e5 indices), whatever
 // m: 139 at ρ² 0.999, 14016 at 0.99, 1541668 at 0.9 and 69375018 at 0.5;

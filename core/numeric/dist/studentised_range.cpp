@@ -148,12 +148,12 @@ StudentisedRange::LawPoint StudentisedRange::law(double q, bool derivatives) con
 double StudentisedRange::quantile(double p) const {
     if (!(p > 0 && p < 1)) fail_precondition("a studentised range quantile requires 0 < p < 1", p);
     const double alpha = 1 - p;
-    const double lo = std::numbers::sqrt2 * t_quantile(1 - alpha / 2, df);
+    const double lo = std::numbers::sqrt2 * t_upper_quantile(alpha / 2, df);
     if (groups == 2) return lo;
     const double k = static_cast<double>(groups);
     const QuantileMemo<3>::Key key{k, df, p};
     if (const double* q = quantile_memo().find(key)) return *q;
-    const double hi = std::numbers::sqrt2 * t_quantile(1 - alpha / (k * (k - 1)), df);
+    const double hi = std::numbers::sqrt2 * t_upper_quantile(alpha / (k * (k - 1)), df);
     const double q = halley_root(lo, hi, p);
     quantile_memo().store(key, q);
     return q;

@@ -49,6 +49,11 @@ struct StudentisedRange {
     LawPoint range_law(double w, bool derivatives) const;
     LawPoint law(double q, bool derivatives) const;
 
+    // The smallest level whose critical value keeps the power within 1e-6:
+    // the law is known to about 1e-13 absolute (engine::level_within_reach;
+    // below 5 degrees of freedom it is coarser at any level).
+    static constexpr double smallest_level = 1e-7;
+
     // Terms and chi nodes below this weight are left out of the sums.
     static constexpr double negligible_weight = 1e-20;
 

@@ -179,7 +179,9 @@ const LevelTerms& level_terms(double q) {
 // while the quantile stays below the cut.
 double upper_end(const LevelTerms& level, double df, const UpperTail& tail) {
     const double q = level.q;
-    double hi = level.cauchy_end;
+    // A subnormal q makes the Cauchy quantile overflow; the largest double
+    // stands for it, so that the cuts below can bring it down.
+    double hi = std::min(level.cauchy_end, std::numeric_limits<double>::max());
     if (df >= 1 && q >= 1e-40) return hi;
     if (df < 1) {
         const double widened = hi * std::pow(10.0, 1 / df);
@@ -303,19 +305,23 @@ double upper_quantile(double q, double df) {
     return detail::t_upper_quantile_by_halving(q, df);
 }
 
-// Each thread remembers its recent quantiles (quantile_memo.hpp).
-QuantileMemo<2>& quantile_memo() {
+// The upper q-quantile, 0 < q < ½, remembered: each thread keeps its recent
+// ones (quantile_memo.hpp), which t_quantile and t_upper_quantile share.
+double remembered_upper_quantile(double q, double df) {
     thread_local QuantileMemo<2> memo;
-    return memo;
+    if (const double* known = memo.find({q, df})) return *known;
+    const double t = upper_quantile(q, df);
+    memo.store({q, df}, t);
+    return t;
 }
 
-double quantile_of(double p, double df) {
-    if (p == 0.5) return 0.0;
-    // By symmetry the lower quantile is the negated upper one. The upper tail
-    // is p itself below ½ (rather than 1 − (1 − p), which loses the digits of
-    // a small p and reaches 0 below 1.1e-16); above ½, 1 − p is exact.
-    if (p < 0.5) return -upper_quantile(p, df);
-    return upper_quantile(1 - p, df);
+// The quantile whose lower tail is `lower` and upper tail `upper`, given the
+// one of the two below ½ exactly (the other is 1 minus it, exact above ½):
+// by symmetry the upper quantile of the smaller tail, negated when that tail
+// is the lower one.
+double quantile_of_smaller_tail(double tail, bool lower_tail, double df) {
+    const double t = remembered_upper_quantile(tail, df);
+    return lower_tail ? -t : t;
 }
 
 }  // namespace
@@ -370,11 +376,17 @@ void t_cdf4(const double (&t)[4], double df, double (&out)[4]) {
 double t_quantile(double p, double df) {
     if (!(p > 0 && p < 1)) fail_precondition("t_quantile requires 0 < p < 1", p);
     if (!(df > 0)) fail_precondition("t_quantile requires df > 0", df);
-    QuantileMemo<2>& memo = quantile_memo();
-    if (const double* known = memo.find({p, df})) return *known;
-    const double t = quantile_of(p, df);
-    memo.store({p, df}, t);
-    return t;
+    if (p == 0.5) return 0.0;
+    // The upper tail is p itself below ½ (rather than 1 − (1 − p), which
+    // loses the digits of a small p); above ½, 1 − p is exact.
+    return p < 0.5 ? quantile_of_smaller_tail(p, true, df) : quantile_of_smaller_tail(1 - p, false, df);
+}
+
+double t_upper_quantile(double q, double df) {
+    if (!(q > 0 && q < 1)) fail_precondition("t_upper_quantile requires 0 < q < 1", q);
+    if (!(df > 0)) fail_precondition("t_upper_quantile requires df > 0", df);
+    if (q == 0.5) return 0.0;
+    return q < 0.5 ? quantile_of_smaller_tail(q, false, df) : quantile_of_smaller_tail(1 - q, true, df);
 }
 
 }  // namespace sorvelt::dist

@@ -32,9 +32,16 @@ void t_cdf4(const double (&t)[4], double df, double (&out)[4]);
 // place for the closed forms); ±∞ for a quantile near or beyond the reach
 // of the tail's formula (|t| about 1e154, or less for df ≤ 1 and tiny
 // tails). Each thread remembers the last quantiles it computed (256 slots
-// keyed by the bit patterns of p and df), so a repeated pair is answered
-// from memory with the same double. Stops unless 0 < p < 1 and df > 0.
+// keyed by the bit patterns of the smaller tail and df, shared with
+// t_upper_quantile), so a repeated pair is answered from memory with the
+// same double. Stops unless 0 < p < 1 and df > 0.
 double t_quantile(double p, double df);
+
+// t with P(T > t) = q, the upper q-quantile, from q itself (never from
+// 1 − q, which would round away the digits of a small q): the same search
+// and accuracy as t_quantile, and the same double as t_quantile(1 − q, df)
+// wherever 1 − q is exact (every q from ½ up, for one). Stops unless 0 < q < 1 and df > 0.
+double t_upper_quantile(double q, double df);
 
 namespace detail {
 // The upper q-quantile (0 < q < ½) by the halving alone; the reference the

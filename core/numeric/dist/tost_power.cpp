@@ -26,7 +26,7 @@ struct Tost {
     double hi;
 
     Tost(double effect_, double se_, double df_, double margin_, double alpha)
-        : effect(effect_), se(se_), df(df_), margin(margin_), t(t_quantile(1 - alpha, df_)) {
+        : effect(effect_), se(se_), df(df_), margin(margin_), t(t_upper_quantile(alpha, df_)) {
         r2 = std::pow(margin / (se * t), 2);
         const double spread = 2 * std::sqrt(32.3 / df);
         lo = std::max(0.0, 1 - spread);

@@ -412,9 +412,9 @@ std::expected<void, ComputeError> check(const BoundarySpec& spec) {
 double drift_from_power(bool two_sided, double power, double alpha) {
     const double p = std::min(power, 0.999999999999999);
     if (!two_sided)
-        return dist::norm_quantile(std::max(p, 1e-300)) + dist::norm_quantile(1 - alpha);
+        return dist::norm_quantile(std::max(p, 1e-300)) + dist::norm_upper_quantile(alpha);
     if (alpha >= p) return 0.0;
-    const double c = dist::norm_quantile(1 - alpha / 2);
+    const double c = dist::norm_upper_quantile(alpha / 2);
     const double hi = std::max(c + dist::norm_quantile(p), 1e-9);
     const auto root =
         solver::brent([&](double x) { return dist::norm_cdf(x - c) + dist::norm_cdf(-x - c) - p; },

@@ -25,7 +25,7 @@ struct Cumulative {
         if (t >= 1) return a;
         // 2 − 2·Φ(x) written as 2·Φ(−x): the same value without the
         // cancellation that would leave early looks with rounding noise only.
-        return 2 * dist::norm_cdf(-dist::norm_quantile(1 - a / 2) / std::sqrt(t));
+        return 2 * dist::norm_cdf(-dist::norm_upper_quantile(a / 2) / std::sqrt(t));
     }
     double operator()(const Spending::Pocock&) const { return a * std::log1p(e_minus_one * t); }
     double operator()(const Spending::HwangShihDecani& f) const {

@@ -21,6 +21,22 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The verdicts of some replicates, counted.
+struct Verdicts {
+    std::uint64_t successes = 0;
+    std::uint64_t undefined = 0;
+
+    void add(Verdict v) {
+        successes += v.succeeded();
+        undefined += v.statistic_undefined();
+    }
+    Verdicts& operator+=(const Verdicts& other) {
+        successes += other.successes;
+        undefined += other.undefined;
+        return *this;
+    }
+};
+
 // The replicates of one chunk on the pool. Every share of the pool, the
 // calling thread's among them, takes the next replicates not yet taken, a
 // batch at a time, until none is left; a batch is half a share's part of
@@ -35,7 +51,7 @@ using Clock = std::chrono::steady_clock;
 // run undone, and the chunk counts for nothing. A chunk shorter than that
 // asks nothing more than before it began. Which share runs a replicate does
 // not matter: replicate i draws from its own stream and writes only its own
-// slot, and successes are summed as exact integers.
+// slot, and the verdicts are counted as exact integers.
 class ChunkRun {
 public:
     ChunkRun(const Simulation& s, std::uint64_t begin, std::uint64_t end)
@@ -43,21 +59,25 @@ public:
           asked_(Clock::now()) {}
 
     // Runs one(i) for every replicate i of the chunk, in the caller's
-    // language, and answers how many of them answered true (none when one
-    // answers nothing); `cancelled` when the query said so meanwhile.
+    // language, and answers how many of the verdicts were successes and how
+    // many had no defined statistic (none when one answers nothing);
+    // `cancelled` when the query said so meanwhile.
     template <class One>
-    std::expected<std::uint64_t, ComputeError> each(i18n::Lang lang, One&& one) {
+    std::expected<Verdicts, ComputeError> each(i18n::Lang lang, One&& one) {
         const int shares = std::max(1, tbb::this_task_arena::max_concurrency());
         std::atomic<std::uint64_t> successes{0};
+        std::atomic<std::uint64_t> undefined{0};
         tbb::parallel_for(
             tbb::blocked_range<int>(0, shares, 1),
             [&](const tbb::blocked_range<int>&) {
                 const auto guard = i18n::scope(lang);
-                successes.fetch_add(share(shares, one), std::memory_order_relaxed);
+                const Verdicts counted = share(shares, one);
+                successes.fetch_add(counted.successes, std::memory_order_relaxed);
+                undefined.fetch_add(counted.undefined, std::memory_order_relaxed);
             },
             tbb::simple_partitioner());
         if (cancelled_) return std::unexpected(ComputeError::cancelled());
-        return successes.load();
+        return Verdicts{successes.load(), undefined.load()};
     }
 
 private:
@@ -76,18 +96,18 @@ private:
     }
 
     // One share's replicates, batch after batch, until none is left or the
-    // chunk stops; how many of them answered true.
+    // chunk stops; its verdicts counted.
     template <class One>
-    std::uint64_t share(int shares, One& one) {
+    Verdicts share(int shares, One& one) {
         const bool caller = std::this_thread::get_id() == caller_;
-        std::uint64_t counted = 0;
+        Verdicts counted;
         for (Batch batch = taken(shares); batch.first < batch.last; batch = taken(shares)) {
             for (std::uint64_t i = batch.first; i < batch.last; ++i) {
                 if (stopped_.load(std::memory_order_relaxed) ||
                     tbb::is_current_task_group_canceling() || (caller && cancel_asked()))
                     return counted;
-                if constexpr (std::is_same_v<std::invoke_result_t<One&, std::uint64_t>, bool>) {
-                    if (one(i)) ++counted;
+                if constexpr (std::is_same_v<std::invoke_result_t<One&, std::uint64_t>, Verdict>) {
+                    counted.add(one(i));
                 } else {
                     one(i);
                 }
@@ -120,22 +140,22 @@ private:
     bool cancelled_ = false;
 };
 
-// Runs one(i) for every replicate i in [begin, end) on the pool, and answers
-// how many answered true.
+// Runs one(i) for every replicate i in [begin, end) on the pool, and counts
+// the verdicts they answered.
 template <class One>
-std::expected<std::uint64_t, ComputeError> each_replicate(const Simulation& s, std::uint64_t begin,
-                                                          std::uint64_t end, i18n::Lang lang,
-                                                          One&& one) {
+std::expected<Verdicts, ComputeError> each_replicate(const Simulation& s, std::uint64_t begin,
+                                                     std::uint64_t end, i18n::Lang lang,
+                                                     One&& one) {
     ChunkRun run(s, begin, end);
     return run.each(lang, std::forward<One>(one));
 }
 
-// The successes among replicates [begin, end), an exact integer however the
-// pool shares them.
-std::expected<std::uint64_t, ComputeError> count_successes(const Simulation& s,
-                                                           const Replicate& replicate,
-                                                           std::uint64_t begin, std::uint64_t end,
-                                                           i18n::Lang lang) {
+// The verdicts of replicates [begin, end), exact integers however the pool
+// shares them.
+std::expected<Verdicts, ComputeError> count_verdicts(const Simulation& s,
+                                                     const Replicate& replicate,
+                                                     std::uint64_t begin, std::uint64_t end,
+                                                     i18n::Lang lang) {
     return each_replicate(s, begin, end, lang, [&](std::uint64_t i) {
         Rng rng(s.seed, i);
         return replicate(rng);
@@ -144,7 +164,7 @@ std::expected<std::uint64_t, ComputeError> count_successes(const Simulation& s,
 
 // Fills records[i - begin] with the counters of replicate i; an error only
 // when the job is cancelled meanwhile.
-std::expected<std::uint64_t, ComputeError> collect_records(
+std::expected<Verdicts, ComputeError> collect_records(
     const Simulation& s, const CountingReplicate& replicate, std::uint64_t begin,
     std::uint64_t end, i18n::Lang lang, std::vector<std::vector<std::uint64_t>>& records) {
     return each_replicate(s, begin, end, lang, [&](std::uint64_t i) {
@@ -179,7 +199,7 @@ bool Simulation::cancelled() const {
 namespace {
 
 // The chunks of a run: count(start, end) runs replicates [start, end) and
-// answers their successes, or the error that ends the run.
+// answers their verdicts counted, or the error that ends the run.
 template <class CountChunk>
 std::expected<RunOutcome, ComputeError> run_chunks(Simulation& s, CountChunk&& count) {
     const std::uint64_t total = s.cap();
@@ -188,15 +208,16 @@ std::expected<RunOutcome, ComputeError> run_chunks(Simulation& s, CountChunk&& c
     const bool stops_on_target = !s.preview && s.spec.target_mc_se.has_value();
     const double target = stops_on_target ? *s.spec.target_mc_se : 0.0;
 
-    std::uint64_t successes = 0;
+    Verdicts verdicts;
+    const std::uint64_t& successes = verdicts.successes;
     std::uint64_t done = 0;
     bool early_stopped = false;
     for (std::uint64_t start = 0;; start = done) {
         if (s.cancelled()) return std::unexpected(ComputeError::cancelled());
         const std::uint64_t end = std::min(total, start + Simulation::chunk);
-        const std::expected<std::uint64_t, ComputeError> counted = count(start, end);
+        const std::expected<Verdicts, ComputeError> counted = count(start, end);
         if (!counted) return std::unexpected(counted.error());
-        successes += *counted;
+        verdicts += *counted;
         done = end;
         const double estimate = static_cast<double>(successes) / static_cast<double>(done);
         const double se = binomial_se(estimate, done);
@@ -210,7 +231,8 @@ std::expected<RunOutcome, ComputeError> run_chunks(Simulation& s, CountChunk&& c
         if (start + Simulation::chunk >= total) break;
     }
     const double estimate = static_cast<double>(successes) / static_cast<double>(done);
-    return RunOutcome{estimate, binomial_se(estimate, done), successes, done, early_stopped};
+    return RunOutcome{estimate, binomial_se(estimate, done), successes,
+                      done,     early_stopped,                verdicts.undefined};
 }
 
 }  // namespace
@@ -218,7 +240,7 @@ std::expected<RunOutcome, ComputeError> run_chunks(Simulation& s, CountChunk&& c
 std::expected<RunOutcome, ComputeError> Simulation::run(const Replicate& replicate) {
     const i18n::Lang lang = i18n::current();
     auto outcome = run_chunks(*this, [&](std::uint64_t start, std::uint64_t end) {
-        return count_successes(*this, replicate, start, end, lang);
+        return count_verdicts(*this, replicate, start, end, lang);
     });
     if (!outcome) return outcome;
     last = *outcome;
@@ -235,21 +257,21 @@ std::expected<RunOutcome, ComputeError> Simulation::run_counted(
     for (auto& record : records)
         record.reserve(width);
     auto outcome = run_chunks(*this, [&](std::uint64_t start, std::uint64_t end)
-                                         -> std::expected<std::uint64_t, ComputeError> {
-        const auto successes = each_replicate(*this, start, end, lang, [&](std::uint64_t i) {
+                                         -> std::expected<Verdicts, ComputeError> {
+        const auto verdicts = each_replicate(*this, start, end, lang, [&](std::uint64_t i) {
             std::vector<std::uint64_t>& record = records[i - start];
             record.clear();
             Rng rng(seed, i);
             return replicate(rng, record);
         });
-        if (!successes) return successes;
+        if (!verdicts) return verdicts;
         for (std::uint64_t i = start; i < end; ++i) {
             const std::vector<std::uint64_t>& record = records[i - start];
             if (record.size() != width)
                 return std::unexpected(wrong_record_length(record.size(), width));
             tally.add(record);
         }
-        return successes;
+        return verdicts;
     });
     if (!outcome) return outcome;
     last = *outcome;
@@ -273,31 +295,35 @@ std::expected<RunOutcome, ComputeError> Simulation::run_nested(std::string key,
     if (kept) {
         const NestedCounts& counts = *nested;
         outcome = run_chunks(*this, [&](std::uint64_t start, std::uint64_t) {
-            return std::expected<std::uint64_t, ComputeError>(
-                counts.successes[(start / chunk) * counts.largest + size - 1]);
+            const std::size_t at = (start / chunk) * counts.largest + size - 1;
+            return std::expected<Verdicts, ComputeError>(
+                Verdicts{counts.successes[at], counts.undefined[at]});
         });
     } else {
         const i18n::Lang lang = i18n::current();
-        NestedCounts counts{std::move(key), largest, 0, {}};
-        std::vector<std::vector<unsigned char>> passed(std::min(total, chunk));
+        NestedCounts counts{std::move(key), largest, 0, {}, {}};
+        std::vector<std::vector<Verdict>> verdicts(std::min(total, chunk));
         outcome = run_chunks(*this, [&](std::uint64_t start, std::uint64_t end)
-                                        -> std::expected<std::uint64_t, ComputeError> {
+                                        -> std::expected<Verdicts, ComputeError> {
             const auto ran = each_replicate(*this, start, end, lang, [&](std::uint64_t i) {
-                std::vector<unsigned char>& flags = passed[i - start];
-                flags.assign(largest, 0);
+                std::vector<Verdict>& by_size = verdicts[i - start];
+                by_size.assign(largest, Verdict(false));
                 Rng rng(seed, i);
-                replicate(rng, largest, flags);
+                replicate(rng, largest, by_size);
             });
             if (!ran) return std::unexpected(ran.error());
             const std::size_t first = counts.successes.size();
             counts.successes.resize(first + largest, 0);
+            counts.undefined.resize(first + largest, 0);
             for (std::uint64_t i = start; i < end; ++i) {
-                const std::vector<unsigned char>& flags = passed[i - start];
-                for (std::uint64_t n = 0; n < largest; ++n)
-                    counts.successes[first + n] += flags[n];
+                const std::vector<Verdict>& by_size = verdicts[i - start];
+                for (std::uint64_t n = 0; n < largest; ++n) {
+                    counts.successes[first + n] += by_size[n].succeeded();
+                    counts.undefined[first + n] += by_size[n].statistic_undefined();
+                }
             }
             counts.replicates = end;
-            return counts.successes[first + size - 1];
+            return Verdicts{counts.successes[first + size - 1], counts.undefined[first + size - 1]};
         });
         if (outcome) nested = std::move(counts);
     }

@@ -24,6 +24,7 @@
 
 #include "core/numeric/sim/rng.hpp"
 #include "core/numeric/sim/tally.hpp"
+#include "core/numeric/sim/verdict.hpp"
 #include "core/values/compute_error.hpp"
 #include "core/values/simulation_records.hpp"
 
@@ -36,39 +37,43 @@ struct RunOutcome {
     std::uint64_t successes = 0;
     std::uint64_t replications_used = 0;
     bool early_stopped = false;  // stopped on the target standard error
+    // Replicates whose test statistic was not defined; none of them succeeded.
+    std::uint64_t undefined = 0;
 
     bool operator==(const RunOutcome&) const = default;
 };
 
-// One simulated trial of run: true when it succeeds. Called on many worker
-// threads at once, so it reads only shared, unchanging data; all randomness
-// comes from the stream it is given.
-using Replicate = std::function<bool(Rng&)>;
+// One simulated trial of run. Called on many worker threads at once, so it
+// reads only shared, unchanging data; all randomness comes from the stream
+// it is given.
+using Replicate = std::function<Verdict(Rng&)>;
 
 // One simulated trial of tally: appends its counters to the list, which it
 // receives empty with room for the tally's width.
 using CountingReplicate = std::function<void(Rng&, std::vector<std::uint64_t>&)>;
 
 // One simulated trial of a counted run: both at once, its counters appended
-// to the list and true when it succeeds.
-using CountedReplicate = std::function<bool(Rng&, std::vector<std::uint64_t>&)>;
+// to the list and its verdict.
+using CountedReplicate = std::function<Verdict(Rng&, std::vector<std::uint64_t>&)>;
 
 // One simulated trial at every size from 1 to `largest` at once, the trial at
 // each size made of the first participants of the one at `largest`: sets
-// passed[n − 1] to 1 when the trial at size n succeeds (the list comes
-// zeroed, of length largest).
+// verdicts[n − 1] to the verdict of the trial at size n (the list comes
+// filled with failures, of length largest).
 using NestedReplicate =
-    std::function<void(Rng&, std::uint64_t largest, std::vector<unsigned char>& passed)>;
+    std::function<void(Rng&, std::uint64_t largest, std::vector<Verdict>& verdicts)>;
 
-// What a nested run counted: the successes of each chunk of replicates at
-// every size from 1 to `largest`, over the first `replicates` replicates,
-// under the caller's name for the trials.
+// What a nested run counted: the successes and the trials without a defined
+// statistic of each chunk of replicates at every size from 1 to `largest`,
+// over the first `replicates` replicates, under the caller's name for the
+// trials.
 struct NestedCounts {
     std::string key;
     std::uint64_t largest = 0;
     std::uint64_t replicates = 0;
-    // successes[chunk · largest + n − 1].
+    // successes[chunk · largest + n − 1], and undefined alike.
     std::vector<std::uint64_t> successes;
+    std::vector<std::uint64_t> undefined;
 };
 
 // The counters that a counted run kept of its trials, for a tally of the
@@ -119,8 +124,9 @@ struct Simulation {
 
     // Runs up to cap() replicates, stopping early (outside preview) once at
     // least 2000 are done, the estimate is strictly between 0 and 1 and its
-    // standard error is at most the target. Stores the outcome in `last`.
-    // `cancelled` when the cancel query answers true before a chunk.
+    // standard error is at most the target; the trials whose statistic was
+    // not defined are counted beside the successes. Stores the outcome in
+    // `last`. `cancelled` when the cancel query answers true before a chunk.
     std::expected<RunOutcome, ComputeError> run(const Replicate& replicate);
 
     // run, each replicate also counting: the width counters of the

@@ -80,8 +80,8 @@ std::expected<double, ComputeError> CarryoverCrossover::power(const PowerContext
     if (!one_sided) return std::unexpected(one_sided.error());
     const double delta = std::fabs(*gamma) / se;
     const double alpha = ctx.analysis.alpha;
-    if (*one_sided) return dist::norm_cdf(delta - dist::norm_quantile(1 - alpha));
-    const double z = dist::norm_quantile(1 - alpha / 2);
+    if (*one_sided) return dist::norm_cdf(delta - dist::norm_upper_quantile(alpha));
+    const double z = dist::norm_upper_quantile(alpha / 2);
     return dist::norm_cdf(delta - z) + dist::norm_cdf(-delta - z);
 }
 

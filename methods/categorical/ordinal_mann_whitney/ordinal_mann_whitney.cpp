@@ -139,8 +139,8 @@ std::expected<double, ComputeError> OrdinalMannWhitney::power(const PowerContext
     const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
     if (!one_sided) return std::unexpected(one_sided.error());
     const double alpha = ctx.analysis.alpha;
-    if (*one_sided) return dist::norm_cdf(z - dist::norm_quantile(1 - alpha));
-    const double critical = dist::norm_quantile(1 - alpha / 2);
+    if (*one_sided) return dist::norm_cdf(z - dist::norm_upper_quantile(alpha));
+    const double critical = dist::norm_upper_quantile(alpha / 2);
     return dist::norm_cdf(z - critical) + dist::norm_cdf(-z - critical);
 }
 

@@ -213,7 +213,7 @@ std::vector<DerivedExtra> ProportionalOdds::derived_extras(const Values& values,
     const auto within = [](std::optional<double> x) { return x && *x > 0 && *x < 1; };
     if (within(alpha) && within(target) && *beta != 0 && t > 0) {
         const bool one_sided = values.choice("tails", "two_sided") == "one_sided";
-        const double z_alpha = dist::norm_quantile(one_sided ? 1 - *alpha : 1 - *alpha / 2);
+        const double z_alpha = dist::norm_upper_quantile(one_sided ? *alpha : *alpha / 2);
         const double z_power = dist::norm_quantile(*target);
         const double total = (1 + r) * (1 + r) / r * 3 / t * (z_alpha + z_power) *
                              (z_alpha + z_power) / (*beta * *beta);

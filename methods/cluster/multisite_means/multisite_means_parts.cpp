@@ -55,7 +55,7 @@ double power_at(bool t_analysis, bool one_sided, const Analysis& frame, double e
     }
     if (frame.frame.kind == FrameKind::equality && one_sided) {
         return 1 -
-               dist::nct_cdf(dist::t_quantile(1 - frame.alpha, *df), *df, std::fabs(effect) / se);
+               dist::nct_cdf(dist::t_upper_quantile(frame.alpha, *df), *df, std::fabs(effect) / se);
     }
     return engine::t_frame_power(frame, effect, se, *df);
 }

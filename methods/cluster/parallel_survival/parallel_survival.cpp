@@ -112,7 +112,7 @@ std::expected<double, ComputeError> ClusterParallelSurvival::power(const PowerCo
     // The events an individually randomised trial of the same power needs.
     const double effective = design->expected_events / design->design_effect;
     const double z = std::sqrt(effective * r * (1 - hr) * (1 - hr) / ((1 + r * hr) * (1 + r * hr)));
-    return dist::norm_cdf(z - dist::norm_quantile(1 - ctx.analysis.alpha / 2));
+    return dist::norm_cdf(z - dist::norm_upper_quantile(ctx.analysis.alpha / 2));
 }
 
 std::vector<Warning> ClusterParallelSurvival::warnings(const PowerContext& ctx) const {

@@ -161,6 +161,7 @@ TEST(WinStatistics, LayersInOrderWithinTheSharedFollowUp) {
         EXPECT_EQ(s.z_log_win_ratio, 0);
         EXPECT_EQ(s.z_net_benefit, 0);
         EXPECT_TRUE(std::isnan(s.se_log_win_ratio));
+        EXPECT_TRUE(std::isnan(s.se_net_benefit));
     }
 }
 
@@ -252,6 +253,7 @@ TEST(WinStatistics, NoWinLeavesTheLogRatioUndefinedButNotTheNetBenefit) {
     EXPECT_EQ(s.z_log_win_ratio, 0);
     EXPECT_TRUE(std::isnan(s.se_log_win_ratio));
     EXPECT_DOUBLE_EQ(s.z_net_benefit, -1);
+    EXPECT_DOUBLE_EQ(s.se_net_benefit, 0.5);
 }
 
 // The pairs one at a time, as Pocock compares them, and the moments in two
@@ -323,7 +325,11 @@ WinStatistics one_pair_at_a_time(const std::vector<Participant>& control,
         }
     }
     const double v_nb = v_win + v_loss - 2 * cov;
-    if (v_nb > 0) s.z_net_benefit = (s.p_win - s.p_loss) / std::sqrt(v_nb);
+    s.se_net_benefit = NAN;
+    if (v_nb > 0) {
+        s.se_net_benefit = std::sqrt(v_nb);
+        s.z_net_benefit = (s.p_win - s.p_loss) / s.se_net_benefit;
+    }
     return s;
 }
 
@@ -352,6 +358,7 @@ TEST(WinStatistics, PairsComparedFourAtATimeAsOneByOne) {
                 EXPECT_NEAR(got.z_log_win_ratio, want.z_log_win_ratio, 1e-12) << n0 << " " << n1;
                 EXPECT_NEAR(got.z_net_benefit, want.z_net_benefit, 1e-12) << n0 << " " << n1;
                 EXPECT_EQ(std::isnan(got.se_log_win_ratio), std::isnan(want.se_log_win_ratio));
+                EXPECT_EQ(std::isnan(got.se_net_benefit), std::isnan(want.se_net_benefit));
             }
         }
     }

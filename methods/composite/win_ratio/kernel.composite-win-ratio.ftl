@@ -243,11 +243,17 @@ kernel--composite-win-ratio--refusal--non_negative = doit être nul ou positif
 # EN: the study needs some length: accrual plus follow-up must be positive
 kernel--composite-win-ratio--refusal--follow_up_period = l’étude doit avoir une durée{"\u202F"}: inclusion et suivi réunis doivent être strictement positifs
 
-# EN: {pairs} treated–control pairs per simulated trial is beyond what the simulation compares in reasonable time ({limit}); use the formula route for a trial this large
-kernel--composite-win-ratio--refusal--simulated_pairs = { $pairs } paires traité–contrôle par essai simulé dépassent ce que la simulation compare en un temps raisonnable ({ $limit }){"\u202F"}; utilisez la voie par formule pour un essai de cette taille
+# EN: {trials} simulated trials of {pairs} treated–control pairs each would compare {work} pairs, beyond the {most} (simulated trials × pairs in a trial) that one evaluation of the simulation may compare; fewer replications, a smaller trial or the formula route stay within it
+kernel--composite-win-ratio--refusal--simulated_work = { $trials } essais simulés de { $pairs } paires traité–contrôle chacun compareraient { $work } paires, au-delà des { $most } (essais simulés × paires par essai) qu’une évaluation de la simulation peut comparer{"\u202F"}; moins de réplications, un essai plus petit ou la voie par formule restent dans cette limite
 
-# EN: the simulation compares at most {limit} treated–control pairs in a trial, {n} participants in the control arm at this allocation; the formula route sizes a larger trial
-kernel--composite-win-ratio--limit--simulated_pairs = la simulation compare au plus { $limit } paires traité–contrôle par essai, soit { $n } participants dans le bras contrôle avec cette répartition{"\u202F"}; la voie par formule dimensionne un essai plus grand
+# EN: one evaluation of the simulation compares at most {work} treated–control pairs (simulated trials × pairs in a trial), so each of its {trials} trials compares at most {pairs} pair{pairs||s}, {n} participant{n||s} in the control arm at this allocation; fewer replications, or the formula route, size a larger trial
+kernel--composite-win-ratio--limit--simulated_work = une évaluation de la simulation compare au plus { $work } paires traité–contrôle (essais simulés × paires par essai), si bien que chacun de ses { $trials } essais compare au plus { $pairs } { $pairs ->
+        [one] paire
+       *[other] paires
+    }, soit { $n } { $n ->
+        [one] participant
+       *[other] participants
+    } dans le bras contrôle avec cette répartition{"\u202F"}; moins de réplications, ou la voie par formule, permettent de dimensionner un essai plus grand
 
 # EN: Probability a treated–control pair is a win
 kernel--composite-win-ratio--derived--p_win = Probabilité qu’une paire traité–contrôle soit une victoire

@@ -29,19 +29,53 @@ std::string_view choice(const IdMap<std::string>& choices, std::string_view id,
     return found == choices.end() ? fallback : std::string_view(found->second);
 }
 
+// The pairs each of the replicates an evaluation runs compares.
+double pairs_of(const win::HierarchicalTrial& t, std::uint64_t n) {
+    return static_cast<double>(n) * static_cast<double>(t.treated_at(n));
+}
+
 // The control-arm size of the largest trial a nested pass simulates when
 // `size` is asked: during a size search a little beyond it, so that the
 // search's next sizes around it read the same pass, and never beyond the
-// pairs a replicate may compare.
+// work its replicates may do.
 std::uint64_t nested_largest(const win::HierarchicalTrial& t, std::uint64_t size,
-                             std::string_view phase) {
-    if (phase != "search" && phase != "confirm") return size;
+                             const sim::Simulation& simulation) {
+    if (simulation.phase != "search" && simulation.phase != "confirm") return size;
     std::uint64_t largest = size + size / 16 + 8;
-    while (largest > size && static_cast<double>(largest) *
-                                     static_cast<double>(t.treated_at(largest)) >
-                                 win_ratio::max_simulated_pairs)
+    while (largest > size &&
+           !win_ratio::simulated_work.admits(simulation.cap(), pairs_of(t, largest)))
         --largest;
     return largest;
+}
+
+// Refused on the size before anything is drawn when the replicates of this
+// evaluation would compare more pairs than the bound.
+std::expected<void, ComputeError> within_simulated_work(const win::HierarchicalTrial& t,
+                                                        const sim::Simulation& simulation) {
+    const std::uint64_t trials = simulation.cap();
+    const double pairs = pairs_of(t, t.n_control);
+    if (win_ratio::simulated_work.admits(trials, pairs)) return {};
+    return std::unexpected(ComputeError::invalid_parameter(
+        std::string(size_axis),
+        i18n::render("kernel.composite-win-ratio.refusal.simulated_work",
+                     "{trials} simulated trials of {pairs} treated–control pairs each would "
+                     "compare {work} pairs, beyond the {most} (simulated trials × pairs in a "
+                     "trial) that one evaluation of the simulation may compare; fewer "
+                     "replications, a smaller trial or the formula route stay within it",
+                     {{"trials", Arg::integer(static_cast<std::int64_t>(trials))},
+                      {"pairs", Arg::num(pairs)},
+                      {"work", Arg::num(pairs * static_cast<double>(trials))},
+                      {"most", Arg::num(win_ratio::simulated_work.most)}})));
+}
+
+// A trial whose statistic is not defined (no pair a win or none a loss, or
+// no variance) has z = 0 and so does not reject; it is counted apart.
+sim::Verdict verdict(const win::WinStatistics& s, bool by_log_ratio, bool two_sided, double sign,
+                     double c) {
+    const double z = by_log_ratio ? s.z_log_win_ratio : s.z_net_benefit;
+    const double se = by_log_ratio ? s.se_log_win_ratio : s.se_net_benefit;
+    if (std::isnan(se)) return sim::Verdict::undefined();
+    return (two_sided ? std::fabs(z) : sign * z) > c;
 }
 
 std::expected<double, ComputeError> simulated_power(const PowerContext& ctx, double n, double r,
@@ -54,10 +88,12 @@ std::expected<double, ComputeError> simulated_power(const PowerContext& ctx, dou
         throw ProgrammingError(
             "composite-win-ratio: the simulated route needs the run's simulation");
     const double alpha = ctx.analysis.alpha;
-    const double c = dist::norm_quantile(two_sided ? 1 - alpha / 2 : 1 - alpha);
+    const double c = dist::norm_upper_quantile(two_sided ? alpha / 2 : alpha);
     // One-sided, the anticipated direction follows the death hazard ratio.
     const double sign = ctx.nums.at("hazard_ratio_death") <= 1 ? 1.0 : -1.0;
     const win::HierarchicalTrial& t = *trial;
+    if (auto within = within_simulated_work(t, *ctx.simulation); !within)
+        return std::unexpected(std::move(within).error());
     const bool by_log_ratio = *statistic == win::WinStatistic::log_win_ratio;
     // The trials at every size share their participants: the size search's
     // evaluations read one pass of replicates instead of drawing each size.
@@ -76,14 +112,11 @@ std::expected<double, ComputeError> simulated_power(const PowerContext& ctx, dou
                                 .text();
     const std::uint64_t size = t.n_control;
     const auto outcome = ctx.simulation->run_nested(
-        key, size, nested_largest(t, size, ctx.simulation->phase),
-        [&](sim::Rng& rng, std::uint64_t largest, std::vector<unsigned char>& passed) {
-            t.statistics_by_size(rng, largest,
-                                 [&](std::uint64_t at, const win::WinStatistics& s) {
-                                     const double x =
-                                         by_log_ratio ? s.z_log_win_ratio : s.z_net_benefit;
-                                     passed[at - 1] = (two_sided ? std::fabs(x) : sign * x) > c;
-                                 });
+        key, size, nested_largest(t, size, *ctx.simulation),
+        [&](sim::Rng& rng, std::uint64_t largest, std::vector<sim::Verdict>& verdicts) {
+            t.statistics_by_size(rng, largest, [&](std::uint64_t at, const win::WinStatistics& s) {
+                verdicts[at - 1] = verdict(s, by_log_ratio, two_sided, sign, c);
+            });
         });
     if (!outcome) return std::unexpected(outcome.error());
     return outcome->estimate;
@@ -168,13 +201,23 @@ std::optional<SizeNote> WinRatio::size_limit(const PowerContext& ctx,
                                              std::string_view axis) const {
     if (axis != size_axis || choice(ctx.choices, "route", "formula") != "simulation")
         return std::nullopt;
-    const double largest = win_ratio::largest_simulated_arm(reads::allocation_ratio(ctx.nums));
+    const std::uint64_t trials = ctx.simulation != nullptr ? ctx.simulation->spec.replications
+                                                           : SimulationSpec::default_replications;
+    const double largest =
+        win_ratio::largest_simulated_arm(reads::allocation_ratio(ctx.nums), trials);
     return SizeNote{
-        i18n::render("kernel.composite-win-ratio.limit.simulated_pairs",
-                     "the simulation compares at most {limit} treated–control pairs in a trial, "
-                     "{n} participants in the control arm at this allocation; the formula route "
-                     "sizes a larger trial",
-                     {{"limit", Arg::num(win_ratio::max_simulated_pairs)}, {"n", Arg::num(largest)}}),
+        i18n::render(
+            "kernel.composite-win-ratio.limit.simulated_work",
+            "one evaluation of the simulation compares at most {work} treated–control "
+            "pairs (simulated trials × pairs in a trial), so each of its {trials} trials "
+            "compares at most {pairs} pair{pairs||s}, {n} participant{n||s} in the control "
+            "arm at this allocation; fewer replications, or the formula route, size a "
+            "larger trial",
+            {{"work", Arg::num(win_ratio::simulated_work.most)},
+             {"trials", Arg::integer(static_cast<std::int64_t>(trials))},
+             {"pairs",
+              Arg::integer(static_cast<std::int64_t>(win_ratio::simulated_work.per_trial(trials)))},
+             {"n", Arg::integer(static_cast<std::int64_t>(largest))}}),
         largest};
 }
 

@@ -8,11 +8,13 @@
 // ties; the simulated route draws the hierarchical trial and compares every
 // pair within its shared follow-up.
 
+#include <cstdint>
 #include <expected>
 #include <optional>
 #include <string_view>
 
 #include "core/contract/method.hpp"
+#include "core/numeric/sim/work_bound.hpp"
 #include "methods/composite/hierarchical_trial.hpp"
 #include "methods/composite/triple.hpp"
 
@@ -40,13 +42,15 @@ std::expected<win::WinStatistic, ComputeError> statistic_of(const IdMap<std::str
 std::expected<win::HierarchicalTrial, ComputeError> trial_from(const IdMap<double>& nums, double n,
                                                                double r);
 
-// The pairs one simulated replicate may compare: beyond them a Monte Carlo
-// search would run for hours, and the formula route answers instead.
-inline constexpr double max_simulated_pairs = 1e7;
+// The pairs one evaluation of the simulated route may compare over all its
+// trials: about 14 seconds of one core's time, under two on eight, where an
+// unbounded search ran for minutes; the formula route sizes a larger trial.
+inline constexpr sim::WorkBound simulated_work{1e10};
 
-// The largest control arm whose simulated trial compares at most
-// max_simulated_pairs pairs at r treated per control; 0 when none does.
-double largest_simulated_arm(double r);
+// The largest control arm whose simulated trial compares at most the work
+// bound's share of pairs for each of `trials` trials at r treated per
+// control; 0 when none does.
+double largest_simulated_arm(double r, std::uint64_t trials);
 
 }  // namespace win_ratio
 

@@ -115,14 +115,15 @@ double pairs_at(double n, double r) {
 
 }  // namespace
 
-double largest_simulated_arm(double r) {
-    // The pairs grow with n, and 1e7 control participants already make 1e7
-    // pairs: the largest n within the bound lies in [0, 1e7].
+double largest_simulated_arm(double r, std::uint64_t trials) {
+    // The pairs grow with n, and m control participants already make m
+    // pairs: the largest n within a share of m pairs lies in [0, m].
+    const double most = simulated_work.per_trial(trials);
     double fits = 0;
-    double beyond = max_simulated_pairs + 1;
+    double beyond = most + 1;
     while (beyond - fits > 1) {
         const double mid = std::floor((fits + beyond) / 2);
-        (pairs_at(mid, r) <= max_simulated_pairs ? fits : beyond) = mid;
+        (pairs_at(mid, r) <= most ? fits : beyond) = mid;
     }
     return fits;
 }
@@ -146,17 +147,6 @@ std::expected<win::HierarchicalTrial, ComputeError> trial_from(const IdMap<doubl
             "follow_up_period", i18n::render("kernel.composite-win-ratio.refusal.follow_up_period",
                                              "the study needs some length: accrual plus follow-up "
                                              "must be positive")));
-    }
-    const double pairs = pairs_at(n, r);
-    if (!(pairs <= max_simulated_pairs)) {
-        return std::unexpected(refused(
-            "participants_per_arm",
-            i18n::render("kernel.composite-win-ratio.refusal.simulated_pairs",
-                         "{pairs} treated–control pairs per simulated trial is beyond what the "
-                         "simulation compares in reasonable time ({limit}); use the formula route "
-                         "for a trial this large",
-                         {{"pairs", Arg::num(pairs)},
-                          {"limit", Arg::num(max_simulated_pairs)}})));
     }
     const auto loss = non_negative(nums, "loss_hazard");
     if (!loss) return std::unexpected(loss.error());

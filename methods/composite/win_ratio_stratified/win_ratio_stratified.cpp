@@ -172,8 +172,8 @@ std::expected<double, ComputeError> WinRatioStratified::power(const PowerContext
     }
     const auto at = design->at(*n);
     const double alpha = ctx.analysis.alpha;
-    const double z = dist::norm_quantile(
-        ctx.choice("tails", "two_sided") == "one_sided" ? 1 - alpha : 1 - alpha / 2);
+    const double z = dist::norm_upper_quantile(
+        ctx.choice("tails", "two_sided") == "one_sided" ? alpha : alpha / 2);
     return dist::norm_cdf(std::fabs(std::log(at.win_ratio)) / std::sqrt(at.variance) - z);
 }
 

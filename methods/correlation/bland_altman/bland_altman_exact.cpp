@@ -65,7 +65,7 @@ double chi2_density(double x, double nu, double ln_gamma_half_nu) {
 // Wilson and Hilferty's cube: only a seed, not a digit of any answer.
 double chi2_lower_seed(double alpha, double nu) {
     const double c = 2 / (9 * nu);
-    const double cube = 1 - c - dist::norm_quantile(1 - alpha) * std::sqrt(c);
+    const double cube = 1 - c - dist::norm_upper_quantile(alpha) * std::sqrt(c);
     return nu * cube * cube * cube;
 }
 
@@ -106,7 +106,7 @@ std::expected<double, ComputeError> shieh_search(double n, double central, doubl
     // lower α-point puts c near U less that of (z/√2)·W + |Z|.
     const double spread = std::sqrt(z * z / 2 + 1 - 2 / std::numbers::pi);
     const double large_sample =
-        upper - (std::sqrt(2 / std::numbers::pi) - dist::norm_quantile(1 - alpha) * spread);
+        upper - (std::sqrt(2 / std::numbers::pi) - dist::norm_upper_quantile(alpha) * spread);
     thread_local LastRatio last;
     const double seed = last.seed(large_sample, n, central, alpha);
     // The derivative of α − R(c), for Newton's steps only.
@@ -207,7 +207,7 @@ std::expected<double, ComputeError> tolerance_search(double n, double central, d
 }  // namespace
 
 double limit_quantile(double central) {
-    return dist::norm_quantile((1 + central) / 2);
+    return dist::norm_upper_quantile((1 - central) / 2);
 }
 
 std::expected<double, ComputeError> shieh_constant(double n, double central, double alpha) {
@@ -269,7 +269,7 @@ double classic_power(const Inputs& in, double alpha) {
     const double nu = n - 1;
     const double z = limit_quantile(in.central_proportion);
     const double sigma = in.sd_difference;
-    const double t = dist::t_quantile(1 - alpha / 2, nu);
+    const double t = dist::t_upper_quantile(alpha / 2, nu);
     const double se = sigma * std::sqrt(z * z / (2 * nu) + 1 / n);
     const double upper = (in.maximum_difference - in.mean_difference - z * sigma) / se;
     const double lower = (in.maximum_difference + in.mean_difference - z * sigma) / se;

@@ -75,7 +75,7 @@ std::expected<Inputs, ComputeError> read(const PowerContext& ctx) {
 Interval feldt_interval(double rho1, double items, double n, double alpha) {
     const double df1 = n - 1;
     const double df2 = (n - 1) * (items - 1);
-    const double high = dist::f_quantile(1 - alpha / 2, df1, df2);
+    const double high = dist::f_upper_quantile(alpha / 2, df1, df2);
     const double low = dist::f_quantile(alpha / 2, df1, df2);
     return {1 - high * (1 - rho1), 1 - low * (1 - rho1)};
 }
@@ -152,7 +152,7 @@ std::vector<DerivedExtra> CronbachAlpha::derived_extras(const Values& values,
     const cronbach_alpha::Interval interval = cronbach_alpha::feldt_interval(rho1, *items, n, a);
     // The upper critical value, also for a one-sided test downwards.
     const double tail = values.choice("tails", "two_sided") == "two_sided" ? a / 2 : a;
-    const double critical = dist::f_quantile(1 - tail, n - 1, (*items - 1) * (n - 1));
+    const double critical = dist::f_upper_quantile(tail, n - 1, (*items - 1) * (n - 1));
     return {
         {"interval_lower",
          i18n::render("kernel.reliability-cronbach-alpha.derived.interval_lower",

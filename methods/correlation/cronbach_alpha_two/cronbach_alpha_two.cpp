@@ -68,10 +68,10 @@ std::expected<double, ComputeError> fractional_power(const cronbach_alpha_two::I
     if (in.one_sided) {
         if (in.alpha_2 >= in.alpha_1)
             return dist::f_cdf(dist::f_quantile(alpha, v1, v2) * r, v1, v2);
-        return 1 - dist::f_cdf(dist::f_quantile(1 - alpha, v1, v2) * r, v1, v2);
+        return 1 - dist::f_cdf(dist::f_upper_quantile(alpha, v1, v2) * r, v1, v2);
     }
     const double lower = dist::f_cdf(dist::f_quantile(alpha / 2, v1, v2) * r, v1, v2);
-    return lower + (1 - dist::f_cdf(dist::f_quantile(1 - alpha / 2, v1, v2) * r, v1, v2));
+    return lower + (1 - dist::f_cdf(dist::f_upper_quantile(alpha / 2, v1, v2) * r, v1, v2));
 }
 
 // Feldt and Ankenmann's equation (2): the scale expected to have the larger
@@ -94,8 +94,8 @@ std::expected<double, ComputeError> truncated_power(const cronbach_alpha_two::In
     const double larger = second_larger ? in.alpha_2 : in.alpha_1;
     const double smaller = second_larger ? in.alpha_1 : in.alpha_2;
     const double ratio = (1 - smaller) / (1 - larger);
-    if (in.one_sided) return 1 - dist::f_cdf(dist::f_quantile(1 - alpha, v1, v2) / ratio, v1, v2);
-    const double upper = 1 - dist::f_cdf(dist::f_quantile(1 - alpha / 2, v1, v2) / ratio, v1, v2);
+    if (in.one_sided) return 1 - dist::f_cdf(dist::f_upper_quantile(alpha, v1, v2) / ratio, v1, v2);
+    const double upper = 1 - dist::f_cdf(dist::f_upper_quantile(alpha / 2, v1, v2) / ratio, v1, v2);
     return upper + dist::f_cdf(dist::f_quantile(alpha / 2, v1, v2) / ratio, v1, v2);
 }
 

@@ -122,7 +122,7 @@ Powers powers(double intercept, double slope_difference, double x_min, double x_
     const double variance_x = spread * spread / 12;
     const double sigma = cv * midpoint;
     const double df = n - 2;
-    const double t = dist::t_quantile(1 - alpha / 2, df);
+    const double t = dist::t_upper_quantile(alpha / 2, df);
     const double root_n = std::sqrt(n);
     // The intercept's standard error σ√(1 + x_m²/V_x)/√N, the slope's
     // σ/(√V_x·√N).

@@ -174,7 +174,7 @@ std::expected<double, ComputeError> DodCcc::power(const PowerContext& ctx) const
     const double sd1 =
         std::sqrt(dod_ccc::fisher_z_variance(ccc1, alternative.rho, alternative.location, *n));
     // One-sided by construction: the frame's sidedness is not consulted.
-    const double z = dist::norm_quantile(1 - ctx.analysis.alpha);
+    const double z = dist::norm_upper_quantile(ctx.analysis.alpha);
     return 1 - dist::norm_cdf((z * sd0 + fisher_z(ccc0) - fisher_z(ccc1)) / sd1);
 }
 

@@ -111,7 +111,7 @@ std::expected<Inputs, ComputeError> read(const PowerContext& ctx) {
 double assurance_at(double rho, double k, double n, double alpha, double w) {
     const Wald s = wald(rho, k, n);
     const double h = k - 2 - 2 * rho * (k - 1);
-    const double t = w * s.c / dist::norm_quantile(1 - alpha / 2);
+    const double t = w * s.c / dist::norm_upper_quantile(alpha / 2);
     // At h = 0 the estimate's spread vanishes to this order: the half-width
     // is m/c exactly.
     if (h == 0) return s.m <= t ? 1.0 : 0.0;
@@ -121,10 +121,9 @@ double assurance_at(double rho, double k, double n, double alpha, double w) {
 Interval exact_interval(double rho1, double k, double n, double b, double alpha) {
     const double df1 = n - 1;
     const double df2 = (k - 1) * (n - b);
-    const double q = 1 - alpha / 2;
     const double f1 = ms_ratio(rho1, k);
-    const double low = f1 / dist::f_quantile(q, df1, df2);
-    const double high = f1 * dist::f_quantile(q, df2, df1);
+    const double low = f1 / dist::f_upper_quantile(alpha / 2, df1, df2);
+    const double high = f1 * dist::f_upper_quantile(alpha / 2, df2, df1);
     return {(low - 1) / (low + k - 1), (high - 1) / (high + k - 1)};
 }
 
@@ -194,7 +193,7 @@ std::expected<double, ComputeError> Icc::half_width(const PowerContext& ctx) con
     const Wald s = wald(rho, k, in->n);
     const double h = std::fabs(k - 2 - 2 * rho * (k - 1));
     const double se = s.m / s.c;
-    return dist::norm_quantile(1 - alpha / 2) * (se + dist::norm_quantile(gamma) * h / s.c * se);
+    return dist::norm_upper_quantile(alpha / 2) * (se + dist::norm_quantile(gamma) * h / s.c * se);
 }
 
 std::expected<std::optional<double>, ComputeError> Icc::to_canonical(std::string_view group,
@@ -229,7 +228,7 @@ std::vector<DerivedExtra> Icc::derived_extras(const Values& values,
     const icc::Interval interval = icc::exact_interval(rho1, *k, n, *b, a);
     // The one-sided critical ratio, whatever the sidedness.
     const double critical =
-        ms_ratio(rho0, *k) * dist::f_quantile(1 - a, n - 1, (n - *b) * (*k - 1));
+        ms_ratio(rho0, *k) * dist::f_upper_quantile(a, n - 1, (n - *b) * (*k - 1));
     std::vector<DerivedExtra> rows = {
         {"interval_lower",
          i18n::render("kernel.reliability-icc.derived.interval_lower",

@@ -62,11 +62,11 @@ std::expected<double, ComputeError> Kappa::power(const PowerContext& ctx) const 
     const double alpha = ctx.analysis.alpha;
     const double d = (in->reference - in->anticipated) * std::sqrt(in->participants);
     if (in->one_sided) {
-        const double z = dist::norm_quantile(1 - alpha);
+        const double z = dist::norm_upper_quantile(alpha);
         if (in->anticipated >= in->reference) return 1 - dist::norm_cdf((d + *tau0 * z) / *tau1);
         return dist::norm_cdf((d - *tau0 * z) / *tau1);
     }
-    const double z = dist::norm_quantile(1 - alpha / 2);
+    const double z = dist::norm_upper_quantile(alpha / 2);
     return 1 - dist::norm_cdf((d + *tau0 * z) / *tau1) + dist::norm_cdf((d - *tau0 * z) / *tau1);
 }
 
@@ -75,7 +75,7 @@ std::expected<double, ComputeError> Kappa::half_width(const PowerContext& ctx) c
     if (!in) return std::unexpected(in.error());
     const double pe = kappa::chance_agreement(in->frequencies);
     // Always two-sided, whatever the sidedness of the test.
-    return dist::norm_quantile(1 - ctx.analysis.alpha / 2) * vuvez_sd(pe, in->anticipated) /
+    return dist::norm_upper_quantile(ctx.analysis.alpha / 2) * vuvez_sd(pe, in->anticipated) /
            std::sqrt(in->participants);
 }
 

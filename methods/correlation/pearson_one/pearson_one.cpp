@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/sample_correlation.hpp"
@@ -88,7 +89,7 @@ std::expected<Inputs, ComputeError> read(const PowerContext& ctx) {
 }
 
 double half_width(double rho, double n, double alpha) {
-    const double e = dist::norm_quantile(1 - alpha / 2) / std::sqrt(n - 3);
+    const double e = dist::norm_upper_quantile(alpha / 2) / std::sqrt(n - 3);
     const double z = fisher_z(rho);
     return (std::tanh(z + e) - std::tanh(z - e)) / 2;
 }
@@ -126,7 +127,12 @@ std::string_view PearsonOne::effect_param() const {
 std::expected<double, ComputeError> PearsonOne::power(const PowerContext& ctx) const {
     const auto in = pearson_one::read(ctx);
     if (!in) return std::unexpected(in.error());
-    if (in->exact) return exact_power(*in, ctx.analysis.alpha);
+    if (in->exact) {
+        if (auto refused = engine::level_within_reach(ctx.analysis.alpha,
+                                                      dist::sample_correlation_smallest_level))
+            return std::unexpected(std::move(*refused));
+        return exact_power(*in, ctx.analysis.alpha);
+    }
     const double se = 1 / std::sqrt(in->pairs - 3);
     const double effect = fisher_z(in->anticipated) - fisher_z(in->reference);
     return z_approx::two_se_frame_power([se](double) { return se; }, in->one_sided, ctx.analysis,

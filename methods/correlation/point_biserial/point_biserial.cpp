@@ -144,7 +144,7 @@ std::expected<Inputs, ComputeError> read(const PowerContext& ctx) {
 }
 
 double half_width(double rho, double probability, double n, double alpha) {
-    const double z = dist::norm_quantile(1 - alpha / 2);
+    const double z = dist::norm_upper_quantile(alpha / 2);
     const double spread = probability * (1 - probability);
     const double rho2 = rho * rho;
     return z * std::sqrt((1 - rho2) * (1 - rho2) * (rho2 + 2 * spread * (2 - 3 * rho2)) /

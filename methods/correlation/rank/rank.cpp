@@ -22,7 +22,7 @@ double z_standard_error(bool kendall, double r, double n) {
 }
 
 double half_width(bool kendall, double rho, double n, double alpha) {
-    const double e = dist::norm_quantile(1 - alpha / 2) * z_standard_error(kendall, rho, n);
+    const double e = dist::norm_upper_quantile(alpha / 2) * z_standard_error(kendall, rho, n);
     const double z = fisher_z(rho);
     const auto back = [](double x) { return (std::exp(2 * x) - 1) / (std::exp(2 * x) + 1); };
     return (back(z + e) - back(z - e)) / 2;

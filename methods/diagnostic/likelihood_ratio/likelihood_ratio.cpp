@@ -108,7 +108,7 @@ std::expected<double, ComputeError> LikelihoodRatio::half_width(const PowerConte
                             i18n::render("kernel.diagnostic-likelihood-ratio.refusal.diseased",
                                          "at least one diseased participant is required")));
     }
-    return dist::norm_quantile(1 - ctx.analysis.alpha / 2) * design->log_standard_error(*n1);
+    return dist::norm_upper_quantile(ctx.analysis.alpha / 2) * design->log_standard_error(*n1);
 }
 
 std::expected<std::optional<double>, ComputeError> LikelihoodRatio::to_canonical(
@@ -191,7 +191,7 @@ std::vector<DerivedExtra> LikelihoodRatio::derived_extras(const Values& values,
     const auto size = sizes.find(likelihood_ratio::axis);
     if (size == sizes.end() || !(size->second >= 1)) return rows;
     const double n1 = arm_counts::whole_count(size->second);
-    const double z = dist::norm_quantile(1 - values.num("alpha").value_or(0.05) / 2);
+    const double z = dist::norm_upper_quantile(values.num("alpha").value_or(0.05) / 2);
     const double s = design->log_standard_error(n1);
     rows.push_back({"non_diseased",
                     i18n::render("kernel.diagnostic-likelihood-ratio.derived.non_diseased",

@@ -117,14 +117,14 @@ double mrmc::power_of(const Test& test, double alpha) {
         const double root = std::sqrt(test.noncentrality);
         return dist::norm_cdf(root - z) + dist::norm_cdf(-root - z);
     }
-    const double q = dist::f_quantile(1 - alpha, 1, test.df_denominator);
+    const double q = dist::f_upper_quantile(alpha, 1, test.df_denominator);
     return 1 - dist::ncf_cdf(q, 1, test.df_denominator, test.noncentrality);
 }
 
 double mrmc::power_ceiling(const Design& d, double alpha) {
     if (!(d.variance_test_reader > 0)) return 1;
     const double r = d.readers;
-    const double q = dist::f_quantile(1 - alpha, 1, r - 1);
+    const double q = dist::f_upper_quantile(alpha, 1, r - 1);
     return 1 - dist::ncf_cdf(q, 1, r - 1,
                              r * d.accuracy_difference * d.accuracy_difference /
                                  (2 * d.variance_test_reader));

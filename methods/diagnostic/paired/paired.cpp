@@ -156,7 +156,7 @@ std::expected<double, ComputeError> Paired::power(const PowerContext& ctx) const
                                "at least one participant in the stratum is required")));
     }
     const double alpha = ctx.analysis.alpha;
-    const double z = dist::norm_quantile(1 - (two_sided ? alpha / 2 : alpha));
+    const double z = dist::norm_upper_quantile(two_sided ? alpha / 2 : alpha);
     if (test == "exact") {
         const auto count = saturate_cast<std::uint64_t>(std::round(*n));
         if (count > paired::max_count) return std::unexpected(inputs::refused(axis, too_large()));

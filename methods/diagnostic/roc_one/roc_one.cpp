@@ -83,8 +83,8 @@ std::expected<double, ComputeError> RocOne::power(const PowerContext& ctx) const
     if (!n) return std::unexpected(n.error());
     const double alpha = ctx.analysis.alpha;
     const double z = ctx.choice("tails", "two_sided") == "one_sided"
-                         ? dist::norm_quantile(1 - alpha)
-                         : dist::norm_quantile(1 - alpha / 2);
+                         ? dist::norm_upper_quantile(alpha)
+                         : dist::norm_upper_quantile(alpha / 2);
     const double v0 = setting.variance(*null);
     const double v1 = setting.variance(*alt);
     // Only the tail in the anticipated direction counts, also two-sided.
@@ -101,7 +101,7 @@ std::expected<double, ComputeError> RocOne::half_width(const PowerContext& ctx) 
     const auto n = roc_one::count(ctx.sizes);
     if (!n) return std::unexpected(n.error());
     // The interval is two-sided whatever the test's sidedness.
-    const double z = dist::norm_quantile(1 - ctx.analysis.alpha / 2);
+    const double z = dist::norm_upper_quantile(ctx.analysis.alpha / 2);
     if (setting.binormal) return z * std::sqrt(setting.variance(*alt) / *n);
     // Hanley & McNeil's small-sample form, the non-diseased not rounded.
     return z * std::sqrt(roc_one::hanley_mcneil_small_sample_variance(

@@ -147,7 +147,7 @@ std::expected<double, ComputeError> RocTwo::power(const PowerContext& ctx) const
     if (!n) return std::unexpected(n.error());
     const double alpha = ctx.analysis.alpha;
     const double level = ctx.choice("tails", "two_sided") == "one_sided" ? alpha : alpha / 2;
-    const double z = dist::norm_quantile(1 - level);
+    const double z = dist::norm_upper_quantile(level);
     if (!(v->variance_alternative > 0 && v->variance_null > 0)) {
         return std::unexpected(inputs::refused(
             "correlation_diseased",

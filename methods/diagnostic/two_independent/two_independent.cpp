@@ -131,7 +131,7 @@ struct EndSums {
 
 double enumerated(std::uint64_t n1, std::uint64_t n2, bool two_sided, bool pooled, double p1,
                   double p2, double sign, double alpha) {
-    const double z = dist::norm_quantile(1 - (two_sided ? alpha / 2 : alpha));
+    const double z = dist::norm_upper_quantile(two_sided ? alpha / 2 : alpha);
     const Window first = window(n1, p1);
     const Window second = window(n2, p2);
     if (second.weights.empty()) return 0.0;
@@ -230,7 +230,7 @@ double enumerated(std::uint64_t n1, std::uint64_t n2, bool two_sided, bool poole
 
 double normal_power(double n1, double n2, bool two_sided, bool pooled, double p1, double p2,
                     double alpha) {
-    const double z = dist::norm_quantile(1 - (two_sided ? alpha / 2 : alpha));
+    const double z = dist::norm_upper_quantile(two_sided ? alpha / 2 : alpha);
     const double d = p2 - p1;
     const double sd1 = std::sqrt(p1 * (1 - p1) / n1 + p2 * (1 - p2) / n2);
     double sd0 = sd1;

@@ -211,10 +211,10 @@ std::expected<double, ComputeError> MatchedCaseControlDupont::power(const PowerC
     const double s1 = std::sqrt(mo.v1);
     const double alpha = ctx.analysis.alpha;
     if (!*one_sided) {
-        const double z = dist::norm_quantile(1 - alpha / 2) * std::sqrt(mo.v0);
+        const double z = dist::norm_upper_quantile(alpha / 2) * std::sqrt(mo.v0);
         return dist::norm_cdf((k - z) / s1) + 1 - dist::norm_cdf((k + z) / s1);
     }
-    const double z = dist::norm_quantile(1 - alpha) * std::sqrt(mo.v0);
+    const double z = dist::norm_upper_quantile(alpha) * std::sqrt(mo.v0);
     if (*psi >= 1) return 1 - dist::norm_cdf((k + z) / s1);
     return dist::norm_cdf((k - z) / s1);
 }

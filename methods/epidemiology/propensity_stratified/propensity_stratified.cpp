@@ -220,7 +220,7 @@ std::vector<DerivedExtra> PropensityStratified::derived_extras(const Values& val
     const double s1 = std::sqrt(p.p_treatment * (1 - p.p_treatment) / q_t +
                                 p.p_control * (1 - p.p_control) / pi_c);
     const double num = s1 * dist::norm_quantile(power) +
-                       dist::norm_quantile(1 - alpha / 2) *
+                       dist::norm_upper_quantile(alpha / 2) *
                            std::sqrt(overall * (1 - overall) * (1 / q_t + 1 / pi_c));
     const double gap = p.p_control - p.p_treatment;
     const double unstratified = std::ceil(num * num / (gap * gap) - 1e-9);

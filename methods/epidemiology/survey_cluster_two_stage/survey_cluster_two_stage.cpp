@@ -105,7 +105,7 @@ std::expected<TwoStageDesign, ComputeError> survey_cluster_two_stage::design(
     const auto term = inputs::required(nums, "second_stage_term");
     if (!term) return std::unexpected(term.error());
     return TwoStageDesign{*clusters, *between / (*mean * *mean), *term > 0 ? *term : 0.0,
-                          dist::norm_quantile(1 - alpha / 2)};
+                          dist::norm_upper_quantile(alpha / 2)};
 }
 
 std::expected<std::optional<double>, ComputeError> survey_cluster_two_stage::term_of(

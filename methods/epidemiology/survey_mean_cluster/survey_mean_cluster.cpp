@@ -78,7 +78,7 @@ std::expected<double, ComputeError> SurveyMeanCluster::half_width(const PowerCon
     if (!cluster) return std::unexpected(cluster.error());
     const auto k = survey::clusters_of(ctx, too_few_clusters);
     if (!k) return std::unexpected(k.error());
-    const double z = dist::norm_quantile(1 - ctx.analysis.alpha / 2);
+    const double z = dist::norm_upper_quantile(ctx.analysis.alpha / 2);
     return std::sqrt(survey::design_effect(*cluster) / (*k * cluster->size)) * (z * *sd);
 }
 

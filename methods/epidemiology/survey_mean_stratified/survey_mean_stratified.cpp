@@ -40,7 +40,7 @@ std::expected<survey::StratifiedDesign, ComputeError> survey_mean_stratified::de
     auto strata = survey::strata_of(populations, variances, convention);
     if (!strata) return std::unexpected(strata.error());
     return survey::StratifiedDesign{std::move(*strata), std::string(allocation),
-                                    dist::norm_quantile(1 - alpha / 2)};
+                                    dist::norm_upper_quantile(alpha / 2)};
 }
 
 std::expected<survey::StratifiedDesign, ComputeError> SurveyMeanStratified::stratified_design(

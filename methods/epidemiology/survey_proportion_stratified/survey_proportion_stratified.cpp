@@ -52,7 +52,7 @@ std::expected<survey::StratifiedDesign, ComputeError> survey_proportion_stratifi
     auto strata = survey::strata_of(populations, variances, convention);
     if (!strata) return std::unexpected(strata.error());
     return survey::StratifiedDesign{std::move(*strata), std::string(allocation),
-                                    dist::norm_quantile(1 - alpha / 2)};
+                                    dist::norm_upper_quantile(alpha / 2)};
 }
 
 std::expected<double, ComputeError> survey_proportion_stratified::overall(

@@ -87,7 +87,7 @@ std::expected<double, ComputeError> CoPrimaryEndpoints::power(const PowerContext
     std::ranges::transform(*effects, means.begin(),
                            [se](double effect) { return std::fabs(effect) / se; });
     const double alpha = ctx.analysis.alpha;
-    const double z = dist::norm_quantile(1 - (*one_sided ? alpha : alpha / 2));
+    const double z = dist::norm_upper_quantile(*one_sided ? alpha : alpha / 2);
     return dist::equicorrelated_upper_orthant(means, z, *rho);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/base/saturate.hpp"
+#include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/dunnett.hpp"
 #include "core/numeric/dist/students_t.hpp"
@@ -120,6 +121,11 @@ std::expected<double, ComputeError> DunnettVsControl::power(const PowerContext& 
             multi_arm::unknown_definition_under("kernel.means-dunnett-vs-control", definition));
     }
 
+    // One comparison is Student's t itself; more take the many-to-one law.
+    if (design->comparisons > 1) {
+        if (auto refused = engine::level_within_reach(analysis.alpha, dist::Dunnett::smallest_level))
+            return std::unexpected(std::move(*refused));
+    }
     const double shift = std::sqrt(*n) * effect / *sd;
     const dist::Dunnett law(design->comparisons, design->df);
     const double c = law.critical_value(two_sided, analysis.alpha);
@@ -193,14 +199,14 @@ std::vector<DerivedExtra> DunnettVsControl::derived_extras(const Values& values,
              "kernel.means-dunnett-vs-control.derived.bonferroni_critical_value_two_sided",
              "Two-sided critical value a Bonferroni split would use instead{in_force}",
              {{"in_force", two_mark}}),
-         dist::t_quantile(1 - *alpha / (2 * k), design->df)});
+         dist::t_upper_quantile(*alpha / (2 * k), design->df)});
     rows.push_back(
         {"bonferroni_critical_value_one_sided",
          i18n::render(
              "kernel.means-dunnett-vs-control.derived.bonferroni_critical_value_one_sided",
              "One-sided critical value a Bonferroni split would use instead{in_force}",
              {{"in_force", one_mark}}),
-         dist::t_quantile(1 - *alpha / k, design->df)});
+         dist::t_upper_quantile(*alpha / k, design->df)});
     return rows;
 }
 

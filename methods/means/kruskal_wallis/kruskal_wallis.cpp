@@ -98,7 +98,7 @@ std::expected<double, ComputeError> KruskalWallis::power(const PowerContext& ctx
                          "a number of participants cannot be negative")));
     }
     const double df = *k - 1;
-    const double critical = dist::chi2_quantile(1 - ctx.analysis.alpha, df);
+    const double critical = dist::chi2_upper_quantile(ctx.analysis.alpha, df);
     return 1 - dist::ncchi2_cdf(critical, df, *lambda * *k * *n);
 }
 
@@ -142,7 +142,7 @@ std::vector<DerivedExtra> KruskalWallis::derived_extras(const Values& values,
         rows.push_back({"chi_square_critical_value",
                         i18n::render("kernel.anova-kruskal-wallis.derived.chi_square_critical_value",
                                      "Critical value of the chi-square statistic"),
-                        dist::chi2_quantile(1 - *alpha, *k - 1)});
+                        dist::chi2_upper_quantile(*alpha, *k - 1)});
     }
     const auto size = sizes.find(size_axis);
     if (size == sizes.end()) return rows;

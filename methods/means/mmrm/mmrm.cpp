@@ -114,7 +114,7 @@ std::expected<double, ComputeError> Mmrm::power(const PowerContext& ctx) const {
     const double alpha = ctx.analysis.alpha;
     const double shift = std::fabs(*delta) / se;
     if (ctx.choice("method", "t") == "normal") {
-        return dist::norm_cdf(shift - dist::norm_quantile(1 - (*one_sided ? alpha : alpha / 2)));
+        return dist::norm_cdf(shift - dist::norm_upper_quantile(*one_sided ? alpha : alpha / 2));
     }
     const double df = *total - 2;
     if (!(df >= 1)) {
@@ -124,8 +124,8 @@ std::expected<double, ComputeError> Mmrm::power(const PowerContext& ctx) const {
                          "at least three participants are needed for the t test")));
     }
     // One-sided, only the tail of the effect's direction rejects.
-    if (*one_sided) return 1 - dist::nct_cdf(dist::t_quantile(1 - alpha, df), df, shift);
-    return dist::nct_outside(dist::t_quantile(1 - alpha / 2, df), df, shift);
+    if (*one_sided) return 1 - dist::nct_cdf(dist::t_upper_quantile(alpha, df), df, shift);
+    return dist::nct_outside(dist::t_upper_quantile(alpha / 2, df), df, shift);
 }
 
 std::expected<std::optional<double>, ComputeError> Mmrm::to_canonical(std::string_view group,

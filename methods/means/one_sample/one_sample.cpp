@@ -88,7 +88,7 @@ std::expected<double, ComputeError> OneSampleMean::half_width(const PowerContext
                          "an interval on the t distribution needs at least two participants")));
     }
     // Always the two-sided interval, whatever the frame.
-    return s->sd * dist::t_quantile(1 - ctx.analysis.alpha / 2, s->n - 1) / std::sqrt(s->n);
+    return s->sd * dist::t_upper_quantile(ctx.analysis.alpha / 2, s->n - 1) / std::sqrt(s->n);
 }
 
 std::expected<std::optional<double>, ComputeError> OneSampleMean::to_canonical(

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/base/saturate.hpp"
+#include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/dunnett.hpp"
 #include "core/numeric/dist/studentised_range.hpp"
@@ -114,6 +115,11 @@ std::expected<double, ComputeError> TukeyAllPairs::power(const PowerContext& ctx
 
     const double alpha = ctx.analysis.alpha;
     const double k = ctx.nums.at("groups");
+    // Two groups are Student's t itself; more take the studentised range.
+    if (design->groups > 2) {
+        if (auto refused = engine::level_within_reach(alpha, dist::StudentisedRange::smallest_level))
+            return std::unexpected(std::move(*refused));
+    }
     const std::optional<double> q = tukey::critical_value(*design, alpha);
     if (!q) {
         return std::unexpected(ComputeError::invalid_parameter(
@@ -211,7 +217,7 @@ std::vector<DerivedExtra> TukeyAllPairs::derived_extras(const Values& values,
         {"bonferroni_critical_value",
          i18n::render("kernel.means-tukey-all-pairs.derived.bonferroni_critical_value",
                       "Critical value a Bonferroni split over all pairs would use instead"),
-         dist::t_quantile(1 - *alpha / (2 * pairs), design->df)});
+         dist::t_upper_quantile(*alpha / (2 * pairs), design->df)});
     if (values.choice("power_definition", "per_comparison") == "coverage_and_narrowness") {
         rows.push_back({"power_ceiling",
                         i18n::render("kernel.means-tukey-all-pairs.derived.power_ceiling",

@@ -73,7 +73,7 @@ std::expected<double, ComputeError> TwoSampleMeansKnownVariance::half_width(
     const auto se = two_sample_known_variance::design(ctx.nums, ctx.sizes);
     if (!se) return std::unexpected(se.error());
     // Always the two-sided interval, whatever the frame.
-    return dist::norm_quantile(1 - ctx.analysis.alpha / 2) * *se;
+    return dist::norm_upper_quantile(ctx.analysis.alpha / 2) * *se;
 }
 
 std::expected<std::optional<double>, ComputeError> TwoSampleMeansKnownVariance::to_canonical(

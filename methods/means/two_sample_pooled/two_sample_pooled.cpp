@@ -71,7 +71,7 @@ std::expected<double, ComputeError> TwoSampleMeansPooled::half_width(
     const auto d = two_sample_pooled::design(ctx.nums, ctx.sizes);
     if (!d) return std::unexpected(d.error());
     // Always the two-sided interval, whatever the frame.
-    return dist::t_quantile(1 - ctx.analysis.alpha / 2, d->df) * d->se;
+    return dist::t_upper_quantile(ctx.analysis.alpha / 2, d->df) * d->se;
 }
 
 std::expected<std::optional<double>, ComputeError> TwoSampleMeansPooled::to_canonical(

@@ -97,7 +97,7 @@ std::expected<double, ComputeError> TwoSampleMeansWelch::half_width(const PowerC
     const auto d = two_sample_welch::design(ctx.nums, ctx.sizes);
     if (!d) return std::unexpected(d.error());
     // Always the two-sided interval, whatever the frame.
-    return dist::t_quantile(1 - ctx.analysis.alpha / 2, d->df) * d->se;
+    return dist::t_upper_quantile(ctx.analysis.alpha / 2, d->df) * d->se;
 }
 
 std::expected<std::optional<double>, ComputeError> TwoSampleMeansWelch::to_canonical(

@@ -81,7 +81,7 @@ std::expected<double, ComputeError> power_at(const ReplicateLayout& design, std:
         }
         const double m = analysis.frame.margin;
         const double d = std::fabs(log_ratio);
-        const double t = dist::t_quantile(1 - analysis.alpha, df);
+        const double t = dist::t_upper_quantile(analysis.alpha, df);
         const double p = dist::t_cdf((m - d) / se - t, df) - dist::t_cdf(t - (d + m) / se, df);
         return p > 0 ? p : 0.0;
     }

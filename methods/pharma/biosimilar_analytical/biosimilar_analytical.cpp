@@ -164,7 +164,7 @@ std::vector<DerivedExtra> BiosimilarAnalytical::derived_extras(const Values& val
         rows.push_back({"t_critical_value",
                         i18n::render("kernel.pharma-biosimilar-analytical.derived.t_critical_value",
                                      "Critical value of each one-sided t test"),
-                        dist::t_quantile(1 - *alpha, df)});
+                        dist::t_upper_quantile(*alpha, df)});
     }
     return rows;
 }

@@ -43,7 +43,7 @@ using bridging_means::size_axis;
 // The two-sided probability that a t statistic on df degrees of freedom with
 // noncentrality ncp clears the level's critical value.
 double two_sided(double ncp, double df, double alpha) {
-    const double c = dist::t_quantile(1 - alpha / 2, df);
+    const double c = dist::t_upper_quantile(alpha / 2, df);
     return (1 - dist::nct_cdf(c, df, ncp)) + dist::nct_cdf(-c, df, ncp);
 }
 

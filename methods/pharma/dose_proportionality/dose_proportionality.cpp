@@ -277,7 +277,7 @@ std::vector<DerivedExtra> DoseProportionality::derived_extras(const Values& valu
         *target > 0 && *target < 1) {
         const double margin = *a / log_r;
         const double z =
-            dist::norm_quantile(1 - *alpha) + dist::norm_quantile(1 - (1 - *target) / 2);
+            dist::norm_upper_quantile(*alpha) + dist::norm_upper_quantile((1 - *target) / 2);
         add("normal_size_unrounded",
             i18n::render("kernel.pharma-dose-proportionality.derived.normal_size_unrounded",
                          "Size by the normal approximation before rounding, SD² F ((z₁₋α + "

@@ -181,8 +181,8 @@ bool is_odds_ratio(double x) {
 
 double power(bool one_sided, double lambda, double n, double alpha) {
     const double z = std::sqrt(lambda * n);
-    if (one_sided) return dist::norm_cdf(z - dist::norm_quantile(1 - alpha));
-    const double c = dist::norm_quantile(1 - alpha / 2);
+    if (one_sided) return dist::norm_cdf(z - dist::norm_upper_quantile(alpha));
+    const double c = dist::norm_upper_quantile(alpha / 2);
     return dist::norm_cdf(z - c) + dist::norm_cdf(-z - c);
 }
 

@@ -18,7 +18,7 @@ namespace {
 // upper one for a negative coefficient (a reference term), the lower one
 // otherwise.
 double stretch(double coefficient, double df, double p) {
-    return df / dist::chi2_quantile(coefficient < 0 ? 1 - p : p, df) - 1;
+    return df / (coefficient < 0 ? dist::chi2_upper_quantile(p, df) : dist::chi2_quantile(p, df)) - 1;
 }
 
 double squared(double x) {
@@ -52,7 +52,7 @@ double InVitro::u(double m, double n, double p) const {
     const double c_r = reference_scaled() ? -(1 + theta) : -1.0;
     const double v_t = var_between_test + var_within_test / n;
     const double v_r = var_between_reference + var_within_reference / n;
-    const double z = dist::norm_quantile(1 - p);
+    const double z = dist::norm_upper_quantile(p);
     const double delta = std::abs(mean_difference);
     const double reach = delta + z * std::sqrt((v_t + v_r) / m);
     double sum = squared(reach * reach - mean_difference * mean_difference) +

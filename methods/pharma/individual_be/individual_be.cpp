@@ -48,12 +48,12 @@ double Ibe::var_contrast() const {
 
 double Ibe::u(double n, double beta) const {
     const double df = 2 * n - 2;
-    const double t = dist::t_quantile(1 - beta, df);
+    const double t = dist::t_upper_quantile(beta, df);
     const double q = dist::chi2_quantile(beta, df);
     // The reference's within-subject term enters with a negative coefficient,
     // so its bound takes the upper quantile.
     const double g = reference_scaled() ? -(theta + 1.5) : -1.5;
-    const double r = df / dist::chi2_quantile(g < 0 ? 1 - beta : beta, df);
+    const double r = df / (g < 0 ? dist::chi2_upper_quantile(beta, df) : q);
     const double ab = var_contrast();
     const double delta = std::abs(mean_difference);
     const double reach = delta + t * (std::sqrt(ab) / 2) * std::sqrt(2 / n);

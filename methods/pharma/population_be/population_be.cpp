@@ -103,7 +103,7 @@ std::expected<double, ComputeError> PopulationBioequivalence::power(const PowerC
                                     "sequence")));
     }
     return dist::norm_cdf(-c->lambda * std::sqrt(*n / c->zeta) -
-                          dist::norm_quantile(1 - ctx.analysis.alpha));
+                          dist::norm_upper_quantile(ctx.analysis.alpha));
 }
 
 std::optional<SizeNote> PopulationBioequivalence::power_ceiling(const PowerContext& ctx,

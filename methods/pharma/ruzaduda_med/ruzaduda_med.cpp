@@ -144,7 +144,7 @@ std::vector<DerivedExtra> RuzadudaMed::derived_extras(const Values& values,
                         i18n::render("kernel.pharma-williams-med.derived.t_critical_value",
                                      "One-sided t critical value of a single comparison with the "
                                      "control, for comparison"),
-                        dist::t_quantile(1 - *alpha, layout->df)});
+                        dist::t_upper_quantile(*alpha, layout->df)});
     }
     return rows;
 }

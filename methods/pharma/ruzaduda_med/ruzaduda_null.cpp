@@ -186,9 +186,9 @@ double RuzadudaNull::critical_value(double alpha) const {
     if (!(alpha > 0 && alpha < 1))
         dist::fail_precondition("Ruzaduda' critical value needs 0 < alpha < 1", alpha);
     const double p = 1 - alpha;
-    const double lo = dist::t_quantile(p, df_);
+    const double lo = dist::t_upper_quantile(alpha, df_);
     if (k_ == 1) return lo;
-    const double hi = dist::t_quantile(1 - alpha / static_cast<double>(k_), df_);
+    const double hi = dist::t_upper_quantile(alpha / static_cast<double>(k_), df_);
     return dist::illinois_root(lo, hi, [&](double x) { return cdf(x) - p; });
 }
 

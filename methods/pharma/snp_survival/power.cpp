@@ -12,11 +12,11 @@ double power(const ScoreMoments& m, Variance variance, bool one_sided, double n,
     const double shift = std::sqrt(n) * m.mean;
     // 1 − Φ(x) as Φ(−x), which keeps its digits in the upper tail.
     if (one_sided) {
-        const double z = dist::norm_quantile(1 - alpha);
+        const double z = dist::norm_upper_quantile(alpha);
         if (m.mean >= 0) return dist::norm_cdf(-(null_sd * z - shift) / sd);
         return dist::norm_cdf((-null_sd * z - shift) / sd);
     }
-    const double z = dist::norm_quantile(1 - alpha / 2);
+    const double z = dist::norm_upper_quantile(alpha / 2);
     return dist::norm_cdf(-(null_sd * z - shift) / sd) +
            dist::norm_cdf((-null_sd * z - shift) / sd);
 }

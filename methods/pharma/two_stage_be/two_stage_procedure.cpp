@@ -159,8 +159,8 @@ std::expected<Rule, ComputeError> rule_from(const IdMap<double>& nums, std::stri
 }
 
 double t_upper(double alpha, double df) {
-    if (df < 3) return dist::t_quantile(1 - alpha, df);
-    const double z = dist::norm_quantile(1 - alpha);
+    if (df < 3) return dist::t_upper_quantile(alpha, df);
+    const double z = dist::norm_upper_quantile(alpha);
     const double z2 = z * z;
     const double g1 = z * (z2 + 1) / 4;
     const double g2 = z * (5 * z2 * z2 + 16 * z2 + 3) / 96;
@@ -216,8 +216,8 @@ std::uint64_t normal_total(const Rule& rule, double sd) {
     const double q = rule.abs_log_planning_ratio < 0.2 * rule.log_be_limit
                          ? (1 - rule.rule_power) / 2
                          : 1 - rule.rule_power;
-    const double z_beta = dist::norm_quantile(1 - q);
-    const double z_alpha = dist::norm_quantile(1 - rule.alpha_stage_2);
+    const double z_beta = dist::norm_upper_quantile(q);
+    const double z_alpha = dist::norm_upper_quantile(rule.alpha_stage_2);
     const double gap = rule.log_be_limit - rule.abs_log_planning_ratio;
     const double per = std::ceil(sd * sd * (z_alpha + z_beta) * (z_alpha + z_beta) / (gap * gap));
     // Past the cap the exact count no longer matters; saturate rather than

@@ -61,7 +61,7 @@ std::expected<double, ComputeError> mixed_coverage_half_width(double n, double s
             coverage += nodes[k].weight * (2.0 * dist::t_cdf(nodes[k].node * h, df) - 1.0);
         return coverage - goal;
     };
-    const double first = dist::t_quantile(1.0 - alpha / 2.0, df) * std::sqrt(rate / (shape * n));
+    const double first = dist::t_upper_quantile(alpha / 2.0, df) * std::sqrt(rate / (shape * n));
     double lo = 0.0;
     double hi = first;
     bool reached = false;
@@ -121,7 +121,7 @@ std::expected<double, ComputeError> half_width(const PowerContext& ctx) {
         const auto n = inputs::required(ctx.sizes, axis);
         if (!n) return n;
         const double prior = mixed ? 0.0 : *n0;
-        return dist::norm_quantile(1.0 - alpha / 2.0) / std::sqrt((prior + *n) / (*sd * *sd));
+        return dist::norm_upper_quantile(alpha / 2.0) / std::sqrt((prior + *n) / (*sd * *sd));
     }
     const auto shape = inputs::required(ctx.nums, "prior_shape");
     if (!shape) return shape;
@@ -161,10 +161,10 @@ std::expected<double, ComputeError> half_width(const PowerContext& ctx) {
     if (!mixed) {
         if (criterion == Criterion::acc) {
             // The prior's mean precision v/β stands in for λ.
-            return dist::t_quantile(1.0 - alpha / 2.0, 2.0 * v) / std::sqrt(v / beta * (*n0 + n));
+            return dist::t_upper_quantile(alpha / 2.0, 2.0 * v) / std::sqrt(v / beta * (*n0 + n));
         }
         const double d = 2.0 * v + n;
-        const double t1 = dist::t_quantile(1.0 - alpha / 2.0, d);
+        const double t1 = dist::t_upper_quantile(alpha / 2.0, d);
         const double s2 = 2.0 * beta / ((*n0 + n) * d);
         if (criterion == Criterion::alc) {
             return t1 * std::sqrt(s2) *
@@ -180,7 +180,7 @@ std::expected<double, ComputeError> half_width(const PowerContext& ctx) {
                                "a width")));
     }
     if (criterion == Criterion::acc) return mixed_coverage_half_width(n, v, beta, alpha);
-    const double t1 = dist::t_quantile(1.0 - alpha / 2.0, n - 1.0);
+    const double t1 = dist::t_upper_quantile(alpha / 2.0, n - 1.0);
     if (criterion == Criterion::alc) {
         return t1 * std::sqrt(2.0 * beta / (n * (n - 1.0))) *
                std::exp(dist::ln_gamma(n / 2.0) - dist::ln_gamma((n - 1.0) / 2.0) +
@@ -188,7 +188,7 @@ std::expected<double, ComputeError> half_width(const PowerContext& ctx) {
     }
     // Cw = 1 − Bw, from the other tail.
     const double bw = dist::beta_quantile_reg(woc_level, (n - 1.0) / 2.0, v);
-    const double cw = dist::beta_quantile_reg(1.0 - woc_level, v, (n - 1.0) / 2.0);
+    const double cw = dist::beta_upper_quantile_reg(woc_level, v, (n - 1.0) / 2.0);
     return t1 * std::sqrt(2.0 * beta * bw / (n * (n - 1.0) * cw));
 }
 
@@ -205,14 +205,14 @@ std::optional<double> prior_alone(const IdMap<double>& nums, const IdMap<std::st
     if (chosen("precision", "unknown") == "known") {
         const auto sd = nums.find("sd");
         if (sd == nums.end() || !(sd->second > 0.0)) return std::nullopt;
-        return sd->second * dist::norm_quantile(1.0 - alpha / 2.0) / std::sqrt(n0->second);
+        return sd->second * dist::norm_upper_quantile(alpha / 2.0) / std::sqrt(n0->second);
     }
     const auto shape = nums.find("prior_shape");
     const auto rate = nums.find("prior_rate");
     if (shape == nums.end() || rate == nums.end() || !(shape->second > 0.0) ||
         !(rate->second > 0.0))
         return std::nullopt;
-    return dist::t_quantile(1.0 - alpha / 2.0, 2.0 * shape->second) *
+    return dist::t_upper_quantile(alpha / 2.0, 2.0 * shape->second) *
            std::sqrt(rate->second / (n0->second * shape->second));
 }
 

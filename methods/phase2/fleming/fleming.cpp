@@ -61,7 +61,7 @@ std::expected<std::vector<std::uint64_t>, ComputeError> cumulative_sizes(
 }
 
 Boundaries boundaries(std::vector<std::uint64_t> sizes, double p0, double alpha) {
-    const double z = dist::norm_quantile(1 - alpha);
+    const double z = dist::norm_upper_quantile(alpha);
     const auto total = static_cast<double>(sizes.back());
     const double root = std::sqrt(total * p0) + z * std::sqrt(1 - p0);
     const double p_a = root * root / (total + z * z);

@@ -15,7 +15,7 @@ namespace {
 using i18n::Arg;
 
 double two_sided_z(double alpha) {
-    return dist::norm_quantile(1.0 - alpha / 2.0);
+    return dist::norm_upper_quantile(alpha / 2.0);
 }
 
 double variance_of(double p_reference, double p_test) {

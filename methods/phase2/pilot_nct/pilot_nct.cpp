@@ -17,7 +17,7 @@ double power(double difference, double sd, double pilot_df, double allocation_ra
              double alpha) {
     const double nu = (allocation_ratio + 1) * n - 2;
     const double se = sd * std::sqrt(1 / (allocation_ratio * n) + 1 / n);
-    const double critical = dist::t_quantile(1 - alpha / 2, nu);
+    const double critical = dist::t_upper_quantile(alpha / 2, nu);
     return dist::nct_cdf(std::fabs(difference) / se, pilot_df, critical);
 }
 
@@ -97,7 +97,7 @@ std::vector<DerivedExtra> PilotMainTrialNct::derived_extras(const Values& values
     const double d = in->difference;
     const double s = in->pilot_sd;
     const double r = in->allocation_ratio;
-    const double z_a = dist::norm_quantile(1 - in->alpha / 2);
+    const double z_a = dist::norm_upper_quantile(in->alpha / 2);
     const double z_b = dist::norm_quantile(in->power_target);
     const double known = (z_a + z_b) * (z_a + z_b);
     const double q = dist::nct_quantile(in->power_target, in->pilot_df, z_a);

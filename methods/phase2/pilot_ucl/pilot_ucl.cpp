@@ -23,7 +23,7 @@ double main_power(bool exact, const Analysis& analysis, double difference, doubl
 }
 
 double sd_upper_limit(double sd, double pilot_df, double confidence) {
-    return sd * std::sqrt(pilot_df / dist::chi2_quantile(1 - confidence, pilot_df));
+    return sd * std::sqrt(pilot_df / dist::chi2_upper_quantile(confidence, pilot_df));
 }
 
 }  // namespace main_trial_ucl
@@ -108,7 +108,7 @@ std::vector<DerivedExtra> PilotMainTrialUcl::derived_extras(const Values& values
     const double s = in->pilot_sd;
     const double r = in->allocation_ratio;
     const double upper = main_trial_ucl::sd_upper_limit(s, in->pilot_df, *x);
-    const double z = dist::norm_quantile(1 - in->alpha / 2) + dist::norm_quantile(in->power_target);
+    const double z = dist::norm_upper_quantile(in->alpha / 2) + dist::norm_quantile(in->power_target);
 
     std::vector<DerivedExtra> rows;
     const auto add = [&rows](std::string id, std::string label, double value) {

@@ -51,8 +51,8 @@ std::expected<Entered, ComputeError> entered(const IdMap<double>& nums,
 // three-stage maximum runs near 1.35 times it.
 double single_stage_size(Rates rates, double alpha, double beta) {
     const double spread =
-        dist::norm_quantile(1 - alpha) * std::sqrt(rates.poor * (1 - rates.poor)) +
-        dist::norm_quantile(1 - beta) * std::sqrt(rates.good * (1 - rates.good));
+        dist::norm_upper_quantile(alpha) * std::sqrt(rates.poor * (1 - rates.poor)) +
+        dist::norm_upper_quantile(beta) * std::sqrt(rates.good * (1 - rates.good));
     const double w = spread / (rates.good - rates.poor);
     return w * w;
 }

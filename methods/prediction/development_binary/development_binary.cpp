@@ -104,7 +104,7 @@ Criteria Design::criteria() const {
                                  "Participants for the outcome proportion within {margin}",
                                  {{"margin", Arg::num(margin_target)}}),
                     [phi, a](double n) {
-                        const double z = dist::norm_quantile(1 - a * 0.5);
+                        const double z = dist::norm_upper_quantile(a * 0.5);
                         return z * std::sqrt(phi * (1 - phi) / n);
                     },
                     margin_target, 1});

@@ -157,7 +157,7 @@ Criteria Design::criteria() const {
          [p, r2, a, mu, sigma](double n) {
              // The standard error divides by n, not by the degrees of freedom.
              const double se = std::sqrt((1 - r2) * sigma * sigma / n);
-             return (mu + dist::t_quantile(1 - a / 2, n - p - 1) * se) / mu - 1;
+             return (mu + dist::t_upper_quantile(a / 2, n - p - 1) * se) / mu - 1;
          },
          intercept_mmoe - 1, p + 2});
     return list;

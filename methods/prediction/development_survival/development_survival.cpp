@@ -29,7 +29,7 @@ ComputeError not_an_allowance(std::string_view id) {
 }
 
 double z_of(double alpha) {
-    return dist::norm_quantile(1 - alpha / 2);
+    return dist::norm_upper_quantile(alpha / 2);
 }
 
 // The risk interval at n with z given.

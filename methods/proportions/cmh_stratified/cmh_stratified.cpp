@@ -276,7 +276,7 @@ std::expected<double, ComputeError> CmhStratified::power(const PowerContext& ctx
     const cmh_stratified::Moments m =
         cmh_stratified::cochran_moments(strata->shares, strata->treatment, strata->control, x);
     const double alpha = ctx.analysis.alpha;
-    const double z = dist::norm_quantile(*one_sided ? 1 - alpha : 1 - alpha / 2);
+    const double z = dist::norm_upper_quantile(*one_sided ? alpha : alpha / 2);
     const double mean = *n * std::fabs(m.effect);
     const double critical = z * std::sqrt(*n * m.null_variance);
     const double spread = std::sqrt(*n * m.alternative_variance);

@@ -20,7 +20,7 @@ std::vector<Endpoint> endpoints(std::span<const double> treatment, std::span<con
                                 bool continuity, double n, double r, double alpha_s) {
     const double nc = n;
     const double nt = r * n;
-    const double z = dist::norm_quantile(1 - alpha_s);
+    const double z = dist::norm_upper_quantile(alpha_s);
     const double cc = continuity ? 0.5 * (1 / nc + 1 / nt) : 0.0;
     const std::size_t k = std::min(treatment.size(), control.size());
     std::vector<Endpoint> out;

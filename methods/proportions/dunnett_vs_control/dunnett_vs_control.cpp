@@ -274,7 +274,7 @@ std::vector<DerivedExtra> DunnettProportions::derived_extras(const Values& value
         {"bonferroni_critical_value",
          i18n::render("kernel.proportions-dunnett-vs-control.derived.bonferroni_critical_value",
                       "Bonferroni critical value for comparison, z at 1 − α/K"),
-         dist::norm_quantile(1 - *alpha / k)});
+         dist::norm_upper_quantile(*alpha / k)});
     return rows;
 }
 

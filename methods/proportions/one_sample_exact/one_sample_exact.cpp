@@ -232,7 +232,7 @@ std::optional<std::int64_t> OneProportionExact::scan_start(const PowerContext& c
     };
     // The normal approximation's size with the binomial variance under each
     // hypothesis, where the search for the start begins.
-    const double z = dist::norm_quantile(1 - (kind->tails == binomial::Tails::both ? alpha / 2 : alpha));
+    const double z = dist::norm_upper_quantile(kind->tails == binomial::Tails::both ? alpha / 2 : alpha);
     const double root = (z * std::sqrt(kind->p_null * (1 - kind->p_null)) +
                          dist::norm_quantile(target_power) * std::sqrt(r->p1 * (1 - r->p1))) /
                         std::fabs(r->p1 - kind->p_null);

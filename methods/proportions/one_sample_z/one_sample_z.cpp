@@ -187,7 +187,7 @@ std::expected<double, ComputeError> OneProportionZ::half_width(const PowerContex
     if (!forms) return std::unexpected(forms.error());
 
     // Always the two-sided interval, whatever the frame and the tails.
-    const double z = dist::norm_quantile(1 - ctx.analysis.alpha / 2);
+    const double z = dist::norm_upper_quantile(ctx.analysis.alpha / 2);
     const double p = s->p;
     const double n = s->n;
     const double q = 1 - p;

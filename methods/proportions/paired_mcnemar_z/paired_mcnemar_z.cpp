@@ -82,16 +82,16 @@ std::expected<double, ComputeError> PairedMcNemarZ::power(const PowerContext& ct
     const double alpha = ctx.analysis.alpha;
     if (*one_sided) {
         // In the direction of the anticipated shift, whatever its sign.
-        return dist::norm_cdf((std::fabs(p->d) - s0 * dist::norm_quantile(1 - alpha)) / s1);
+        return dist::norm_cdf((std::fabs(p->d) - s0 * dist::norm_upper_quantile(alpha)) / s1);
     }
-    const double z = dist::norm_quantile(1 - alpha / 2);
+    const double z = dist::norm_upper_quantile(alpha / 2);
     return dist::norm_cdf((p->d - s0 * z) / s1) + dist::norm_cdf((-p->d - s0 * z) / s1);
 }
 
 std::expected<double, ComputeError> PairedMcNemarZ::half_width(const PowerContext& ctx) const {
     const auto p = read_pairs(ctx);
     if (!p) return std::unexpected(p.error());
-    return dist::norm_quantile(1 - ctx.analysis.alpha / 2) *
+    return dist::norm_upper_quantile(ctx.analysis.alpha / 2) *
            std::sqrt((p->pi_d - p->d * p->d) / p->n);
 }
 

@@ -57,9 +57,9 @@ std::expected<Cohort, ComputeError> read(const PowerContext& ctx) {
 
 double upper_bound(double a, bool poisson, double n, double alpha) {
     const double allowed = a - 1;
-    if (poisson) return std::min(dist::chi2_quantile(1 - alpha, 2 * (allowed + 1)) / (2 * n), 1.0);
+    if (poisson) return std::min(dist::chi2_upper_quantile(alpha, 2 * (allowed + 1)) / (2 * n), 1.0);
     if (n - allowed <= 0) return 1.0;
-    return dist::beta_quantile_reg(1 - alpha, allowed + 1, n - allowed);
+    return dist::beta_upper_quantile_reg(alpha, allowed + 1, n - allowed);
 }
 
 std::string allowed_phrase(std::string_view singular_verb, std::string_view plural_verb, double a) {

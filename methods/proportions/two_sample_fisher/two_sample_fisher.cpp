@@ -185,7 +185,7 @@ std::optional<std::int64_t> TwoProportionsFisher::scan_start(const PowerContext&
     // The pooled z-test's size per control participant, where the search
     // begins.
     const double p_bar = (phi * p_t + p_c->second) / (phi + 1);
-    const double z = dist::norm_quantile(1 - (*one_sided ? alpha : alpha / 2));
+    const double z = dist::norm_upper_quantile(*one_sided ? alpha : alpha / 2);
     const double root = (z * std::sqrt(p_bar * (1 - p_bar) * (1 + 1 / phi)) +
                          dist::norm_quantile(target_power) *
                              std::sqrt(p_t * (1 - p_t) / phi + p_c->second * (1 - p_c->second))) /

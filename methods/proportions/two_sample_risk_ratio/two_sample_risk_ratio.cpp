@@ -163,7 +163,7 @@ std::expected<double, ComputeError> TwoProportionsRiskRatio::power(const PowerCo
         const double se1 =
             std::sqrt(p_t * (1 - p_t) / n_t + r0 * r0 * p_c_value * (1 - p_c_value) / n_c);
         const double shift = upper ? p_t - r0 * p_c_value : r0 * p_c_value - p_t;
-        return dist::norm_cdf((shift - dist::norm_quantile(1 - a) * *se0) / se1);
+        return dist::norm_cdf((shift - dist::norm_upper_quantile(a) * *se0) / se1);
     };
     return ratio::ratio_frame_power(
         ctx.analysis, false, [&](double r0, double a) { return tail(true, r0, a); },

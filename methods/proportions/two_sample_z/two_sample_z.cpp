@@ -160,7 +160,7 @@ std::expected<double, ComputeError> TwoProportionsZ::half_width(const PowerConte
     const auto corrected = z_approx::corrected(ctx.choice("continuity_correction", "none"));
     if (!corrected) return std::unexpected(corrected.error());
     // Always the two-sided interval, whatever the frame.
-    const double z = dist::norm_quantile(1 - ctx.analysis.alpha / 2);
+    const double z = dist::norm_upper_quantile(ctx.analysis.alpha / 2);
     const std::string_view interval = ctx.choice("interval", "wald");
     if (interval == "wald")
         return z * binomial_se(a->p_treatment, a->p_control, *a) + continuity_shift(*a, *corrected);

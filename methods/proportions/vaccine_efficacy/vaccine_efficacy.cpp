@@ -100,7 +100,7 @@ std::expected<NullShare, ComputeError> null_of(const PowerContext& ctx) {
 
 // z(1 − α/2)·√((1 − p_T)/(n_T p_T) + (1 − p_C)/(n_C p_C)).
 double katz_half_length(double alpha, double p_t, double n_t, double p_c, double n_c) {
-    return dist::norm_quantile(1 - alpha / 2) *
+    return dist::norm_upper_quantile(alpha / 2) *
            std::sqrt((1 - p_t) / (n_t * p_t) + (1 - p_c) / (n_c * p_c));
 }
 
@@ -153,7 +153,7 @@ std::expected<double, ComputeError> VaccineEfficacyCohort::power(const PowerCont
     const double theta_1 = design->rr / (u + design->rr);
     const double cases = design->p_t * design->n_t + design->p_c * design->n_c;
     const double alpha = ctx.analysis.alpha;
-    const double z = dist::norm_quantile(1 - (null->one_sided ? alpha : alpha / 2));
+    const double z = dist::norm_upper_quantile(null->one_sided ? alpha : alpha / 2);
     const double s0 = std::sqrt(theta_0 * (1 - theta_0));
     const double s1 = std::sqrt(theta_1 * (1 - theta_1));
     const double root = std::sqrt(cases);

@@ -72,7 +72,7 @@ double log_odds_ratio_variance(double cases, double controls, double p_cases, do
 }
 
 Interval interval_at(double alpha, double cases, double controls, double p_1, double p_2) {
-    const double h = dist::norm_quantile(1 - alpha / 2) *
+    const double h = dist::norm_upper_quantile(alpha / 2) *
                      std::sqrt(log_odds_ratio_variance(cases, controls, p_1, p_2));
     const double odds_ratio = p_1 * (1 - p_2) / (p_2 * (1 - p_1));
     return {h, 1 - odds_ratio * std::exp(h), 1 - odds_ratio * std::exp(-h)};
@@ -139,7 +139,7 @@ std::expected<double, ComputeError> VaccineEfficacyCaseControl::half_width(
     const PowerContext& ctx) const {
     const auto study = vaccine_efficacy::case_control_study(ctx.nums, ctx.sizes);
     if (!study) return std::unexpected(study.error());
-    return dist::norm_quantile(1 - ctx.analysis.alpha / 2) *
+    return dist::norm_upper_quantile(ctx.analysis.alpha / 2) *
            std::sqrt(log_odds_ratio_variance(study->cases, study->controls, study->p_cases,
                                              study->p_controls));
 }

@@ -166,7 +166,7 @@ std::expected<double, ComputeError> AndersenGill::power(const PowerContext& ctx)
                                   : 0.0);
     const double scaled = std::sqrt(total) / std::sqrt(v);
     const auto tail = [&](double log_distance, double a) -> std::expected<double, ComputeError> {
-        return dist::norm_cdf(scaled * log_distance - dist::norm_quantile(1 - a));
+        return dist::norm_cdf(scaled * log_distance - dist::norm_upper_quantile(a));
     };
     return ratio::ratio_frame_power(
         ctx.analysis, *one_sided,

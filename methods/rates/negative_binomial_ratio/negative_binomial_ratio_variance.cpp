@@ -21,7 +21,7 @@ ComputeError refused(std::string reason) {
 }  // namespace
 
 std::expected<double, ComputeError> Design::reject(bool upper, double r0, double a) const {
-    const double z = dist::norm_quantile(1 - a);
+    const double z = dist::norm_upper_quantile(a);
     const double s = upper ? 1.0 : -1.0;
     const double l1 = rate_control;
     const double theta = allocation;

@@ -47,10 +47,10 @@ std::uint64_t first_holding(Holds&& holds, std::uint64_t guess) {
     return hi;
 }
 
-// The Cornish–Fisher approximation of the q quantile of a Poisson law of
-// mean mu, floored at 0: within a count or two of the exact one.
-std::uint64_t quantile_guess(double mu, double q) {
-    const double z = dist::norm_quantile(q);
+// The Cornish–Fisher approximation of the quantile of a Poisson law of mean
+// mu at the normal quantile z, floored at 0: within a count or two of the
+// exact one.
+std::uint64_t quantile_guess(double mu, double z) {
     return saturate_cast<std::uint64_t>(std::floor(mu + z * std::sqrt(mu) + (z * z - 1) / 6));
 }
 
@@ -58,14 +58,14 @@ std::uint64_t quantile_guess(double mu, double q) {
 
 std::uint64_t upper_critical_count(double mu0, double a) {
     return first_holding([&](std::uint64_t k) { return dist::poisson_sf(k, mu0) <= a; },
-                         quantile_guess(mu0, 1 - a));
+                         quantile_guess(mu0, dist::norm_upper_quantile(a)));
 }
 
 std::optional<std::uint64_t> lower_critical_count(double mu0, double a) {
     if (dist::poisson_cdf(0, mu0) > a) return std::nullopt;
     // The first count whose lower tail is above a is at least 1.
     return first_holding([&](std::uint64_t k) { return dist::poisson_cdf(k, mu0) > a; },
-                         quantile_guess(mu0, a)) -
+                         quantile_guess(mu0, dist::norm_quantile(a))) -
            1;
 }
 

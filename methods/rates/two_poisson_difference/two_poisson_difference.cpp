@@ -124,7 +124,7 @@ std::expected<double, ComputeError> TwoPoissonDifference::half_width(
     const PowerContext& ctx) const {
     const auto design = two_poisson_difference::read(ctx.nums, ctx.sizes);
     if (!design) return std::unexpected(design.error());
-    return dist::norm_quantile(1 - ctx.analysis.alpha / 2) * design->large_sample_se();
+    return dist::norm_upper_quantile(ctx.analysis.alpha / 2) * design->large_sample_se();
 }
 
 std::expected<std::optional<double>, ComputeError> TwoPoissonDifference::to_canonical(

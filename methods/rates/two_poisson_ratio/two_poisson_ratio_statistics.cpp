@@ -16,7 +16,7 @@ std::expected<double, ComputeError> Design::reject(std::string_view statistic, b
                                                    double r0, double a) const {
     using std::log;
     using std::sqrt;
-    const double z = dist::norm_quantile(1 - a);
+    const double z = dist::norm_upper_quantile(a);
     const double s = upper ? 1.0 : -1.0;
     const double R = ratio;
     const double mu1 = n_control * exposure_control * rate_control;

@@ -99,7 +99,7 @@ constexpr one_covariate::RefusalTexts refusal_texts{
 // of the effect alone, whatever the sidedness.
 std::expected<double, ComputeError> hsieh_power(const Design& d) {
     const one_covariate::Design& c = d.covariate;
-    const double z = dist::norm_quantile(c.one_sided ? 1 - d.alpha : 1 - d.alpha * 0.5);
+    const double z = dist::norm_upper_quantile(c.one_sided ? d.alpha : d.alpha * 0.5);
     const double effective_size = d.effective_size();
     if (!c.binary)
         return dist::norm_cdf(std::sqrt(effective_size * d.p1 * (1 - d.p1)) * std::fabs(d.beta1) -

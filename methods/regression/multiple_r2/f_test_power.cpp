@@ -11,7 +11,7 @@
 namespace sorvelt::regression::multiple_r2 {
 
 double critical_f(double alpha, double tested, double total, double n) {
-    return dist::f_quantile(1 - alpha, tested, n - total - 1);
+    return dist::f_upper_quantile(alpha, tested, n - total - 1);
 }
 
 double f_test_power(double alpha, double f_squared, double tested, double total, double n) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/base/saturate.hpp"
+#include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/squared_multiple_correlation.hpp"
 #include "methods/regression/identities.hpp"
@@ -164,6 +165,9 @@ std::string_view MultipleR2Random::effect_param() const {
 std::expected<double, ComputeError> MultipleR2Random::power(const PowerContext& ctx) const {
     const auto design = read(ctx);
     if (!design) return std::unexpected(design.error());
+    if (auto refused = engine::level_within_reach(
+            ctx.analysis.alpha, dist::squared_multiple_correlation_smallest_level))
+        return std::unexpected(std::move(*refused));
     return exact_power(*design, ctx.analysis.alpha);
 }
 

@@ -25,9 +25,9 @@ TEST(WaldPower, NoShiftWithUnitSpreadRejectsAtTheLevel) {
 }
 
 TEST(WaldPower, NoShiftWithAnotherSpreadLooksInTheUpperTail) {
-    const double z = dist::norm_quantile(0.95);
+    const double z = dist::norm_upper_quantile(0.05);
     for (double spread : {0.5, 0.85, 1.3, 4.0})
-        EXPECT_DOUBLE_EQ(wald_power(true, 0, spread, 0.05), 1 - dist::norm_cdf(z / spread))
+        EXPECT_DOUBLE_EQ(wald_power(true, 0, spread, 0.05), dist::norm_cdf(-z / spread))
             << spread;
 }
 
@@ -45,7 +45,7 @@ TEST(WaldPower, EitherSidednessIsSymmetricInTheSignOfTheShift) {
 }
 
 TEST(WaldPower, TwoSidedCountsTheWrongTailToo) {
-    const double z = dist::norm_quantile(0.975);
+    const double z = dist::norm_upper_quantile(0.025);
     for (double shift : {0.5, 1.5, 3.0}) {
         const double right_tail = 1 - dist::norm_cdf(z - shift);
         const double wrong_tail = dist::norm_cdf(-z - shift);

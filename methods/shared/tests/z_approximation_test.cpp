@@ -198,7 +198,7 @@ double sloped_null_se(double null_effect) {
 
 TEST(ProportionZ, PowerReachesTheTargetAtTheTextbookSizes) {
     // One proportion, 0.3 under the null against 0.5, two-sided 5 %, 80 %.
-    const double p0 = 0.3, p1 = 0.5, za = dist::norm_quantile(0.975), zb = dist::norm_quantile(0.8);
+    const double p0 = 0.3, p1 = 0.5, za = dist::norm_upper_quantile(0.025), zb = dist::norm_quantile(0.8);
     // Wald form (Chow, Shao & Wang 4.1): n = (z_a + z_b)² p1(1 − p1)/δ², 49.
     const double n_wald = std::pow(za + zb, 2) * p1 * (1 - p1) / std::pow(p1 - p0, 2);
     EXPECT_NEAR(n_wald, 49.0, 0.1);
@@ -223,7 +223,7 @@ TEST(ProportionZ, PowerReachesTheTargetAtTheTextbookSizes) {
     EXPECT_LT(power, 0.8 + 1e-4);
     EXPECT_EQ(asked, std::vector<double>{0.0});
     // One-sided at the same level needs only z(α): the size for 80 % shrinks.
-    const double n_one = std::pow(dist::norm_quantile(0.95) * std::sqrt(0.21) + zb * 0.5, 2) / 0.04;
+    const double n_one = std::pow(dist::norm_upper_quantile(0.05) * std::sqrt(0.21) + zb * 0.5, 2) / 0.04;
     EXPECT_NEAR(
         two_se_frame_power([&](double e) { return std::sqrt((p0 + e) * (0.7 - e) / n_one); }, true,
                            analysis(Frame::equality()), p1 - p0, std::sqrt(0.25 / n_one), 0),
@@ -264,7 +264,7 @@ TEST(ProportionZ, NullStandardErrorIsTakenAtTheBoundaryOfEachNull) {
 
 TEST(ProportionZ, FramePowersAgainstTheirFormulas) {
     const double effect = 0.12, se1 = 0.04, shift = 0.005, m = 0.05;
-    const double z1 = dist::norm_quantile(0.95), z2 = dist::norm_quantile(0.975);
+    const double z1 = dist::norm_upper_quantile(0.05), z2 = dist::norm_upper_quantile(0.025);
     const auto phi = dist::norm_cdf;
     const double s0 = sloped_null_se(0), sp = sloped_null_se(m), sn = sloped_null_se(-m);
     struct Case {

@@ -112,7 +112,7 @@ std::expected<double, ComputeError> CoxRegression::power(const PowerContext& ctx
                                   "ratio (Ruda's Equation 7.17)")));
     }
     const double alpha = ctx.analysis.alpha;
-    const double z = dist::norm_quantile(*one_sided ? 1 - alpha : 1 - alpha / 2);
+    const double z = dist::norm_upper_quantile(*one_sided ? alpha : alpha / 2);
     const double delta = *sd * std::fabs(*b) * std::sqrt((1 - *r2) * *p * *n);
     const double power = dist::norm_cdf(delta - z);
     return *one_sided ? power : power + dist::norm_cdf(-delta - z);

@@ -48,8 +48,10 @@ std::expected<double, ComputeError> simulated_power(const cure_logrank::Design& 
             "survival-cure-logrank: the simulated route needs the run's simulation");
     }
     const double alpha = ctx.analysis.alpha;
-    const double critical = dist::norm_quantile(d.one_sided ? 1 - alpha : 1 - alpha / 2);
+    const double critical = dist::norm_upper_quantile(d.one_sided ? alpha : alpha / 2);
     const sim::survival::SurvivalTrial& t = *trial;
+    if (auto within = within_simulated_work("participants_total", t, *ctx.simulation); !within)
+        return std::unexpected(std::move(within).error());
     const bool one_sided = d.one_sided;
     const auto outcome = ctx.simulation->run([&t, one_sided, critical](sim::Rng& rng) {
         return t.rejects(rng, sim::survival::Weight::logrank(), one_sided, critical);
@@ -97,7 +99,7 @@ std::string_view CureLogrank::effect_param() const {
 
 std::optional<SizeNote> CureLogrank::size_limit(const PowerContext& ctx, std::string_view axis) const {
     return simulated_route_limit(ctx.choice("route", "formula"), axis, "participants_total",
-                                 simulated_total_limit());
+                                 simulated_total_limit(full_budget(ctx)));
 }
 
 std::expected<double, ComputeError> CureLogrank::power(const PowerContext& ctx) const {

@@ -45,8 +45,9 @@ std::string_view LogrankExponential::effect_param() const {
 }
 
 std::optional<SizeNote> LogrankExponential::size_limit(const PowerContext& ctx, std::string_view axis) const {
-    return simulated_route_limit(ctx.choice("route", "formula"), axis, "participants_per_arm",
-                                 simulated_per_arm_limit(reads::allocation_ratio(ctx.nums)));
+    return simulated_route_limit(
+        ctx.choice("route", "formula"), axis, "participants_per_arm",
+        simulated_per_arm_limit(reads::allocation_ratio(ctx.nums), full_budget(ctx)));
 }
 
 std::expected<double, ComputeError> LogrankExponential::power(const PowerContext& ctx) const {

@@ -12,6 +12,7 @@
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/z_approximation.hpp"
 #include "methods/survival/exponential_model.hpp"
+#include "methods/survival/simulated_trial_limit.hpp"
 
 namespace sorvelt::survival::logrank_exponential {
 namespace {
@@ -224,8 +225,10 @@ std::expected<double, ComputeError> simulated_power(const Trial& trial, bool one
             "survival-logrank-exponential: the simulated route needs the run's simulation");
     }
     const double alpha = ctx.analysis.alpha;
-    const double critical = dist::norm_quantile(one_sided ? 1 - alpha : 1 - alpha / 2);
+    const double critical = dist::norm_upper_quantile(one_sided ? alpha : alpha / 2);
     const sim::survival::SurvivalTrial& t = *drawn;
+    if (auto within = within_simulated_work("participants_per_arm", t, *ctx.simulation); !within)
+        return std::unexpected(std::move(within).error());
     const auto outcome = ctx.simulation->run([&t, one_sided, critical](sim::Rng& rng) {
         return t.rejects(rng, sim::survival::Weight::logrank(), one_sided, critical);
     });

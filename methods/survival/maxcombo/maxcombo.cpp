@@ -24,6 +24,8 @@ std::expected<double, ComputeError> simulated_power(const maxcombo::Design& desi
         throw ProgrammingError("survival-maxcombo: the simulated route needs the run's simulation");
     const std::vector<sim::survival::Weight> weights = design.weights.sim_weights();
     const sim::survival::SurvivalTrial& t = *trial;
+    if (auto within = within_simulated_work("participants_total", t, *ctx.simulation); !within)
+        return std::unexpected(std::move(within).error());
     const auto outcome = ctx.simulation->run([&](sim::Rng& rng) {
         return design.rejects(t.statistics(rng, weights), alpha);
     });
@@ -70,7 +72,7 @@ std::string_view MaxCombo::effect_param() const {
 
 std::optional<SizeNote> MaxCombo::size_limit(const PowerContext& ctx, std::string_view axis) const {
     return simulated_route_limit(ctx.choice("route", "formula"), axis, "participants_total",
-                                 simulated_total_limit());
+                                 simulated_total_limit(full_budget(ctx)));
 }
 
 std::expected<double, ComputeError> MaxCombo::power(const PowerContext& ctx) const {

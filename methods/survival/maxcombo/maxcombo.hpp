@@ -89,8 +89,9 @@ struct Design {
     // The trial the simulated route draws at N participants in all.
     std::expected<sim::survival::SurvivalTrial, ComputeError> trial(double participants) const;
     // Whether one drawn trial's MaxCombo test rejects at level α, with the
-    // critical value of its own estimated correlation.
-    bool rejects(const sim::survival::LogrankStatistics& statistics, double alpha) const;
+    // critical value of its own estimated correlation; undefined, and not
+    // rejecting, when a weighted statistic has no variance (no event).
+    sim::Verdict rejects(const sim::survival::LogrankStatistics& statistics, double alpha) const;
 };
 
 // The model, the weight set (its own exponents for "custom"), the route and

@@ -65,12 +65,12 @@ std::expected<sim::survival::SurvivalTrial, ComputeError> Design::trial(double p
 // even that one: when the probability's bounds from the margins alone lie
 // on one side of 1 − α, further than the probability's error (1e-5 at
 // worst, in the far tails) could move it, they decide as it would.
-bool Design::rejects(const sim::survival::LogrankStatistics& s, double alpha) const {
+sim::Verdict Design::rejects(const sim::survival::LogrankStatistics& s, double alpha) const {
     const std::size_t w = weights.pairs.size();
     std::vector<double> sd(w);
     for (std::size_t j = 0; j < w; ++j) {
         sd[j] = std::sqrt(s.variance(j));
-        if (!(sd[j] > 0)) return false;
+        if (!(sd[j] > 0)) return sim::Verdict::undefined();
     }
     std::vector<double> correlation(w * w);
     for (std::size_t i = 0; i < w; ++i) {

@@ -33,7 +33,7 @@ using std::numbers::ln2;
 
 // Φ(δ − z), plus Φ(−δ − z) two-sided, with z the critical value at alpha.
 double wald_power(double delta, double alpha, bool one_sided) {
-    const double z = dist::norm_quantile(one_sided ? 1 - alpha : 1 - alpha / 2);
+    const double z = dist::norm_upper_quantile(one_sided ? alpha : alpha / 2);
     const double power = dist::norm_cdf(delta - z);
     return one_sided ? power : power + dist::norm_cdf(-delta - z);
 }

@@ -28,9 +28,11 @@ std::expected<double, ComputeError> simulated_power(const weighted_logrank::Desi
             "survival-weighted-logrank: the simulated route needs the run's simulation");
     }
     const double alpha = ctx.analysis.alpha;
-    const double critical = dist::norm_quantile(d.one_sided ? 1 - alpha : 1 - alpha / 2);
+    const double critical = dist::norm_upper_quantile(d.one_sided ? alpha : alpha / 2);
     const auto weight = sim::survival::Weight::fleming_harrington(d.rho, d.gamma);
     const sim::survival::SurvivalTrial& t = *trial;
+    if (auto within = within_simulated_work("participants_total", t, *ctx.simulation); !within)
+        return std::unexpected(std::move(within).error());
     const bool one_sided = d.one_sided;
     const auto outcome = ctx.simulation->run([&t, weight, one_sided, critical](sim::Rng& rng) {
         return t.rejects(rng, weight, one_sided, critical);
@@ -79,7 +81,7 @@ std::string_view WeightedLogrank::effect_param() const {
 
 std::optional<SizeNote> WeightedLogrank::size_limit(const PowerContext& ctx, std::string_view axis) const {
     return simulated_route_limit(ctx.choice("route", "formula"), axis, "participants_total",
-                                 simulated_total_limit());
+                                 simulated_total_limit(full_budget(ctx)));
 }
 
 std::expected<double, ComputeError> WeightedLogrank::power(const PowerContext& ctx) const {

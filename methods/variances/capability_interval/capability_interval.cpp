@@ -19,12 +19,12 @@ Limits limits(bool cpk, double c, double n, double alpha) {
     const double p = alpha / 2;
     if (cpk) {
         const double spread =
-            dist::norm_quantile(1 - p) * c * std::sqrt((1 / (9 * c * c) + 0.5) / n);
+            dist::norm_upper_quantile(p) * c * std::sqrt((1 / (9 * c * c) + 0.5) / n);
         return {c - spread, c + spread};
     }
     const double df = n - 1;
     return {c * std::sqrt(dist::chi2_quantile(p, df) / df),
-            c * std::sqrt(dist::chi2_quantile(1 - p, df) / df)};
+            c * std::sqrt(dist::chi2_upper_quantile(p, df) / df)};
 }
 
 }  // namespace capability_interval

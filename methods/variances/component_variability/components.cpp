@@ -104,8 +104,8 @@ std::expected<double, ComputeError> Components::power(bool total, std::string_vi
         case FrameKind::equality: {
             const Mls q = eta_and_sigma_star(total, design, 1);
             const double t = q.eta * std::sqrt(n_s) / q.sigma_star;
-            if (one_sided) return dist::norm_cdf(std::fabs(t) - dist::norm_quantile(1 - alpha));
-            const double z = dist::norm_quantile(1 - alpha / 2);
+            if (one_sided) return dist::norm_cdf(std::fabs(t) - dist::norm_upper_quantile(alpha));
+            const double z = dist::norm_upper_quantile(alpha / 2);
             return dist::norm_cdf(t - z) + dist::norm_cdf(-t - z);
         }
         case FrameKind::superiority_margin:
@@ -114,7 +114,7 @@ std::expected<double, ComputeError> Components::power(bool total, std::string_vi
                 std::exp(analysis.frame.kind == FrameKind::superiority_margin ? -margin : margin);
             const Mls q = eta_and_sigma_star(total, design, x);
             return dist::norm_cdf(-q.eta * std::sqrt(n_s) / q.sigma_star -
-                                  dist::norm_quantile(1 - alpha));
+                                  dist::norm_upper_quantile(alpha));
         }
         case FrameKind::equivalence:
             break;

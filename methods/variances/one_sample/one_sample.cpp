@@ -63,7 +63,7 @@ struct Limits {
 // The two-sided chi-square limits at level 1 − 2a, square-rooted on the SD scale.
 Limits limits_of(double v, double n, double a, bool sd_scale) {
     const double k = n - 1;
-    Limits l{k * v / dist::chi2_quantile(1 - a, k), k * v / dist::chi2_quantile(a, k)};
+    Limits l{k * v / dist::chi2_upper_quantile(a, k), k * v / dist::chi2_quantile(a, k)};
     if (sd_scale) l = {std::sqrt(l.lower), std::sqrt(l.upper)};
     return l;
 }

@@ -104,8 +104,8 @@ std::expected<double, ComputeError> VarianceRatio::half_width(const PowerContext
         return relative_error_by_halving(coverage, alpha);
     }
     const double rho = std::exp(-a->delta);
-    const double upper = rho * dist::f_quantile(1 - alpha / 2, df_reference, df_test);
-    const double lower = rho / dist::f_quantile(1 - alpha / 2, df_test, df_reference);
+    const double upper = rho * dist::f_upper_quantile(alpha / 2, df_reference, df_test);
+    const double lower = rho / dist::f_upper_quantile(alpha / 2, df_test, df_reference);
     return (upper - lower) / 2;
 }
 
@@ -155,11 +155,11 @@ std::vector<DerivedExtra> VarianceRatio::derived_extras(const Values& values,
         {"interval_lower",
          i18n::render("kernel.variance-ratio.derived.interval_lower",
                       "Lower confidence limit for the variance ratio at this size"),
-         rho / dist::f_quantile(1 - a, test - 1, reference - 1)},
+         rho / dist::f_upper_quantile(a, test - 1, reference - 1)},
         {"interval_upper",
          i18n::render("kernel.variance-ratio.derived.interval_upper",
                       "Upper confidence limit for the variance ratio at this size"),
-         rho * dist::f_quantile(1 - a, reference - 1, test - 1)},
+         rho * dist::f_upper_quantile(a, reference - 1, test - 1)},
     };
 }
 

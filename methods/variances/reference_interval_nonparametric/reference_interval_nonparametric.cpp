@@ -20,7 +20,7 @@ bool is_probability(double x) {
 }
 
 double z_of_level(double alpha) {
-    return dist::norm_quantile(1 - alpha / 2);
+    return dist::norm_upper_quantile(alpha / 2);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ std::expected<Design, ComputeError> read_design(const PowerContext& ctx) {
 }
 
 Margin margin_of(const Design& d) {
-    const double z = dist::norm_quantile(1 - (1 - d.coverage) / 2);
+    const double z = dist::norm_upper_quantile((1 - d.coverage) / 2);
     const double z_alpha = z_of_level(d.alpha);
     const double density = std::exp(-z_alpha * z_alpha / 2) / std::sqrt(2 * std::numbers::pi);
     const double eta = std::sqrt(d.alpha / 2 * (1 - d.alpha / 2)) / density;

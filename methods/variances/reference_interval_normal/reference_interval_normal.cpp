@@ -14,17 +14,33 @@
 namespace sorvelt::variances {
 namespace reference_interval_normal {
 
+namespace {
+
+// The tail 1 − c of the coverage, outside the reference interval. A coverage
+// typed as 1 − α, as 0.95 is with 0.05, names the same level as α: 1 − c is
+// then α give or take the rounding of the two inputs (at most 2⁻⁵⁴ and
+// 2⁻⁵⁶; 0.95 is stored 4.4e-17 low), and carried as part of the tail that
+// rounding would decide a tie such as Machin's N = 3/ρ² at a 95% interval
+// and 95% confidence (Table 21.1) against the published size. Such a
+// coverage takes α for its tail.
+double coverage_tail(double coverage, double alpha) {
+    const double tail = 1 - coverage;
+    return std::fabs(tail - alpha) <= 0x1p-53 ? alpha : tail;
+}
+
+}  // namespace
+
 Margin margin_of_error(std::string_view route, double n, double coverage, double alpha) {
-    const double upper = 1 - (1 - coverage) / 2;
-    const double z = dist::norm_quantile(upper);
-    const double z_alpha = dist::norm_quantile(1 - alpha / 2);
+    const double tail = coverage_tail(coverage, alpha) / 2;
+    const double z = dist::norm_upper_quantile(tail);
+    const double z_alpha = dist::norm_upper_quantile(alpha / 2);
     double ci = 2 * z_alpha * std::sqrt((z * z + 2) / (2 * n));
     double ri = 2 * z * std::sqrt((n + 1) / n);
     if (route == "large_sample") {
         ci = 2 * z_alpha * std::sqrt(3 / n);
         ri = 2 * z;
     } else if (route == "t_exact") {
-        ri = 2 * dist::t_quantile(upper, n - 1) * std::sqrt((n + 1) / n);
+        ri = 2 * dist::t_upper_quantile(tail, n - 1) * std::sqrt((n + 1) / n);
     }
     return {ci / ri, ci, ri};
 }
@@ -88,7 +104,7 @@ std::vector<Warning> ReferenceIntervalNormal::warnings(const PowerContext& ctx) 
     if (ctx.choice("method", "t_exact") != "large_sample") return {};
     const double c = reads::num_or(ctx.nums, "reference_coverage", 0.95);
     if (!(std::abs(c - 0.95) > 1e-9)) return {};
-    const double z = dist::norm_quantile(1 - (1 - c) / 2);
+    const double z = dist::norm_upper_quantile((1 - c) / 2);
     using i18n::Arg;
     return {Warning::about(
         "large_sample_constant", "method",

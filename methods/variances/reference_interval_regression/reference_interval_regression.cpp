@@ -22,8 +22,8 @@ double leverage_constant(std::string_view distribution) {
 
 double relative_margin(double p, double c, double alpha, double d, double n) {
     const double z_p = dist::norm_quantile(p);
-    const double z_c = dist::norm_quantile(1 - (1 - c) / 2);
-    const double z_alpha = dist::norm_quantile(1 - alpha / 2);
+    const double z_c = dist::norm_upper_quantile((1 - c) / 2);
+    const double z_alpha = dist::norm_upper_quantile(alpha / 2);
     return z_alpha * std::sqrt((z_p * z_p / 2 + d) / n) / z_c;
 }
 

@@ -174,7 +174,7 @@ std::optional<std::int64_t> ToleranceIntervalNonparametric::scan_start(
                                             static_cast<std::uint64_t>(s), p0, p1, alpha);
     };
     // The normal approximation's size with each rate's binomial variance.
-    const double root = (dist::norm_quantile(1 - alpha) * std::sqrt(p0 * (1 - p0)) +
+    const double root = (dist::norm_upper_quantile(alpha) * std::sqrt(p0 * (1 - p0)) +
                          dist::norm_quantile(target_power) * std::sqrt(p1 * (1 - p1))) /
                         (p0 - p1);
     // The bound's tails are stated to 50,000 trials, the reach of the

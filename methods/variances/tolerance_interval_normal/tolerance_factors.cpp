@@ -29,8 +29,8 @@ double phi(double x) {
 
 // r with Φ(m + r) − Φ(m − r) = γ by Newton's method, at most 100 steps.
 double half_width(double m, double gamma) {
-    double r = std::max(dist::norm_quantile((1 + gamma) / 2), dist::norm_quantile(gamma) + m);
-    if (std::isnan(r)) r = dist::norm_quantile((1 + gamma) / 2);
+    double r = std::max(dist::norm_upper_quantile((1 - gamma) / 2), dist::norm_quantile(gamma) + m);
+    if (std::isnan(r)) r = dist::norm_upper_quantile((1 - gamma) / 2);
     for (int step = 0; step < 100; ++step) {
         const double value = dist::norm_cdf(m + r) - dist::norm_cdf(m - r) - gamma;
         const double slope = phi(m + r) + phi(m - r);
@@ -120,7 +120,7 @@ std::expected<double, ComputeError> nct_quantile(double p, double nu, double lam
 std::expected<double, ComputeError> Design::howe_factor(double coverage, double alpha, double n) {
     const double nu = n - 1;
     const double c = dist::chi2_quantile(alpha, nu);
-    const double u = dist::norm_quantile((1 + coverage) / 2);
+    const double u = dist::norm_upper_quantile((1 - coverage) / 2);
     const double w = 1 + (n - 3 - c) / (2 * (n + 1) * (n + 1));
     if (!(w > 0)) {
         return std::unexpected(inputs::refused(
@@ -145,7 +145,7 @@ std::expected<double, ComputeError> Design::exact_factor(double n) const {
 std::expected<double, ComputeError> Design::solved_exact_factor(double n) const {
     const std::vector<Node> nodes = exact_nodes(n, coverage);
     const auto howe = howe_factor(coverage, alpha, n);
-    const double start = howe ? *howe : 2 * dist::norm_quantile((1 + coverage) / 2);
+    const double start = howe ? *howe : 2 * dist::norm_upper_quantile((1 - coverage) / 2);
     // Each value costs 288 χ² laws; Brent's method starts by evaluating the
     // bracket's ends again, which the last four values kept here answer
     // (each end is mostly one step from Howe's factor).
@@ -193,8 +193,8 @@ std::expected<double, ComputeError> Design::below_margin(double n) const {
         if (!k) return std::unexpected(k.error());
         return 1 - coverage_confidence(exact_nodes(n, coverage + margin), n, *k);
     }
-    const double rho =
-        dist::norm_quantile((1 + coverage + margin) / 2) / dist::norm_quantile((1 + coverage) / 2);
+    const double rho = dist::norm_upper_quantile((1 - coverage - margin) / 2) /
+                       dist::norm_upper_quantile((1 - coverage) / 2);
     return dist::chi2_cdf(rho * rho * dist::chi2_quantile(alpha, nu), nu);
 }
 

@@ -4,7 +4,9 @@
 // must not hold. A case adds a row there.
 //
 //   {"case": what it shows,
-//    "lines": the request line and headers, one a line, without line ends,
+//    "lines": the request line and headers, one a line, each sent with CRLF
+//    after it, except a line that ends in a bare LF or CR of its own, which
+//    is sent as it stands,
 //    "body": the body as it stands (default none),
 //    "status": the status answered, "has"/"lacks": texts the answer holds
 //    and does not hold (headers and body),
@@ -72,7 +74,8 @@ TEST(HostileHttp, EachRequestIsAnsweredAsItsRowSays) {
                                           [](int) { return std::string("a"); });
         std::string request;
         for (const std::string& line : strings(fields->find("lines")))
-            request += expanded(filled(replaced(line, "{length}", std::to_string(body.size()))) + "\r\n",
+            request += expanded(filled(replaced(line, "{length}", std::to_string(body.size()))) +
+                                    (line.ends_with('\n') || line.ends_with('\r') ? "" : "\r\n"),
                                 "header lines", [](int i) {
                                     return (i > 0 ? "\r\nX-Filler-" : "X-Filler-") + std::to_string(i) + ": x";
                                 });
@@ -101,6 +104,23 @@ TEST(HostileHttp, EachRequestIsAnsweredAsItsRowSays) {
                 << name << ": the connection stays open, or carries another answer";
         }
     }
+    // No row sets the language; a set_language smuggled in a body would.
+    EXPECT_EQ(server.state().language.get(), i18n::Lang::En);
+}
+
+// A client whose lines end in LF alone would never send the empty line the
+// server ends a head at: it is refused as soon as its first line comes, not
+// once it has waited its time out.
+TEST(HostileHttp, AHeadOfLinesEndedByLfAloneIsRefusedAtOnce) {
+    PreviewFixture server;
+    RawConnection connection(server.port());
+    ASSERT_TRUE(connection.connected());
+    const auto sent = std::chrono::steady_clock::now();
+    connection.send_text("GET /x HTTP/1.1\n");
+    const std::string answer = connection.answer(std::chrono::seconds(10));
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(PreviewServer::connection_timeout_seconds));
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 400 ")) << answer;
+    EXPECT_EQ(connection.received_until_closed(std::chrono::seconds(10)), std::optional<std::size_t>(0));
 }
 
 }  // namespace

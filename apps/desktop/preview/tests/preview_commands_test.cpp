@@ -331,7 +331,8 @@ TEST(PreviewCommands, TheServerRefusesOtherHostsOriginsAndCallersWithoutTheToken
             EXPECT_TRUE(got.body.starts_with("<!doctype html>")) << c.what << ": " << got.body;
             EXPECT_NE(got.body.find(c.answer), std::string::npos) << c.what << ": " << got.body;
             EXPECT_EQ(result->get_header_value("Content-Security-Policy"),
-                      "default-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' data:");
+                      "default-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' data:; "
+                      "frame-src 'none'; child-src 'none'");
         } else {
             EXPECT_EQ(got.body, c.answer) << c.what;
         }

@@ -56,17 +56,17 @@ Answer reproducible_call(const Context&, const Arguments& args) {
     // whatever the interface language.
     const auto language = args.required<reproduce::Language>("language");
     if (!language) return failure(language.error());
-    return json::compact(json::Value(reproduce::reproducible_call(*request, *language)));
+    return json_answer(json::Value(reproduce::reproducible_call(*request, *language)));
 }
 
 Answer engine_version(const Context&, const Arguments&) {
-    return json::compact(json::Value(engine::engine_version));
+    return json_answer(json::Value(engine::engine_version));
 }
 
 Answer acknowledgements(const Context&, const Arguments&) {
     const auto document = json::parse(acknowledgements_document());
     if (!document) return failure(document.error().message);
-    return json::compact(*document);
+    return json_answer(*document);
 }
 
 }  // namespace sorvelt::shell::commands

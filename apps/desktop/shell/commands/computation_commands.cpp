@@ -148,7 +148,7 @@ void run_scenarios(const Context& ctx, const Arguments& args, Reply reply) {
                 }
                 outcomes.push_back(json::to_value(outcome));
             }
-            return Answer(json::compact(json::Value(std::move(outcomes))));
+            return json_answer(json::Value(std::move(outcomes)));
         }));
     });
 }

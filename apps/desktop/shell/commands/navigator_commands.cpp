@@ -32,7 +32,7 @@ Answer navigator_resolve(const Context& ctx, const Arguments& args) {
         json::put(record, "reason", json::Value(error.message));
         json::put(record, "kernel", json::Value(error.missing_kernel));
         json::put(record, "why", json::Value(error.why));
-        return failure(json::compact(json::Value(std::move(record))));
+        return failure(answer_json(json::Value(std::move(record))));
     }
     return json_answer(*resolution);
 }

@@ -85,7 +85,7 @@ void autosave(const Context& ctx, const Arguments& args, Reply reply) {
             // the copy, or null when nothing was written.
             const auto saved = recovery::write_at(catalogue(), folder, payload, path, now);
             if (!saved) return failure(saved.error());
-            return *saved ? Answer(json::compact(json::Value(**saved))) : null_answer();
+            return *saved ? json_answer(json::Value(**saved)) : null_answer();
         }));
     });
 }

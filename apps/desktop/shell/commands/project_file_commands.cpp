@@ -36,7 +36,7 @@ void write_on_pool(const Context& ctx, std::string_view command, i18n::Lang lang
                        const auto written = write_project(catalogue(), path, payload, Clock::now());
                        if (!written) return failure(written.error());
                        recovery::after_save(files->recovery_dir());
-                       return Answer(json::compact(json::Value(*written)));
+                       return json_answer(json::Value(*written));
                    });
 }
 
@@ -54,7 +54,7 @@ void open_chosen_file(const Context& ctx, std::string_view command, i18n::Lang l
                                        [files = ctx.services.files, path = std::move(path)] {
                                            const auto opened = load_opened(path);
                                            if (!opened)
-                                               return failure(json::to_compact(unopened(path, opened.error())));
+                                               return json_failure(unopened(path, opened.error()));
                                            if (const auto folder = files->recovery_dir())
                                                recovery::clear_at(*folder);
                                            return json_answer(*opened);

@@ -98,7 +98,7 @@ void preview_report(const Context& ctx, const Arguments& args, Reply reply) {
                     report_parts(facade, std::move(request), std::move(counts), std::nullopt);
                 const auto pages = report::preview_svg(parts.input, parts.options);
                 if (!pages) return failure(pages.error().display());
-                return Answer(json::compact(json::strings_value(*pages)));
+                return json_answer(json::strings_value(*pages));
             });
         },
         std::move(reply), lang);
@@ -140,7 +140,7 @@ void export_report(const Context& ctx, const Arguments& args, Reply reply) {
                                        const auto written =
                                            write_report(catalogue(), std::move(request), path);
                                        if (!written) return failure(written.error());
-                                       return Answer(json::compact(json::Value(*written)));
+                                       return json_answer(json::Value(*written));
                                    });
                 };
                 ask_in_turn(ctx, std::move(questions), 0, std::move(write), std::move(reply));

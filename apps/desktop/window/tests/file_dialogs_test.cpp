@@ -16,7 +16,7 @@ namespace sorvelt::window::testing {
 namespace {
 
 constexpr const char* post = R"(
-window.__post = (message) => window.__ulvarn_shell.postMessage(message).then(
+window.__post = (message) => shell.postMessage(message).then(
     (answer) => ['answer', answer], (error) => ['failure', error.message]);
 )";
 
@@ -32,7 +32,7 @@ TEST_F(WindowTest, AProjectIsSavedWhereTheUserTypesAndOpenedAgain) {
             std::vector<project::Scenario>{shell::testing::pooled_scenario("a", true)})) +
         "}";
     const std::string path = (scratch->path() / "Trial B.sorvelt").string();
-    page(std::string(post) + "window.__saved = window.__post({command: 'save_project', args: " +
+    in_shell_world(std::string(post) + "window.__saved = window.__post({command: 'save_project', args: " +
          json::compact(json::Value(R"({"payload":)" + payload + "}")) + "}); return 0");
     ASSERT_TRUE(spin_until([] { return dialog() != nullptr; })) << "no save dialog";
     GtkWindow* chooser = dialog();
@@ -47,12 +47,12 @@ TEST_F(WindowTest, AProjectIsSavedWhereTheUserTypesAndOpenedAgain) {
     press(chooser, "ctrl+a");
     type(chooser, "Trial B.sorvelt");
     press(chooser, "Return");
-    EXPECT_EQ(page("return await window.__saved"),
+    EXPECT_EQ(in_shell_world("return await window.__saved"),
               R"(["answer",)" + json::compact(json::Value(json::compact(json::Value(path)))) +
                   "]");
     EXPECT_TRUE(std::filesystem::is_regular_file(path));
 
-    page("window.__opened = window.__post({command: 'open_project'}); return 0");
+    in_shell_world("window.__opened = window.__post({command: 'open_project'}); return 0");
     ASSERT_TRUE(spin_until([] { return dialog() != nullptr; })) << "no open dialog";
     chooser = dialog();
     EXPECT_EQ(std::string(gtk_window_get_title(chooser)), "Open");
@@ -60,7 +60,7 @@ TEST_F(WindowTest, AProjectIsSavedWhereTheUserTypesAndOpenedAgain) {
     open_location(chooser);
     type(chooser, "Trial B.sorvelt");
     press(chooser, "Return");
-    const std::string opened = page(
+    const std::string opened = in_shell_world(
         "const [kind, answer] = await window.__opened;"
         "return kind === 'answer' ? JSON.parse(answer) : kind + ' ' + answer");
     const auto project = json::parse(opened);
@@ -82,7 +82,7 @@ TEST_F(WindowTest, TheSaveDialogOffersANameThatLeadsIntoNoOtherFolder) {
         "}";
     const std::filesystem::path folder = scratch->path() / "chosen";
     std::filesystem::create_directory(folder);
-    page(std::string(post) + "window.__saved = window.__post({command: 'save_project', args: " +
+    in_shell_world(std::string(post) + "window.__saved = window.__post({command: 'save_project', args: " +
          json::compact(json::Value(R"({"payload":)" + payload + "}")) + "}); return 0");
     ASSERT_TRUE(spin_until([] { return dialog() != nullptr; })) << "no save dialog";
     GtkWindow* chooser = dialog();
@@ -93,7 +93,7 @@ TEST_F(WindowTest, TheSaveDialogOffersANameThatLeadsIntoNoOtherFolder) {
     screenshot("save-dialog-planted-name");
     press(chooser, "Return");
     const std::string saved = (folder / "..planted_by_name.sorvelt").string();
-    EXPECT_EQ(page("return await window.__saved"),
+    EXPECT_EQ(in_shell_world("return await window.__saved"),
               R"(["answer",)" + json::compact(json::Value(json::compact(json::Value(saved)))) + "]");
     EXPECT_TRUE(std::filesystem::is_regular_file(saved));
     EXPECT_FALSE(std::filesystem::exists(scratch->path() / "planted_by_name.sorvelt"));
@@ -102,7 +102,7 @@ TEST_F(WindowTest, TheSaveDialogOffersANameThatLeadsIntoNoOtherFolder) {
 // The window may go while a file dialog is up (a discarding answer to the
 // close question, a quit): the dialog goes with it, answering once.
 TEST_F(WindowTest, AFileDialogStillUpWhenTheWindowGoesIsAnsweredOnce) {
-    page(std::string(post) + "window.__post({command: 'open_project'}); return 0");
+    in_shell_world(std::string(post) + "window.__post({command: 'open_project'}); return 0");
     ASSERT_TRUE(spin_until([] { return dialog() != nullptr; })) << "no open dialog";
     program->destroy_window();
     EXPECT_TRUE(spin_until([&] { return program->ended().has_value(); }));

@@ -27,12 +27,16 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_EQ(page(R"(
+        // The page collects the menu channel's messages; the test opens the
+        // channel from the shell's world.
+        page(R"(
             window.__menu = [];
             const earlier = window.__ulvarn_deliver;
             window.__ulvarn_deliver = (id, text) =>
                 id === 1002 ? window.__menu.push(JSON.parse(text)) : earlier?.(id, text);
-            return await window.__ulvarn_shell.postMessage(
+        )");
+        ASSERT_EQ(in_shell_world(R"(
+            return await shell.postMessage(
                 {command: 'menu_events', args: JSON.stringify({channel: {channel: 1002}})});
         )"),
                   R"("null")");
@@ -76,8 +80,8 @@ protected:
     }
 
     void post(const std::string& command, const std::string& args) {
-        EXPECT_EQ(page("return await window.__ulvarn_shell.postMessage({command: '" +
-                       command + "', args: " + json_text(args) + "})"),
+        EXPECT_EQ(in_shell_world("return await shell.postMessage({command: '" + command +
+                                 "', args: " + json_text(args) + "})"),
                   R"("null")")
             << command;
     }

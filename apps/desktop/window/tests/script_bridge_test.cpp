@@ -1,7 +1,8 @@
-// The page's calls through the script message handler, as the front end's
-// transport makes them: answers as JSON text, failures as the error's
-// message, the bridge's own refusals, the window's theme, and a simulated
-// computation's progress arriving on its channel before its answer.
+// Calls through the script message handler, as the relay hands it the
+// front end's: answers as JSON text, failures as the error's message, the
+// bridge's own refusals, the window's theme, and a simulated computation's
+// progress arriving on its channel before its answer; and no frame inside
+// the page reaching the shell.
 
 #include <gtk/gtk.h>
 
@@ -16,7 +17,7 @@ namespace {
 // Posts each message and answers [kind, text] for each, kind "answer" or
 // "failure".
 constexpr const char* post_each = R"(
-const post = (message) => window.__ulvarn_shell.postMessage(message).then(
+const post = (message) => shell.postMessage(message).then(
     (answer) => ['answer', answer],
     (error) => ['failure', error instanceof Error ? error.message : 'not an Error: ' + error]);
 )";
@@ -42,7 +43,7 @@ TEST_F(WindowTest, CommandsAnswerThroughTheScriptHandlerAsTheFrontEndExpects) {
     const std::string args_of = [](const std::string& request) {
         return js_string(R"({"request":)" + request + R"(,"jobId":"w1"})");
     }(found);
-    const std::string got = page(std::string(post_each) + "return Promise.all([" +
+    const std::string got = in_shell_world(std::string(post_each) + "return Promise.all([" +
                                  "post({command: 'compute', args: " + args_of + "})," +
                                  "post({command: 'compute', args: " +
                                  js_string(R"({"request":)" + unknown + R"(,"jobId":"w2"})") +
@@ -77,49 +78,89 @@ TEST_F(WindowTest, CommandsAnswerThroughTheScriptHandlerAsTheFrontEndExpects) {
     EXPECT_EQ(text(9), malformed);
 }
 
-// Only the page's top-level frame reaches the shell. A frame inside the
-// page finds no handler and no way to the shell of its own, and the relay
-// ignores a connection a child frame posts to the page's window: its calls,
-// which would mark the work unsaved and write a file, are never made. The
-// page's own frame is still answered.
-TEST_F(WindowTest, AMessageFromAFrameInsideThePageIsRefused) {
+// Only the page's top-level frame reaches the shell. The content policy
+// lets the page load no frame, and a frame without an address of its own
+// (about:blank), which a script of the page's can still make, is of the
+// page's origin and so reaches whatever the page's window holds: it finds
+// no handler of its own, the page's way to the shell is no longer on the
+// page's window (the front end took it as it started), and the relay
+// ignores a connection posted to the page's window whether the child is its
+// source or the page is (a function of the page's realm that the child
+// runs, as new parent.Function(…) would make one). None of the calls, which
+// would mark the work unsaved and write a file, is made; the page's own way
+// still is.
+TEST_F(WindowTest, NoFrameInsideThePageReachesTheShell) {
     const std::string planted = (scratch->path() / "planted.sorvelt").string();
     const std::string save = js_string(R"({"payload":{"name":"P","scenarios":[]},"path":)" + js_string(planted) + "}");
     const std::string got = page(R"(
+        const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+        const violations = [];
+        document.addEventListener('securitypolicyviolation', (e) => violations.push(e.violatedDirective));
+        const addressed = document.createElement('iframe');
+        addressed.src = 'index.html';
         const frame = document.createElement('iframe');
-        document.body.append(frame);
-        await new Promise((resolve) => setTimeout(resolve, 100));
+        document.body.append(addressed, frame);
+        await wait(300);
         const child = frame.contentWindow;
         const calls = [{command: 'set_unsaved', args: '{"unsaved":true}'},
                        {command: 'save_project_to', args: )" + save + R"(}];
-        const outcome = {};
-        // The handler itself, reached from the child frame's own window.
+        const outcome = {violations: violations.sort()};
+        outcome.loaded = Boolean(addressed.contentDocument?.querySelector('#app'));
+        outcome.same_origin = child.parent === window && child.location.href;
+        // The handler itself, from the child frame's own window.
         const handler = child.webkit?.messageHandlers?.ulvarn;
         outcome.handler = handler === undefined ? 'none' :
             await Promise.all(calls.map((c) => handler.postMessage(c).then(() => 'answered', () => 'refused')));
-        outcome.shell = typeof child.__ulvarn_shell;
-        // A connection the child frame posts to the page's window, as the
-        // page's own way to the shell connects: a function of the child's
-        // makes the child the message's source, as the page's window sees.
+        // The page's way, through the child's parent.
+        const way = child.parent.__ulvarn_shell;
+        outcome.parents_way = way === undefined ? 'none' :
+            await Promise.all(calls.map((c) => way.postMessage(c).then(() => 'answered', () => 'refused')));
+        // A connection posted to the page's window, as the page's way
+        // connects, with each of the two as its source.
         const sources = [];
-        window.addEventListener('message', (e) => sources.push(e.source === child ? 'child' : 'other'));
-        const channel = new child.MessageChannel();
-        const answers = [];
-        channel.port1.onmessage = ({data}) => answers.push(data);
-        child.Function.prototype.bind.call(window.postMessage, window, 'ulvarn-shell-connect', '*',
-                                           [channel.port2])();
-        await new Promise((resolve) => setTimeout(resolve, 100));
-        outcome.source = sources.join();
-        calls.forEach((message, id) => channel.port1.postMessage({id, message}));
-        await new Promise((resolve) => setTimeout(resolve, 1000));
-        outcome.relayed = answers.length;
-        outcome.own = await window.__ulvarn_shell.postMessage({command: 'engine_version'});
-        frame.remove();
+        window.addEventListener('message', (e) => {
+            if (e.data === 'source') sources.push(e.source === child ? 'child' : e.source === window ? 'page' : 'other');
+        });
+        const connect = (post) => {
+            const channel = new child.MessageChannel();
+            const answers = [];
+            channel.port1.onmessage = ({data}) => answers.push(data);
+            post('source', []);
+            post('ulvarn-shell-connect', [channel.port2]);
+            return {channel, answers};
+        };
+        // A function of the child's realm makes the child the source; one of
+        // the page's, which the child's timer runs, the page.
+        const from_child = connect((message, ports) =>
+            child.Function.prototype.bind.call(window.postMessage, window, message, '*', ports)());
+        const from_page = connect((message, ports) =>
+            child.setTimeout(window.postMessage.bind(window, message, '*', ports)));
+        await wait(300);
+        outcome.sources = sources.join();
+        for (const {channel} of [from_child, from_page])
+            calls.forEach((message, id) => channel.port1.postMessage({id, message}));
+        await wait(1000);
+        outcome.relayed = [from_child, from_page].map(({answers}) => answers.length);
+        outcome.page_engine = document.querySelector('[data-testid=engine-version]').textContent;
+        // For the screenshot: the two frames, and what they reached.
+        const shown = document.createElement('pre');
+        shown.textContent = JSON.stringify(outcome, null, 1);
+        [addressed, frame, shown].forEach((element, i) => Object.assign(element.style, {
+            position: 'fixed', right: '16px', top: `${90 + i * 130}px`, width: '380px',
+            height: i < 2 ? '110px' : 'auto', margin: '0', padding: i < 2 ? '0' : '8px', fontSize: '12px',
+            border: '2px solid #dc2626', background: i < 2 ? 'white' : '#fef2f2', zIndex: '1000'}));
+        document.body.append(shown);
         return outcome;
     )");
-    EXPECT_EQ(got, R"({"handler":"none","shell":"undefined","source":"child","relayed":0,"own":"\"2.0.1\""})");
+    EXPECT_EQ(got, R"({"violations":["frame-src"],"loaded":false,)"
+                   R"("same_origin":"about:blank","handler":"none","parents_way":"none",)"
+                   R"("sources":"child,page","relayed":[0,0],"page_engine":"engine 2.0.1"})");
     EXPECT_FALSE(program->state().unsaved.load());
     EXPECT_FALSE(std::filesystem::exists(planted));
+    screenshot("frames-inside-the-page");
+    page("document.querySelectorAll('iframe, body > pre').forEach((e) => e.remove())");
+    // The page's own way still reaches the shell.
+    EXPECT_TRUE(rename_project("Trial F")) << "the page's own change did not reach the shell";
 }
 
 gboolean prefers_dark() {
@@ -157,16 +198,16 @@ TEST_F(WindowTest, ThePageSetsTheWindowsThemeOrLeavesItToTheSystem) {
     EXPECT_TRUE(spin_until([] { return prefers_dark() == FALSE; }));
 
     const std::string dark =
-        page(std::string(post_each) + "return post({theme: 'dark'})");
+        in_shell_world(std::string(post_each) + "return post({theme: 'dark'})");
     EXPECT_EQ(dark, R"(["answer",null])");
     EXPECT_TRUE(prefers_dark());
     screenshot("theme-dark");
-    EXPECT_EQ(page(std::string(post_each) + "return post({theme: 'light'})"),
+    EXPECT_EQ(in_shell_world(std::string(post_each) + "return post({theme: 'light'})"),
               R"(["answer",null])");
     EXPECT_FALSE(prefers_dark());
-    EXPECT_EQ(page(std::string(post_each) + "return post({theme: null})"), R"(["answer",null])");
+    EXPECT_EQ(in_shell_world(std::string(post_each) + "return post({theme: null})"), R"(["answer",null])");
     EXPECT_EQ(prefers_dark(), system);
-    EXPECT_EQ(page(std::string(post_each) + "return post({theme: 'sepia'})"),
+    EXPECT_EQ(in_shell_world(std::string(post_each) + "return post({theme: 'sepia'})"),
               R"(["failure","a message to the shell names a command and gives its arguments as )"
               R"(the JSON text of one object, or names a theme"])");
     EXPECT_EQ(prefers_dark(), system);
@@ -190,14 +231,20 @@ TEST_F(WindowTest, ASimulationsProgressArrivesOnItsChannelBeforeItsAnswer) {
         << expected;
     const std::string args =
         js_string(R"({"request":)" + request + R"(,"jobId":"sim","onProgress":{"channel":1001}})");
-    const std::string got = page(R"(
-        const progress = [];
+    // The page keeps the channel's records where the shell's world reads
+    // them as the answer comes: in the document, which both worlds share.
+    page(R"(
         const earlier = window.__ulvarn_deliver;
-        window.__ulvarn_deliver = (id, text) =>
-            id === 1001 ? progress.push(JSON.parse(text)) : earlier?.(id, text);
-        const answer = await window.__ulvarn_shell.postMessage(
-            {command: 'compute', args: )" + args + R"(});
-        return {before_answer: progress.map((p) => [p.done, p.total]), answer};
+        window.__ulvarn_deliver = (id, text) => {
+            if (id !== 1001) return earlier?.(id, text);
+            const {done, total} = JSON.parse(text);
+            document.body.dataset.progress = JSON.stringify(
+                [...JSON.parse(document.body.dataset.progress ?? '[]'), [done, total]]);
+        };
+    )");
+    const std::string got = in_shell_world(R"(
+        const answer = await shell.postMessage({command: 'compute', args: )" + args + R"(});
+        return {before_answer: JSON.parse(document.body.dataset.progress ?? '[]'), answer};
     )");
     const auto outcome = json::parse(got);
     ASSERT_TRUE(outcome && outcome->is_object()) << got;

@@ -56,13 +56,13 @@ TEST_F(WindowTest, OpeningWithUnsavedChangesAsksInFrenchInsideTheCommand) {
     // handled in order, so once the shell has heard of the unsaved changes it
     // has heard that language too, and French is set after it.
     ASSERT_TRUE(rename_project("Essai A")) << "the page did not report its unsaved changes";
-    ASSERT_EQ(page("return await window.__ulvarn_shell.postMessage("
-                   "{command: 'set_language', args: '{\"language\":\"fr\"}'})"),
+    ASSERT_EQ(in_shell_world("return await shell.postMessage("
+                             "{command: 'set_language', args: '{\"language\":\"fr\"}'})"),
               R"("null")");
     const auto open = [&] {
-        page("window.__opened = window.__ulvarn_shell.postMessage("
-             "{command: 'open_project'}).then((a) => 'answer ' + a, (e) => 'failure ' + e.message);"
-             "return 0");
+        in_shell_world("window.__opened = shell.postMessage("
+                       "{command: 'open_project'}).then((a) => 'answer ' + a, (e) => 'failure ' + e.message);"
+                       "return 0");
         EXPECT_TRUE(spin_until([] { return dialog() != nullptr; })) << "no question";
         return dialog();
     };
@@ -77,7 +77,7 @@ TEST_F(WindowTest, OpeningWithUnsavedChangesAsksInFrenchInsideTheCommand) {
     EXPECT_EQ(button(question, GTK_RESPONSE_CANCEL), "Continuer les modifications");
     screenshot("unsaved-changes-open-question-in-french");
     press(question, "Escape");
-    EXPECT_EQ(page("return await window.__opened"), R"("failure open cancelled")");
+    EXPECT_EQ(in_shell_world("return await window.__opened"), R"("failure open cancelled")");
     EXPECT_EQ(dialog(), nullptr) << "no file dialog after keeping";
 
     question = open();
@@ -85,7 +85,7 @@ TEST_F(WindowTest, OpeningWithUnsavedChangesAsksInFrenchInsideTheCommand) {
     press(question, "Return");
     ASSERT_TRUE(spin_until([] { return GTK_IS_FILE_CHOOSER(dialog()); })) << "no file dialog";
     press(dialog(), "Escape");
-    EXPECT_EQ(page("return await window.__opened"), R"("failure open cancelled")");
+    EXPECT_EQ(in_shell_world("return await window.__opened"), R"("failure open cancelled")");
     EXPECT_TRUE(program->state().unsaved.load());
     EXPECT_EQ(recovery_files(), "both");
 }

@@ -12,6 +12,7 @@
 
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/project/tests/shell_project_sample.hpp"
+#include "apps/desktop/window/top_frame_relay.hpp"
 #include "apps/desktop/window/web_renderer.hpp"
 #include "core/json/codec.hpp"
 #include "core/json/read.hpp"
@@ -80,14 +81,14 @@ void WindowTest::spin_for(std::chrono::milliseconds time) {
     spin_until([&] { return std::chrono::steady_clock::now() > until; }, time + 1s);
 }
 
-std::string WindowTest::page(const std::string& body) {
+std::string WindowTest::page(const std::string& body, const char* world) {
     struct Result {
         bool done = false;
         std::string text;
     } result;
     webkit_web_view_call_async_javascript_function(
         program->web_view(), ("return JSON.stringify(await (async () => {" + body + "})());").c_str(),
-        -1, nullptr, nullptr, nullptr, nullptr,
+        -1, nullptr, world, nullptr, nullptr,
         [](GObject* view, GAsyncResult* finished, gpointer data) {
             auto& out = *static_cast<Result*>(data);
             GError* error = nullptr;
@@ -107,6 +108,10 @@ std::string WindowTest::page(const std::string& body) {
         &result);
     EXPECT_TRUE(spin_until([&] { return result.done; })) << "no answer to: " << body;
     return result.text;
+}
+
+std::string WindowTest::in_shell_world(const std::string& body) {
+    return page("const shell = window.webkit.messageHandlers.ulvarn;\n" + body, shell_world);
 }
 
 Ran WindowTest::run_tool(const std::vector<std::string>& argv) {
@@ -329,8 +334,8 @@ std::string WindowTest::open_trial_project() {
         "}";
     const std::string args =
         R"({"payload":)" + payload + R"(,"path":)" + json::compact(json::Value(path)) + "}";
-    const std::string saved = page(
-        "return await window.__ulvarn_shell.postMessage({command: "
+    const std::string saved = in_shell_world(
+        "return await shell.postMessage({command: "
         "'save_project_to', args: " +
         json::compact(json::Value(args)) + "})");
     EXPECT_NE(saved.rfind("error", 0), 0u) << saved;

@@ -49,8 +49,16 @@ protected:
     void spin_for(std::chrono::milliseconds time);
 
     // The body of an async function run in the page; the JSON text of what it
-    // returns, or "error: " and the message of what it throws.
-    std::string page(const std::string& body);
+    // returns, or "error: " and the message of what it throws. In the page's
+    // own script world, or in the one named (shell_world: where the shell's
+    // handler is window.webkit.messageHandlers.ulvarn).
+    std::string page(const std::string& body, const char* world = nullptr);
+    // The same in the shell's script world, with `shell` the shell's script
+    // message handler: a test's way to the shell, as the page's relay
+    // reaches it (the page's own way is the front end's alone). Its
+    // postMessage answers with the command's JSON text, or fails with an
+    // Error whose message is the failure text.
+    std::string in_shell_world(const std::string& body);
 
     // Runs a program to its end, the event loop running meanwhile.
     Ran run_tool(const std::vector<std::string>& argv);

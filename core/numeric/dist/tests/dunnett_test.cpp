@@ -28,8 +28,8 @@ TEST(Dunnett, PublishedCriticalValues) {
 TEST(Dunnett, OneComparisonIsTheTQuantile) {
     for (double df : {3.0, 20.0, 1e4}) {
         const Dunnett law(1, df);
-        EXPECT_EQ(law.critical_value(false, 0.05), t_quantile(0.95, df));
-        EXPECT_EQ(law.critical_value(true, 0.05), t_quantile(0.975, df));
+        EXPECT_EQ(law.critical_value(false, 0.05), t_upper_quantile(0.05, df));
+        EXPECT_EQ(law.critical_value(true, 0.05), t_upper_quantile(0.025, df));
     }
 }
 

@@ -32,7 +32,7 @@ TEST(StudentisedRange, TwoGroupsAreAT) {
     for (double df : {1.0, 4.5, 30.0}) {
         const StudentisedRange law(2, df);
         for (double p : {0.5, 0.9, 0.95, 0.999}) {
-            EXPECT_EQ(law.quantile(p), std::numbers::sqrt2 * t_quantile(1 - (1 - p) / 2, df)) << df << " " << p;
+            EXPECT_EQ(law.quantile(p), std::numbers::sqrt2 * t_upper_quantile((1 - p) / 2, df)) << df << " " << p;
         }
     }
 }

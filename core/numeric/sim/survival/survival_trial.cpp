@@ -359,10 +359,12 @@ LogrankStatistics SurvivalTrial::statistics(Rng& rng, std::span<const Weight> we
     return weighted_logrank(b.joined, weights);
 }
 
-bool SurvivalTrial::rejects(Rng& rng, const Weight& weight, bool one_sided, double critical) const {
+Verdict SurvivalTrial::rejects(Rng& rng, const Weight& weight, bool one_sided,
+                               double critical) const {
     const LogrankStatistics s = statistics(rng, std::span<const Weight>(&weight, 1));
     const double variance = s.variance(0);
-    const double z = variance > 0 ? s.scores[0] / std::sqrt(variance) : 0.0;
+    if (!(variance > 0)) return Verdict::undefined();
+    const double z = s.scores[0] / std::sqrt(variance);
     return one_sided ? z <= -critical : std::abs(z) >= critical;
 }
 

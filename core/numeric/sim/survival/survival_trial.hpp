@@ -22,6 +22,7 @@
 #include "core/numeric/sim/survival/accrual.hpp"
 #include "core/numeric/sim/survival/piecewise_hazard.hpp"
 #include "core/numeric/sim/survival/weighted_logrank.hpp"
+#include "core/numeric/sim/verdict.hpp"
 #include "core/values/compute_error.hpp"
 
 namespace sorvelt::sim::survival {
@@ -64,10 +65,11 @@ struct SurvivalTrial {
     // same doubles, from each arm sorted alone and the two merged.
     LogrankStatistics statistics(Rng& rng, std::span<const Weight> weights) const;
 
-    // Z = score/sqrt(variance) of one drawn trial under the weight (0 when the
-    // variance is not positive); rejects when Z ≤ −critical one-sided (fewer
-    // treatment events than expected), |Z| ≥ critical two-sided.
-    bool rejects(Rng& rng, const Weight& weight, bool one_sided, double critical) const;
+    // Z = score/sqrt(variance) of one drawn trial under the weight; rejects
+    // when Z ≤ −critical one-sided (fewer treatment events than expected),
+    // |Z| ≥ critical two-sided. A variance that is not positive (no event)
+    // leaves Z undefined, 0 by the rule, and the trial does not reject.
+    Verdict rejects(Rng& rng, const Weight& weight, bool one_sided, double critical) const;
 
 private:
     // A trial beyond max_participants is a programming error.

@@ -188,10 +188,10 @@ TEST(SimulationRun, ACancellationStopsAChunkOfSlowTrialsInside) {
                 break;
             case 2:
                 error = error_of(h.sim.run_nested(
-                    "slow", 1, 1, [&](Rng&, std::uint64_t, std::vector<unsigned char>& passed) {
+                    "slow", 1, 1, [&](Rng&, std::uint64_t, std::vector<Verdict>& passed) {
                         ++calls;
                         slow();
-                        passed[0] = 1;
+                        passed[0] = true;
                     }));
                 break;
             default:
@@ -259,6 +259,39 @@ TEST(SimulationRun, TheSameOnOneTwoAndEightThreads) {
     }
 }
 
+// A trial of one draw u: no statistic below 0.1, a success above 0.6.
+Verdict undefined_below_a_tenth(Rng& rng) {
+    const double u = rng.uniform();
+    if (u < 0.1) return Verdict::undefined();
+    return u > 0.6;
+}
+
+TEST(SimulationRun, CountsTheTrialsWithoutAStatisticApartOnAnyNumberOfThreads) {
+    // Each replicate's verdict from its own stream, one after another.
+    constexpr std::uint64_t n = 7500;
+    std::uint64_t successes = 0;
+    std::uint64_t undefined = 0;
+    for (std::uint64_t i = 0; i < n; ++i) {
+        Rng rng(20260915, i);
+        const Verdict v = undefined_below_a_tenth(rng);
+        successes += v.succeeded();
+        undefined += v.statistic_undefined();
+    }
+    ASSERT_GT(undefined, 600u);
+    for (const int threads : {1, 3, 8}) {
+        const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, threads);
+        Harness h(n);
+        const auto outcome = h.sim.run(undefined_below_a_tenth);
+        ASSERT_TRUE(outcome.has_value()) << threads;
+        EXPECT_EQ(outcome->successes, successes) << threads;
+        EXPECT_EQ(outcome->undefined, undefined) << threads;
+        EXPECT_EQ(outcome->estimate, static_cast<double>(successes) / n) << threads;
+    }
+    // A trial that answers a plain bool always had its statistic.
+    Harness plain(n);
+    EXPECT_EQ(plain.sim.run(bernoulli_half)->undefined, 0u);
+}
+
 TEST(SimulationTally, UsesTheReplicatesOfTheLastRun) {
     Harness h(100000, 0.01);
     ASSERT_EQ(h.sim.run(bernoulli_half)->replications_used, 3000u);
@@ -308,8 +341,9 @@ TEST(SimulationTally, RefusesARecordOfAnotherWidth) {
 }
 
 // A trial with two counters: the number of draws below ½ among three, and
-// whether the first one was; it succeeds when two or more were.
-bool three_draws(Rng& rng, std::vector<std::uint64_t>& out) {
+// whether the first one was; it succeeds when two or more were, and has no
+// statistic when none was.
+Verdict three_draws(Rng& rng, std::vector<std::uint64_t>& out) {
     std::uint64_t below = 0;
     bool first = false;
     for (int k = 0; k < 3; ++k) {
@@ -318,6 +352,7 @@ bool three_draws(Rng& rng, std::vector<std::uint64_t>& out) {
         below += b;
     }
     out.assign({below, first ? 1u : 0u});
+    if (below == 0) return Verdict::undefined();
     return below >= 2;
 }
 
@@ -347,6 +382,7 @@ TEST(SimulationRunCounted, RunsAsRunDoesAndKeepsTheTallyOfItsTrials) {
         const auto outcome = counted.sim.run_counted("three draws", 2, {0}, three_draws);
         ASSERT_TRUE(outcome.has_value());
         EXPECT_EQ(*outcome, *expected);
+        EXPECT_GT(outcome->undefined, 0u);
         EXPECT_EQ(counted.records, plain.records);
         EXPECT_EQ(counted.sim.last, plain.sim.last);
 
@@ -430,19 +466,22 @@ TEST(SimulationRunCounted, TheSameOnOneAndEightThreads) {
 
 // Trials that nest: the trial at size n draws n uniforms from its stream
 // and succeeds when more than 55% of them are below ½, so the trial at n is
-// the first n draws of any larger one.
-bool majority_below_half(Rng& rng, std::uint64_t n) {
+// the first n draws of any larger one; it has no statistic when none is.
+Verdict majority_below_half(Rng& rng, std::uint64_t n) {
     std::uint64_t below = 0;
     for (std::uint64_t k = 0; k < n; ++k)
         below += rng.uniform() < 0.5;
+    if (below == 0) return Verdict::undefined();
     return static_cast<double>(below) > 0.55 * static_cast<double>(n);
 }
 
-void majority_at_every_size(Rng& rng, std::uint64_t largest, std::vector<unsigned char>& passed) {
+void majority_at_every_size(Rng& rng, std::uint64_t largest, std::vector<Verdict>& passed) {
     std::uint64_t below = 0;
     for (std::uint64_t n = 1; n <= largest; ++n) {
         below += rng.uniform() < 0.5;
-        passed[n - 1] = static_cast<double>(below) > 0.55 * static_cast<double>(n);
+        passed[n - 1] = below == 0 ? Verdict::undefined()
+                                   : Verdict(static_cast<double>(below) >
+                                             0.55 * static_cast<double>(n));
     }
 }
 
@@ -459,6 +498,11 @@ TEST(SimulationRunNested, EverySizeIsTheRunOfItsOwnTrial) {
             const auto got = nested.sim.run_nested("majority", size, 20, majority_at_every_size);
             ASSERT_TRUE(got.has_value()) << size;
             EXPECT_EQ(*got, *expected) << size;
+            // Half the trials of one draw, and a quarter of two, have none
+            // below ½.
+            if (size <= 3) {
+                EXPECT_GT(got->undefined, 0u) << size;
+            }
             EXPECT_EQ(nested.records, plain.records) << size;
             EXPECT_EQ(nested.sim.last, plain.sim.last) << size;
         }
@@ -469,7 +513,7 @@ TEST(SimulationRunNested, KeptCountsServeSmallerSizesAndBudgetsOnly) {
     Harness h(10000);
     std::atomic<int> replicates{0};
     const NestedReplicate counted = [&](Rng& rng, std::uint64_t largest,
-                                        std::vector<unsigned char>& passed) {
+                                        std::vector<Verdict>& passed) {
         ++replicates;
         majority_at_every_size(rng, largest, passed);
     };

@@ -218,13 +218,18 @@ TEST(WinRatio, TheSimulatedTrialsBoundsAndRefusals) {
     EXPECT_EQ(refusal_of(in.power()),
               "follow_up_period: the study needs some length: accrual plus follow-up must be "
               "positive");
-    // A trial too large to draw points to the formula.
+    // Trials that would compare more pairs than the work bound allows are
+    // refused before any is drawn, naming the bound.
     in.nums["follow_up_period"] = 1;
-    in.sizes["participants_per_arm"] = 3163;
+    in.sizes["participants_per_arm"] = 1001;
+    sim::Simulation harness;
+    in.simulation = &harness;
     EXPECT_EQ(refusal_of(in.power()),
-              "participants_per_arm: 10004569 treated–control pairs per simulated trial is beyond "
-              "what the simulation compares in reasonable time (10000000); use the formula route "
-              "for a trial this large");
+              "participants_per_arm: 10000 simulated trials of 1002001 treated–control pairs each "
+              "would compare 10020010000 pairs, beyond the 10000000000 (simulated trials × pairs "
+              "in a trial) that one evaluation of the simulation may compare; fewer replications, "
+              "a smaller trial or the formula route stay within it");
+    in.simulation = nullptr;
 
     // Rounding: 1.3 × 101 draws 131 treated; 0.2 × 1 still draws one.
     const auto trial = win_ratio::trial_from(in.nums, 101, 1.3);
@@ -238,28 +243,47 @@ TEST(WinRatio, TheSimulatedTrialsBoundsAndRefusals) {
     EXPECT_EQ(win_ratio::trial_from(in.nums, 10, 1)->death_hazard[1], 0.1 * 0.8);
 }
 
-// The simulated route declares the largest control arm it draws as the
-// axis's limit: the last size whose trial it accepts at that allocation.
-// The formula route has none.
-TEST(WinRatio, TheSimulatedRouteDeclaresTheLargestTrialItDraws) {
+// The simulated route declares the largest control arm whose full budget
+// of trials stays within its work bound as the axis's limit: the last size
+// whose power it starts at that allocation and budget. The formula route
+// has none.
+TEST(WinRatio, TheSimulatedRouteDeclaresTheLargestTrialItsWorkBoundAdmits) {
+    const i18n::Scope english(i18n::Lang::En);
     const struct {
         double ratio;
+        std::uint64_t trials;
         double largest;
-    } cases[] = {{1, 3162}, {2, 2236}, {0.5, 4472}, {1e-8, 1e7}, {1e9, 0}};
+    } cases[] = {{1, 10000, 1000}, {2, 10000, 707},    {0.5, 10000, 1414},
+                 {1, 2000, 2236},  {1e-8, 10000, 1e6}, {1e9, 10000, 0}};
+    // A run cancelled before its first chunk: a power it starts answers
+    // `cancelled`, without a trial drawn.
+    const sim::CancelQuery at_once = [] { return true; };
     for (const auto& c : cases) {
         Inputs in;
         in.simulate();
         in.nums["allocation_ratio"] = c.ratio;
-        const PowerContext ctx{in.nums, in.choices, in.vectors, in.sizes, in.analysis, nullptr};
+        sim::Simulation harness;
+        harness.spec.replications = c.trials;
+        harness.cancel = &at_once;
+        in.simulation = &harness;
+        const PowerContext ctx{in.nums, in.choices, in.vectors, in.sizes, in.analysis, &harness};
         const auto limit = method.size_limit(ctx, "participants_per_arm");
         ASSERT_TRUE(limit) << c.ratio;
         EXPECT_EQ(limit->value, c.largest) << c.ratio;
-        EXPECT_TRUE(limit->message.starts_with("the simulation compares at most 10000000"))
+        EXPECT_TRUE(limit->message.starts_with(
+            "one evaluation of the simulation compares at most 10000000000 treated–control pairs "
+            "(simulated trials × pairs in a trial), so each of its " +
+            std::to_string(c.trials) + " trials"))
             << limit->message;
         if (c.largest > 0) {
-            EXPECT_TRUE(win_ratio::trial_from(in.nums, c.largest, c.ratio));
+            in.sizes["participants_per_arm"] = c.largest;
+            EXPECT_EQ(in.power().error(), ComputeError::cancelled()) << c.ratio;
         }
-        EXPECT_FALSE(win_ratio::trial_from(in.nums, c.largest + 1, c.ratio)) << c.ratio;
+        in.sizes["participants_per_arm"] = c.largest + 1;
+        EXPECT_TRUE(
+            refusal_of(in.power())
+                .starts_with("participants_per_arm: " + std::to_string(c.trials) + " simulated"))
+            << c.ratio;
         EXPECT_FALSE(method.size_limit(ctx, "follow_up_period"));
     }
     const Inputs formula;
@@ -345,6 +369,43 @@ TEST(WinRatio, TheSimulatedSizeSearchReadsTheTrialsItsSizesShare) {
     below.nested.reset();
     in.simulation = &below;
     EXPECT_LT(*in.power(), 0.7);
+}
+
+TEST(WinRatio, ATrialWithoutALosingPairHasNoStatisticAndTheResultSaysHowOften) {
+    // One-sided, 30 per arm, a control death hazard of 5: at a death hazard
+    // ratio of 0.001 most trials have no pair that the treated arm loses, so
+    // no log win ratio; each counts as not rejecting, which is why the power
+    // falls as the effect grows. Every trial with a statistic rejects.
+    const auto power_at = [](double hr_death) {
+        ComputeRequest r;
+        r.method_id = "composite-win-ratio";
+        r.target = InferenceTarget::power;
+        r.simulation = SimulationSpec{2000, std::nullopt};
+        r.values.set("hazard_death_control", 5).set("hazard_ratio_death", hr_death);
+        r.values.values.insert_or_assign("participants_per_arm", ParamValue::integer(30));
+        r.values.values.insert_or_assign("tails", ParamValue::choice("one_sided"));
+        r.values.values.insert_or_assign("route", ParamValue::choice("simulation"));
+        return catalogue_checks::facade().compute(r);
+    };
+    const i18n::Scope english(i18n::Lang::En);
+    const auto strong = power_at(0.001);
+    ASSERT_TRUE(strong.has_value()) << strong.error().text();
+    EXPECT_EQ(strong->achieved.get("power"), 0.195);
+    // Beside the notes of the inputs left to their defaults, the one warning.
+    std::vector<Warning> own = strong->warnings;
+    std::erase_if(own, [](const Warning& w) { return w.code == "default_input"; });
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0].code, "simulation_statistic_undefined");
+    EXPECT_TRUE(strong->justification.ends_with(
+        "The test statistic was not defined in 1610 of the 2000 simulated trials (80.5%); each "
+        "such trial counts as one whose test does not reject the null hypothesis."))
+        << strong->justification;
+    // At 0.1 every trial has its statistic, and nothing is said of it.
+    const auto clear = power_at(0.1);
+    ASSERT_TRUE(clear.has_value());
+    EXPECT_EQ(clear->achieved.get("power"), 1.0);
+    EXPECT_TRUE(std::ranges::all_of(clear->warnings, [](const Warning& w) { return w.code == "default_input"; }));
+    EXPECT_EQ(clear->justification.find("not defined"), std::string::npos);
 }
 
 // What an independent simulation of single pairs gives at the default

@@ -175,7 +175,7 @@ TEST(DiagnosticLikelihoodRatio, AnEnteredThresholdDrivesTheSearchThroughItsHalfW
 
     // The lower limit at the size found clears the threshold; one fewer
     // does not.
-    const double z = dist::norm_quantile(0.975);
+    const double z = dist::norm_upper_quantile(0.025);
     const auto lower = [&](double n) {
         return 0.8 / 0.27 * std::exp(-z * std::sqrt(0.2 / (0.8 * n) + 0.73 / (0.27 * n)));
     };
@@ -217,7 +217,7 @@ TEST(DiagnosticLikelihoodRatio, TheHalfWidthAndItsRefusals) {
     Inputs in = entered(0.8, 0.73);
     in.nums["non_diseased_ratio"] = 5;
     in.sizes = {{"diseased", 20.5}};
-    const double z = dist::norm_quantile(1 - 0.1 / 2);
+    const double z = dist::norm_upper_quantile(0.1 / 2);
     // Neither the diseased nor the non-diseased are rounded here.
     EXPECT_EQ(*method.half_width(in.context(Analysis{Frame::equality(), 0.1})),
               z * std::sqrt((1 - 0.8) / (0.8 * 20.5) + (1 - 0.27) / (0.27 * 5 * 20.5)));
@@ -251,7 +251,7 @@ TEST(DiagnosticLikelihoodRatio, TheDerivedRowsFollowTheRatioAndTheSize) {
     EXPECT_EQ(rows[1].value, (1 - 0.8) / 0.73);
     EXPECT_EQ(rows[2].value, 100);
     const double s = std::sqrt(0.2 / (0.8 * 20) + 0.73 / (0.27 * 100));
-    EXPECT_NEAR(rows[3].value, rows[0].value * std::exp(-dist::norm_quantile(0.975) * s), 1e-14);
+    EXPECT_NEAR(rows[3].value, rows[0].value * std::exp(-dist::norm_upper_quantile(0.025) * s), 1e-14);
     EXPECT_NEAR(rows[3].value * rows[4].value, rows[0].value * rows[0].value, 1e-12);
 
     // The negative ratio, and an option that is neither, sized as positive.

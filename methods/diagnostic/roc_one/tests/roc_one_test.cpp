@@ -123,7 +123,7 @@ TEST(DiagnosticRocOne, ThePowersEdges) {
     const double v1 = setting.variance(*setting.index("auc", 0.85));
     EXPECT_NEAR(
         *one_sided,
-        dist::norm_cdf((10 * 0.05 - dist::norm_quantile(0.95) * std::sqrt(v0)) / std::sqrt(v1)),
+        dist::norm_cdf((10 * 0.05 - dist::norm_upper_quantile(0.05) * std::sqrt(v0)) / std::sqrt(v1)),
         1e-15);
     // A fractional size is not rounded.
     const auto fractional = method.power(entered(0.8, 0.05, 100.5).context());
@@ -138,7 +138,7 @@ TEST(DiagnosticRocOne, TheHalfWidthOfEitherScoreModel) {
     Inputs continuous = entered(0.55, 0.05, 975, 1);
     continuous.choices["data"] = "continuous";
     EXPECT_NEAR(*method.half_width(continuous.context()), 0.0250019, 5e-8);
-    const double z = dist::norm_quantile(0.975);
+    const double z = dist::norm_upper_quantile(0.025);
     EXPECT_LT(z * std::sqrt(roc_one::hanley_mcneil_variance(0.6, 1) / 975), 0.025);
     continuous.sizes["diseased"] = 976;
     EXPECT_NEAR(*method.half_width(continuous.context()), 0.0249891, 5e-8);
@@ -150,7 +150,7 @@ TEST(DiagnosticRocOne, TheHalfWidthOfEitherScoreModel) {
     continuous.nums["non_diseased_ratio"] = 1.5;
     continuous.sizes["diseased"] = 101;
     EXPECT_EQ(*method.half_width(continuous.context(at_level(0.1))),
-              dist::norm_quantile(0.95) *
+              dist::norm_upper_quantile(0.05) *
                   std::sqrt(roc_one::hanley_mcneil_small_sample_variance(0.6, 101, 151.5)));
 
     // Rating data: z·√(V₁/n); the null area does not enter.
@@ -342,7 +342,7 @@ TEST(DiagnosticRocOne, TheDerivedRowsFollowTheRangeTheModelAndTheSize) {
               (std::vector<std::string>{"variance_null", "variance", "non_diseased",
                                         "participants_total", "standard_error"}));
     EXPECT_EQ(continuous[1].value, roc_one::hanley_mcneil_variance(0.6, 1));
-    EXPECT_NEAR(dist::norm_quantile(0.975) * continuous[4].value, 0.0250019, 5e-8);
+    EXPECT_NEAR(dist::norm_upper_quantile(0.025) * continuous[4].value, 0.0250019, 5e-8);
 
     // 1.5 diseased, refused by the power, still count as 2 here; below 1
     // there are no counts; a refused setting or area gives no rows.

@@ -193,9 +193,9 @@ TEST(Tukey, DerivedRowsAgainstTheUnadjustedAndBonferroniLevels) {
     const double q = rows.at("tukey_critical_value").value;
     EXPECT_EQ(rows.at("tukey_critical_value_t_scale").value, q / std::sqrt(2.0));
     EXPECT_LT(rows.at("alpha_per_comparison_equivalent").value, 0.05);
-    EXPECT_LT(dist::t_quantile(0.975, 35), q / std::sqrt(2.0));
+    EXPECT_LT(dist::t_upper_quantile(0.025, 35), q / std::sqrt(2.0));
     EXPECT_LT(q / std::sqrt(2.0), rows.at("bonferroni_critical_value").value);
-    EXPECT_EQ(rows.at("bonferroni_critical_value").value, dist::t_quantile(1 - 0.05 / 20, 35));
+    EXPECT_EQ(rows.at("bonferroni_critical_value").value, dist::t_upper_quantile(0.05 / 20, 35));
     EXPECT_FALSE(rows.contains("power_ceiling"));
 
     in.choices["power_definition"] = "coverage_and_narrowness";

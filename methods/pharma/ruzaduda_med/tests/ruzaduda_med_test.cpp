@@ -160,7 +160,7 @@ TEST(RuzadudaMed, DerivesThreeRowsWithoutALevelAndFiveWithIt) {
     EXPECT_EQ(rows[3].id, "ruzaduda_critical_value");
     EXPECT_EQ(rows[3].value, ruzaduda_med::critical_value(3, 0.05, 212));
     EXPECT_EQ(rows[4].id, "t_critical_value");
-    EXPECT_EQ(rows[4].value, dist::t_quantile(0.95, 212));
+    EXPECT_EQ(rows[4].value, dist::t_upper_quantile(0.05, 212));
     EXPECT_LT(rows[4].value, rows[3].value);
     // No size, a refused layout or a level outside (0, 1): what cannot be computed is left out.
     EXPECT_TRUE(method.derived_extras(in.values(), {}).empty());

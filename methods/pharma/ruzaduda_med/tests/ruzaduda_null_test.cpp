@@ -38,7 +38,7 @@ constexpr Reference references[] = {
 TEST(RuzadudaNull, OneDoseIsStudentsTExactly) {
     for (const double df : {1.0, 2.5, 12.0, 300.0})
         for (const double alpha : {0.005, 0.05, 0.3})
-            EXPECT_EQ(RuzadudaNull(1, df).critical_value(alpha), dist::t_quantile(1 - alpha, df))
+            EXPECT_EQ(RuzadudaNull(1, df).critical_value(alpha), dist::t_upper_quantile(alpha, df))
                 << df << " " << alpha;
 }
 
@@ -47,7 +47,7 @@ TEST(RuzadudaNull, TheCriticalValueLiesBetweenTheTAndBonferroniPoints) {
         for (const double df : {1.0, 3.0, 17.5, 120.0}) {
             for (const double alpha : {0.005, 0.05, 0.25}) {
                 const double c = RuzadudaNull(k, df).critical_value(alpha);
-                EXPECT_GE(c, dist::t_quantile(1 - alpha, df)) << k << " " << df << " " << alpha;
+                EXPECT_GE(c, dist::t_upper_quantile(alpha, df)) << k << " " << df << " " << alpha;
                 EXPECT_LE(c, dist::t_quantile(1 - alpha / static_cast<double>(k), df))
                     << k << " " << df << " " << alpha;
             }

@@ -216,11 +216,11 @@ TEST(TwoStageProcedure, TheStageTwoWalkStopsAtItsBoundOnFailingEntries) {
 TEST(TwoStageProcedure, UpperTPointAgreesWithTheStudentTQuantile) {
     for (const double alpha : {0.0269, 0.028, 0.0294, 0.05}) {
         for (double df = 3; df <= 20000; df = df < 40 ? df + 1 : df * 1.37) {
-            const double expected = dist::t_quantile(1 - alpha, df);
+            const double expected = dist::t_upper_quantile(alpha, df);
             EXPECT_NEAR(t_upper(alpha, df), expected, 1e-12 * expected) << alpha << " " << df;
         }
     }
-    EXPECT_EQ(t_upper(0.05, 2), dist::t_quantile(0.95, 2));
+    EXPECT_EQ(t_upper(0.05, 2), dist::t_upper_quantile(0.05, 2));
 }
 
 TEST(TwoStageProcedure, SingleStageTotalIsNoneOnALimit) {

@@ -148,7 +148,10 @@ TEST(RuleOfThree, AgreesWithR) {
     for (const BoundCase& c : bounds) {
         const double got = *method.half_width(
             cohort(0.01, c.a, c.poisson > 0, c.n).context({Frame::equality(), c.alpha}));
-        EXPECT_NEAR(got, c.bound, 1e-13 * c.bound) << c.a << " " << c.poisson << " " << c.n;
+        // The bound is the upper quantile taken from α itself; at 10,000
+        // subjects its continued fraction, near its switch, holds some
+        // 1.5e-13 of it, as the probabilities above lose theirs.
+        EXPECT_NEAR(got, c.bound, 5e-13 * c.bound) << c.a << " " << c.poisson << " " << c.n;
         worst_bound = std::max(worst_bound, std::fabs(got - c.bound) / c.bound);
     }
     for (const SizeCase& c : sizes) {

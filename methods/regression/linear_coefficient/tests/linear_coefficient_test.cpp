@@ -158,7 +158,7 @@ TEST(LinearCoefficientMethod, NoEffectAndTheMirrorImage) {
             const double df = n - m - 1;
             const double ncp = -0.4 * 2 * std::sqrt(n * 0.8) / 5;
             EXPECT_EQ(power_at(design(-0.4, n, m, "one_sided")),
-                      dist::nct_cdf(-dist::t_quantile(0.95, df), df, ncp));
+                      dist::nct_cdf(-dist::t_upper_quantile(0.05, df), df, ncp));
         }
     }
 }

@@ -153,7 +153,7 @@ TEST(LinearTwoSlopesMethod, NoDifferenceAndTheMirrorImage) {
         const double se = 3 * std::sqrt(2 / (n1 * 4));
         const double df = 2 * n1 - 4;
         EXPECT_EQ(power_at(equal_groups(-0.8, n1, "one_sided")),
-                  dist::nct_cdf(-dist::t_quantile(0.95, df), df, -0.8 / se));
+                  dist::nct_cdf(-dist::t_upper_quantile(0.05, df), df, -0.8 / se));
     }
 }
 

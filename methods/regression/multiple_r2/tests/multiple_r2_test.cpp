@@ -204,7 +204,7 @@ TEST(MultipleR2Method, TheFewestObservations) {
     const auto rows = rows_of(design(0.15, 5, 6.5));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].value, 0.15 * 7);
-    EXPECT_EQ(rows[1].value, dist::f_quantile(0.95, 5, 1));
+    EXPECT_EQ(rows[1].value, dist::f_upper_quantile(0.05, 5, 1));
 }
 
 TEST(MultipleR2Method, RefusalsInTheOrderTheInputsAreRead) {

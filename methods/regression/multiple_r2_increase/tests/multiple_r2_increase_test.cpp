@@ -309,7 +309,7 @@ TEST(MultipleR2IncreaseMethod, DerivedRowsOnlyAtValidInputs) {
     EXPECT_EQ(rows[0].value, 0.15 * 90);
     EXPECT_EQ(rows[1].id, "critical_f");
     // q and N − m − 1 degrees of freedom.
-    EXPECT_EQ(rows[1].value, dist::f_quantile(0.95, 4, 80));
+    EXPECT_EQ(rows[1].value, dist::f_upper_quantile(0.05, 4, 80));
     EXPECT_EQ(rows[2].id, "partial_r_squared");
     EXPECT_NEAR(rows[2].value, 0.15 / 1.15, 1e-16);
     EXPECT_EQ(with([](Inputs& in) { in.nums["alpha"] = 1; }).size(), 0u);

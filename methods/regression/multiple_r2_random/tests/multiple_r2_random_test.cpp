@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ctime>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "core/base/processor_time.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/numeric/dist/incomplete_beta.hpp"
 #include "core/numeric/dist/squared_multiple_correlation.hpp"
@@ -35,14 +35,6 @@ using refusal_text::refusal_of;
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double infinity = std::numeric_limits<double>::infinity();
-
-// The processor time this process has used, in seconds: what a search costs,
-// however busy the machine that runs the test is.
-double processor_seconds() {
-    std::timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-}
 
 // ρ₀², Δ, m predictors and n observations, one-sided unless said.
 Inputs design(double rho0, double delta, double m = 5, double n = 100,

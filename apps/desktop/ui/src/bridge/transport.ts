@@ -1,6 +1,6 @@
 // How a command reaches the shell. Inside the desktop window the page talks
 // to the shell through the way the window gives its top-level frame alone,
-// `window.__ulvarn_shell`; elsewhere (a browser on `ulvarn serve`) every
+// `window.__ulvarn_shell`, which the page takes as it loads; elsewhere (a browser on `ulvarn serve`) every
 // command is posted to the page's own origin instead.
 //
 // The window's side of the contract:
@@ -27,13 +27,13 @@ declare global {
   }
 }
 
-function window_handler(): ScriptMessageHandler | null {
-  if (typeof window === 'undefined') return null;
-  return window.__ulvarn_shell ?? null;
-}
+// Taken once, when the page loads: the window gives its way to the shell to
+// its first reader alone, so that nothing that reaches the page's window
+// later (a frame inside the page) finds it there.
+const shell_handler: ScriptMessageHandler | null =
+  typeof window === 'undefined' ? null : (window.__ulvarn_shell ?? null);
 
-// Decided once, when the page loads.
-export const in_shell: boolean = window_handler() !== null;
+export const in_shell: boolean = shell_handler !== null;
 
 const channels = new Map<number, Handler>();
 let next_channel = 1;
@@ -58,11 +58,10 @@ function error_text(error: unknown): string {
 }
 
 async function invoke_in_shell(command: string, args: Args | undefined): Promise<unknown> {
-  const handler = window_handler();
-  if (!handler) throw new Error('the desktop shell is gone');
+  if (!shell_handler) throw new Error('the desktop shell is gone');
   let answer: unknown;
   try {
-    answer = await handler.postMessage(
+    answer = await shell_handler.postMessage(
       args === undefined ? { command } : { command, args: JSON.stringify(args) },
     );
   } catch (error) {
@@ -103,6 +102,5 @@ export function invoke(command: string, args?: Args): Promise<unknown> {
 
 // Sets the native window's appearance; nothing outside the shell.
 export async function set_window_theme(theme: 'light' | 'dark' | null): Promise<void> {
-  const handler = window_handler();
-  if (handler) await handler.postMessage({ theme });
+  if (shell_handler) await shell_handler.postMessage({ theme });
 }

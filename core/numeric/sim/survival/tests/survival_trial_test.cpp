@@ -258,8 +258,9 @@ TEST(SurvivalTrial, NoEventsMeanNoRejection) {
     EXPECT_EQ(s.events, 0u);
     EXPECT_EQ(s.variance(0), 0);
     Rng again(1, 1);
-    EXPECT_FALSE(t.rejects(again, Weight::logrank(), true, 1.96));
-    EXPECT_FALSE(t.rejects(again, Weight::logrank(), false, 1.96));
+    EXPECT_EQ(t.rejects(again, Weight::logrank(), true, 1.96), Verdict::undefined());
+    EXPECT_EQ(t.rejects(again, Weight::logrank(), false, 1.96), Verdict::undefined());
+    EXPECT_FALSE(Verdict::undefined().succeeded());
 }
 
 TEST(SurvivalTrial, RejectsFollowsTheSignOfTheScore) {
@@ -268,8 +269,8 @@ TEST(SurvivalTrial, RejectsFollowsTheSignOfTheScore) {
         Rng a(8, i), b(8, i), c(8, i);
         const LogrankStatistics s = t.statistics(a, std::vector<Weight>{Weight::logrank()});
         const double z = s.scores[0] / std::sqrt(s.variance(0));
-        EXPECT_EQ(t.rejects(b, Weight::logrank(), true, 1.645), z <= -1.645);
-        EXPECT_EQ(t.rejects(c, Weight::logrank(), false, 1.96), std::abs(z) >= 1.96);
+        EXPECT_EQ(t.rejects(b, Weight::logrank(), true, 1.645), Verdict(z <= -1.645));
+        EXPECT_EQ(t.rejects(c, Weight::logrank(), false, 1.96), Verdict(std::abs(z) >= 1.96));
     }
 }
 

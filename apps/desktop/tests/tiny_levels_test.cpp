@@ -1,0 +1,137 @@
+// Critical values at a tiny level, through `ulvarn compute` in English and in
+// French: at α 1e-15 each design answers the size mpmath finds, and its
+// power there and one below meets mpmath's within 1e-6
+// (reference/make_tiny_level_powers.py, output committed beside it). A
+// critical value taken as the quantile of 1 − α/2 had lost its digits before
+// any law was asked: 644, 628 and 346 were answered where 646, 630 and 347
+// are right.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "apps/desktop/tests/compute_command.hpp"
+#include "core/values/compute_request.hpp"
+#include "core/values/inference_target.hpp"
+#include "core/values/param_value.hpp"
+
+namespace sorvelt::shell {
+namespace {
+
+using compute_command::asking;
+using compute_command::compute;
+
+struct Reference {
+    const char* method;
+    int size;
+    double power;
+    double power_below;
+};
+
+const Reference references[] = {
+#include "apps/desktop/tests/reference/tiny_level_powers.inc"
+};
+
+struct Design {
+    const char* method;
+    const char* axis;
+    RawValues values;
+};
+
+RawValues means() {
+    return RawValues().set("difference", 0.05).set("sd", 0.1);
+}
+
+const Design designs[] = {
+    {"means-two-sample-pooled", "participants_per_arm", means()},
+    {"means-two-sample-known-variance", "participants_per_arm", means()},
+    {"means-one-sample", "participants", means()},
+    {"categorical-chi-square-goodness-of-fit", "participants",
+     RawValues().set("categories", 3).set("parameters_estimated", 0).set("effect_size_w", 0.3)},
+    {"anova-one-way-f", "participants_per_arm",
+     RawValues().set("groups", 3).set("sd", 1).set("sd_of_means", 0.25)},
+};
+
+nlohmann::json answer(const ComputeRequest& request, const char* lang) {
+    const compute_command::Outcome o = compute(request, lang);
+    EXPECT_EQ(o.status, 0) << request.method_id << " " << lang << "\n" << o.err;
+    return nlohmann::json::parse(o.out, nullptr, false);
+}
+
+TEST(TinyLevels, SizesAndPowersAtAlphaOneInTenToTheFifteenAgreeWithMpmath) {
+    ASSERT_EQ(std::size(references), std::size(designs));
+    for (std::size_t i = 0; i < std::size(designs); ++i) {
+        const Design& d = designs[i];
+        const Reference& r = references[i];
+        ASSERT_EQ(std::string(d.method), r.method);
+        for (const char* lang : {"en", "fr"}) {
+            RawValues sized = d.values.clone().set("alpha", 1e-15).set("power_target", 0.8);
+            const nlohmann::json at_size =
+                answer(asking(d.method, InferenceTarget::sample_size, sized), lang);
+            ASSERT_TRUE(at_size.is_object()) << d.method;
+            const nlohmann::json& component = at_size["size"]["components"][0];
+            EXPECT_EQ(component["axis_id"], d.axis) << d.method;
+            EXPECT_EQ(component["value"], r.size) << d.method << " " << lang;
+            EXPECT_NEAR(at_size["achieved"]["power"].get<double>(), r.power, 1e-6) << d.method;
+
+            RawValues below = d.values.clone().set("alpha", 1e-15).set(d.axis, r.size - 1);
+            const nlohmann::json at_below =
+                answer(asking(d.method, InferenceTarget::power, below), lang);
+            ASSERT_TRUE(at_below.is_object()) << d.method;
+            EXPECT_NEAR(at_below["achieved"]["power"].get<double>(), r.power_below, 1e-6)
+                << d.method;
+        }
+    }
+}
+
+// The laws known only to an absolute error (the many-to-one law, the
+// studentised range, the exact laws of r and of R²) refuse a level below the
+// one at which their critical value still holds the power within 1e-6, and
+// answer from it up.
+struct Reach {
+    const char* method;
+    const char* axis;
+    int size;
+    double smallest;
+};
+
+const Reach reaches[] = {
+    {"means-dunnett-vs-control", "participants_per_group", 40, 1e-8},
+    {"means-tukey-all-pairs", "participants_per_group", 40, 1e-7},
+    {"correlation-pearson-one", "participants", 60, 1e-6},
+    {"regression-multiple-r2-random", "participants", 80, 1e-6},
+};
+
+TEST(TinyLevels, LawsKnownToAnAbsoluteErrorRefuseTheLevelsBeyondTheirReach) {
+    for (const Reach& r : reaches) {
+        for (const char* lang : {"en", "fr"}) {
+            const double below = r.smallest * 0.99;
+            const compute_command::Outcome refused =
+                compute(asking(r.method, InferenceTarget::power,
+                               RawValues().set("alpha", below).set(r.axis, r.size)),
+                        lang);
+            EXPECT_EQ(refused.status, 1) << r.method << " " << lang;
+            const nlohmann::json error = nlohmann::json::parse(refused.out, nullptr, false);
+            ASSERT_TRUE(error.is_object()) << r.method << "\n" << refused.out;
+            EXPECT_EQ(error["kind"], "invalid_parameter") << r.method;
+            EXPECT_EQ(error["param_id"], "alpha") << r.method;
+            const std::string reason = error["reason"].get<std::string>();
+            EXPECT_NE(reason.find(std::string(lang) == "en" ? "the smallest at which"
+                                                            : "le plus petit pour lequel"),
+                      std::string::npos)
+                << reason;
+
+            const nlohmann::json at_bound =
+                answer(asking(r.method, InferenceTarget::power,
+                              RawValues().set("alpha", r.smallest).set(r.axis, r.size)),
+                       lang);
+            ASSERT_TRUE(at_bound.is_object()) << r.method;
+            EXPECT_TRUE(at_bound["achieved"]["power"].is_number()) << r.method;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sorvelt::shell
