@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <string>
 
+#include "core/base/utf8.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt::project {
@@ -24,31 +26,32 @@ bool leads_outside(std::string_view name) {
     return false;
 }
 
-bool is_control(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F;
-}
-
 bool has_foreign_character(std::string_view name) {
-    return std::any_of(name.begin(), name.end(), [](char c) { return c == '\\' || is_control(c); });
+    return name.find('\\') != std::string_view::npos || has_control_character(name);
 }
 
 }  // namespace
 
 std::string shown_name(std::string_view name) {
-    std::string out;
-    for (const char c : name) {
-        if (is_control(c)) {
-            constexpr char digits[] = "0123456789abcdef";
-            const auto byte = static_cast<unsigned char>(c);
-            out += "\\u00";
-            out += digits[byte >> 4];
-            out += digits[byte & 0xF];
+    // Each byte that begins no UTF-8 character as \x and its two digits,
+    // then each control character as \u and its four.
+    std::string readable;
+    for (std::size_t pos = 0; pos < name.size();) {
+        if (const auto c = decode_utf8(name, pos)) {
+            readable.append(name.substr(pos, c->length));
+            pos += c->length;
         } else {
-            out += c;
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(name[pos]));
+            readable += escaped;
+            ++pos;
         }
     }
-    return out;
+    return with_controls_replaced(readable, [](unsigned code) {
+        char escaped[7];
+        std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
+        return std::string(escaped);
+    });
 }
 
 bool is_scenario_entry(std::string_view name) {
@@ -63,6 +66,11 @@ bool is_scenario_entry(std::string_view name) {
 }
 
 std::optional<ProjectError> refused_entry_name(std::string_view name) {
+    if (!is_valid_utf8(name)) {
+        return ProjectError::malformed(i18n::render("project.error.entry-name-unreadable",
+                                                    "the name of entry `{entry}` cannot be read: it is not UTF-8 text",
+                                                    {{"entry", Arg::from(shown_name(name))}}));
+    }
     if (leads_outside(name)) {
         return ProjectError::malformed(i18n::render("project.error.entry-outside",
                                                     "entry `{entry}` names a place outside the bundle",

@@ -17,16 +17,20 @@ namespace sorvelt::project {
 bool is_scenario_entry(std::string_view name);
 
 // Why no bundle may hold an entry of this name, or nothing when it may: a
-// name that would lead out of a folder it were unpacked into (an absolute
-// name, a drive, a ".." component), and a name that no writer of bundles
+// name that cannot be read, not being UTF-8 text (a stray byte, an overlong
+// form, a surrogate), which readers decode each their own way or not at all;
+// a name that would lead out of a folder it were unpacked into (an absolute
+// name, a drive, a ".." component); and a name that no writer of bundles
 // gives, holding a backslash (which separates folders elsewhere, so that the
 // entry would unpack under another name than it reads here) or a control
-// character (the ZIP library reads a NUL as a space, or cuts the name there
-// when writing). The refusal names the entry.
+// character, C0, DEL or C1 (the ZIP library reads a NUL as a space, or cuts
+// the name there when writing, and a terminal obeys ESC and CSI). The
+// refusal names the entry.
 std::optional<ProjectError> refused_entry_name(std::string_view name);
 
-// A name or a stored text as a message shows it, each control character
-// written as \u and its four hexadecimal digits.
+// A name or a stored text as a message shows it: each byte that begins no
+// UTF-8 character written as \x and its two hexadecimal digits, each control
+// character as \u and its four.
 std::string shown_name(std::string_view name);
 
 }  // namespace sorvelt::project

@@ -18,6 +18,7 @@
 #include "project/manifest_rules.hpp"
 #include "project/migrate.hpp"
 #include "project/zip_archive.hpp"
+#include "project/zip_directory.hpp"
 
 namespace sorvelt::project {
 namespace {
@@ -149,7 +150,18 @@ std::optional<ProjectError> refused_type(const ZipReader& zip, std::uint64_t ind
                                                 {{"entry", Arg::from(name)}}));
 }
 
-std::expected<void, ProjectError> check_entries(const ZipReader& zip, const BundleLimits& limits) {
+// An entry of the bundle as its one enumeration finds it.
+struct Entry {
+    std::uint64_t index;
+    std::string name;  // as stored, and read alike by libzip
+    ZipReader::EntryType type;
+};
+
+// Every entry of the bundle in the archive's order, each held to the rules
+// of names and types; the first entry that breaks one refuses the bundle.
+// Every loop over the bundle goes through this list, so that none passes
+// over an entry another sees, or judges a name otherwise.
+std::expected<std::vector<Entry>, ProjectError> bundle_entries(const ZipReader& zip, const BundleLimits& limits) {
     const std::uint64_t count = zip.entry_count();
     if (count > limits.entries) {
         return std::unexpected(ProjectError::malformed(
@@ -158,22 +170,29 @@ std::expected<void, ProjectError> check_entries(const ZipReader& zip, const Bund
                          {{"count", Arg::integer(static_cast<std::int64_t>(count))},
                           {"limit", Arg::integer(static_cast<std::int64_t>(limits.entries))}})));
     }
+    std::vector<Entry> entries;
     // The entries the reader looks up by name, among which a name given twice
     // would let the first one win unseen.
     std::set<std::string, std::less<>> read_by_name;
     for (std::uint64_t i = 0; i < count; ++i) {
-        const auto name = zip.name(i);
-        if (!name) continue;
-        if (auto refused = refused_entry_name(*name)) return std::unexpected(std::move(*refused));
-        if (auto refused = refused_type(zip, i, *name)) return std::unexpected(std::move(*refused));
-        const bool read = *name == "manifest.json" || is_scenario_entry(*name) || name->starts_with("seals/");
-        if (read && !read_by_name.insert(*name).second) {
+        const std::string& name = zip.name(i);
+        if (auto refused = refused_entry_name(name)) return std::unexpected(std::move(*refused));
+        if (!zip.read_alike(i)) {
+            return std::unexpected(ProjectError::malformed(i18n::render(
+                "project.error.entry-read-otherwise",
+                "the name of entry `{entry}` does not read the same to every ZIP reader",
+                {{"entry", Arg::from(shown_name(name))}})));
+        }
+        if (auto refused = refused_type(zip, i, name)) return std::unexpected(std::move(*refused));
+        const bool read = name == "manifest.json" || is_scenario_entry(name) || name.starts_with("seals/");
+        if (read && !read_by_name.insert(name).second) {
             return std::unexpected(ProjectError::malformed(
                 i18n::render("project.error.entry-twice", "the bundle holds two entries named `{entry}`",
-                             {{"entry", Arg::from(*name)}})));
+                             {{"entry", Arg::from(name)}})));
         }
+        entries.push_back(Entry{i, name, zip.type(i)});
     }
-    return {};
+    return entries;
 }
 
 std::expected<Manifest, ProjectError> read_manifest(const ZipReader& zip, EntryTexts& texts) {
@@ -188,12 +207,10 @@ std::expected<Manifest, ProjectError> read_manifest(const ZipReader& zip, EntryT
     return parse_record<Manifest>(*text, name);
 }
 
-std::vector<std::string> scenario_entry_names(const ZipReader& zip) {
+std::vector<std::string> scenario_entry_names(const std::vector<Entry>& entries) {
     std::vector<std::string> names;
-    for (std::uint64_t i = 0; i < zip.entry_count(); ++i) {
-        auto name = zip.name(i);
-        if (name && is_scenario_entry(*name)) names.push_back(std::move(*name));
-    }
+    for (const Entry& entry : entries)
+        if (is_scenario_entry(entry.name)) names.push_back(entry.name);
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -223,7 +240,8 @@ std::expected<Seal, ProjectError> read_seal(const ZipReader& zip, EntryTexts& te
 // manifest itself, the scenario entries, the seals' documents it names and
 // the empty folders that hold them. A bundle holds nothing else; another
 // entry would open unseen and be dropped by the next save.
-std::expected<void, ProjectError> check_accounted(const ZipReader& zip, const Manifest& manifest) {
+std::expected<void, ProjectError> check_accounted(const ZipReader& zip, const std::vector<Entry>& entries,
+                                                  const Manifest& manifest) {
     std::set<std::string, std::less<>> seal_files;
     for (const SealEntry& entry : manifest.seals) seal_files.insert(entry.file);
     const auto named = [&](const std::string& name) {
@@ -231,26 +249,26 @@ std::expected<void, ProjectError> check_accounted(const ZipReader& zip, const Ma
     };
     // The folders the accounted entries lie in, each with its final "/".
     std::set<std::string, std::less<>> folders;
-    for (std::uint64_t i = 0; i < zip.entry_count(); ++i) {
-        const auto name = zip.name(i);
-        if (!name || !named(*name)) continue;
-        for (std::size_t end = name->find('/'); end != std::string::npos; end = name->find('/', end + 1))
-            folders.insert(name->substr(0, end + 1));
+    for (const Entry& entry : entries) {
+        if (!named(entry.name)) continue;
+        for (std::size_t end = entry.name.find('/'); end != std::string::npos; end = entry.name.find('/', end + 1))
+            folders.insert(entry.name.substr(0, end + 1));
     }
-    for (std::uint64_t i = 0; i < zip.entry_count(); ++i) {
-        const auto name = zip.name(i);
-        if (!name || named(*name)) continue;
-        const bool empty_folder = zip.type(i) == ZipReader::EntryType::folder && zip.declared_size(i) == 0u;
-        if (empty_folder && folders.contains(*name)) continue;
+    for (const Entry& entry : entries) {
+        if (named(entry.name)) continue;
+        const bool empty_folder =
+            entry.type == ZipReader::EntryType::folder && zip.declared_size(entry.index) == 0u;
+        if (empty_folder && folders.contains(entry.name)) continue;
         return std::unexpected(ProjectError::malformed(
             i18n::render("project.error.unknown-entry", "entry `{entry}` is not part of the project its manifest describes",
-                         {{"entry", Arg::from(*name)}})));
+                         {{"entry", Arg::from(entry.name)}})));
     }
     return {};
 }
 
 std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const BundleLimits& limits) {
-    if (auto checked = check_entries(zip, limits); !checked) return std::unexpected(checked.error());
+    const auto entries = bundle_entries(zip, limits);
+    if (!entries) return std::unexpected(entries.error());
     EntryTexts texts(zip, limits);
     Project project;
     auto manifest = read_manifest(zip, texts);
@@ -262,7 +280,7 @@ std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const Bun
     const bool known_format = version >= 1 && version <= current_format;
     if (known_format) {
         if (auto refused = refused_manifest(project.manifest)) return std::unexpected(std::move(*refused));
-        if (auto accounted = check_accounted(zip, project.manifest); !accounted) {
+        if (auto accounted = check_accounted(zip, *entries, project.manifest); !accounted) {
             return std::unexpected(accounted.error());
         }
     }
@@ -274,7 +292,7 @@ std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const Bun
     // Two scenarios may share an id, or hold one that cannot name an entry:
     // such a project opens, and saving it again needs ids mended first.
     std::set<std::string, std::less<>> ids;
-    for (const std::string& name : scenario_entry_names(zip)) {
+    for (const std::string& name : scenario_entry_names(*entries)) {
         auto scenario = read_scenario(zip, texts, name);
         if (!scenario) return std::unexpected(scenario.error());
         if (held_to_list && !listed.contains(scenario->id)) {
@@ -311,8 +329,16 @@ std::expected<Project, ProjectError> load(const std::filesystem::path& path, con
 
 std::expected<Project, ProjectError> load_bytes(std::string bytes, const BundleLimits& limits) {
     if (bytes.size() > limits.file_bytes) return std::unexpected(file_too_large(limits));
+    // The ZIP library refuses a whole archive for some names that no bundle
+    // may hold (a control character in a name marked as UTF-8): such a name
+    // is refused in the words it is refused in where the library reads on.
+    const auto stored_names = central_directory_names(bytes);
     auto zip = ZipReader::open(std::move(bytes));
-    if (!zip) return std::unexpected(not_an_archive(zip.error()));
+    if (!zip) {
+        for (const std::string& name : stored_names.value_or(std::vector<std::string>{}))
+            if (auto refused = refused_entry_name(name)) return std::unexpected(std::move(*refused));
+        return std::unexpected(not_an_archive(zip.error()));
+    }
     auto read = read_bundle(*zip, limits);
     if (!read) return std::unexpected(read.error());
     const std::uint32_t version = read->manifest.schema_version;

@@ -3,8 +3,10 @@
 #include <zip.h>
 
 #include <deque>
+#include <vector>
 
-#include "core/base/utf8.hpp"
+#include "core/i18n/render.hpp"
+#include "project/zip_directory.hpp"
 
 namespace sorvelt::project {
 namespace {
@@ -93,6 +95,7 @@ std::expected<std::string, std::string> ZipWriter::finish() {
 struct ZipReader::State {
     std::string bytes;
     zip_t* archive = nullptr;
+    std::vector<std::string> names;  // as the central directory stores them
 
     ~State() {
         if (archive != nullptr) zip_discard(archive);
@@ -129,6 +132,12 @@ std::expected<ZipReader, std::string> ZipReader::open(std::string bytes) {
         return std::unexpected(std::move(text));
     }
     zip_error_fini(&error);
+    auto names = central_directory_names(state->bytes);
+    if (!names || names->size() != static_cast<std::uint64_t>(zip_get_num_entries(state->archive, 0))) {
+        return std::unexpected(i18n::render("project.error.directory-unwalked",
+                                            "its central directory cannot be read entry by entry"));
+    }
+    state->names = std::move(*names);
     return ZipReader(std::move(state));
 }
 
@@ -136,12 +145,13 @@ std::uint64_t ZipReader::entry_count() const {
     return static_cast<std::uint64_t>(zip_get_num_entries(state_->archive, 0));
 }
 
-std::optional<std::string> ZipReader::name(std::uint64_t index) const {
-    // As stored: libzip would otherwise read a name without its UTF-8 flag
-    // as code page 437, where the control characters are pictures.
-    const char* name = zip_get_name(state_->archive, index, ZIP_FL_ENC_RAW);
-    if (name == nullptr || !is_valid_utf8(name)) return std::nullopt;
-    return std::string(name);
+const std::string& ZipReader::name(std::uint64_t index) const { return state_->names.at(index); }
+
+bool ZipReader::read_alike(std::uint64_t index) const {
+    // Raw: libzip would otherwise read a name without its UTF-8 flag as code
+    // page 437, where the control characters are pictures.
+    const char* read = zip_get_name(state_->archive, index, ZIP_FL_ENC_RAW);
+    return read != nullptr && name(index) == read;
 }
 
 std::expected<std::uint64_t, std::string> ZipReader::find(std::string_view name) const {
@@ -161,10 +171,7 @@ std::expected<std::uint64_t, std::string> ZipReader::declared_size(std::uint64_t
 }
 
 ZipReader::EntryType ZipReader::type(std::uint64_t index) const {
-    const auto by_name = [&] {
-        const auto entry_name = name(index);
-        return entry_name && entry_name->ends_with('/') ? EntryType::folder : EntryType::file;
-    };
+    const auto by_name = [&] { return name(index).ends_with('/') ? EntryType::folder : EntryType::file; };
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
     if (zip_file_get_external_attributes(state_->archive, index, 0, &system, &attributes) != 0 ||

@@ -35,16 +35,24 @@ private:
 
 class ZipReader {
 public:
-    // The archive in bytes, which the reader keeps.
+    // The archive in bytes, which the reader keeps. An archive whose central
+    // directory libzip reads but that cannot be walked record by record, or
+    // that holds another number of entries when walked, fails with a text
+    // of its own.
     static std::expected<ZipReader, std::string> open(std::string bytes);
     ~ZipReader();
     ZipReader(ZipReader&&) noexcept;
     ZipReader& operator=(ZipReader&&) noexcept;
 
     std::uint64_t entry_count() const;
-    // The entry's name as stored, or nothing when it is not UTF-8 text. A
-    // NUL in it comes as a space: libzip reads it so.
-    std::optional<std::string> name(std::uint64_t index) const;
+    // The entry's name exactly as the central directory stores it, whatever
+    // its bytes: a NUL, a control character, bytes that are not UTF-8.
+    const std::string& name(std::uint64_t index) const;
+    // Whether libzip reads the entry under that very name, so that it finds
+    // the entry by it: not when the name holds a NUL (libzip reads a space)
+    // or when an Info-ZIP Unicode path field gives the entry another name,
+    // which libzip and other readers take in place of the stored one.
+    bool read_alike(std::uint64_t index) const;
     // The position of the entry with exactly this name as stored, or libzip's text
     // ("No such file").
     std::expected<std::uint64_t, std::string> find(std::string_view name) const;

@@ -12,7 +12,8 @@
 #include <mutex>
 
 #include "core/i18n/render.hpp"
-#include "report/typesetter_process.hpp"
+#include "report/private_folder.hpp"
+#include "report/typesetter_files.hpp"
 
 namespace sorvelt::report::figure {
 namespace {
@@ -24,47 +25,40 @@ ReportError failure(std::string_view what) {
                                     {{"what", i18n::Arg::from(what)}})};
 }
 
-// The fontconfig configuration of figures, built once: the seventeen fonts
-// and nothing else, serif and sans-serif both Libertinus Serif.
-struct FontDatabase {
-    FcConfig* config = nullptr;
-    std::string problem;
-};
-
-const FontDatabase& fonts() {
-    static const FontDatabase database = [] {
-        FontDatabase db;
-        const fs::path folder = fs::path(world::typesetter_folder()) / "fonts";
-        if (!fs::is_directory(folder)) {
-            db.problem = folder.string() + " is missing (run scripts/setup)";
-            return db;
-        }
-        const auto scratch = world::private_folder();
-        if (!scratch) {
-            db.problem = scratch.error();
-            return db;
-        }
-        const std::string xml =
-            "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">"
-            "<fontconfig><cachedir>" + (fs::path(*scratch) / "cache").string() + "</cachedir>"
-            "<alias binding=\"same\"><family>serif</family><prefer><family>Libertinus Serif</family></prefer></alias>"
-            "<alias binding=\"same\"><family>sans-serif</family><prefer><family>Libertinus Serif</family></prefer></alias>"
-            "<alias binding=\"same\"><family>monospace</family><prefer><family>Courier New</family></prefer></alias>"
-            "</fontconfig>";
-        FcConfig* config = FcConfigCreate();
-        const bool parsed = FcConfigParseAndLoadFromMemory(
-            config, reinterpret_cast<const FcChar8*>(xml.c_str()), FcTrue);
-        const bool added =
-            FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(folder.c_str()));
-        if (!parsed || !added) {
-            FcConfigDestroy(config);
-            db.problem = "the figure fonts in " + folder.string() + " could not be read";
-            return db;
-        }
-        db.config = config;
-        return db;
-    }();
-    return database;
+// The fontconfig configuration of figures, made once: the seventeen fonts
+// and nothing else, serif and sans-serif both Libertinus Serif. Until it can
+// be made, each figure tries again and says why it cannot, in its
+// language.
+std::expected<FcConfig*, std::string> font_config() {
+    static std::mutex lock;
+    static FcConfig* made = nullptr;
+    const std::lock_guard guard(lock);
+    if (made != nullptr) return made;
+    const fs::path folder = fs::path(world::typesetter_folder()) / "fonts";
+    if (!fs::is_directory(folder)) {
+        return std::unexpected(i18n::render("report.figure.no-fonts", "its fonts are missing: {folder} does not exist",
+                                            {{"folder", i18n::Arg::from(folder.string())}}));
+    }
+    const auto scratch = world::private_folder();
+    if (!scratch) return std::unexpected(scratch.error());
+    const std::string xml =
+        "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">"
+        "<fontconfig><cachedir>" + (fs::path(*scratch) / "cache").string() + "</cachedir>"
+        "<alias binding=\"same\"><family>serif</family><prefer><family>Libertinus Serif</family></prefer></alias>"
+        "<alias binding=\"same\"><family>sans-serif</family><prefer><family>Libertinus Serif</family></prefer></alias>"
+        "<alias binding=\"same\"><family>monospace</family><prefer><family>Courier New</family></prefer></alias>"
+        "</fontconfig>";
+    FcConfig* config = FcConfigCreate();
+    const bool parsed =
+        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.c_str()), FcTrue);
+    const bool added = FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(folder.c_str()));
+    if (!parsed || !added) {
+        FcConfigDestroy(config);
+        return std::unexpected(i18n::render("report.figure.unreadable-fonts", "its fonts in {folder} cannot be read",
+                                            {{"folder", i18n::Arg::from(folder.string())}}));
+    }
+    made = config;
+    return made;
 }
 
 // Each thread draws with a font map of its own over the shared configuration
@@ -88,13 +82,13 @@ cairo_status_t append_bytes(void* closure, const unsigned char* data, unsigned i
 }  // namespace
 
 std::expected<std::string, ReportError> png(std::string_view svg) {
-    const FontDatabase& db = fonts();
-    if (db.config == nullptr) return std::unexpected(failure(db.problem));
+    const auto config = font_config();
+    if (!config) return std::unexpected(failure(config.error()));
     // librsvg draws text with the thread's default font map: ours for the
     // length of the call, the thread's own again afterwards.
     PangoFontMap* previous = pango_cairo_font_map_get_default();
     g_object_ref(previous);
-    pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(thread_font_map(db.config)));
+    pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(thread_font_map(*config)));
     const std::unique_ptr<PangoFontMap, void (*)(PangoFontMap*)> restore(previous, [](PangoFontMap* m) {
         pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(m));
         g_object_unref(m);

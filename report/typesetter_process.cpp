@@ -1,34 +1,27 @@
 #include "report/typesetter_process.hpp"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <sstream>
-#include <vector>
 
 #include "core/i18n/render.hpp"
 #include "core/json/parse.hpp"
 #include "core/json/read.hpp"
-#include "report/no_network.hpp"
-
-extern char** environ;
+#include "report/private_folder.hpp"
+#include "report/worker_spawn.hpp"
 
 namespace sorvelt::report::world {
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 // The processor time a process has used so far (user and system, all its
@@ -96,193 +89,55 @@ std::string stopped() {
 
 }  // namespace
 
-namespace {
-
-// The private folder, removed with all it holds when the program ends.
-class PrivateFolder {
-public:
-    PrivateFolder() : path_(made()) {}
-    ~PrivateFolder() {
-        if (!path_) return;
-        std::error_code ignored;
-        fs::remove_all(*path_, ignored);
-    }
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
-
-    const std::expected<std::string, std::string>& path() const { return path_; }
-
-private:
-    static std::expected<std::string, std::string> made() {
-        std::string pattern = (fs::temp_directory_path() / "ulvarn-typst-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) return std::unexpected(std::strerror(errno));
-        const fs::path folder = pattern;
-        // The configuration names one font folder, and an empty one: the
-        // compiler's font search takes a configuration without any folder
-        // for none at all and then searches the system's usual folders.
-        std::error_code failed;
-        fs::create_directory(folder / "no-fonts", failed);
-        if (failed) return std::unexpected(failed.message());
-        const fs::path file = folder / "fonts.conf";
-        std::ofstream out(file);
-        out << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
-               "<fontconfig><dir>"
-            << (folder / "no-fonts").string() << "</dir><cachedir>" << (folder / "cache").string()
-            << "</cachedir></fontconfig>\n";
-        if (!out) return std::unexpected(std::string("cannot write ") + file.string());
-        return folder.string();
-    }
-
-    std::expected<std::string, std::string> path_;
-};
-
-}  // namespace
-
-std::expected<std::string, std::string> private_folder() {
-    static const PrivateFolder folder;
-    return folder.path();
-}
-
-std::string typesetter_folder() {
-    if (const char* dir = std::getenv("SORVELT_TYPST_DIR"); dir != nullptr && *dir != '\0') return dir;
-    return SORVELT_TYPST_SOURCE_DIR;
-}
-
 TypesetterProcess::~TypesetterProcess() {
     stop();
 }
 
 namespace {
 
-// The first executable file of that name on PATH.
-std::optional<std::string> on_path(std::string_view name) {
-    const char* path = std::getenv("PATH");
-    std::string_view dirs =
-        path != nullptr && *path != '\0' ? path : "/usr/local/bin:/usr/bin:/bin";
-    while (true) {
-        const std::size_t colon = dirs.find(':');
-        const std::string_view dir = dirs.substr(0, colon);
-        const std::string candidate = (fs::path(dir.empty() ? "." : dir) / name).string();
-        if (access(candidate.c_str(), X_OK) == 0) return candidate;
-        if (colon == std::string_view::npos) return std::nullopt;
-        dirs.remove_prefix(colon + 1);
-    }
-}
+// Long enough for the worker to start on a loaded machine: its processor
+// time is what counts.
+constexpr std::chrono::seconds start_limit{30};
 
-// What the worker inherits of the program's environment: everything but what
-// the worker's world sets itself (the modules, fonts and root, the home and
-// data folders where the compiler would look for packages, the clock).
-bool inherited(std::string_view entry) {
-    for (std::string_view name :
-         {"NODE_PATH=", "FONTCONFIG_FILE=", "NODE_OPTIONS=", "ULVARN_TYPST_ROOT=", "HOME=",
-          "XDG_DATA_HOME=", "XDG_CACHE_HOME=", "XDG_CONFIG_HOME=", "LD_PRELOAD=", "FAKETIME",
-          "NO_FAKE"}) {
-        if (entry.starts_with(name)) return false;
-    }
-    return true;
-}
+// A report never shows the date, and the world proves it before it is
+// used: asking for today's date must fail with the compiler's message for a
+// date the world does not offer.
+constexpr std::string_view date_probe = R"j({"op":"svg","markup":"#datetime.today()","figure":null})j";
+constexpr std::string_view no_date = "unable to get the current date";
 
 }  // namespace
 
 std::expected<void, std::string> TypesetterProcess::start() {
-    const auto failed = [](std::string detail) {
-        return std::unexpected(i18n::render("report.typesetter.start",
-                                            "the typesetter could not be started: {detail}",
+    const auto failed = [](const std::string& detail) {
+        return std::unexpected(i18n::render("report.typesetter.start", "the typesetter could not be started: {detail}",
                                             {{"detail", i18n::Arg::from(detail)}}));
     };
-    const auto folder = private_folder();
-    if (!folder) return failed(folder.error());
-    const std::string modules = (fs::path(typesetter_folder()) / "node_modules").string();
-    if (!fs::is_directory(modules)) return failed(modules + " is missing (run scripts/setup)");
-    const std::string clock = SORVELT_FAKETIME_LIBRARY;
-    if (!fs::is_regular_file(clock)) return failed(clock + " is missing (run scripts/setup)");
-    const std::optional<std::string> node = on_path("node");
-    if (!node) return failed(std::string("node: ") + std::strerror(ENOENT));
-
-    // The world holds no package and no date: the folders where the
-    // compiler looks for packages are inside its world's folder, which does
-    // not exist; it cannot reach the network to download one; and its clock
-    // runs 8000 years ahead, past the last year its calendar holds, so that
-    // asking for today's date fails as it does in a world without one.
-    const std::string world = (fs::path(*folder) / "world").string();
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) {
-        if (inherited(*e)) env.emplace_back(*e);
-    }
-    env.push_back("NODE_PATH=" + modules);
-    env.push_back("FONTCONFIG_FILE=" + (fs::path(*folder) / "fonts.conf").string());
-    env.push_back("ULVARN_TYPST_ROOT=" + world);
-    for (const char* name : {"HOME=", "XDG_DATA_HOME=", "XDG_CACHE_HOME=", "XDG_CONFIG_HOME="})
-        env.push_back(name + world);
-    env.push_back("LD_PRELOAD=" + clock);
-    env.push_back("FAKETIME=+8000y");
-    // Only the wall clock: intervals and the times of files stay true.
-    env.push_back("FAKETIME_DONT_FAKE_MONOTONIC=1");
-    env.push_back("NO_FAKE_STAT=1");
-    std::vector<char*> envp;
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string script(worker_script());
-    std::string program = *node;
-    char eval[] = "-e";
-    char* argv[] = {program.data(), eval, script.data(), nullptr};
-
-    int pair[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
-        return failed(std::strerror(errno));
-    // The child tells why it could not become the worker (the step and its
-    // errno) through this pipe, which its exec closes.
-    int why[2];
-    if (pipe2(why, O_CLOEXEC) != 0) {
-        const int error = errno;
-        close(pair[0]);
-        close(pair[1]);
-        return failed(std::strerror(error));
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        // Only calls that are safe in a child of a process with threads,
-        // until exec.
-        int failure[2] = {0, 0};
-        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (dup2(pair[1], STDIN_FILENO) < 0 || dup2(pair[1], STDOUT_FILENO) < 0 || null < 0 ||
-            dup2(null, STDERR_FILENO) < 0) {
-            failure[1] = errno;
-        } else if (const int error = forbid_network(); error != 0) {
-            failure[0] = 1;
-            failure[1] = error;
-        } else {
-            execve(argv[0], argv, envp.data());
-            failure[0] = 2;
-            failure[1] = errno;
-        }
-        [[maybe_unused]] const ssize_t told = write(why[1], failure, sizeof failure);
-        _exit(127);
-    }
-    const int forked = errno;
-    close(pair[1]);
-    close(why[1]);
-    if (child < 0) {
-        close(pair[0]);
-        close(why[0]);
-        return failed(std::string("fork: ") + std::strerror(forked));
-    }
-    int failure[2] = {0, 0};
-    ssize_t told = 0;
-    do {
-        told = read(why[0], failure, sizeof failure);
-    } while (told < 0 && errno == EINTR);
-    close(why[0]);
-    if (told > 0) {
-        close(pair[0]);
-        waitpid(child, nullptr, 0);
-        constexpr const char* steps[] = {"standard streams: ", "network filter: ", "node: "};
-        return failed(steps[std::clamp(failure[0], 0, 2)] + std::string(std::strerror(failure[1])));
-    }
-    pid_ = child;
-    socket_ = pair[0];
+    auto worker = spawn_worker();
+    if (!worker) return failed(worker.error());
+    pid_ = worker->pid;
+    socket_ = worker->socket;
     pending_.clear();
+    auto probed = exchange(date_probe, start_limit, {});
+    if (!probed) {
+        stop();
+        return failed(probed.error());
+    }
+    const std::optional<std::string> error = probed->text("error");
+    if (!error || error->find(no_date) == std::string::npos) {
+        stop();
+        if (error) {
+            return failed(i18n::render("report.typesetter.probe-failed", "its first compilation failed: {e}",
+                                       {{"e", i18n::Arg::from(*error)}}));
+        }
+        return failed(i18n::render(
+            "report.typesetter.date-shown",
+            "its clock still gives today's date, which reports must not show, because {file} was not loaded "
+            "into it; reinstall the Debian package libfaketime",
+            {{"file", i18n::Arg::from(clock_library())}}));
+    }
+    // The worker has its clock open; nothing else needs the clock's names,
+    // which would outlive a worker that is killed.
+    forget_clock_files(pid_);
     return {};
 }
 
@@ -291,6 +146,10 @@ void TypesetterProcess::stop() {
     socket_ = -1;
     if (pid_ > 0) {
         ::kill(pid_, SIGKILL);
+        // Not yet reaped, the worker's process id is still its own.
+        siginfo_t ended{};
+        waitid(P_PID, static_cast<id_t>(pid_), &ended, WEXITED | WNOWAIT);
+        forget_clock_files(pid_);
         waitpid(pid_, nullptr, 0);
     }
     pid_ = -1;
@@ -303,8 +162,11 @@ void TypesetterProcess::kill_worker() {
 
 bool TypesetterProcess::alive() {
     if (pid_ <= 0) return false;
-    if (waitpid(pid_, nullptr, WNOHANG) == 0) return true;
-    pid_ = -1;  // reaped
+    // Looked at without being reaped: stop() reaps it.
+    siginfo_t ended{};
+    if (waitid(P_PID, static_cast<id_t>(pid_), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0) {
+        return true;
+    }
     stop();
     return false;
 }
@@ -315,6 +177,12 @@ std::expected<WorkerAnswer, std::string> TypesetterProcess::ask(std::string_view
     if (!alive()) {
         if (auto started = start(); !started) return std::unexpected(started.error());
     }
+    return exchange(request, limit, cancelled);
+}
+
+std::expected<WorkerAnswer, std::string> TypesetterProcess::exchange(std::string_view request,
+                                                                     std::chrono::milliseconds limit,
+                                                                     const CancelCheck& cancelled) {
     // The limit is the worker's own processor time, so that a busy machine,
     // which slows a long compilation without stopping it, does not make it
     // fail; a worker that spends no processor time at all for as long is
@@ -398,6 +266,13 @@ std::expected<WorkerAnswer, std::string> TypesetterProcess::ask(std::string_view
         pending_.erase(0, size);
     }
     return answer;
+}
+
+std::optional<std::string> WorkerAnswer::text(std::string_view key) const {
+    if (!line.is_object()) return std::nullopt;
+    for (const json::Member& m : line.as_object())
+        if (m.key == key && m.value.is_string()) return m.value.as_string();
+    return std::nullopt;
 }
 
 SharedTypesetter& typesetter() {

@@ -1,24 +1,23 @@
 #pragma once
 // The long-lived typesetter: a `node` process running the embedded
-// report/typst/worker.js, started on first use and kept for the life of the
-// program, so that a compilation costs milliseconds instead of a process
-// start. One request at a time goes to it over a socket pair, each answer
-// awaited within a limit of the worker's processor time (a loaded machine
-// slows it without failing it), or as long without any processor time used;
-// a worker that dies or overruns is killed,
-// reaped and started afresh for the next request, so a failure is always a
+// report/typst/worker.js (worker_spawn.hpp), started on first use and kept
+// for the life of the program, so that a compilation costs milliseconds
+// instead of a process start. One request at a time goes to it over a
+// socket pair, each answer awaited within a limit of the worker's processor
+// time (a loaded machine slows it without failing it), or as long without
+// any processor time used; a worker that dies or overruns is killed, reaped
+// and started afresh for the next request, so a failure is always a
 // reported error and never a hang.
 //
-// The child sees only the fonts the compiler embeds: its FONTCONFIG_FILE
-// names a configuration whose one font folder is empty. It has no network
-// (no_network.hpp), its home and data folders, where the compiler looks for
-// packages, do not exist, and its clock (libfaketime) is set past the end of
-// the compiler's calendar, so that its world offers no package and no date.
+// A worker is used only once it has shown that its world offers no date:
+// asked for today's date, it must fail as a world without one does. It
+// leaves no file behind when it ends, however it ends.
 
 #include <chrono>
 #include <cstddef>
 #include <expected>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +31,9 @@ namespace sorvelt::report::world {
 struct WorkerAnswer {
     json::Value line;
     std::string bytes;
+
+    // The line's member of that key when it is a text.
+    std::optional<std::string> text(std::string_view key) const;
 };
 
 class TypesetterProcess {
@@ -46,8 +48,9 @@ public:
     // it and has not gone limit of wall time without any, and while
     // cancelled (when set) answers false: it is asked between slices of the
     // wait, and a cancelled request ends the worker, as an overrun does. The
-    // error is a rendered sentence: the worker could not be started, stopped,
-    // did not answer in time, stopped working, or was stopped.
+    // error is a rendered sentence: the worker could not be started (and
+    // why), stopped, did not answer in time, stopped working, or was
+    // stopped.
     std::expected<WorkerAnswer, std::string> ask(std::string_view request,
                                                  std::chrono::milliseconds limit,
                                                  const CancelCheck& cancelled = {});
@@ -60,7 +63,12 @@ public:
     int pid() const { return pid_; }
 
 private:
+    // Starts a worker and proves its world dateless, or ends it and says
+    // why it cannot be used.
     std::expected<void, std::string> start();
+    // ask with a worker that runs.
+    std::expected<WorkerAnswer, std::string> exchange(std::string_view request, std::chrono::milliseconds limit,
+                                                      const CancelCheck& cancelled);
     void stop();
     bool alive();
 
@@ -75,19 +83,5 @@ struct SharedTypesetter {
     TypesetterProcess process;
 };
 SharedTypesetter& typesetter();
-
-// The folder of the typesetter's npm packages and fonts: SORVELT_TYPST_DIR
-// when set, else report/typst in the source tree the program was built from.
-std::string typesetter_folder();
-
-// A private temporary folder of the process (mode 0700), made on first use
-// and removed when the program ends: it holds the worker's fontconfig
-// configuration ("fonts.conf"), whose one font folder ("no-fonts") is
-// empty, and font caches ("cache"); the worker's world is its "world"
-// folder, which is never created.
-std::expected<std::string, std::string> private_folder();
-
-// The text of report/typst/worker.js, embedded at build time.
-std::string_view worker_script();
 
 }  // namespace sorvelt::report::world

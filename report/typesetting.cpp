@@ -11,13 +11,6 @@ namespace {
 // Long enough for the validation report of the whole catalogue.
 constexpr std::chrono::seconds time_limit{120};
 
-// The member's text, or absent when it is missing or null.
-std::optional<std::string> text_of(const json::Value& line, std::string_view key) {
-    for (const json::Member& m : line.as_object())
-        if (m.key == key && m.value.is_string()) return m.value.as_string();
-    return std::nullopt;
-}
-
 bool has(const json::Value& line, std::string_view key) {
     for (const json::Member& m : line.as_object())
         if (m.key == key) return true;
@@ -40,11 +33,11 @@ std::expected<WorkerAnswer, ReportError> typeset(std::string_view op, std::strin
     if (!answer) return std::unexpected(ReportError{answer.error()});
     const json::Value& line = answer->line;
     if (has(line, "error")) {
-        return std::unexpected(ReportError{text_of(line, "error").value_or(
+        return std::unexpected(ReportError{answer->text("error").value_or(
             i18n::render("report.error.typst", "unknown Typst error"))});
     }
     if (has(line, "export_error")) {
-        return std::unexpected(ReportError{text_of(line, "export_error").value_or(
+        return std::unexpected(ReportError{answer->text("export_error").value_or(
             i18n::render("report.error.pdf", "unknown PDF export error"))});
     }
     return std::move(*answer);

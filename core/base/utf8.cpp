@@ -50,19 +50,39 @@ std::string to_valid_utf8(std::string_view bytes) {
     return out;
 }
 
+namespace {
+
+struct Control {
+    unsigned code;
+    std::size_t length;
+};
+
+// The control character that starts at byte i of text, if one does.
+std::optional<Control> control_at(std::string_view text, std::size_t i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20 || byte == 0x7F) return Control{byte, 1};
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    // A C1 control (U+0080 to U+009F) in its UTF-8 form: U+009B is the
+    // one-character CSI that some terminals obey.
+    if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) return Control{static_cast<unsigned>(next), 2};
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool has_control_character(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (control_at(text, i)) return true;
+    return false;
+}
+
 std::string with_controls_replaced(std::string_view text, std::string (*written)(unsigned code)) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-        if (byte < 0x20 || byte == 0x7F) {
-            out += written(byte);
-        } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
-            // A C1 control (U+0080 to U+009F) in its UTF-8 form: U+009B is
-            // the one-character CSI that some terminals obey.
-            out += written(next);
-            ++i;
+        if (const auto control = control_at(text, i)) {
+            out += written(control->code);
+            i += control->length - 1;
         } else {
             out += text[i];
         }

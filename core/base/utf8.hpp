@@ -36,6 +36,10 @@ bool is_valid_utf8(std::string_view bytes);
 // replaced by U+FFFD (a file name from the system may hold any bytes).
 std::string to_valid_utf8(std::string_view bytes);
 
+// True when the text holds a control character: C0, DEL, or C1 in its UTF-8
+// form.
+bool has_control_character(std::string_view text);
+
 // The text with each control character (C0, DEL and C1, the last in their
 // UTF-8 form) replaced by what written gives for its code point.
 std::string with_controls_replaced(std::string_view text, std::string (*written)(unsigned code));

@@ -1,6 +1,6 @@
 #include "core/contract/views.hpp"
 
-#include "core/i18n/format_num.hpp"
+#include "core/i18n/arg.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt {
@@ -73,7 +73,7 @@ std::optional<std::string_view> Reported::display(std::string_view id) const {
 
 std::string Reported::quote(std::string_view id, double value) const {
     const AssumptionRow* r = row(id);
-    if (r == nullptr) return engine::format_num(value);
+    if (r == nullptr) return i18n::quoted_number(value);
     return r->unit ? with_unit(*r) : r->display;
 }
 

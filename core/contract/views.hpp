@@ -110,8 +110,8 @@ struct Reported {
     std::optional<std::string_view> display(std::string_view id) const;
     // That row's display text, so that a sentence quotes a value exactly as
     // the assumption table shows it, followed by the row's unit when it has
-    // one ("24 time units"); without a row, value in the engine's number form
-    // in the thread's language.
+    // one ("24 time units"); without a row, value as a number argument shows
+    // it (i18n::quoted_number) in the thread's language.
     std::string quote(std::string_view id, double value) const;
     std::string_view choice(std::string_view id, std::string_view fallback) const {
         return selection.choice(id, fallback);

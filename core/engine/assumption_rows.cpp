@@ -11,7 +11,7 @@
 #include "core/engine/in_play.hpp"
 #include "core/engine/unconsumed_goals.hpp"
 #include "core/engine/variant_phases.hpp"
-#include "core/i18n/format_num.hpp"
+#include "core/i18n/arg.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/i18n/render.hpp"
 
@@ -105,7 +105,7 @@ void push_parameter_row(std::vector<AssumptionRow>& rows, const EffectiveSchema&
             }
             if (x == nullptr) return false;
             row.value = *x;
-            row.display = format_num(*x);
+            row.display = i18n::quoted_number(*x);
             row.unit = unit_of(p);
             return true;
         }
@@ -257,6 +257,8 @@ std::expected<void, ComputeError> push_variants(std::vector<AssumptionRow>& rows
 
 // Per-test levels far below 0.0001 keep three significant digits, where the
 // engine's six decimals would keep one or two: 0.0000123, not 0.000012.
+// Any other quantity as numbers are quoted: one that reads back as an entry
+// (an upper ratio limit that is the limit entered) as that entry.
 std::string derived_display(std::string_view id, double x) {
     if (id.ends_with("_level_per_test") && std::isfinite(x) && x != 0 && std::abs(x) < 0.0001) {
         const int decimals = 2 - saturate_cast<int>(std::floor(std::log10(std::abs(x))));
@@ -265,7 +267,7 @@ std::string derived_display(std::string_view id, double x) {
                                        decimals);
         return std::string(text, end.ptr);
     }
-    return format_num(x);
+    return i18n::quoted_number(x);
 }
 
 // Pass 3.
@@ -296,7 +298,7 @@ AssumptionRow variant_row(const EffectiveSchema& schema, std::string_view id, do
     return AssumptionRow{std::string(id),
                          q ? q->label : std::string(id),
                          value,
-                         format_num(value),
+                         i18n::quoted_number(value),
                          q ? unit_of(*q) : std::nullopt,
                          role,
                          q ? q->source : ParamSource::kernel()};
@@ -307,7 +309,7 @@ std::string vector_display(const std::vector<double>& elements) {
     std::string out;
     for (std::size_t i = 0; i < elements.size(); ++i) {
         if (i > 0) out += separator;
-        out += format_num(elements[i]);
+        out += i18n::quoted_number(elements[i]);
     }
     return out;
 }

@@ -18,6 +18,9 @@
 // a quantity a method derives that a variant already expresses is not
 // repeated. Pass 3 shows what the method derives; a method leaves out a count
 // it cannot state.
+// A number is quoted as i18n::quoted_number quotes it: while the run's
+// entered numbers are in scope, an input as entered (a target power of
+// 0.999999999, not 1), any other number in the engine's form.
 // Every text follows the calling thread's language.
 
 #include <expected>
@@ -52,8 +55,9 @@ AssumptionRow variant_row(const EffectiveSchema& schema, std::string_view id, do
 const std::string& row_label(const EffectiveSchema& schema, const ParamSpec& p,
                              const Canonicalised& canonical);
 
-// The elements in the engine's number form, joined by ", " in English and by
-// U+202F then "; " in French, where the comma is the decimal separator.
+// The elements as numbers are quoted (i18n::quoted_number: the engine's
+// form, an entered one as entered), joined by ", " in English and by U+202F
+// then "; " in French, where the comma is the decimal separator.
 std::string vector_display(const std::vector<double>& elements);
 
 }  // namespace sorvelt::engine

@@ -11,12 +11,12 @@ namespace {
 // An entered number this far from 1 in orders of magnitude stands out.
 constexpr double extreme_orders = 15.0;
 
+}  // namespace
+
 double orders_from_one(double x) {
     if (x == 0 || !std::isfinite(x)) return 0.0;
     return std::fabs(std::log10(std::fabs(x)));
 }
-
-}  // namespace
 
 std::vector<ExtremeEntry> extreme_entries(const EffectiveSchema& schema,
                                           const RawValues& entered) {

@@ -19,6 +19,10 @@ struct ExtremeEntry {
     double value;
 };
 
+// How far x lies from 1 in orders of magnitude, |log10 |x||; 0 for 0 and for
+// a number that is not finite.
+double orders_from_one(double x);
+
 // One entry per parameter, the farthest from 1 in orders of magnitude first,
 // the schema's order on a tie.
 std::vector<ExtremeEntry> extreme_entries(const EffectiveSchema& schema, const RawValues& entered);

@@ -283,23 +283,6 @@ std::string near_level_words(const Profile& p, double alpha, bool duration,
                                    args);
 }
 
-// What lies beyond the sizes tried: the largest searched, or the method's
-// own largest size.
-std::string beyond_words(const Profile& p, bool at_limit, bool duration, std::string_view along) {
-    const std::initializer_list<i18n::NamedArg> args = {{"top", Arg::num(p.top)},
-                                                        {"along", Arg::from(along)}};
-    if (at_limit) {
-        return duration
-                   ? i18n::render("core.solve.unreached.beyond.limit.duration",
-                                  "{top}, the longest {along} this method admits", args)
-                   : i18n::render("core.solve.unreached.beyond.limit",
-                                  "{top} ({along}), the largest size this method admits", args);
-    }
-    return duration ? i18n::render("core.solve.unreached.beyond.searched.duration",
-                                   "the longest {along} searched", args)
-                    : i18n::render("core.solve.unreached.beyond.searched",
-                                   "the largest size searched", args);
-}
 
 // The truth lies where the test's hypothesis holds.
 std::string null_region_cause(const UnreachedTarget& search) {
@@ -423,6 +406,22 @@ ComputeError explained(const UnreachedTarget& search, std::string_view along, st
 
 }  // namespace
 
+std::string beyond_words(double top, bool at_limit, bool duration, std::string_view along) {
+    const std::initializer_list<i18n::NamedArg> args = {{"top", Arg::num(top)},
+                                                        {"along", Arg::from(along)}};
+    if (at_limit) {
+        return duration
+                   ? i18n::render("core.solve.unreached.beyond.limit.duration",
+                                  "{top}, the longest {along} this method admits", args)
+                   : i18n::render("core.solve.unreached.beyond.limit",
+                                  "{top} ({along}), the largest size this method admits", args);
+    }
+    return duration ? i18n::render("core.solve.unreached.beyond.searched.duration",
+                                   "the longest {along} searched", args)
+                    : i18n::render("core.solve.unreached.beyond.searched",
+                                   "the largest size searched", args);
+}
+
 std::string along_axis(std::string_view label) {
     std::string along = field_label(label);
     for (char& c : along) {
@@ -500,7 +499,7 @@ ComputeError diagnose_unreached(SizeObjective f, const UnreachedTarget& search,
     if (!seen) return is_cancelled(seen.error()) ? seen.error() : search_error;
     const Profile& p = *seen;
     if (p.power_top >= search.goal) return search_error;
-    const std::string beyond = beyond_words(p, at_limit, search.duration, along);
+    const std::string beyond = beyond_words(p.top, at_limit, search.duration, along);
     const bool flat = std::abs(p.power_top - p.power_lo) <= tolerance &&
                       std::abs(p.best - p.power_lo) <= tolerance;
     const double goal = search.goal;

@@ -161,6 +161,11 @@ ComputeError effect_no_room(bool above, const ShownEffect& null);
 // Every effect from the first step to the edge reaches the goal.
 ComputeError effect_all_reach(double goal, double power);
 
+// The largest size a search looked at, as a refusal names it: "the largest
+// size searched", or, where the method's own limit set it, the limit with
+// its axis; lengths along a duration axis.
+std::string beyond_words(double top, bool at_limit, bool duration, std::string_view along);
+
 // The axis label as a sentence names it: cut before its first " (", in lower
 // case ("Clusters sampled (m)" -> "clusters sampled").
 std::string along_axis(std::string_view label);

@@ -185,8 +185,9 @@ ComputeError beyond_exact_counts(InferenceTarget target) {
 
 std::optional<std::string> target_statement(const RunState& s, double achieved_power,
                                             const std::optional<PowerWords>& words) {
-    const i18n::Arg goal = i18n::Arg::num(100 * *s.power_target);
-    const i18n::Arg achieved = i18n::Arg::fixed(100 * achieved_power, 1);
+    // The target as entered, a power short of 1 never as 100 %.
+    const i18n::Arg goal = i18n::Arg::entered(100 * *s.power_target);
+    const i18n::Arg achieved = i18n::Arg::percent(achieved_power);
     switch (s.running->target_statement()) {
     case TargetStatement::power:
         if (words) {
@@ -271,7 +272,7 @@ std::expected<ComputeResult, ComputeError> assemble_result(RunState& s) {
     if (!rows) return std::unexpected(rows.error());
     if (auto read = drop_defaults_the_answer_ignores(s, size, s.achieved.get("half_width")); !read)
         return std::unexpected(read.error());
-    for (Warning& note : entry_notes(s.schema, s.raw, s.canonical, *rows))
+    for (Warning& note : entry_notes(s.schema, s.entered, s.canonical, *rows))
         s.canonical.warnings.push_back(std::move(note));
     push_simulated_rows(*rows, extras);
     const std::optional<PowerWords> words = s.running->power_words();

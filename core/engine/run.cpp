@@ -5,8 +5,10 @@
 #include <string>
 
 #include "core/base/non_finite_count.hpp"
+#include "core/engine/asked_target.hpp"
 #include "core/engine/blamed_input.hpp"
 #include "core/engine/canonicalise.hpp"
+#include "core/engine/conversion_refusals.hpp"
 #include "core/engine/effect_scale.hpp"
 #include "core/engine/effect_search.hpp"
 #include "core/engine/finite_shown.hpp"
@@ -14,6 +16,7 @@
 #include "core/engine/in_play.hpp"
 #include "core/engine/law_stops.hpp"
 #include "core/engine/preparation.hpp"
+#include "core/engine/quoted_entries.hpp"
 #include "core/engine/result_assembly.hpp"
 #include "core/engine/run_state.hpp"
 #include "core/engine/short_sizes.hpp"
@@ -21,6 +24,7 @@
 #include "core/engine/size_objective.hpp"
 #include "core/engine/size_search.hpp"
 #include "core/engine/solve_axis.hpp"
+#include "core/engine/starved_power.hpp"
 #include "core/engine/unknown_inputs.hpp"
 #include "core/engine/unmet_targets.hpp"
 #include "core/engine/variant_phases.hpp"
@@ -246,6 +250,26 @@ Step solve_design(RunState& s) {
     return {};
 }
 
+// A failed search along the axis whose power stays at the level because of
+// an entry other than the effect names that entry (starved_power.hpp); the
+// simulated and the exact searches, and a search for a length, keep their
+// own refusals.
+ComputeError starved_or(RunState& s, const SizeAxis& axis, double goal, ComputeError failure) {
+    const SizeSearch kind = s.running->size_search(s.canonical.values.choices);
+    if (!std::holds_alternative<ComputeError::NoSolution>(failure.kind) ||
+        kind != SizeSearch::continuous || axis.kind == SizeKind::duration)
+        return failure;
+    const auto limit = s.running->size_limit(s.context(s.sizes), axis.id);
+    const double top = size_cap(limit ? std::optional(limit->value) : std::nullopt);
+    IdMap<double> at_top = s.sizes;
+    at_top.insert_or_assign(axis.id, top);
+    const Evaluation at = s.evaluation();
+    const auto starved =
+        starved_power({at, s.schema, *s.running, s.entered, s.target, at_top, top,
+                       top < size_ceiling, axis.label, goal, target_name(s.target)});
+    return starved ? *starved : failure;
+}
+
 // Sample size (by the continuous, exhaustive or Monte Carlo search) and
 // duration.
 Step solve_along_axis(RunState& s) {
@@ -288,7 +312,7 @@ Step solve_along_axis(RunState& s) {
     const auto found =
         solve_size_with_power(s.evaluation(), *goal, s.sizes, solved, target_name(s.target),
                               shown_margin_label(s.schema, s.canonical));
-    if (!found) return std::unexpected(found.error());
+    if (!found) return std::unexpected(starved_or(s, solved, *goal, found.error()));
     record_solved(s, solved, recorded_size(solved, found->size), found->size.exact);
     if (found->power) s.searched_power = SearchedPower{s.sizes, *found->power};
     s.searched_below = found->size.below;
@@ -420,6 +444,11 @@ std::expected<ComputeResult, ComputeError> run_steps(
     auto canonical = canonicalise(schema, kernel, values, false, target);
     if (!canonical) return std::unexpected(std::move(canonical).error());
     canonicalised = true;
+    const std::optional<std::string_view> solved_group =
+        target == InferenceTarget::detectable_effect ? effect_group_of(schema) : std::nullopt;
+    if (auto lost = lost_in_conversion(schema, kernel, *canonical, solved_group))
+        return std::unexpected(std::move(*lost));
+    const i18n::EnteredNumbers entered = quoting_entries(*canonical, values);
     if (auto offered = offered_under(schema, target, canonical->values.choices); !offered)
         return std::unexpected(std::move(offered).error());
 
@@ -430,7 +459,7 @@ std::expected<ComputeResult, ComputeError> run_steps(
                .seed = seed,
                .requested_simulation = simulation,
                .hooks = hooks,
-               .raw = values,
+               .entered = values,
                .canonical = std::move(*canonical)};
     if (probe_reads && target == InferenceTarget::precision) {
         // Only cancellation reaches the computations of the probe.
@@ -497,13 +526,15 @@ std::expected<ComputeResult, ComputeError> run(
     if (non_finite_numbers_written() != written)
         result = shown_finite(std::move(result), schema, values, target);
     // A value missing under a group's canonical name is asked for as the
-    // chosen variant enters it; the method's refusals of a canonical value
-    // name the field it was entered in, while the conversion's own refusals
-    // name what they name; a required value missing under its own id may
-    // have been entered under a misspelt one, whose warning the refusal would
-    // otherwise lose.
+    // chosen variant enters it; a refusal made under another quantity's name
+    // is the target's, or the extreme entry's; the method's refusals of a
+    // canonical value name the field it was entered in, while the
+    // conversion's own refusals name what they name; a required value
+    // missing under its own id may have been entered under a misspelt one,
+    // whose warning the refusal would otherwise lose.
     if (!result) {
         ComputeError error = missing_as_entered(std::move(result).error(), schema, values);
+        error = for_target_asked(std::move(error), schema, values, target);
         if (canonicalised) error = blamed_as_entered(std::move(error), schema, values);
         return std::unexpected(with_misspelt_entry(std::move(error), schema, values));
     }

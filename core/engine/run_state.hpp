@@ -26,6 +26,7 @@
 #include "core/values/compute_result.hpp"
 #include "core/values/effective_schema.hpp"
 #include "core/values/inference_target.hpp"
+#include "core/values/param_value.hpp"
 
 namespace sorvelt::engine {
 
@@ -44,8 +45,9 @@ struct RunState {
     std::optional<std::uint64_t> seed;
     const std::optional<SimulationSpec>& requested_simulation;
     const ProgressHooks& hooks;
-    // The request's own values, which the result's notes quote.
-    const RawValues& raw;
+    // The values as the request holds them, for the refusals that name what
+    // the user entered and the notes of how they were read.
+    const RawValues& entered;
 
     Canonicalised canonical{};
     // Size-axis id -> the size the design is evaluated at, entered or solved.

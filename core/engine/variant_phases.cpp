@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/engine/canonical_param.hpp"
+#include "core/engine/conversion_refusals.hpp"
 #include "core/engine/in_play.hpp"
 #include "core/engine/unknown_inputs.hpp"
 #include "core/i18n/render.hpp"
@@ -122,22 +123,12 @@ std::expected<void, ComputeError> convert_variants(const EffectiveSchema& schema
         if (*value && !std::isfinite(**value)) {
             // Entries that overflow on the way (a huge standardised effect
             // times a huge spread, the exponential of a huge log ratio).
-            return std::unexpected(ComputeError::invalid_parameter(
-                variant.params.empty() ? std::string(*canonical) : variant.params.front(),
-                i18n::render("core.value.refusal.conversion-not-finite",
-                             "the values entered as `{variant}` give a `{canonical}` that is not "
-                             "a finite number",
-                             {{"variant", i18n::Arg::from(variant.id)},
-                              {"canonical", i18n::Arg::from(*canonical)}})));
+            return std::unexpected(not_finite(schema, variant, *canonical, out));
         }
         if (*value) {
             out.values.nums.insert_or_assign(std::string(*canonical), **value);
         } else if (!form_mode) {
-            return std::unexpected(ComputeError::invalid_parameter(
-                std::string(*canonical),
-                i18n::render("core.value.refusal.not-convertible",
-                             "the `{variant}` inputs could not be converted to a canonical value",
-                             {{"variant", i18n::Arg::from(variant.id)}})));
+            return std::unexpected(unconverted(schema, variant, *canonical, out));
         }
     }
     return {};

@@ -50,7 +50,7 @@ std::expected<void, ComputeError> drop_defaults_the_answer_ignores(
         const auto spec = std::ranges::find(s.schema.params, id, &ParamSpec::id);
         if (spec == s.schema.params.end() || spec->source.is_core()) continue;
         for (ParamValue& value : moved_defaults(*spec)) {
-            RawValues moved = s.raw;
+            RawValues moved = s.entered;
             moved.values.insert_or_assign(id, std::move(value));
             // The default is stated in the default unit, whatever the request
             // gave for it.

@@ -8,6 +8,7 @@
 #include "core/base/non_finite_count.hpp"
 #include "core/base/programming_error.hpp"
 #include "core/i18n/carried_digits.hpp"
+#include "core/i18n/entered_numbers.hpp"
 #include "core/i18n/fixed_decimals.hpp"
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/number_as_shown.hpp"
@@ -72,25 +73,40 @@ std::string integer_text(std::int64_t value) {
     return std::to_string(value);
 }
 
-std::string english_text(const Arg::Kind& kind) {
-    struct Visitor {
-        // A text arrives inside a sentence of the program's: what it leaves
-        // open of bidirectional controls must not turn the words after it.
-        std::string operator()(const Arg::Text& t) const { return with_bidi_closed(t.value); }
-        std::string operator()(const Arg::Num& n) const { return engine::format_num_en(n.value); }
-        std::string operator()(const Arg::Float& f) const { return real_text(f.value); }
-        std::string operator()(const Arg::Fixed& f) const { return fixed_text(f); }
-        std::string operator()(const Arg::Int& i) const { return integer_text(i.value); }
-    };
-    return std::visit(Visitor{}, kind);
-}
-
 // The number the engine's form of x reads as.
 double engine_form_value(double x) {
     const std::string text = engine::format_num_en(x);
     double y = x;
     std::from_chars(text.data(), text.data() + text.size(), y);
     return y;
+}
+
+// The shortest decimal within relative·|x| of x (x itself at 0), in the
+// engine's form where that form reads back as it, else in its own digits.
+std::string entered_text(double x, double relative) {
+    const double y = relative > 0 ? shortest_within(x, relative) : x;
+    if (!std::isfinite(y) || engine_form_value(y) == y) return engine::format_num_en(y);
+    return real_text(y);
+}
+
+// A number in the engine's form, or as the entry it is or reads back as
+// while the user's numbers are in scope (entered_numbers.hpp).
+std::string num_text(double x) {
+    const std::optional<EnteredNumber> entry = entered_number(x);
+    return entry ? entered_text(entry->value, entry->rounding) : engine::format_num_en(x);
+}
+
+std::string english_text(const Arg::Kind& kind) {
+    struct Visitor {
+        // A text arrives inside a sentence of the program's: what it leaves
+        // open of bidirectional controls must not turn the words after it.
+        std::string operator()(const Arg::Text& t) const { return with_bidi_closed(t.value); }
+        std::string operator()(const Arg::Num& n) const { return num_text(n.value); }
+        std::string operator()(const Arg::Float& f) const { return real_text(f.value); }
+        std::string operator()(const Arg::Fixed& f) const { return fixed_text(f); }
+        std::string operator()(const Arg::Int& i) const { return integer_text(i.value); }
+    };
+    return std::visit(Visitor{}, kind);
 }
 
 }  // namespace
@@ -105,7 +121,23 @@ Arg Arg::entered(double value) {
     return carried(value, conversion_rounding);
 }
 
+Arg Arg::percent(double share) {
+    const double x = 100 * share;
+    if (!std::isfinite(x)) return fixed(x, 1);
+    const std::string text = fixed_decimals(x, 1);
+    double shown = x;
+    std::from_chars(text.data(), text.data() + text.size(), shown);
+    for (const double limit : {0.0, 100.0}) {
+        if (shown == limit && x != limit) return real(apart_from(x, limit));
+    }
+    return fixed(x, 1);
+}
+
 Arg Arg::apart(double value, double other) {
+    constexpr double residue = 0x1p-50;
+    for (const double limit : {0.0, 1.0}) {
+        if (limit != other && std::fabs(value - limit) <= residue) return num(limit);
+    }
     if (!std::isfinite(value) || !std::isfinite(other) || value == other) return num(value);
     const double shown = engine_form_value(value);
     if (shown != other && (shown > other) == (value > other)) return num(value);
@@ -121,7 +153,8 @@ void Arg::append_english(std::string& out) const {
     if (const Int* i = std::get_if<Int>(&kind_); i != nullptr && has_its_digits(i->value)) {
         char digits[24];
         out.append(digits, std::to_chars(digits, digits + sizeof digits, i->value).ptr);
-    } else if (const Num* n = std::get_if<Num>(&kind_)) {
+    } else if (const Num* n = std::get_if<Num>(&kind_);
+               n != nullptr && !entered_number(n->value)) {
         engine::append_format_num_en(out, n->value);
     } else {
         out += english_text(kind_);
@@ -130,10 +163,13 @@ void Arg::append_english(std::string& out) const {
 }
 
 std::string Arg::render(Lang lang) const {
-    if (const Num* n = std::get_if<Num>(&kind_)) return engine::format_num_in(n->value, lang);
     std::string text = english_text(kind_);
     if (std::holds_alternative<Text>(kind_)) return text;
     return number_as_shown(text, lang);
+}
+
+std::string quoted_number(double x) {
+    return Arg::num(x).render(current());
 }
 
 }  // namespace sorvelt::i18n

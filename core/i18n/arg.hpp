@@ -18,7 +18,9 @@ public:
     };
     // A number in the engine's form (engine::format_num_en): whole within
     // 1e-9 below 1e15 in magnitude, else at most six decimals, with a power
-    // of ten from 1e16 up and for a number that would read as zero.
+    // of ten from 1e16 up and for a number that would read as zero. One of
+    // the numbers the user entered, while a computation writes its texts,
+    // is quoted as entered() quotes it (entered_numbers.hpp).
     struct Num {
         double value;
     };
@@ -53,6 +55,12 @@ public:
     // A precision above max_precision throws ProgrammingError when rendered.
     static Arg fixed(double value, unsigned precision) { return Arg(Fixed{value, precision}); }
     static Arg integer(std::int64_t value) { return Arg(Int{value}); }
+    // A probability as a percentage, 100 × share with one decimal, that
+    // reads as 0 % or 100 % only when it is that: one that one decimal
+    // would turn into a limit it is not keeps the significant digits that
+    // tell it from that limit (a power of 0.9999999990 is 99.9999999 %, not
+    // 100.0 %).
+    static Arg percent(double share);
     // A number the user entered, held in canonical units: the shortest
     // decimal a unit conversion's rounding cannot tell from it (95% held as
     // 0.9500000000000001 reads 0.95), in the engine's form where that form
@@ -63,10 +71,13 @@ public:
     // size (a ratio read back from its logarithm): the shortest decimal
     // within that, shown as entered() shows it.
     static Arg carried(double value, double relative);
-    // A computed number that a text compares with `other`: the engine's form,
-    // or as many significant digits as keep it off `other` and on its own
-    // side of it (a power of 0.79999999 short of a target of 0.8 reads
-    // 0.79999999, not 0.8).
+    // A computed probability that a text compares with `other`: the
+    // engine's form, or as many significant digits as keep it off `other`
+    // and on its own side of it (a power of 0.79999999 short of a target of
+    // 0.8 reads 0.79999999, not 0.8). Within the rounding of a probability
+    // worked out beside 1, four units in the last place of 1, of 0 or of 1,
+    // it is that limit: a power of 1.11022e-16 is a residue of the
+    // arithmetic and reads 0.
     static Arg apart(double value, double other);
 
     const Kind& kind() const { return kind_; }
@@ -83,6 +94,10 @@ private:
     explicit Arg(Kind kind) : kind_(std::move(kind)) {}
     Kind kind_;
 };
+
+// x as a text quotes a number in the calling thread's language: Arg::num(x)
+// rendered, so an input as entered while the user's numbers are in scope.
+std::string quoted_number(double x);
 
 // One argument as a call passes it: the name written between braces in the
 // English text and after "$" in the French message.

@@ -12,7 +12,7 @@
 namespace sorvelt::sentence {
 
 i18n::NamedArg power_arg(double achieved) {
-    return {"power", i18n::Arg::fixed(achieved * 100, 1)};
+    return {"power", i18n::Arg::percent(achieved)};
 }
 
 i18n::NamedArg sided_arg(const Reported& reported) {

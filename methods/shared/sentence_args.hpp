@@ -18,7 +18,8 @@
 
 namespace sorvelt::sentence {
 
-// {power}: achieved × 100 with one decimal ("80.8" for 0.8078).
+// {power}: achieved × 100 with one decimal ("80.8" for 0.8078), with the
+// digits that tell it from 100 when it falls short of 1 (Arg::percent).
 i18n::NamedArg power_arg(double achieved);
 
 // {sided}: "two-sided" under the equality frame with "tails" two-sided (or

@@ -89,7 +89,7 @@ TEST(ProportionsModifiers, UnequalArmsAndDropoutInTheRowsAndTheSentence) {
     EXPECT_EQ(*row(*result, "participants_treatment")->value, 34);
     EXPECT_EQ(*row(*result, "participants_total")->value, 102);
     // Each arm's recruited number, the treatment arm's in the ratio of the
-    // allocation, and the total to recruit.
+    // allocation, and the total to recruit; the treatment rate as entered.
     const std::int64_t recruited_treatment = (*recruited + 1) / 2;
     EXPECT_TRUE(result->justification.starts_with(
         "A two-arm design requires 68 participants on the control arm and 34 on the treatment "
@@ -98,7 +98,7 @@ TEST(ProportionsModifiers, UnequalArmsAndDropoutInTheRowsAndTheSentence) {
         std::to_string(recruited_treatment) +
         " in the treatment arm recruited after dropout inflation, " +
         std::to_string(*recruited + recruited_treatment) +
-        " in all) to detect a response rate of 0.631579 against 0.3 in the control group"))
+        " in all) to detect a response rate of 0.631578947368421 against 0.3 in the control group"))
         << result->justification;
 
     RawValues single = RawValues()

@@ -4,6 +4,7 @@
 #include "core/json/codec.hpp"
 #include "project/load.hpp"
 #include "project/save.hpp"
+#include "project/seal.hpp"
 #include "project/tests/raw_bundle.hpp"
 #include "project/tests/sample_project.hpp"
 
@@ -297,10 +298,6 @@ TEST(Load, RefusesWhatTheManifestDoesNotAccountFor) {
         {"an entry declaring 1 GiB, refused unread",
          testing::with_declared_size(with("data.bin", std::string(4096, 'x')), "data.bin", 1u << 30),
          outside + "`data.bin" + unknown},
-        {"a name holding NUL, which the ZIP library reads as a space",
-         testing::with_entry_renamed(with("scenarios/a.json_.txt", "x"), "scenarios/a.json_.txt",
-                                     std::string("scenarios/a.json\0.txt", 21)),
-         outside + "`scenarios/a.json .txt" + unknown},
         {"a name holding a backslash", with("scenarios\\a.json", a),
          "project file is malformed: the name of entry `scenarios\\a.json` holds a backslash or a control character"},
         // A name is read as it is stored, its control characters as they are
@@ -340,19 +337,83 @@ TEST(Load, RefusesWhatTheManifestDoesNotAccountFor) {
     EXPECT_EQ(ids(*p), std::vector<std::string>{"a*"});
 }
 
-// An entry whose name is no UTF-8 text cannot be named, and is passed over
-// as one whose name cannot be decoded; the rest of the bundle opens.
-TEST(Load, PassesOverAnEntryWhoseNameIsNotUtf8) {
+// An entry whose name cannot be read, or that reads two ways, is refused
+// wherever it lies and whatever the manifest says, before anything is
+// unpacked: a name that is not UTF-8 text (each reader would decode it its
+// own way, or not at all), one holding a control character (a NUL, which
+// the ZIP library reads as a space, C0, DEL or C1), and one that a second
+// name in an Info-ZIP Unicode path field replaces for other readers. The
+// refusal shows the name's bytes.
+TEST(Load, RefusesAnEntryWhoseNameCannotBeReadOrReadsTwoWays) {
     const std::string listed_a = manifest_text(9, R"(,"scenario_order":["a"])");
-    ScratchDir dir;
-    testing::write_file(dir / "plan.sorvelt",
-                        testing::with_entry_renamed(testing::zip_bytes({{"manifest.json", listed_a},
-                                                                        {"scenarios/a.json", scenario_text("a", true)},
-                                                                        {"scenarios/_.json", "x"}}),
-                                                    "scenarios/_.json", "scenarios/\xe9.json"));
-    auto p = load(dir / "plan.sorvelt");
+    const std::string a = scenario_text("a", true);
+    // The bundle with one more entry, named `stored` in its headers.
+    const auto with = [&](const std::string& stored) {
+        const std::string placeholder(stored.size(), '_');
+        return testing::with_entry_renamed(
+            testing::zip_bytes({{"manifest.json", listed_a}, {"scenarios/a.json", a}, {placeholder, a}}), placeholder,
+            stored);
+    };
+    const std::string refused = "project file is malformed: the name of entry `";
+    const std::string unreadable = "` cannot be read: it is not UTF-8 text";
+    const std::string control = "` holds a backslash or a control character";
+    // A sealed project as the program saves it, then an entry added that
+    // declares a gibibyte it never unpacks to.
+    Project sealed = project_of_scenarios({bare_scenario("a", true)});
+    sealed.seals.push_back(*seal(sealed, "2025-03-04T09:20:00Z", "2.0.1", "2.0.1"));
+    ScratchDir saved;
+    ASSERT_TRUE(save(saved / "plan.sorvelt", sealed).has_value());
+    Entries sealed_entries;
+    for (const char* name : {"manifest.json", "scenarios/a.json", "seals/1.json"})
+        sealed_entries.push_back({name, testing::entry_text(saved / "plan.sorvelt", name)});
+    sealed_entries.push_back({"hidden_.bin", std::string(1 << 16, '\0')});
+    const std::string sealed_and_added = testing::with_declared_size(
+        testing::with_entry_renamed(testing::zip_bytes(sealed_entries), "hidden_.bin", "hidden\xff.bin"),
+        "hidden\xff.bin", 1u << 30);
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string text;
+    } cases[] = {
+        {"a Latin-1 letter among the scenarios", with("scenarios/\xe9.json"),
+         refused + "scenarios/\\xe9.json" + unreadable},
+        {"a stray byte outside them", with("hidden\xff.bin"), refused + "hidden\\xff.bin" + unreadable},
+        {"a lone surrogate", with("scenarios/\xed\xa0\x80.json"), refused + "scenarios/\\xed\\xa0\\x80.json" + unreadable},
+        {"an overlong slash", with("scenarios\xc0\xaf" "b.json"), refused + "scenarios\\xc0\\xafb.json" + unreadable},
+        {"a sequence cut short", with("scenarios/b\xe2\x82.json"), refused + "scenarios/b\\xe2\\x82.json" + unreadable},
+        {"NUL, read by the ZIP library as a space", with(std::string("scenarios/a.json\0.txt", 21)),
+         refused + "scenarios/a.json\\u0000.txt" + control},
+        {"NEL and CSI, the C1 controls", with("scenarios/\u0085\u009b31m.json"),
+         refused + "scenarios/\\u0085\\u009b31m.json" + control},
+        {"ESC in a name marked as UTF-8, for which the ZIP library refuses the whole archive",
+         testing::with_entry_renamed(
+             testing::zip_bytes({{"manifest.json", listed_a}, {"scenarios/a.json", a}, {"scenarios/\u00e9_.json", a}}),
+             "scenarios/\u00e9_.json", "scenarios/\u00e9\x1b.json"),
+         refused + "scenarios/\u00e9\\u001b.json" + control},
+        {"a listed scenario whose only entry's name cannot be read",
+         testing::with_entry_renamed(testing::zip_bytes({{"manifest.json", listed_a}, {"scenarios/_.json", a}}),
+                                     "scenarios/_.json", "scenarios/\xe1.json"),
+         refused + "scenarios/\\xe1.json" + unreadable},
+        {"a sealed bundle with an entry added that declares 1 GiB", sealed_and_added,
+         refused + "hidden\\xff.bin" + unreadable},
+        {"a second name in a Unicode path field",
+         testing::with_unicode_path(testing::zip_bytes({{"manifest.json", listed_a}, {"scenarios/a.json", a}}),
+                                    "scenarios/a.json", "scenarios/b.json"),
+         "project file is malformed: the name of entry `scenarios/a.json` does not read the same to every ZIP "
+         "reader"},
+    };
+    for (const auto& c : cases) {
+        auto p = load_bytes(c.bytes);
+        ASSERT_FALSE(p.has_value()) << c.what;
+        EXPECT_EQ(p.error().text(), c.text) << c.what;
+    }
+    // The same bundles without the added entry open.
+    auto p = load_bytes(testing::zip_bytes({{"manifest.json", listed_a}, {"scenarios/a.json", a}}));
     ASSERT_TRUE(p.has_value()) << p.error().text();
     EXPECT_EQ(ids(*p), std::vector<std::string>{"a*"});
+    auto opened = load(saved / "plan.sorvelt");
+    ASSERT_TRUE(opened.has_value()) << opened.error().text();
+    EXPECT_EQ(*opened, sealed);
 }
 
 // A manifest that gives seals one document, or whose times are not

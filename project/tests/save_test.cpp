@@ -24,14 +24,8 @@ std::vector<std::string> entry_names(const fs::path& bundle) {
     auto zip = ZipReader::open(testing::read_file(bundle));
     std::vector<std::string> names;
     if (!zip) return names;
-    for (std::uint64_t i = 0; i < zip->entry_count(); ++i) names.push_back(zip->name(i).value_or("?"));
+    for (std::uint64_t i = 0; i < zip->entry_count(); ++i) names.push_back(zip->name(i));
     return names;
-}
-
-std::string entry_text(const fs::path& bundle, const std::string& name) {
-    auto zip = ZipReader::open(testing::read_file(bundle));
-    auto text = zip->read(*zip->find(name), 1 << 20);
-    return text ? *text : std::string();
 }
 
 Project with_ids(std::initializer_list<const char*> ids) {
@@ -82,7 +76,7 @@ TEST(Save, RequiresExactlyOnePrimaryScenarioWhenThereAreAny) {
     EXPECT_TRUE(save(dir / "c.sorvelt", primaries({false, true})).has_value());
     EXPECT_TRUE(save(dir / "d.sorvelt", primaries({})).has_value());
     EXPECT_EQ(entry_names(dir / "d.sorvelt"), std::vector<std::string>{"manifest.json"});
-    EXPECT_EQ(entry_text(dir / "d.sorvelt", "manifest.json").find("scenario_order"), std::string::npos);
+    EXPECT_EQ(testing::entry_text(dir / "d.sorvelt", "manifest.json").find("scenario_order"), std::string::npos);
 }
 
 TEST(Save, LaysOutTheManifestTheScenariosInOrderAndEachSealsDocument) {
@@ -96,10 +90,10 @@ TEST(Save, LaysOutTheManifestTheScenariosInOrderAndEachSealsDocument) {
     EXPECT_EQ(entry_names(dir / "plan.sorvelt"),
               (std::vector<std::string>{"manifest.json", "scenarios/zeta.json", "scenarios/alpha.json",
                                         "scenarios/mid.json", "seals/1.json", "seals/2.json", "seals/3.json"}));
-    EXPECT_EQ(entry_text(dir / "plan.sorvelt", "seals/3.json"), "{\"doc\":3}");
-    EXPECT_EQ(entry_text(dir / "plan.sorvelt", "scenarios/alpha.json"), json::to_pretty(p.scenarios[1]));
+    EXPECT_EQ(testing::entry_text(dir / "plan.sorvelt", "seals/3.json"), "{\"doc\":3}");
+    EXPECT_EQ(testing::entry_text(dir / "plan.sorvelt", "scenarios/alpha.json"), json::to_pretty(p.scenarios[1]));
 
-    auto manifest = json::from_text<Manifest>(entry_text(dir / "plan.sorvelt", "manifest.json"));
+    auto manifest = json::from_text<Manifest>(testing::entry_text(dir / "plan.sorvelt", "manifest.json"));
     ASSERT_TRUE(manifest.has_value());
     EXPECT_EQ(manifest->scenario_order, (std::vector<std::string>{"zeta", "alpha", "mid"}));
     ASSERT_EQ(manifest->seals.size(), 3u);
@@ -140,8 +134,10 @@ TEST(Save, AProjectHoldingANumberJsonCannotCarryIsRefusedBeforeAnyFile) {
 
 // The bundle a writer without the save's checks would write of the project:
 // the entries in the save's order and form. A name holding a control
-// character, which the ZIP library would not write as given, is written with
-// "_" in its place and then renamed in the archive's bytes.
+// character or a byte beyond ASCII, which the ZIP library would not write as
+// given (it cuts a name at a NUL and refuses one that is not UTF-8), is
+// written with "_" in place of each such byte and then renamed in the
+// archive's bytes.
 std::string bundle_of(const Project& p) {
     Manifest manifest = p.manifest;
     for (const Scenario& s : p.scenarios) manifest.scenario_order.push_back(s.id);
@@ -155,7 +151,7 @@ std::string bundle_of(const Project& p) {
         const std::string name = "scenarios/" + s.id + ".json";
         std::string written = name;
         for (char& c : written) {
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '_';
+            if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = '_';
         }
         if (written != name) renamed.emplace_back(written, name);
         entries.emplace_back(written, json::to_pretty(s));
@@ -201,18 +197,19 @@ TEST(Save, RefusesWhatOpeningWouldRefuseInOpeningsWords) {
         Project project;
         BundleLimits limits;
         std::string text;
-        // Whether opening reads the bundle's name as the save would write
-        // it: the ZIP library reads a NUL as a space.
-        bool name_read_as_written = true;
     } cases[] = {
         {"an id holding a line end", with_id("s\n"), bundle_limits,
          malformed + "the name of entry `scenarios/s\\u000a.json` holds a backslash or a control character"},
         {"an id holding NUL", with_id(std::string("s\0", 2)), bundle_limits,
-         malformed + "the name of entry `scenarios/s\\u0000.json` holds a backslash or a control character", false},
+         malformed + "the name of entry `scenarios/s\\u0000.json` holds a backslash or a control character"},
         {"an id holding DEL", with_id("s\x7f"), bundle_limits,
          malformed + "the name of entry `scenarios/s\\u007f.json` holds a backslash or a control character"},
         {"an id holding ESC and BEL", with_id("s\x1b[31m\a"), bundle_limits,
          malformed + "the name of entry `scenarios/s\\u001b[31m\\u0007.json` holds a backslash or a control character"},
+        {"an id holding NEL and CSI, the C1 controls", with_id("s\u0085\u009b31m"), bundle_limits,
+         malformed + "the name of entry `scenarios/s\\u0085\\u009b31m.json` holds a backslash or a control character"},
+        {"an id that is not UTF-8", with_id("s\xff\xc0\xaf"), bundle_limits,
+         malformed + "the name of entry `scenarios/s\\xff\\xc0\\xaf.json` cannot be read: it is not UTF-8 text"},
         {"a creation time that is no date", changed([](Project& p) { p.manifest.created = "not a date"; }), bundle_limits,
          malformed + "entry `manifest.json`: `created` holds `not a date`, which is not a date and time such as "
                      "2025-03-04T09:15:02Z"},
@@ -257,7 +254,6 @@ TEST(Save, RefusesWhatOpeningWouldRefuseInOpeningsWords) {
         ASSERT_FALSE(saved.has_value()) << c.what;
         EXPECT_EQ(saved.error().text(), c.text) << c.what;
         EXPECT_TRUE(dir.names().empty()) << c.what << ": a refused save touches no file";
-        if (!c.name_read_as_written) continue;
         testing::write_file(dir / "written.sorvelt", bundle_of(c.project));
         const auto opened = load(dir / "written.sorvelt", c.limits);
         ASSERT_FALSE(opened.has_value()) << c.what;

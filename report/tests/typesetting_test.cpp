@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -294,6 +298,55 @@ TEST(Typesetting, AWorkerThatDiesOrHangsIsReplaced) {
     ASSERT_FALSE(answer.has_value());
     EXPECT_EQ(answer.error(), "the typesetter stopped working: it used no processor time for 0.4 s");
     EXPECT_TRUE(world::compile_pdf(markup, std::nullopt).has_value());
+}
+
+// What the worker holds: its clock library loaded, its two ends of the
+// socket and /dev/null, and nothing the program inherited without
+// close-on-exec; what its clock library shares through /dev/shm (named by
+// its process id) is gone once it runs, and stays gone when it is killed.
+TEST(Typesetting, AWorkerHoldsOnlyItsOwnDescriptorsAndLeavesNoFileBehind) {
+    ScratchFolder scratch;
+    const std::filesystem::path marker = scratch.write("inherited", "held by the program");
+    const int inherited = ::open(marker.c_str(), O_RDONLY);
+    ASSERT_GE(inherited, 0);
+    world::SharedTypesetter& shared = world::typesetter();
+    {
+        const std::lock_guard guard(shared.lock);
+        shared.process.kill_worker();
+    }
+    const std::string markup = typst_source::source({block::Heading{"Held"}}).text;
+    (void)world::compile_pdf(markup, std::nullopt);
+    ASSERT_TRUE(world::compile_pdf(markup, std::nullopt).has_value());
+    const int first = shared.process.pid();
+    ASSERT_GT(first, 0);
+    const std::string proc = "/proc/" + std::to_string(first);
+    std::vector<std::string> held;
+    for (const auto& entry : std::filesystem::directory_iterator(proc + "/fd")) {
+        std::error_code unreadable;
+        held.push_back(std::filesystem::read_symlink(entry.path(), unreadable).string());
+    }
+    EXPECT_EQ(std::count(held.begin(), held.end(), marker.string()), 0) << "an inherited descriptor";
+    EXPECT_EQ(std::filesystem::read_symlink(proc + "/fd/0"), std::filesystem::read_symlink(proc + "/fd/1"));
+    EXPECT_TRUE(std::filesystem::read_symlink(proc + "/fd/0").string().starts_with("socket:"));
+    EXPECT_EQ(std::filesystem::read_symlink(proc + "/fd/2"), "/dev/null");
+    std::ifstream maps(proc + "/maps");
+    const std::string mapped((std::istreambuf_iterator<char>(maps)), {});
+    EXPECT_NE(mapped.find("libfaketime"), std::string::npos) << "the clock library is loaded";
+    const auto clock_files = [](int pid) {
+        return std::vector<bool>{std::filesystem::exists("/dev/shm/faketime_shm_" + std::to_string(pid)),
+                                 std::filesystem::exists("/dev/shm/sem.faketime_sem_" + std::to_string(pid))};
+    };
+    EXPECT_EQ(clock_files(first), std::vector<bool>({false, false}));
+    {
+        const std::lock_guard guard(shared.lock);
+        shared.process.kill_worker();
+    }
+    (void)world::compile_pdf(markup, std::nullopt);
+    ASSERT_TRUE(world::compile_pdf(markup, std::nullopt).has_value());
+    EXPECT_NE(shared.process.pid(), first);
+    EXPECT_EQ(clock_files(first), std::vector<bool>({false, false}));
+    EXPECT_EQ(clock_files(shared.process.pid()), std::vector<bool>({false, false}));
+    ::close(inherited);
 }
 
 // A compilation slowed by a machine whose processors are all busy is not

@@ -9,6 +9,7 @@
 #include "apps/desktop/application_context.hpp"
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/commands/terminal_text.hpp"
+#include "apps/desktop/project/recovery.hpp"
 #include "apps/desktop/preview/closed_dialogs.hpp"
 #include "apps/desktop/preview/preview_server.hpp"
 #include "apps/desktop/preview/relayed_channels.hpp"
@@ -96,6 +97,7 @@ int serve(const ServeOptions& options, std::ostream& out, std::ostream& err) {
     const Services services{[]() -> const Ulvarn& { return catalogue(); }, &pool, nullptr,
                             scripted ? static_cast<Dialogs*>(scripted.get()) : &closed,
                             sandbox ? static_cast<const FilePolicy*>(sandbox.get()) : &user_files};
+    recovery::clear_after_killed_writes(services.files->recovery_dir());
     const CommandHandler handler(state, services);
     MainLoop main;
     preview::PreviewServer server({*context, main, handler, state.language, preview::random_token(),

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <future>
+#include <thread>
 
 #include "apps/desktop/front_end/embedded_files.hpp"
 #include "apps/desktop/front_end/page_language.hpp"
@@ -444,11 +445,23 @@ std::expected<int, std::string> PreviewServer::bind(int port) {
 }
 
 void PreviewServer::listen() {
-    routes_->server.listen_after_bind();
+    listen_entered_ = true;
+    if (!stop_asked_) routes_->server.listen_after_bind();
+    listen_returned_ = true;
 }
 
 void PreviewServer::stop() {
-    routes_->server.stop();
+    stop_asked_ = true;
+    // A listen that has begun but whose loop does not run yet would ignore
+    // the library's stop: wait the moment until it runs. A listen not begun
+    // sees the request and does not start.
+    while (listen_entered_ && !listen_returned_) {
+        if (routes_->server.is_running()) {
+            routes_->server.stop();
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 std::string PreviewServer::address() const {

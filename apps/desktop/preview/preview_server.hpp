@@ -92,7 +92,7 @@ public:
     // Answers requests until stop; on the calling thread.
     void listen();
     // Ends listen once the requests being answered are; any thread, more
-    // than once.
+    // than once, and also before listen has begun.
     void stop();
 
     int port() const { return port_; }
@@ -108,6 +108,12 @@ private:
     PreviewSetup setup_;
     int port_ = 0;
     int listening_ = -1;
+    // The library passes over a stop that comes before its loop runs, and
+    // that loop starts a moment after listen is called: these let a stop
+    // asked in between still end it.
+    std::atomic<bool> stop_asked_{false};
+    std::atomic<bool> listen_entered_{false};
+    std::atomic<bool> listen_returned_{false};
     std::unique_ptr<Routes> routes_;
 };
 

@@ -1,8 +1,5 @@
 #include "apps/desktop/project/recovery.hpp"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -11,6 +8,7 @@
 #include "apps/desktop/project/project_files.hpp"
 #include "apps/desktop/project/unsaved.hpp"
 #include "core/base/atomic_file.hpp"
+#include "core/base/owner_folder.hpp"
 #include "core/i18n/render.hpp"
 #include "core/json/read.hpp"
 
@@ -22,24 +20,11 @@ constexpr const char* record_name = "unsaved.json";
 // The record is a few lines; anything longer is not one.
 constexpr std::uintmax_t record_limit = 1 << 20;
 
-// Creates the folder and each missing parent, readable by the owner only;
-// folders that exist already are left as they are.
-std::expected<void, std::error_code> create_private_folder(const fs::path& folder) {
-    fs::path partial;
-    for (const fs::path& part : folder) {
-        partial /= part;
-        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
-            return std::unexpected(std::error_code(errno, std::generic_category()));
-        }
-    }
-    std::error_code status;
-    if (!fs::is_directory(folder, status)) return std::unexpected(std::make_error_code(std::errc::not_a_directory));
-    return {};
-}
-
 std::string failure_text(const fs::path& folder, const std::error_code& error) {
     return folder.string() + ": " + error.message();
 }
+
+fs::path notes_in(const fs::path& folder) { return folder / "unfinished-writes"; }
 
 }  // namespace
 
@@ -60,7 +45,7 @@ std::expected<std::optional<std::string>, std::string> write_at(const Ulvarn& ca
                                                                  Clock::time_point now) {
     const std::lock_guard guard(LOCK);
     if (!unsaved::DIRTY.load()) return std::optional<std::string>();
-    if (auto created = create_private_folder(dir); !created) return std::unexpected(failure_text(dir, created.error()));
+    if (auto created = create_owner_folder(dir); !created) return std::unexpected(failure_text(dir, created.error()));
 
     const RecoveryInfo info{local_minute_text(now), path, payload.name, payload.scenarios.size()};
     if (auto copy = write_project(catalogue, dir / copy_name, payload, now, FileAccess::owner_only); !copy) {
@@ -113,6 +98,16 @@ void clear(const std::expected<fs::path, std::string>& app_data) {
 void after_save(const std::expected<fs::path, std::string>& folder) {
     unsaved::DIRTY.store(false);
     if (folder) clear_at(*folder);
+}
+
+WriteNote note_write(const std::expected<fs::path, std::string>& folder, const fs::path& target) {
+    return WriteNote(folder ? notes_in(*folder) : fs::path(), target);
+}
+
+void clear_after_killed_writes(const std::expected<fs::path, std::string>& folder) {
+    if (!folder) return;
+    remove_unfinished_temporaries(*folder);
+    clear_after_ended_writes(notes_in(*folder));
 }
 
 }  // namespace sorvelt::shell::recovery

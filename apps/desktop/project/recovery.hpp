@@ -19,6 +19,7 @@
 
 #include "apps/desktop/project/clock_texts.hpp"
 #include "apps/desktop/project/project_payload.hpp"
+#include "core/base/atomic_file.hpp"
 #include "core/catalogue/ulvarn.hpp"
 #include "core/json/codec.hpp"
 
@@ -87,6 +88,16 @@ void clear(const std::expected<fs::path, std::string>& app_data);
 // autosave racing the save either ends before the files are removed or
 // finds the flag false and writes nothing.
 void after_save(const std::expected<fs::path, std::string>& folder);
+
+// The note of a write into target's folder, kept while the write is in hand
+// (WriteNote), in the "unfinished-writes" folder of the recovery folder;
+// none when there is no recovery folder.
+WriteNote note_write(const std::expected<fs::path, std::string>& folder, const fs::path& target);
+
+// What writes that were killed left behind, removed at the start: the
+// temporary files in the recovery folder itself and in each folder that a
+// note of an ended write names (clear_after_ended_writes).
+void clear_after_killed_writes(const std::expected<fs::path, std::string>& folder);
 
 }  // namespace sorvelt::shell::recovery
 

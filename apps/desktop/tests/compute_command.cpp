@@ -16,6 +16,11 @@ Outcome compute(const ComputeRequest& request, std::string_view lang) {
     return {status, out.str(), err.str()};
 }
 
+RawValues with_choice(RawValues values, const std::string& id, const std::string& option) {
+    values.values.insert_or_assign(id, ParamValue::choice(option));
+    return values;
+}
+
 ComputeRequest asking(std::string_view method_id, InferenceTarget target, RawValues values,
                       std::vector<std::string_view> modifiers) {
     ComputeRequest r;

@@ -21,6 +21,9 @@ struct Outcome {
 // The request written as JSON on standard input, answered in lang ("en", "fr").
 Outcome compute(const ComputeRequest& request, std::string_view lang);
 
+// The values with the choice id set to option.
+RawValues with_choice(RawValues values, const std::string& id, const std::string& option);
+
 // A request of the method with these values and no modifier but those named.
 ComputeRequest asking(std::string_view method_id, InferenceTarget target, RawValues values,
                       std::vector<std::string_view> modifiers = {});

@@ -27,14 +27,10 @@ namespace {
 using compute_command::asking;
 using compute_command::compute;
 using compute_command::Outcome;
+using compute_command::with_choice;
 
 RawValues with_integer(RawValues values, const std::string& id, std::int64_t n) {
     values.values.insert_or_assign(id, ParamValue::integer(n));
-    return values;
-}
-
-RawValues with_choice(RawValues values, const std::string& id, const std::string& option) {
-    values.values.insert_or_assign(id, ParamValue::choice(option));
     return values;
 }
 

@@ -1,7 +1,10 @@
 // The texts a user reads back, through `ulvarn compute`, in English and in
-// French: an entered value is quoted as entered, also where the method reads
-// it back from another form (a ratio from its logarithm, a coefficient of
-// variation from its log-scale SD); the numbers of one sentence agree with
+// French: an entered value is quoted as entered, in the sentence and in its
+// row, whatever digits it has (a limit the user did not type is never shown
+// for it), also where the method reads it back from another form (a ratio
+// from its logarithm, a coefficient of variation from its log-scale SD),
+// while a number worked out keeps the six-digit form and a percentage short
+// of 100 % never reads as 100 %; the numbers of one sentence agree with
 // each other; a size below what a method admits is refused with the method's
 // own reason; and under unequal allocation with dropout each arm's recruited
 // count and the recruited total are stated. Also, across the catalogue, a
@@ -106,6 +109,51 @@ TEST(QuotedValues, AsEnteredAndWithTheirReasonsInEitherLanguage) {
          "one degree of freedom for the pooled variance",
          "les deux bras réunis doivent laisser au moins un degré de liberté pour l’estimation de "
          "la variance commune"},
+        // Entered digits, and a percentage that keeps those telling it from 100 %.
+        {"a target power of 0.999999999 in the sentence",
+         asking("means-two-sample-pooled", T::sample_size,
+                RawValues().set("power_target", 0.999999999)),
+         Where::sentence, "", "The target power was 99.9999999%",
+         "La puissance visée était de 99,9999999" + nnbsp + "%"},
+        {"a target power of 0.999999999 in its row",
+         asking("means-two-sample-pooled", T::sample_size,
+                RawValues().set("power_target", 0.999999999)),
+         Where::row, "power_target", "0.999999999", "0,999999999"},
+        {"a power short of 1 as a percentage",
+         asking("means-two-sample-pooled", T::sample_size,
+                RawValues().set("power_target", 0.999999999)),
+         Where::sentence, "", "with 99.9999999% power",
+         "avec une puissance de 99,9999999" + nnbsp + "%"},
+        // The design effect 1 − ρ is worked out: 1e-9 is its value.
+        {"a site ICC of 0.999999999 in the sentence",
+         asking("means-multisite", T::sample_size, RawValues().set("icc", 0.999999999)),
+         Where::sentence, "", "site intraclass correlation 0.999999999, design effect 1e-9",
+         "corrélation intraclasse du centre 0,999999999, effet de plan 1e-9"},
+        {"a site ICC of 0.999999999 in its row",
+         asking("means-multisite", T::sample_size, RawValues().set("icc", 0.999999999)),
+         Where::row, "icc", "0.999999999", "0,999999999"},
+        {"a difference of −0.999999999",
+         asking("means-two-sample-pooled", T::sample_size,
+                RawValues().set("difference", -0.999999999)),
+         Where::row, "difference", "\u22120.999999999", "\u22120,999999999"},
+        {"a difference of 1.000000001",
+         asking("means-two-sample-pooled", T::sample_size,
+                RawValues().set("difference", 1.000000001)),
+         Where::sentence, "", "a difference of 1.000000001 (SD 0.1)",
+         "une différence de 1,000000001 (écart-type 0,1)"},
+        {"the largest double as a difference",
+         asking("means-two-sample-pooled", T::power,
+                RawValues().set("difference", 1.7976931348623157e308).set("participants_per_arm", 10)),
+         Where::sentence, "", "a difference of 1.7976931348623157e308 (SD 0.1)",
+         "une différence de 1,7976931348623157e308 (écart-type 0,1)"},
+        // Equal means have no contrast, not the −2.22045e-16 the
+        // coefficients' rounding leaves.
+        {"a dose-response contrast of equal means",
+         asking("pharma-dose-response-continuous", T::power,
+                RawValues()
+                    .set_vector("group_means", std::vector<double>{1, 1, 1, 1})
+                    .set("participants_reference", 20)),
+         Where::sentence, "", "and a value of 0 to be detected", "et de valeur 0, soit détecté"},
         // Twice as many in the treatment arm, a tenth lost.
         {"unequal arms inflated for dropout",
          asking("means-two-sample-pooled", T::sample_size,

@@ -1,6 +1,7 @@
 // `ulvarn serve` ended as a user ends it, with Ctrl+C (SIGINT) or by SIGTERM
 // after it has typeset a report: it exits with status 0 and leaves nothing
-// of its own in the temporary folder; and it ends at once while long
+// of its own in the temporary folder, even when signalled the moment it
+// has printed its address; and it ends at once while long
 // computations run, however many of them share one job id.
 
 #include <gtest/gtest.h>
@@ -46,6 +47,17 @@ TEST(ServeSignals, AnInterruptedServerEndsWithStatusZeroAndRemovesItsTypesetterF
 
         EXPECT_EQ(server.stop(signal, std::chrono::seconds(20)), 0) << strsignal(signal);
         EXPECT_TRUE(::sorvelt::testing::names_in(temporary.path()).empty()) << strsignal(signal);
+    }
+}
+
+// The address is printed a moment before the server's loop runs; a signal
+// sent as soon as it is read must still end the server (it used to be lost
+// about one time in two).
+TEST(ServeSignals, ASignalSentAsSoonAsTheAddressIsPrintedEndsTheServer) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        RunningUlvarn server({"serve"}, {});
+        ASSERT_GT(server.served_at(std::chrono::seconds(30)).port, 0);
+        ASSERT_EQ(server.stop(SIGTERM, std::chrono::seconds(10)), 0) << "attempt " << attempt;
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/commands/terminal_text.hpp"
+#include "apps/desktop/project/recovery.hpp"
 #include "apps/desktop/shell/blocking_pool.hpp"
 #include "apps/desktop/shell/command_handler.hpp"
 #include "apps/desktop/shell/file_policy.hpp"
@@ -184,6 +185,7 @@ DesktopProgram::DesktopProgram(const shell::ApplicationContext& context,
     : parts_(std::make_unique<Parts>(context, std::move(catalogue), *this, language)) {
     if (auto assembled = parts_->assemble(); !assembled)
         throw std::runtime_error(assembled.error());
+    shell::recovery::clear_after_killed_writes(parts_->files.recovery_dir());
 }
 
 DesktopProgram::~DesktopProgram() = default;

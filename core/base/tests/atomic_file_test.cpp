@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -83,39 +85,126 @@ pid_t ended_process() {
     return child;
 }
 
-TEST(ReplaceFile, TemporaryFilesOfKilledWritesAreRemovedAtTheNextWriteInTheirFolder) {
+// Another process that holds the lock of each file, as a write that runs
+// holds its temporary file's, until it is killed.
+class LockHolder {
+public:
+    explicit LockHolder(const std::vector<fs::path>& files) {
+        int ready[2];
+        if (::pipe(ready) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            for (const fs::path& file : files) {
+                const int fd = ::open(file.c_str(), O_RDWR | O_CREAT, 0600);
+                ::flock(fd, LOCK_EX);
+            }
+            [[maybe_unused]] const ssize_t told = ::write(ready[1], "x", 1);
+            for (;;) ::pause();
+        }
+        char told = 0;
+        [[maybe_unused]] const ssize_t heard = ::read(ready[0], &told, 1);
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
+    ~LockHolder() { killed(); }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    // Killed as a program is killed in the middle of its write.
+    void killed() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
+// What a write that did not finish left is removed by the next write into
+// its folder, however recently it was written and whatever process now holds
+// its number; the file of a write that runs (its lock held, here by another
+// process) stays, and so do names of another pattern and another user's
+// files.
+TEST(ReplaceFile, TemporaryFilesOfWritesThatEndedAreRemovedAtTheNextWriteInTheirFolder) {
     ScratchDir dir;
     const std::string gone = std::to_string(ended_process());
     const std::string running = std::to_string(::getppid());
     const std::string hex = "0123456789abcdef";
-    const auto planted = [&](const std::string& name, bool old) {
-        std::ofstream(dir / name) << "part of a save";
-        if (old) fs::last_write_time(dir / name, fs::file_time_type::clock::now() - std::chrono::minutes(5));
-    };
-    // Left by writes that were killed: removed.
-    planted("plan.sorvelt." + gone + "." + hex + ".tmp", true);
-    planted("other.md." + gone + ".ffffffffffffffff.tmp", true);
-    // Kept: a process that runs, one written a moment ago, this process's own,
-    // and names of another pattern.
-    const std::vector<std::string> kept = {
+    const auto planted = [&](const std::string& name) { std::ofstream(dir / name) << "part of a save"; };
+    const std::vector<std::string> left = {
+        "plan.sorvelt." + gone + "." + hex + ".tmp",
+        "other.md." + gone + ".ffffffffffffffff.tmp",
+        // A number another process was given since, and this process's own.
         "plan.sorvelt." + running + "." + hex + ".tmp",
-        "plan.sorvelt." + gone + ".fedcba9876543210.tmp",
-        "plan.sorvelt." + std::to_string(::getpid()) + "." + hex + ".tmp",
+        "plan.sorvelt." + std::to_string(::getpid()) + ".fedcba9876543210.tmp",
+    };
+    for (const std::string& name : left) planted(name);
+    const std::string live = "plan.sorvelt." + running + ".00000000000000aa.tmp";
+    const std::string theirs = "plan.sorvelt." + gone + ".00000000000000bb.tmp";
+    std::vector<std::string> kept = {
+        live,
         "plan.sorvelt.tmp",
         "plan.sorvelt." + gone + ".tmp",
         "plan.sorvelt." + gone + ".0123456789ABCDEF.tmp",
         "plan.sorvelt.x" + gone + "." + hex + ".tmp",
         "." + gone + "." + hex + ".tmp",
     };
-    for (std::size_t i = 0; i < kept.size(); ++i) planted(kept[i], i != 1);
+    for (const std::string& name : kept) planted(name);
+    const LockHolder writing({dir / live});
     fs::create_directory(dir / ("folder." + gone + "." + hex + ".tmp"));
+    kept.push_back("folder." + gone + "." + hex + ".tmp");
+    fs::create_symlink(dir / "plan.sorvelt.tmp", dir / ("link." + gone + "." + hex + ".tmp"));
+    kept.push_back("link." + gone + "." + hex + ".tmp");
+    if (::geteuid() == 0) {
+        planted(theirs);
+        ASSERT_EQ(::chown((dir / theirs).c_str(), 4242, 4242), 0);
+        kept.push_back(theirs);
+    }
 
     ASSERT_TRUE(replace_file(dir / "plan.sorvelt", "saved", "project.sorvelt").has_value());
-    std::vector<std::string> expected = kept;
-    expected.push_back("folder." + gone + "." + hex + ".tmp");
-    expected.push_back("plan.sorvelt");
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(dir.names(), expected);
+    kept.push_back("plan.sorvelt");
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(dir.names(), kept);
+}
+
+// A note names the folder of a write while it is in hand and goes with it;
+// one that a killed program left makes the next start clear that folder of
+// what its write left, while the note of a write that runs stays.
+TEST(ReplaceFile, TheNextStartClearsTheFoldersOfWritesThatWereKilled) {
+    ScratchDir dir;
+    const fs::path notes = dir / "recovery" / "unfinished-writes";
+    fs::create_directories(dir / "plans");
+    fs::create_directories(dir / "reports");
+    {
+        const WriteNote note(notes, dir / "plans" / "plan.sorvelt");
+        const std::vector<std::string> held = sorvelt::testing::names_in(notes);
+        ASSERT_EQ(held.size(), 1u);
+        EXPECT_EQ(contents(notes / held[0]), (dir / "plans").string());
+        EXPECT_EQ(permission_bits(dir / "recovery"), 0700u);
+        EXPECT_EQ(permission_bits(notes), 0700u);
+    }
+    EXPECT_TRUE(sorvelt::testing::names_in(notes).empty()) << "a note goes with its write";
+
+    const std::string hex = "0123456789abcdef";
+    const fs::path killed_note = notes / "1111111111111111.note";
+    const fs::path running_note = notes / "2222222222222222.note";
+    const fs::path left = dir / "plans" / ("plan.sorvelt.4242." + hex + ".tmp");
+    const fs::path running = dir / "reports" / ("report.pdf.4343." + hex + ".tmp");
+    std::ofstream(killed_note) << (dir / "plans").string();
+    std::ofstream(running_note) << (dir / "reports").string();
+    std::ofstream(left) << "part of a save";
+    std::ofstream(running) << "part of a report";
+    LockHolder killed({killed_note, left});
+    const LockHolder runs({running_note, running});
+    clear_after_ended_writes(notes);
+    EXPECT_EQ(sorvelt::testing::names_in(notes).size(), 2u) << "both writes still run";
+    killed.killed();
+    clear_after_ended_writes(notes);
+    EXPECT_EQ(sorvelt::testing::names_in(notes), std::vector<std::string>{running_note.filename().string()});
+    EXPECT_TRUE(sorvelt::testing::names_in(dir / "plans").empty());
+    EXPECT_EQ(sorvelt::testing::names_in(dir / "reports"), std::vector<std::string>{running.filename().string()});
 }
 
 TEST(ReplaceFile, AFailedRenameLeavesTheTargetAndNoTemporaryFile) {

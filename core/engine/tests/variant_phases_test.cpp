@@ -182,8 +182,8 @@ TEST(Variants, TheMethodsRefusalsAndInconvertibleEntries) {
     inconvertible.inconvertible_variant = "difference";
     EXPECT_EQ(run(inconvertible, raw).error(),
               ComputeError::invalid_parameter(
-                  "difference",
-                  "the `difference` inputs could not be converted to a canonical value"));
+                  "difference", "the value 1 cannot be used: with the other values entered, it "
+                                "gives no \u201cDifference\u201d"));
     const auto form = run(inconvertible, raw, std::nullopt, true);
     ASSERT_TRUE(form.has_value());
     EXPECT_EQ(form->values.nums.at("difference"), 1.0);  // as entered
@@ -262,9 +262,8 @@ TEST(Variants, AConversionThatIsNotFiniteIsRefused) {
     const TestKernel kernel;
     EXPECT_EQ(run(kernel, raw).error(),
               ComputeError::invalid_parameter(
-                  "standardised",
-                  "the values entered as `standardised` give a `difference` that "
-                  "is not a finite number"));
+                  "standardised", "the value 1e308 is too extreme for this computation: "
+                                  "\u201cDifference\u201d would not be a finite number"));
     raw.set("standardised", 0.5).set("margin", 1e308);
     EXPECT_EQ(run(kernel, raw).error(),
               ComputeError::invalid_parameter(

@@ -12,6 +12,9 @@ core--result--too-extreme = la valeur { $value } est trop extrême pour ce calcu
 # EN: the value {value} is too extreme for this computation: “{quantity}” would not be a finite number
 core--result--too-extreme-row = la valeur { $value } est trop extrême pour ce calcul{"\u202F"}: «{"\u202F"}{ $quantity }{"\u202F"}» ne serait pas un nombre fini
 
+# EN: the value {value} is too extreme for this computation: {reason}
+core--result--too-extreme-for = la valeur { $value } est trop extrême pour ce calcul{"\u202F"}: { $reason }
+
 # EN: the values entered lead to a number that is not finite; check them for an impossible combination
 core--result--leads-to-not-finite = les valeurs saisies conduisent à un nombre qui n’est pas fini{"\u202F"}; vérifiez qu’elles ne forment pas une combinaison impossible
 

@@ -96,6 +96,9 @@ core--solve--unreached--cause--at-null--duration = { $null }, et une étude plus
 # EN: the effect entered is not the value the test compares against, but so close to it that the size it needs lies beyond {beyond}. {remedy}
 core--solve--unreached--cause--too-close = l’effet saisi n’est pas la valeur de référence du test, mais il en est si proche que l’effectif nécessaire dépasse { $beyond }. { $remedy }
 
+# EN: the power stays at the significance level {alpha} at every size up to {beyond}, so no size reaches the target power {goal}: the effect entered is not the value the test compares against, but with “{input}” at {value} no study of that size detects it; at its default, {default}, one would. Check “{input}”
+core--solve--unreached--starved = la puissance reste au risque de première espèce { $alpha } pour tout effectif, y compris { $beyond }, si bien qu’aucun effectif n’atteint la puissance visée { $goal }{"\u202F"}: l’effet saisi n’est pas la valeur de référence du test, mais avec «{"\u202F"}{ $input }{"\u202F"}» à { $value }, aucune étude de cette taille ne le détecte{"\u202F"}; à sa valeur par défaut, { $default }, une étude le détecterait. Vérifiez «{"\u202F"}{ $input }{"\u202F"}»
+
 # EN: the effect entered is the value the test compares against, or so close to it that the size it needs lies beyond {beyond}. {remedy}
 core--solve--unreached--cause--null-or-too-close = l’effet saisi est la valeur de référence du test, ou il en est si proche que l’effectif nécessaire dépasse { $beyond }. { $remedy }
 

@@ -33,11 +33,23 @@ core--value--refusal--not-finite = la valeur doit être un nombre fini
 # EN: value {x} is outside the legal range ({range})
 core--value--refusal--out-of-range = la valeur { $x } est hors du domaine admis ({ $range })
 
-# EN: the `{variant}` inputs could not be converted to a canonical value
-core--value--refusal--not-convertible = les valeurs saisies pour la variante `{ $variant }` n’ont pas pu être converties en valeur canonique
+# EN: the value {value} cannot be used: with the other values entered, it gives no “{quantity}”
+core--value--refusal--entry-unusable = la valeur { $value } est inutilisable{"\u202F"}: avec les autres valeurs saisies, elle ne donne aucune valeur de «{"\u202F"}{ $quantity }{"\u202F"}»
 
-# EN: the values entered as `{variant}` give a `{canonical}` that is not a finite number
-core--value--refusal--conversion-not-finite = les valeurs saisies pour la variante `{ $variant }` donnent une valeur de `{ $canonical }` qui n’est pas un nombre fini
+# EN: the values entered as “{variant}” give no “{quantity}”
+core--value--refusal--entries-unusable = les valeurs saisies pour «{"\u202F"}{ $variant }{"\u202F"}» ne donnent aucune valeur de «{"\u202F"}{ $quantity }{"\u202F"}»
+
+# EN: the computation cannot keep the value {value} beside the other values entered: it would read it as {back}
+core--value--refusal--entry-lost = le calcul ne peut pas conserver la valeur { $value } à côté des autres valeurs saisies{"\u202F"}: il la lirait comme { $back }
+
+# EN: the computation cannot keep the value {value} beside the other values entered
+core--value--refusal--entry-lost--unreadable = le calcul ne peut pas conserver la valeur { $value } à côté des autres valeurs saisies
+
+# EN: beside the value {value}, the computation cannot keep “{lost}” at {lost_value}: it would read it as {back}
+core--value--refusal--entry-lost-beside = à côté de la valeur { $value }, le calcul ne peut pas conserver «{"\u202F"}{ $lost }{"\u202F"}» à { $lost_value }{"\u202F"}: il la lirait comme { $back }
+
+# EN: beside the value {value}, the computation cannot keep “{lost}” at {lost_value}
+core--value--refusal--entry-lost-beside--unreadable = à côté de la valeur { $value }, le calcul ne peut pas conserver «{"\u202F"}{ $lost }{"\u202F"}» à { $lost_value }
 
 # EN: {label} of {x} is outside the typical range {low}–{high} ({note})
 core--value--warning--atypical = { $label } ({ $x }) se situe hors de l’intervalle usuel { $low }–{ $high } ({ $note })

@@ -63,6 +63,15 @@ project--error--in-entry = entrée `{ $entry }`{"\u202F"}: { $e }
 # EN: the name of entry `{entry}` holds a backslash or a control character
 project--error--entry-name = le nom de l’entrée `{ $entry }` contient une barre oblique inverse ou un caractère de contrôle
 
+# EN: the name of entry `{entry}` cannot be read: it is not UTF-8 text
+project--error--entry-name-unreadable = le nom de l’entrée `{ $entry }` est illisible{"\u202F"}: ce n’est pas un texte UTF-8
+
+# EN: the name of entry `{entry}` does not read the same to every ZIP reader
+project--error--entry-read-otherwise = le nom de l’entrée `{ $entry }` ne se lit pas de la même façon selon le lecteur ZIP
+
+# EN: its central directory cannot be read entry by entry
+project--error--directory-unwalked = son répertoire central ne peut pas être lu entrée par entrée
+
 # EN: entry `{entry}` is a symbolic link, not a file
 project--error--entry-link = l’entrée `{ $entry }` est un lien symbolique, et non un fichier
 

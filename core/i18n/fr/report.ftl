@@ -213,6 +213,36 @@ report--error--preview-too-long = le rapport est trop long pour l’aperçu, qui
 # EN: the typesetter could not be started: {detail}
 report--typesetter--start = le compositeur n’a pas pu être lancé{"\u202F"}: { $detail }
 
+# EN: no private folder can be made in {folder}: {e}
+report--private-folder--not-made = impossible de créer un dossier privé dans { $folder }{"\u202F"}: { $e }
+
+# EN: the folder for temporary files, {folder}, does not exist; set TMPDIR to one that does
+report--private-folder--no-temporary = le dossier des fichiers temporaires, { $folder }, n’existe pas{"\u202F"}; faites pointer TMPDIR vers un dossier existant
+
+# EN: the system refused to start a process: {e}
+report--typesetter--system = le système a refusé de lancer un processus{"\u202F"}: { $e }
+
+# EN: the network filter could not be installed: {e}
+report--typesetter--no-filter = le filtre réseau n’a pas pu être installé{"\u202F"}: { $e }
+
+# EN: Node.js ({file}) could not be run: {e}
+report--typesetter--node-failed = Node.js ({ $file }) n’a pas pu être exécuté{"\u202F"}: { $e }
+
+# EN: the npm package @myriaddreamin/typst-ts-node-compiler, the Typst compiler, is not installed in {folder}
+report--typesetter--no-compiler = le paquet npm @myriaddreamin/typst-ts-node-compiler, qui fournit le compilateur Typst, n’est pas installé dans { $folder }
+
+# EN: {file}, the library that keeps today's date out of reports (the Debian package libfaketime), is not installed
+report--typesetter--no-clock = { $file }, la bibliothèque qui tient la date du jour hors des rapports (le paquet Debian libfaketime), n’est pas installée
+
+# EN: no program named node, which runs the Typst compiler, is on the PATH; install Node.js
+report--typesetter--no-node = aucun programme nommé node, qui exécute le compilateur Typst, ne figure dans le PATH{"\u202F"}; installez Node.js
+
+# EN: its first compilation failed: {e}
+report--typesetter--probe-failed = sa première compilation a échoué{"\u202F"}: { $e }
+
+# EN: its clock still gives today's date, which reports must not show, because {file} was not loaded into it; reinstall the Debian package libfaketime
+report--typesetter--date-shown = son horloge donne encore la date du jour, que les rapports ne doivent pas montrer, car { $file } n’y a pas été chargée{"\u202F"}; réinstallez le paquet Debian libfaketime
+
 # EN: the typesetter stopped unexpectedly
 report--typesetter--stopped = le compositeur s’est arrêté de façon inattendue
 
@@ -230,6 +260,12 @@ report--docx--error = le fichier Word n’a pas pu être écrit{"\u202F"}: { $e 
 
 # EN: the figure could not be drawn: {what}
 report--figure--error = la figure n’a pas pu être dessinée{"\u202F"}: { $what }
+
+# EN: its fonts are missing: {folder} does not exist
+report--figure--no-fonts = ses polices sont absentes{"\u202F"}: { $folder } n’existe pas
+
+# EN: its fonts in {folder} cannot be read
+report--figure--unreadable-fonts = ses polices, dans { $folder }, ne peuvent pas être lues
 
 # EN: {n} logical processor
 report--system--processors--one = { $n } processeur logique

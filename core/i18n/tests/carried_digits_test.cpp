@@ -1,14 +1,16 @@
 // The digits of a number quoted as entered, as carried through a
-// conversion, and as compared with another number.
+// conversion, as compared with another number, and as a percentage.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "core/i18n/arg.hpp"
 #include "core/i18n/carried_digits.hpp"
+#include "core/i18n/entered_numbers.hpp"
 
 namespace sorvelt::i18n {
 namespace {
@@ -82,10 +84,98 @@ TEST(CarriedDigits, QuotedNumbersInEitherLanguage) {
         {Arg::apart(0.0500000001, 0.05), "0.0500000001", "0,0500000001"},
         {Arg::apart(0.123456789, 0.8), "0.123457", "0,123457"},
         {Arg::apart(0.8, 0.8), "0.8", "0,8"},
+        // Residues of the arithmetic beside 1 read as the limits they are.
+        {Arg::apart(0x1p-53, 0.8), "0", "0"},
+        {Arg::apart(1 - 0x1p-52, 0.8), "1", "1"},
+        {Arg::apart(1e-10, 0.8), "1e-10", "1e-10"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.arg.render(Lang::En), c.english);
         EXPECT_EQ(c.arg.render(Lang::Fr), c.french);
+    }
+}
+
+// While the numbers a user entered are in scope, a number argument that is
+// one of them, or reads back as one, is quoted as entered; any other, and
+// every number once the scope has ended, keeps the engine's form.
+TEST(CarriedDigits, EnteredNumbersInScopeAreQuotedAsEntered) {
+    struct Case {
+        double x;
+        // Typed in another unit and converted.
+        bool converted;
+        std::string in_scope_en;
+        std::string in_scope_fr;
+        std::string engine_form;
+    };
+    const Case cases[] = {
+        {0.999999999, false, "0.999999999", "0,999999999", "1"},
+        {-0.999999999, false, "\u22120.999999999", "\u22120,999999999", "\u22121"},
+        {1.000000001, false, "1.000000001", "1,000000001", "1"},
+        {1.0000000000000002, false, "1.0000000000000002", "1,0000000000000002", "1"},
+        {1.7976931348623157e308, false, "1.7976931348623157e308", "1,7976931348623157e308",
+         "1.79769e308"},
+        {0.05, false, "0.05", "0,05", "0.05"},
+        // 95 % in canonical units reads back as 0.95, 0.8 % as 0.008.
+        {95 * 0.01, true, "0.95", "0,95", "0.95"},
+        {0.8 * 0.01, true, "0.008", "0,008", "0.008"},
+    };
+    std::vector<double> as_typed;
+    std::vector<double> converted;
+    for (const Case& c : cases)
+        (c.converted ? converted : as_typed).push_back(c.x);
+    {
+        const EnteredNumbers scope(as_typed, converted);
+        for (const Case& c : cases) {
+            EXPECT_EQ(Arg::num(c.x).render(Lang::En), c.in_scope_en);
+            EXPECT_EQ(Arg::num(c.x).render(Lang::Fr), c.in_scope_fr);
+            std::string appended = "at ";
+            Arg::num(c.x).append_english(appended);
+            EXPECT_EQ(appended, "at " + c.in_scope_en);
+        }
+        // One read back within 1e-12 of an entry is quoted as that entry (a
+        // CV worked back from its log-scale SD); a computed number farther
+        // off keeps the engine's form, and so does one computed from an
+        // entry: 1 − 0.999999999 is 1e-9.
+        EXPECT_EQ(Arg::num(std::sqrt(std::exp(std::log1p(0.999999999 * 0.999999999)) - 1))
+                      .render(Lang::En),
+                  "0.999999999");
+        EXPECT_EQ(Arg::num(0.999999999 * (1 + 5e-13)).render(Lang::Fr), "0,999999999");
+        EXPECT_EQ(Arg::num(0.999999999 * (1 + 5e-12)).render(Lang::En), "1");
+        EXPECT_EQ(Arg::num(0.9999999991).render(Lang::En), "1");
+        EXPECT_EQ(Arg::num(1 - 0.999999999).render(Lang::En), "1e-9");
+        {
+            // An inner scope stands alone until it ends.
+            const EnteredNumbers inner({2.123456789}, {});
+            EXPECT_EQ(Arg::num(2.123456789).render(Lang::En), "2.123456789");
+            EXPECT_EQ(Arg::num(0.999999999).render(Lang::En), "1");
+        }
+        EXPECT_EQ(Arg::num(0.999999999).render(Lang::En), "0.999999999");
+    }
+    for (const Case& c : cases)
+        EXPECT_EQ(Arg::num(c.x).render(Lang::En), c.engine_form);
+}
+
+// A percentage of a probability has one decimal, and reads as 0 % or 100 %
+// only when it is that.
+TEST(CarriedDigits, PercentagesTellAShareFromItsLimits) {
+    struct Case {
+        double share;
+        std::string english;
+        std::string french;
+    };
+    const Case cases[] = {
+        {0.8078, "80.8", "80,8"},
+        {0.9, "90.0", "90,0"},
+        {1.0, "100.0", "100,0"},
+        {0.0, "0.0", "0,0"},
+        {0.9996, "99.96", "99,96"},
+        {0.9999999990204498, "99.9999999", "99,9999999"},
+        {0.0000004, "0.00004", "0,00004"},
+        {0.9994, "99.9", "99,9"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Arg::percent(c.share).render(Lang::En), c.english) << c.share;
+        EXPECT_EQ(Arg::percent(c.share).render(Lang::Fr), c.french) << c.share;
     }
 }
 

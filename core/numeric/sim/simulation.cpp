@@ -14,6 +14,7 @@
 #include <type_traits>
 
 #include "core/base/programming_error.hpp"
+#include "core/i18n/entered_numbers.hpp"
 #include "core/i18n/lang.hpp"
 
 namespace sorvelt::sim {
@@ -59,18 +60,21 @@ public:
           asked_(Clock::now()) {}
 
     // Runs one(i) for every replicate i of the chunk, in the caller's
-    // language, and answers how many of the verdicts were successes and how
-    // many had no defined statistic (none when one answers nothing);
-    // `cancelled` when the query said so meanwhile.
+    // language and with the numbers it quotes as entered, and answers how
+    // many of the verdicts were successes and how many had no defined
+    // statistic (none when one answers nothing); `cancelled` when the query
+    // said so meanwhile.
     template <class One>
     std::expected<Verdicts, ComputeError> each(i18n::Lang lang, One&& one) {
         const int shares = std::max(1, tbb::this_task_arena::max_concurrency());
         std::atomic<std::uint64_t> successes{0};
         std::atomic<std::uint64_t> undefined{0};
+        const i18n::EnteredNumbers* entered = i18n::EnteredNumbers::in_scope();
         tbb::parallel_for(
             tbb::blocked_range<int>(0, shares, 1),
             [&](const tbb::blocked_range<int>&) {
                 const auto guard = i18n::scope(lang);
+                const i18n::EnteredNumbers::Lent quoted(entered);
                 const Verdicts counted = share(shares, one);
                 successes.fetch_add(counted.successes, std::memory_order_relaxed);
                 undefined.fetch_add(counted.undefined, std::memory_order_relaxed);

@@ -1,4 +1,4 @@
-## kernel.cluster-stepped-wedge-means: two means compared in a stepped-wedge cluster-randomised trial: its description, schema and sentence.
+## kernel.cluster-stepped-wedge-means: two means compared in a stepped-wedge cluster-randomised trial: its description, schema, sentence and the refusal of its standard deviation.
 
 # EN: Two means in a stepped-wedge cluster-randomised trial
 kernel--cluster-stepped-wedge-means--title = Deux moyennes dans un essai randomisé en grappes en escalier (stepped wedge)
@@ -182,3 +182,6 @@ kernel--cluster-stepped-wedge-means--sentence = Un essai demande { $clusters } {
         [one] participant
        *[other] participants
     } au total) pour détecter une différence de moyennes de { $delta } avec une puissance de { $power }{"\u202F"}% au seuil de signification de { $alpha }, avec un écart-type de { $sd } et une corrélation intraclasse de { $icc }, { $design }.
+
+# EN: the standard deviation {sd} is too small for the outcome variance, its square, to be a positive number
+kernel--cluster-stepped-wedge-means--refusal--sd = l’écart-type { $sd } est trop petit pour que la variance du critère, son carré, soit un nombre strictement positif

@@ -1,5 +1,6 @@
 #include "methods/cluster/stepped_wedge_means/stepped_wedge_means.hpp"
 
+#include "core/i18n/render.hpp"
 #include "methods/cluster/stepped_wedge_design.hpp"
 #include "methods/cluster/stepped_wedge_reporting.hpp"
 #include "methods/shared/required_input.hpp"
@@ -13,7 +14,17 @@ std::expected<std::pair<double, double>, ComputeError> inputs(const IdMap<double
     if (!difference) return std::unexpected(difference.error());
     const auto sd = inputs::required(nums, "sd");
     if (!sd) return std::unexpected(sd.error());
-    return std::pair{*sd * *sd, *difference};
+    const double variance = *sd * *sd;
+    // The variance the design is computed on is the standard deviation's
+    // square: an SD too small for it to be positive is the SD's fault.
+    if (!(variance > 0)) {
+        return std::unexpected(inputs::refused(
+            "sd", i18n::render("kernel.cluster-stepped-wedge-means.refusal.sd",
+                               "the standard deviation {sd} is too small for the outcome "
+                               "variance, its square, to be a positive number",
+                               {{"sd", i18n::Arg::num(*sd)}})));
+    }
+    return std::pair{variance, *difference};
 }
 
 }  // namespace stepped_wedge_means

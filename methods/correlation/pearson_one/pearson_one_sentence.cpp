@@ -8,6 +8,7 @@
 #include "methods/correlation/pearson_one/pearson_one.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/interval_confidence.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::correlation {
 namespace {
@@ -65,7 +66,7 @@ std::string PearsonOne::justification(const CanonicalSet& values, const DesignSi
          {"recruited", Arg::from(recruited)},
          {"correlation", Arg::num(correlation)},
          {"reference", Arg::from(reported.quote("correlation_null", reference))},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided_clause(reported))},
          {"alpha", Arg::num(alpha)},
          {"method", Arg::from(method_clause(reported))}});

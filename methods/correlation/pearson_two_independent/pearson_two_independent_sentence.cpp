@@ -5,6 +5,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/correlation/pearson_two_independent/pearson_two_independent.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/sentence_args.hpp"
 #include "methods/shared/two_groups.hpp"
 
 namespace sorvelt::correlation {
@@ -39,7 +40,7 @@ std::string PearsonTwoIndependent::justification(const CanonicalSet& values, con
          {"correlation_2", Arg::num(rho1 + difference)},
          {"correlation_1", Arg::from(reported.quote("correlation_1", rho1))},
          {"difference", Arg::num(difference)},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided)},
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))}});
 }

@@ -9,6 +9,7 @@
 #include "methods/correlation/point_biserial/point_biserial.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/interval_confidence.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::correlation {
 namespace {
@@ -81,7 +82,7 @@ std::string PointBiserial::justification(const CanonicalSet& values, const Desig
          {"correlation", Arg::num(correlation)},
          {"difference", Arg::num(standardised)},
          {"reference", Arg::from(reported.quote("correlation_null", reference))},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided_clause(reported))},
          {"alpha", Arg::num(alpha)}});
 }

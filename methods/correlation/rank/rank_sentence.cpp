@@ -8,6 +8,7 @@
 #include "methods/correlation/rank/rank.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/interval_confidence.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::correlation {
 
@@ -53,7 +54,7 @@ std::string Rank::justification(const CanonicalSet& values, const DesignSize& si
          {"name", Arg::from(rendered_name())},
          {"coefficient", Arg::num(coefficient)},
          {"reference", Arg::from(reported.quote("correlation_null", reference))},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided)},
          {"alpha", Arg::num(alpha)}});
 }

@@ -10,6 +10,7 @@
 #include "methods/diagnostic/one_sample/one_sample.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/interval_confidence.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::diagnostic {
 namespace {
@@ -102,7 +103,7 @@ std::string OneSample::justification(const CanonicalSet& values, const DesignSiz
          {"value", Arg::num(value)},
          {"null", Arg::from(reported.quote("null_value", null_value))},
          {"change", Arg::from(reported.quote("difference", value - null_value))},
-         {"power", Arg::fixed(achieved * 100, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided_clause(reported))},
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
          {"test", Arg::from(test_clause(reported))},

@@ -8,6 +8,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/means/multi_arm_comparisons.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/contrast_value.hpp"
 #include "methods/shared/required_input.hpp"
 
 namespace sorvelt::means::planned_contrast {
@@ -129,10 +130,7 @@ std::expected<std::optional<double>, ComputeError> PlannedContrast::to_canonical
         const auto listed = planned_contrast::coefficients(values);
         const auto means = values.vector("group_means");
         if (!listed || !means || means->size() != listed->size()) return std::nullopt;
-        double psi = 0;
-        for (std::size_t i = 0; i < listed->size(); ++i)
-            psi += (*listed)[i] * (*means)[i];
-        return psi;
+        return contrasts::contrast_value(*listed, *means);
     }
     return std::unexpected(ComputeError::unknown_variant(std::string(group), std::string(variant)));
 }

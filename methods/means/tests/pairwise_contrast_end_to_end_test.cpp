@@ -104,10 +104,10 @@ TEST(PairwiseContrastEndToEnd, CoefficientsThatMakeNoContrastAreNotConvertible) 
         const auto refused =
             facade().compute(request("means-planned-contrast", InferenceTarget::power, v));
         ASSERT_FALSE(refused.has_value());
-        EXPECT_EQ(refused.error().kind_name(), "invalid_parameter");
-        EXPECT_NE(refused.error().text().find("could not be converted to a canonical value"),
-                  std::string::npos)
-            << refused.error().text();
+        EXPECT_EQ(refused.error().text(),
+                  "parameter `contrast_coefficients` is invalid: the values entered as \u201cOne "
+                  "coefficient per group\u201d give no \u201cSum of the squared contrast "
+                  "coefficients\u201d");
     }
     // The means with the coefficients entered as a sum of squares.
     RawValues v = listed({1, 1, -2}, {1, 2, 3});
@@ -116,7 +116,7 @@ TEST(PairwiseContrastEndToEnd, CoefficientsThatMakeNoContrastAreNotConvertible) 
     const auto refused =
         facade().compute(request("means-planned-contrast", InferenceTarget::power, v));
     ASSERT_FALSE(refused.has_value());
-    EXPECT_NE(refused.error().text().find("could not be converted"), std::string::npos);
+    EXPECT_NE(refused.error().text().find("give no"), std::string::npos) << refused.error().text();
 }
 
 TEST(PairwiseContrastEndToEnd, SixtyFiveGroupsAreBeyondTheSchemasBound) {

@@ -151,6 +151,23 @@ std::expected<double, ComputeError> CrmFormula::power(const PowerContext& ctx) c
     return c->accuracy(*n);
 }
 
+std::optional<SizeNote> CrmFormula::power_ceiling(const PowerContext& ctx,
+                                                  std::string_view axis) const {
+    if (axis != "participants") return std::nullopt;
+    const auto c = crm_formula::configuration(ctx.nums, ctx.choices);
+    if (!c) return std::nullopt;
+    double highest = 0;
+    for (double n = 1; n <= crm_formula::max_patients; ++n)
+        highest = std::max(highest, c->accuracy(n));
+    if (!(highest < 1)) return std::nullopt;
+    return SizeNote{
+        i18n::render("kernel.pharma-dose-escalation-crm-formula.ceiling.participants",
+                     "the formula is evaluated up to {cap} patient{cap||s}, far beyond the 9 to "
+                     "60 at which its author validated it",
+                     {{"cap", i18n::Arg::num(crm_formula::max_patients)}}),
+        highest};
+}
+
 namespace {
 
 std::optional<Warning> outside(std::string_view id, double value, double lo, double hi) {

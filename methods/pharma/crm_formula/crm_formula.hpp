@@ -60,6 +60,10 @@ public:
     SizeSearch size_search(const IdMap<std::string>& choices) const override;
     std::string_view effect_param() const override;
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
+    // The highest accuracy from 1 to 1,024 patients: a target above it is
+    // out of the formula's range, whatever a search might try beyond.
+    std::optional<SizeNote> power_ceiling(const PowerContext& ctx,
+                                          std::string_view axis) const override;
     std::vector<Warning> warnings(const PowerContext& ctx) const override;
     TargetStatement target_statement() const override;
     std::vector<DerivedExtra> derived_extras(const Values& values,

@@ -84,6 +84,12 @@ kernel--pharma-dose-escalation-crm-formula--refusal--participants = la formule e
        *[other] patients
     }, bien au-delà des 9 à 60 patients pour lesquels son auteur l’a validée{"\u202F"}; une précision visée qu’elle n’atteint pas d’ici là est hors de sa portée (demandé{"\u202F"}: { $n })
 
+# EN: the formula is evaluated up to {cap} patient{cap||s}, far beyond the 9 to 60 at which its author validated it
+kernel--pharma-dose-escalation-crm-formula--ceiling--participants = la formule est évaluée jusqu’à { $cap } { $cap ->
+        [one] patient
+       *[other] patients
+    }, bien au-delà des 9 à 60 patients pour lesquels son auteur l’a validée
+
 # EN: {value} is outside the range {lo} to {hi} over which Cheung fitted the formula to simulated trials; the accuracy there is an extrapolation — simulate the design (the simulated CRM method) before relying on it
 kernel--pharma-dose-escalation-crm-formula--warning--outside_calibration = { $value } sort du domaine de { $lo } à { $hi } sur lequel Cheung a ajusté la formule à des essais simulés{"\u202F"}; la précision y est extrapolée — simuler le plan (la CRM simulée) avant de s’y fier
 

@@ -3,6 +3,7 @@
 #include "methods/pharma/dose_response.hpp"
 #include "methods/pharma/dose_response_plan.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
+#include "methods/shared/contrast_value.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/z_approximation.hpp"
 
@@ -85,10 +86,7 @@ std::expected<std::optional<double>, ComputeError> DoseResponseContinuous::to_ca
         const auto coefficients = values.vector("contrast_coefficients");
         const auto means = values.vector("group_means");
         if (!coefficients || !means || coefficients->size() != means->size()) return std::nullopt;
-        double delta = 0;
-        for (std::size_t i = 0; i < means->size(); ++i)
-            delta += (*coefficients)[i] * (*means)[i];
-        return delta;
+        return contrasts::contrast_value(*coefficients, *means);
     }
     return std::unexpected(ComputeError::unknown_variant(std::string(group), std::string(variant)));
 }

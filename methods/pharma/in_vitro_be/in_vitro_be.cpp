@@ -8,6 +8,7 @@
 #include "core/numeric/dist/chi_squared.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "methods/pharma/aggregate.hpp"
+#include "methods/pharma/criterion_culprit.hpp"
 #include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/required_input.hpp"
 
@@ -71,8 +72,18 @@ bool InVitro::meets(double m, double n, double alpha, double beta) const {
 }
 
 ComputeError InVitro::refuse_not_equivalent() const {
+    // The reference's total variance sets the room ζ leaves, σ²_TR +
+    // θ·max(σ²_TR, σ₀²); of its two components the larger stands for it.
+    const double room =
+        var_total_reference() + theta * std::max(var_total_reference(), sigma_0 * sigma_0);
+    const CriterionTerm terms[] = {{"mean_difference", mean_difference * mean_difference},
+                                   {"sd_between_test", var_between_test},
+                                   {"sd_within_test", var_within_test}};
+    const std::string_view reference = var_between_reference > var_within_reference
+                                           ? "sd_between_reference"
+                                           : "sd_within_reference";
     return inputs::refused(
-        "mean_difference",
+        criterion_culprit(reference, room, terms),
         i18n::render("kernel.pharma-in-vitro-be.refusal.not-equivalent",
                      "the values entered do not meet the in vitro bioequivalence criterion (the "
                      "linearised criterion ζ is {zeta}, and only a negative ζ is bioequivalent), "

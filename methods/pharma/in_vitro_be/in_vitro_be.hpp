@@ -59,7 +59,8 @@ struct InVitro {
     double u(double m, double n, double p) const;
     // Whether Equation 10.23 holds at (m, n) for the level and β.
     bool meets(double m, double n, double alpha, double beta) const;
-    // The refusal of a ζ at zero or above, on "mean_difference".
+    // The refusal of a ζ at zero or above, on the reference's larger SD or
+    // the input of a term that takes up its room alone (criterion_culprit).
     ComputeError refuse_not_equivalent() const;
 };
 

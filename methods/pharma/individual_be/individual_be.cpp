@@ -9,6 +9,7 @@
 #include "core/numeric/dist/chi_squared.hpp"
 #include "core/numeric/dist/students_t.hpp"
 #include "methods/pharma/aggregate.hpp"
+#include "methods/pharma/criterion_culprit.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/required_input.hpp"
 
@@ -71,25 +72,14 @@ double Ibe::u(double n, double beta) const {
 
 ComputeError Ibe::refuse_not_equivalent() const {
     // The reference's variance sets the room γ leaves, σ²_WR + θ·max(σ²_WR,
-    // σ₀²); the refusal points to it unless one term of γ takes up all that
-    // room by itself (a mean difference of 1e15 is not the reference
-    // variance's fault): then to the largest such term's input.
+    // σ₀²).
     const double room =
         var_within_reference + theta * std::max(var_within_reference, sigma_0 * sigma_0);
-    const std::pair<std::string_view, double> terms[] = {
-        {"mean_difference", mean_difference * mean_difference},
-        {"sd_interaction", var_interaction},
-        {"sd_within_test", var_within_test}};
-    std::string_view culprit = "sd_within_reference";
-    double largest = room;
-    for (const auto& [id, term] : terms) {
-        if (term >= largest && term > 0) {
-            largest = term;
-            culprit = id;
-        }
-    }
+    const CriterionTerm terms[] = {{"mean_difference", mean_difference * mean_difference},
+                                   {"sd_interaction", var_interaction},
+                                   {"sd_within_test", var_within_test}};
     return inputs::refused(
-        culprit,
+        criterion_culprit("sd_within_reference", room, terms),
         i18n::render("kernel.pharma-individual-be.refusal.not-equivalent",
                      "the values entered do not meet the individual bioequivalence criterion (the "
                      "linearised criterion γ is {gamma}, and only a negative γ is bioequivalent), "

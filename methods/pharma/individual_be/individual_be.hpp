@@ -57,7 +57,8 @@ struct Ibe {
     // necessarily whole) and level β, whose root added to γ is the upper
     // bound at that level.
     double u(double n, double beta) const;
-    // The refusal of a γ at zero or above, on "sd_within_reference".
+    // The refusal of a γ at zero or above, on "sd_within_reference" or the
+    // input of a term that takes up its room alone (criterion_culprit).
     ComputeError refuse_not_equivalent() const;
 };
 

@@ -70,7 +70,8 @@ ParameterSchema SnpSurvival::schema() const {
         SizeAxis::participants(snp_survival::size_axis,
                                "Participants (genotyped, with time-to-event data)")
             .with_help("The number of participants with usable DNA and follow-up; the expected "
-                       "number of events is on the table."));
+                       "number of events is on the table.")
+            .at_least(2));
     s.targets = {
         {InferenceTarget::sample_size, true, std::nullopt},
         {InferenceTarget::power, true, std::nullopt},

@@ -183,6 +183,9 @@ kernel--pharma-two-stage-be--refusal--be_limit = la borne supérieure de bioéqu
 # EN: the assumed ratio must lie strictly inside the limits {lower} to {upper}: …
 kernel--pharma-two-stage-be--refusal--planning_ratio = le rapport supposé doit être strictement compris entre les bornes { $lower } et { $upper }{"\u202F"}: la puissance intermédiaire et l’effectif de seconde étape de la règle sont calculés à ce rapport
 
+# EN: the limits {lower} to {upper} are too narrow to hold the assumed ratio {ratio}, at which the rule's interim power and stage-2 size are computed
+kernel--pharma-two-stage-be--refusal--be_limit--narrow = les bornes { $lower } et { $upper } sont trop resserrées pour contenir le rapport supposé { $ratio }, auquel la puissance intermédiaire et l’effectif de seconde étape de la règle sont calculés
+
 # EN: the rule's target power must lie strictly between 0 and 1
 kernel--pharma-two-stage-be--refusal--rule_power = la puissance visée par la règle doit être strictement comprise entre 0 et 1
 

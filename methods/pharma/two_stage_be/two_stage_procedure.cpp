@@ -125,12 +125,26 @@ std::expected<Rule, ComputeError> rule_from(const IdMap<double>& nums, std::stri
     const auto planning = inputs::required(nums, "planning_ratio");
     if (!planning) return std::unexpected(planning.error());
     if (!(*planning > 0 && std::fabs(std::log(*planning)) < log_limit)) {
+        // The lower limit never reads as 1 beside an upper one above it.
+        const i18n::NamedArg lower{"lower", Arg::apart(1 / *limit, 1.0)};
+        const i18n::NamedArg upper{"upper", Arg::num(*limit)};
+        // An assumed ratio inside the 80–125% limits every source validated
+        // is refused only by limits narrower than those: theirs is the fault.
+        if (*planning > 0 && std::fabs(std::log(*planning)) < std::log(1.25)) {
+            return std::unexpected(inputs::refused(
+                "be_limit",
+                i18n::render("kernel.pharma-two-stage-be.refusal.be_limit.narrow",
+                             "the limits {lower} to {upper} are too narrow to hold the assumed "
+                             "ratio {ratio}, at which the rule's interim power and stage-2 size "
+                             "are computed",
+                             {lower, upper, {"ratio", Arg::num(*planning)}})));
+        }
         return std::unexpected(inputs::refused(
             "planning_ratio",
             i18n::render("kernel.pharma-two-stage-be.refusal.planning_ratio",
                          "the assumed ratio must lie strictly inside the limits {lower} to "
                          "{upper}: the rule's interim power and stage-2 size are computed at it",
-                         {{"lower", Arg::num(1 / *limit)}, {"upper", Arg::num(*limit)}})));
+                         {lower, upper})));
     }
     const auto power = inputs::required(nums, "rule_power");
     if (!power) return std::unexpected(power.error());

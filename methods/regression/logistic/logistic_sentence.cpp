@@ -7,6 +7,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/regression/logistic/logistic.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::regression {
 namespace {
@@ -71,7 +72,7 @@ std::string Logistic::justification(const CanonicalSet& values, const DesignSize
                                          num_or_nan(values.nums, "event_probability_null")))},
          {"r2", Arg::from(reported.quote("r_squared_covariates",
                                          num_or(values.nums, "r_squared_covariates", 0)))},
-         {"power", Arg::fixed(100 * achieved, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided_clause(reported))},
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
          {"method", Arg::from(method_clause(reported))}});

@@ -8,6 +8,7 @@
 #include "core/i18n/render.hpp"
 #include "methods/regression/poisson/poisson.hpp"
 #include "methods/shared/canonical_reads.hpp"
+#include "methods/shared/sentence_args.hpp"
 
 namespace sorvelt::regression {
 namespace {
@@ -72,7 +73,7 @@ std::string Poisson::justification(const CanonicalSet& values, const DesignSize&
          {"base", Arg::from(reported.quote("base_rate", num_or_nan(values.nums, "base_rate")))},
          {"r2", Arg::from(reported.quote("r_squared_covariates",
                                          num_or(values.nums, "r_squared_covariates", 0)))},
-         {"power", Arg::fixed(100 * achieved, 1)},
+         sentence::power_arg(achieved),
          {"sided", Arg::from(sided_clause(reported))},
          {"alpha", Arg::num(num_or_nan(values.nums, "alpha"))},
          {"method", Arg::from(method_clause(reported))}});

@@ -25,6 +25,9 @@ TEST(SentenceArgs, PowerAsAPercentageWithOneDecimal) {
     EXPECT_EQ(rendered(sentence::power_arg(0.9)), "90.0|{sided}|{alpha}");
     // A tie goes to the even digit: 0.8025 × 100 is 80.25 exactly.
     EXPECT_EQ(rendered(sentence::power_arg(0.8025)), "80.2|{sided}|{alpha}");
+    // A power short of 1 never reads as 100 %.
+    EXPECT_EQ(rendered(sentence::power_arg(0.9999999990204498)), "99.9999999|{sided}|{alpha}");
+    EXPECT_EQ(rendered(sentence::power_arg(1.0)), "100.0|{sided}|{alpha}");
 }
 
 TEST(SentenceArgs, InFrenchTheNumberFormAndTheWordAreFrench) {

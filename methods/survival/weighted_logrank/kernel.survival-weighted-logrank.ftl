@@ -210,6 +210,9 @@ kernel--survival-weighted-logrank--refusal--intervals--hazard = un sous-interval
 # EN: the recursion would take {steps} step{steps||s} over the study, more than {max}; use fewer sub-intervals per unit time
 kernel--survival-weighted-logrank--refusal--intervals--steps = la récurrence demanderait { $steps } pas sur l’étude, plus de { $max }{"\u202F"}; utiliser moins de sous-intervalles par unité de temps
 
+# EN: a study of {length} time units is too long for this method, which follows at most {max} of them; enter a shorter accrual or follow-up
+kernel--survival-weighted-logrank--refusal--length = une étude de { $length } unités de temps est trop longue pour cette méthode, qui en suit au plus { $max }{"\u202F"}; saisissez une période de recrutement ou un suivi plus courts
+
 # EN: the allocation ratio must be positive
 kernel--survival-weighted-logrank--refusal--allocation_ratio = le rapport de répartition doit être positif
 

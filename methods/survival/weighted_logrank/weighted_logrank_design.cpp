@@ -93,6 +93,19 @@ std::expected<Design, ComputeError> design_from(const IdMap<double>& values,
     const auto steps =
         saturate_cast<std::uint64_t>((d.accrual + d.follow_up) * static_cast<double>(d.intervals));
     if (steps > max_steps) {
+        const double length = d.accrual + d.follow_up;
+        if (length > static_cast<double>(max_steps)) {
+            // Too many steps even at one per unit time: the study's length
+            // is at fault, not the sub-intervals.
+            return std::unexpected(refused(
+                d.accrual >= d.follow_up ? "accrual_duration" : "follow_up_duration",
+                i18n::render("kernel.survival-weighted-logrank.refusal.length",
+                             "a study of {length} time units is too long for this method, which "
+                             "follows at most {max} of them; enter a shorter accrual or "
+                             "follow-up",
+                             {{"length", Arg::num(length)},
+                              {"max", Arg::integer(static_cast<std::int64_t>(max_steps))}})));
+        }
         return std::unexpected(
             refused("intervals_per_unit",
                     i18n::render(

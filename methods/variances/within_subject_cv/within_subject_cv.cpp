@@ -85,9 +85,12 @@ std::expected<double, ComputeError> VarianceWithinSubjectCv::power(const PowerCo
     if (!cv_reference) return std::unexpected(cv_reference.error());
     const double cv_test = *cv_reference - *d;
     if (!(*cv_reference > 0) || !(cv_test > 0)) {
+        // The test product's CV is what the reduction leaves of the
+        // reference's: a reduction as large as the reference CV is at fault.
         return std::unexpected(inputs::refused(
-            "cv_control", i18n::render("kernel.variance-within-subject-cv.refusal.cv_control",
-                                       "both coefficients of variation must be positive")));
+            *cv_reference > 0 ? reduction : "cv_control",
+            i18n::render("kernel.variance-within-subject-cv.refusal.cv_control",
+                         "both coefficients of variation must be positive")));
     }
     const auto n = inputs::required(ctx.sizes, size_axis);
     if (!n) return std::unexpected(n.error());

@@ -10,7 +10,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <fstream>
 
 #include "apps/desktop/preview/tests/preview_fixture.hpp"
@@ -95,7 +94,6 @@ TEST(PreviewProjectFiles, SaveAsNamesTheProjectAfterTheFileAndEndsTheUnsavedWork
     const fs::path left =
         root / "plans" / ("Copy of plan.sorvelt." + ended_process() + ".0123456789abcdef.tmp");
     std::ofstream(left) << "part of a killed save";
-    fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::minutes(5));
     const std::string kept =
         R"({"payload":)" + payload_json() + R"(,"path":"plans/Copy of plan.sorvelt"})";
     EXPECT_EQ(post(server, "save_project_to", kept), (Exchange{200, json_text(copy)}));
@@ -245,6 +243,20 @@ TEST(PreviewProjectFiles, AHostileBundleIsRefusedWithTheEntryItNames) {
          "fr",
          "le fichier de projet est mal formé\u202F: l’entrée `notes.txt` ne fait pas partie du "
          "projet que décrit son manifeste"},
+        {"an entry whose name is not UTF-8, in French",
+         with_entry_renamed(zip_bytes({{"manifest.json", listing_s1},
+                                       {"scenarios/s1.json", scenario("s1")},
+                                       {"hidden_.bin", std::string(4096, '\0')}}),
+                            "hidden_.bin", "hidden\xff.bin"),
+         "fr",
+         "le fichier de projet est mal formé\u202F: le nom de l’entrée `hidden\\\\xff.bin` est illisible\u202F: "
+         "ce n’est pas un texte UTF-8"},
+        {"the only entry of a listed scenario under a name with a C1 control",
+         with_entry_renamed(zip_bytes({{"manifest.json", listing_s1}, {"scenarios/s1__.json", scenario("s1")}}),
+                            "scenarios/s1__.json", "scenarios/s1\u009b.json"),
+         "en",
+         "project file is malformed: the name of entry `scenarios/s1\\\\u009b.json` holds a backslash or a "
+         "control character"},
         {"a symbolic link in a scenario's place",
          project::testing::with_unix_mode(
              zip_bytes({{"manifest.json", listing_s1}, {"scenarios/s1.json", "/etc/passwd"}}),

@@ -95,7 +95,10 @@ TEST(PreviewReports, AMarkdownReportIsWrittenWithItsFigureBesideIt) {
     const Exchange written = post(server, "export_report", request_args(R"(,"format":"markdown")"));
     ASSERT_EQ(written.status, 200) << written.body;
     EXPECT_EQ(written.body, json::compact(json::Value((root / "notes.md").string())));
-    EXPECT_EQ(names_in(root), (std::vector<std::string>{"notes-figure.svg", "notes.md"}));
+    // Beside the report, the program's recovery folder, where it noted the
+    // writes while they were in hand.
+    EXPECT_EQ(names_in(root), (std::vector<std::string>{"notes-figure.svg", "notes.md", "recovery"}));
+    EXPECT_TRUE(names_in(root / "recovery" / "unfinished-writes").empty());
     const std::string markdown = read_file(root / "notes.md");
     EXPECT_NE(markdown.find("](notes-figure.svg)"), std::string::npos) << markdown;
     EXPECT_NE(markdown.find("# Trial A"), std::string::npos) << markdown;
@@ -116,7 +119,7 @@ TEST(PreviewReports, AMarkdownReportIsWrittenWithItsFigureBesideIt) {
             .status,
         200);
     EXPECT_EQ(names_in(root),
-              (std::vector<std::string>{"bare.md", "notes-figure.svg", "notes.md", "off.md"}));
+              (std::vector<std::string>{"bare.md", "notes-figure.svg", "notes.md", "off.md", "recovery"}));
     EXPECT_EQ(read_file(root / "off.md").find("Validation of the method"), std::string::npos);
 
     // A name chosen without an extension takes the format's.
@@ -207,7 +210,7 @@ TEST(PreviewReports, AFigureOrReportTheDialogDidNotNameIsReplacedOnlyWhenTheUser
     EXPECT_TRUE(read_file(root / "both-figure.svg").starts_with("<svg"));
     EXPECT_NE(read_file(root / "both.md").find("](both-figure.svg)"), std::string::npos);
     EXPECT_EQ(names_in(root),
-              (std::vector<std::string>{"both-figure.svg", "both.md", "ow-figure.svg", "ow.md"}));
+              (std::vector<std::string>{"both-figure.svg", "both.md", "ow-figure.svg", "ow.md", "recovery"}));
     // The question names the figure and why it is a second file.
     for (const ShownDialog& shown : server.dialogs()->shown()) {
         if (const auto* q = std::get_if<shell::Question>(&shown.dialog);
@@ -245,7 +248,7 @@ TEST(PreviewReports, APdfIsTypesetInTheRequestsLanguageAndReadsBack) {
     const std::string french = report::testing::pdf_text(root / "plan-fr.pdf");
     EXPECT_NE(french.find("Hypothèses"), std::string::npos) << french;
     EXPECT_TRUE(read_file(root / "plan.docx").starts_with("PK"));
-    EXPECT_EQ(names_in(root), (std::vector<std::string>{"plan-fr.pdf", "plan.docx", "plan.pdf"}));
+    EXPECT_EQ(names_in(root), (std::vector<std::string>{"plan-fr.pdf", "plan.docx", "plan.pdf", "recovery"}));
 }
 
 // The scenario whose result the sample report request prints.

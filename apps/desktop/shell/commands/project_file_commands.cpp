@@ -33,6 +33,7 @@ void write_on_pool(const Context& ctx, std::string_view command, i18n::Lang lang
     answer_on_pool(ctx, command, lang, std::move(reply),
                    [catalogue = ctx.services.catalogue, files = ctx.services.files,
                     path = std::move(path), payload = std::move(payload)] {
+                       const auto note = recovery::note_write(files->recovery_dir(), path);
                        const auto written = write_project(catalogue(), path, payload, Clock::now());
                        if (!written) return failure(written.error());
                        recovery::after_save(files->recovery_dir());

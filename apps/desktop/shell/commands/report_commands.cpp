@@ -135,10 +135,10 @@ void export_report(const Context& ctx, const Arguments& args, Reply reply) {
                 auto write = [ctx, command, lang, path,
                               request = std::move(request)](Reply reply) mutable {
                     answer_on_pool(ctx, command, lang, std::move(reply),
-                                   [catalogue = ctx.services.catalogue, path,
+                                   [catalogue = ctx.services.catalogue, files = ctx.services.files, path,
                                     request = std::move(request)]() mutable {
-                                       const auto written =
-                                           write_report(catalogue(), std::move(request), path);
+                                       const auto written = write_report(catalogue(), std::move(request), path,
+                                                                         files->recovery_dir());
                                        if (!written) return failure(written.error());
                                        return json_answer(json::Value(*written));
                                    });

@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "apps/desktop/project/clock_texts.hpp"
+#include "apps/desktop/project/recovery.hpp"
 #include "apps/desktop/shell/build_identification.hpp"
 #include "apps/desktop/shell/commands/bodies.hpp"
 #include "apps/desktop/shell/commands/file_work.hpp"
@@ -36,12 +37,14 @@ SaveDialog validation_report_dialog(std::string_view version) {
 // The run the report prints, then its pages, then the file; the cancelled
 // error once the job is cancelled.
 Answer exported_report(const Ulvarn& catalogue, ValidationRecords& records, const std::filesystem::path& path,
-                       std::string_view version, const ProgressHooks& hooks) {
+                       const std::expected<std::filesystem::path, std::string>& recovery, std::string_view version,
+                       const ProgressHooks& hooks) {
     auto run = report_run(catalogue, records, hooks);
     if (!run) return failure(err_json(run.error()));
     if (hooks.progress) hooks.progress(Progress{"layout", std::nullopt, 0, 0, 0.0, 0.0});
     const auto input =
         report::validation::report_input(run->run, run->finished, run->seconds, version, build_identification());
+    const WriteNote note = recovery::note_write(recovery, path);
     auto written = report::validation::write_validation_report(input, path, hooks.cancelled);
     if (!written) return failure(hooks.cancelled() ? err_json(ComputeError::cancelled()) : written.error());
     return json_answer(ValidationExported{std::move(*written), std::move(*run)});
@@ -114,9 +117,10 @@ void export_validation_report(const Context& ctx, const Arguments& args, Reply r
                      progress = std::move(progress)](std::filesystem::path path, Reply reply) {
                         answer_on_pool(ctx, command, lang, std::move(reply),
                                        [catalogue = ctx.services.catalogue, &records = ctx.state.validations,
-                                        version, path = std::move(path),
+                                        files = ctx.services.files, version, path = std::move(path),
                                         hooks = jobs::hooks(job, progress)] {
-                                           return exported_report(catalogue(), records, path, version, hooks);
+                                           return exported_report(catalogue(), records, path,
+                                                                  files->recovery_dir(), version, hooks);
                                        });
                     }));
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "apps/desktop/project/project_files.hpp"
+#include "apps/desktop/project/recovery.hpp"
 #include "apps/desktop/shell/reports/method_evidence.hpp"
 #include "apps/desktop/shell/reports/report_parts.hpp"
 #include "core/base/utf8.hpp"
@@ -44,7 +45,8 @@ std::filesystem::path report_path(report::ReportFormat format, const std::filesy
 }
 
 std::expected<std::string, std::string> write_report(const Ulvarn& catalogue, ReportRequest request,
-                                                     const std::filesystem::path& path) {
+                                                     const std::filesystem::path& path,
+                                                     const std::expected<std::filesystem::path, std::string>& recovery) {
     std::optional<report::ReportEvidence> evidence;
     if (request.sections.validation) {
         evidence =
@@ -56,6 +58,7 @@ std::expected<std::string, std::string> write_report(const Ulvarn& catalogue, Re
         report_parts(catalogue, std::move(request), std::move(evidence), figure_file);
     const auto rendered = report::render(parts.input, parts.options, format);
     if (!rendered) return std::unexpected(rendered.error().display());
+    const WriteNote note = recovery::note_write(recovery, path);
     if (auto written = write_atomically(path, rendered->bytes); !written)
         return std::unexpected(written.error());
     if (figure_file && rendered->figure) {

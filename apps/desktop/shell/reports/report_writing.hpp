@@ -33,11 +33,13 @@ std::optional<std::filesystem::path> figure_path(const ReportRequest& request,
 std::filesystem::path report_path(report::ReportFormat format, const std::filesystem::path& path);
 
 // Renders the request in the calling thread's language and writes it to
-// path, then its figure, each through a temporary file and a rename. The
-// path as text; or the rendering's failure (nothing written), or the write's
-// failure of the report (the file at path as it was) or of its figure (the
-// new report in place).
+// path, then its figure, each through a temporary file and a rename, the
+// writes noted in the recovery folder (recovery::note_write). The path as
+// text; or the rendering's failure (nothing written), or the write's failure
+// of the report (the file at path as it was) or of its figure (the new
+// report in place).
 std::expected<std::string, std::string> write_report(const Ulvarn& catalogue, ReportRequest request,
-                                                     const std::filesystem::path& path);
+                                                     const std::filesystem::path& path,
+                                                     const std::expected<std::filesystem::path, std::string>& recovery);
 
 }  // namespace sorvelt::shell

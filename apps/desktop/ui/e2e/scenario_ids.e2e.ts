@@ -1,11 +1,11 @@
 // Project files from another writer whose scenario ids no project file can
-// hold (a folder separator, two points, nothing, a backslash, NUL) or that
-// two scenarios share, in a real browser against the real program: each
-// opens with its seal as sealed, is saved under fresh ids (the page asking
-// first, since the seal froze the old ones, and saying what it renamed), and
-// opens again with every scenario, its order, its answer and the seal's
-// state as the save left them. The project's notes, which the seal covers,
-// are shown beside the scenarios.
+// hold (a folder separator, two points, nothing, a backslash, NUL, a C1
+// control) or that two scenarios share, in a real browser against the real
+// program: each opens with its seal as sealed, is saved under fresh ids (the
+// page asking first, since the seal froze the old ones, and saying what it
+// renamed), and opens again with every scenario, its order, its answer and
+// the seal's state as the save left them. The project's notes, which the
+// seal covers, are shown beside the scenarios.
 
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -72,6 +72,7 @@ describe('scenario ids that no project file can hold', () => {
     { what: 'nothing', ids: ['', 'scenario-2'] },
     { what: 'a backslash', ids: ['a\\b', 'scenario-2'] },
     { what: 'NUL', ids: ['a\u0000b', 'scenario-2'] },
+    { what: 'a C1 control, CSI', ids: ['a\u009b31m', 'scenario-2'] },
     { what: 'one id for two scenarios', ids: ['p', 'p'] },
   ];
 

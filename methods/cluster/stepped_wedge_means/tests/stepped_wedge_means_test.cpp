@@ -61,9 +61,15 @@ TEST(ClusterSteppedWedgeMeans, HandsTheDesignTheSquaredSdAndTheDifference) {
     EXPECT_NEAR(*method.power(in.context()), 0.90211, 5e-6);
     in.nums["sd"] = -2;
     EXPECT_DOUBLE_EQ(*method.power(in.context()), *stepped_wedge::power(in.context(), 4, 0.2));
+    // The variance is the SD's square: an SD that leaves none is at fault.
     in.nums["sd"] = 0;
     EXPECT_EQ(refused_on(method.power(in.context())),
-              "variance_is: the outcome variance must be positive");
+              "sd: the standard deviation 0 is too small for the outcome variance, its square, to "
+              "be a positive number");
+    in.nums["sd"] = 1e-300;
+    EXPECT_EQ(refused_on(method.power(in.context())),
+              "sd: the standard deviation 1e-300 is too small for the outcome variance, its "
+              "square, to be a positive number");
 
     in.nums["sd"] = 2;
     in.choices = {{"correlation_structure", "block_exchangeable"}};

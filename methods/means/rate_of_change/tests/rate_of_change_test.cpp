@@ -84,7 +84,7 @@ TEST(RateOfChange, TheScheduleSpeltThreeWays) {
     EXPECT_NEAR(spacing->front().value, 0.2, 1e-15);
     EXPECT_FALSE(method.from_canonical("schedule", "times", canonical.values()).has_value());
 
-    // Times that give no spread are refused as not convertible, naming the variant.
+    // Times that give no spread are refused on the entry, naming the variant by its label.
     RawValues v;
     v.set("slope_difference", 0.5).set("sd", 10).set("correlation", 0.2).set("power_target", 0.8);
     v.set_vector("visit_time", std::vector<double>{2, 2, 2}).select_variant("schedule", "times");
@@ -92,8 +92,10 @@ TEST(RateOfChange, TheScheduleSpeltThreeWays) {
     const auto refused = testing::facade().compute(
         testing::request("means-rate-of-change", InferenceTarget::sample_size, v));
     ASSERT_FALSE(refused.has_value());
-    EXPECT_EQ(param_of(refused.error()), "time_spread");
-    EXPECT_NE(refused.error().text().find("`times`"), std::string::npos) << refused.error().text();
+    EXPECT_EQ(param_of(refused.error()), "visit_time");
+    EXPECT_EQ(refused.error().text(),
+              "parameter `visit_time` is invalid: the values entered as \u201cOne time per "
+              "visit\u201d give no \u201cSpread of the visit times\u201d");
 }
 
 TEST(RateOfChange, RefusalsInOrder) {

@@ -134,11 +134,16 @@ TEST(CrmFormula, CalibrationWarningsAndTheSizeCap) {
               "the formula is evaluated up to 1024 patients, far beyond the 9 to 60 at which its "
               "author validated it; a target accuracy it does not reach by then is out of its "
               "reach (asked at 1025)");
-    // A target past the accuracy at 1024 ends the search on that refusal.
+    // The accuracy grows with the size: its highest within the formula's
+    // range is at 1024, the ceiling a target above is refused at.
     const double top = *method.power(defaults(1024).context());
-    const auto unreached = defaults().solve(method, std::min(0.999999, top + (1 - top) / 2));
-    ASSERT_FALSE(unreached);
-    EXPECT_EQ(param_of(unreached.error()), "participants");
+    const auto ceiling = method.power_ceiling(defaults().context(), "participants");
+    ASSERT_TRUE(ceiling);
+    EXPECT_EQ(ceiling->value, top);
+    EXPECT_EQ(ceiling->message,
+              "the formula is evaluated up to 1024 patients, far beyond the 9 to 60 at which its "
+              "author validated it");
+    EXPECT_FALSE(method.power_ceiling(defaults().context(), "doses"));
 }
 
 TEST(CrmFormula, TheAccuracyIsNeverNaN) {

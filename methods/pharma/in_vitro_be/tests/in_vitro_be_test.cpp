@@ -143,8 +143,11 @@ TEST(InVitroBioequivalence, ACriterionAtZeroIsNotBioequivalent) {
     const auto record = InVitro::read(in.nums);
     ASSERT_EQ(record->zeta(), 0);
     EXPECT_FALSE(record->reference_scaled());
+    // No term of ζ takes up the room the reference's variance leaves by
+    // itself (δ² is 0.25 of 0.27): the refusal points to that variance.
     const std::string refused =
-        "mean_difference: the values entered do not meet the in vitro bioequivalence criterion "
+        "sd_within_reference: the values entered do not meet the in vitro bioequivalence "
+        "criterion "
         "(the linearised criterion ζ is 0, and only a negative ζ is bioequivalent), so no number "
         "of canisters or replicates can show it. Check the difference of means, the variances and "
         "the limit θ_BE";

@@ -100,13 +100,14 @@ TEST(VarianceWithinSubjectCvMethod, RefusalsInTheirOrder) {
              in.sizes.clear();
          },
          "cv_control", ""},
-        // A reduction at or above CV_R leaves no positive test CV.
+        // A reduction at or above CV_R leaves no positive test CV: the
+        // reduction is at fault, not the reference CV.
         {"test CV zero", under(Frame::equality()),
          [](Inputs& in) {
              in.nums["cv_reduction"] = 0.7;
              in.sizes.clear();
          },
-         "cv_control", "both coefficients of variation must be positive"},
+         "cv_reduction", "both coefficients of variation must be positive"},
         {"reference CV negative", under(Frame::equality()),
          [](Inputs& in) { in.nums["cv_control"] = -0.1; }, "cv_control",
          "both coefficients of variation must be positive"},

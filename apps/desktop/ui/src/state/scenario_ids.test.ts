@@ -32,6 +32,12 @@ describe('scenario ids', () => {
     ['a\u0000b', false],
     ['line\nend', false],
     ['del\u007f', false],
+    ['next line\u0085', false],
+    ['csi\u009b31m', false],
+    ['nbsp\u00a0', true],
+    ['lone \ud800 surrogate', false],
+    ['lone \udc00 low surrogate', false],
+    ['pair \ud83d\udcc4', true],
   ])('%j is usable as an entry name: %s', (id, usable) => {
     expect(usable_scenario_id(id)).toBe(usable);
   });
@@ -78,7 +84,8 @@ describe('scenario ids', () => {
     expect(renamed).toEqual([]);
   });
 
-  it('shows control characters as escapes', () => {
+  it('shows control characters and lone surrogates as escapes', () => {
     expect(shown_id('a\u0000b\n')).toBe('a\\u0000b\\u000a');
+    expect(shown_id('\u009b31m \ud800 \ud83d\udcc4')).toBe('\\u009b31m \\ud800 \ud83d\udcc4');
   });
 });

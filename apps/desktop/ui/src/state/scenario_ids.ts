@@ -1,15 +1,23 @@
 // Scenario ids as a project file needs them. Each names its scenario's
 // entry in the file ("scenarios/<id>.json"), so it is not empty, holds no
-// "/", "\", ".." or control character, and no two scenarios share one; the
-// shell refuses to save anything else. A file from another writer may break
+// "/", "\", "..", control character (C0, DEL or C1) or lone surrogate (which
+// has no UTF-8 form), and no two scenarios share one; the shell refuses to
+// save anything else. A file from another writer may break
 // this and still opens as it is: the page then holds each such scenario
 // under a fresh id, remembers the id the file gives it, and the next save
 // writes the fresh one.
 
 import type { Scenario } from '../records/records';
 
+// A control character (C0, DEL or C1) or a lone surrogate, which has no
+// UTF-8 form: c is one code point of an id, a lone surrogate one of its own.
+function unwritable(c: string): boolean {
+  const code = c.codePointAt(0)!;
+  return code < 0x20 || (code >= 0x7f && code <= 0x9f) || (code >= 0xd800 && code <= 0xdfff);
+}
+
 export function usable_scenario_id(id: string): boolean {
-  return id !== '' && !/[/\\\u0000-\u001f\u007f]/.test(id) && !id.includes('..');
+  return id !== '' && !/[/\\]/.test(id) && !id.includes('..') && ![...id].some(unwritable);
 }
 
 // A scenario the page holds under another id than its file gives it.
@@ -55,8 +63,10 @@ export function with_file_ids(scenarios: readonly Scenario[], renamed: readonly 
   return scenarios.map((s) => (file_id.has(s.id) ? { ...s, id: file_id.get(s.id)! } : s));
 }
 
-// An id as a message shows it: each control character as \u and its four
-// hexadecimal digits.
+// An id as a message shows it: each control character and each lone
+// surrogate as \u and its four hexadecimal digits.
 export function shown_id(id: string): string {
-  return id.replace(/[\u0000-\u001f\u007f]/g, (c) => `\\u${c.charCodeAt(0).toString(16).padStart(4, '0')}`);
+  return [...id]
+    .map((c) => (unwritable(c) ? `\\u${c.charCodeAt(0).toString(16).padStart(4, '0')}` : c))
+    .join('');
 }

@@ -1,0 +1,19 @@
+#pragma once
+// The numbers a run quotes as the user entered them: every number the
+// request gave, in canonical units, and every element of its lists, each
+// known as typed as it is held or as converted from another unit. While the
+// scope is open, its sentence, rows, warnings and refusals quote them as
+// entered (i18n/entered_numbers.hpp); a default is quoted in the engine's
+// form, as any number worked out is.
+
+#include "core/engine/canonicalised.hpp"
+#include "core/i18n/entered_numbers.hpp"
+#include "core/values/param_value.hpp"
+
+namespace sorvelt::engine {
+
+// The scope over the canonical values as canonicalisation left them, before
+// a modifier or a search changed any.
+i18n::EnteredNumbers quoting_entries(const Canonicalised& canonical, const RawValues& raw);
+
+}  // namespace sorvelt::engine
