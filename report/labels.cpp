@@ -1,5 +1,8 @@
 #include "report/labels.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/base/utf8.hpp"
 #include "core/i18n/case_mapping.hpp"
 
@@ -14,6 +17,12 @@ bool upper(char32_t c) {
 
 std::string head(std::string_view label) {
     return std::string(label.substr(0, label.find(" (")));
+}
+
+std::string size_label(std::string_view label, std::span<const AssumptionRow> assumptions) {
+    const auto ratio = std::ranges::find(assumptions, "allocation_ratio", &AssumptionRow::param_id);
+    const bool unequal = ratio != assumptions.end() && ratio->value && std::fabs(*ratio->value - 1) > 1e-12;
+    return unequal ? std::string(label) : head(label);
 }
 
 std::string quantity_title(const DesignCurve& curve) {

@@ -2,9 +2,11 @@
 // Label texts as reports reuse them: without the symbol or unit in
 // parentheses, or fit for the middle of a sentence.
 
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "core/values/assumption_row.hpp"
 #include "core/values/design_curve.hpp"
 
 namespace sorvelt::report::sections {
@@ -18,6 +20,11 @@ std::string head(std::string_view label);
 // gives "dropout rate", while "SD of the outcome" and "ICC" stay as they are.
 // Upper case is A to Z, or from U+00C0 on the Unicode Uppercase property.
 std::string in_sentence(std::string_view label);
+
+// A size's label as a table names it: whole when the assumptions give an
+// allocation ratio other than 1, where its note says which arm it counts
+// ("control arm when allocation is unequal"), else cut by head.
+std::string size_label(std::string_view label, std::span<const AssumptionRow> assumptions);
 
 // The name of the curve's quantity on its figure, as the curve names it and
 // cut by head: the name the result gives its probability (a dose-finding

@@ -180,10 +180,11 @@ std::vector<Block> sensitivity_section(const DesignGrid& grid,
         b_head ? i18n::render("report.sensitivity.title.second-axis", " and {b}",
                               {{"b", i18n::Arg::from(in_sentence(*b_head))}})
                : std::string();
+    const std::string quantity = size_label(grid.quantity_label, assumptions);
     std::vector<Block> out;
     out.push_back(block::Heading{i18n::render(
         "report.sensitivity.title", "Sensitivity table: {quantity} by {a}{b}",
-        {{"quantity", i18n::Arg::from(grid.quantity_label)},
+        {{"quantity", i18n::Arg::from(quantity)},
          {"a", i18n::Arg::from(in_sentence(a_head))},
          {"b", i18n::Arg::from(second)}})});
 
@@ -208,7 +209,7 @@ std::vector<Block> sensitivity_section(const DesignGrid& grid,
     t.widths.assign(columns.size() + 1, Width::automatic());
     std::vector<std::string> header = {a_head};
     for (const auto& b : columns)
-        header.push_back(b ? *b_head + " " + engine::format_num(*b) : grid.quantity_label);
+        header.push_back(b ? *b_head + " " + engine::format_num(*b) : quantity);
     t.header = strong_row(header);
     for (double a : grid.axis_a.values) {
         std::vector<std::string> cells = {engine::format_num(a)};

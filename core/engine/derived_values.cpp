@@ -1,5 +1,6 @@
 #include "core/engine/derived_values.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -63,6 +64,14 @@ std::expected<std::vector<AssumptionRow>, ComputeError> derived_rows(
         numbers.insert_or_assign(id, x);
     const Selection selection{canonical->chosen_variants, values.choices};
 
+    // An entry a chosen variant lists is on the form, not derived, even when
+    // another group's spelling also writes it (a time both give).
+    const auto entered_in_chosen = [&](std::string_view id) {
+        return std::ranges::any_of(schema.groups, [&](const ParameterisationGroup& g) {
+            const ParameterisationVariant* v = g.variant(canonical->chosen_variants.at(g.id));
+            return v != nullptr && std::ranges::find(v->params, id) != v->params.end();
+        });
+    };
     std::vector<AssumptionRow> rows;
     for (const ParameterisationGroup& g : schema.groups) {
         const auto chosen = canonical->chosen_variants.find(g.id);
@@ -74,7 +83,8 @@ std::expected<std::vector<AssumptionRow>, ComputeError> derived_rows(
                 running.from_canonical(g.id, v.id, Values{numbers, values.vectors, selection});
             if (!expressed) continue;
             for (const IdValue& pair : *expressed)
-                if (std::isfinite(pair.value) && in_play(schema, pair.id, values.choices))
+                if (std::isfinite(pair.value) && in_play(schema, pair.id, values.choices) &&
+                    !entered_in_chosen(pair.id))
                     rows.push_back(variant_row(schema, pair.id, pair.value, ParamRole::derived));
         }
     }

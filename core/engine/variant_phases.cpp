@@ -62,6 +62,34 @@ std::optional<MarginScale> margin_scale(const EffectiveSchema& schema, const Par
     return MarginScale{*group, *variant};
 }
 
+// Whether the computation asks for an entry of a chosen variant that is
+// empty: one the schema does not know, or a required one that the request's
+// options read, unless the target leaves it aside (a precision group's
+// entries under a power).
+bool asked_for(const EffectiveSchema& schema, std::string_view id, const SolvingContext& solving,
+               const Canonicalised& out) {
+    const ParamSpec* spec = find_param(schema, id);
+    if (spec == nullptr) return true;
+    if (!in_play(*spec, out.values.choices)) return false;
+    return spec->required && !(solving.unused_goals && solving.unused_goals->contains(id));
+}
+
+// The first empty entry the computation asks for, over every group's chosen
+// variant in schema order: a conversion may read another group's entries,
+// so none is tried before all of them are there.
+const std::string* first_asked_for(const EffectiveSchema& schema, const SolvingContext& solving,
+                                   const Canonicalised& out) {
+    for (const ParameterisationGroup& group : schema.groups) {
+        if (solving.effect_group == group.id) continue;
+        const ParameterisationVariant& variant = *group.variant(out.chosen_variants.at(group.id));
+        for (const std::string& id : variant.params) {
+            const bool empty = !out.as_entered.contains(id) && !out.values.vectors.contains(id);
+            if (empty && asked_for(schema, id, solving, out)) return &id;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::optional<std::string_view> effect_group_of(const EffectiveSchema& schema) {
@@ -96,20 +124,23 @@ std::expected<void, ComputeError> convert_variants(const EffectiveSchema& schema
                                                    const Method& method, bool form_mode,
                                                    const SolvingContext& solving,
                                                    Canonicalised& out) {
+    if (!form_mode) {
+        if (const std::string* missing = first_asked_for(schema, solving, out))
+            return std::unexpected(ComputeError::missing_parameter(*missing));
+    }
     const Values entered = view_over(out.as_entered, out, solving);
     for (const ParameterisationGroup& group : schema.groups) {
         if (solving.effect_group == group.id) continue;
         const ParameterisationVariant& variant = *group.variant(out.chosen_variants.at(group.id));
+        // An empty entry left here is optional or set aside by the target:
+        // the group stays unconverted, unless that hands the target a
+        // default.
         const std::string* missing = first_missing(variant, out);
         if (missing != nullptr) {
             // An entry the request's options do not read leaves the group
             // unconverted: the options read none of the group.
             const ParamSpec* spec = find_param(schema, *missing);
             if (spec != nullptr && !in_play(*spec, out.values.choices)) continue;
-            // A required entry is missing; an optional one leaves the group
-            // unconverted, unless that hands the target a default.
-            if (!form_mode && (spec == nullptr || spec->required))
-                return std::unexpected(ComputeError::missing_parameter(*missing));
         }
         const auto canonical = canonical_param_of(schema.groups, group.id);
         if (!canonical) return std::unexpected(canonical.error());

@@ -39,10 +39,14 @@ std::expected<void, ComputeError> choose_variants(const EffectiveSchema& schema,
 
 // Each group's chosen variant converted into nums under the group's canonical
 // parameter, from as_entered (never from another group's converted value).
-// The effect group is skipped; a group whose variant lacks an optional entry
-// (any entry in form mode) is left unconverted, unless the target uses the
-// group's canonical parameter, the variant does not hold it and its value is
-// a default: the target would read another variant's default, so the entry
+// The effect group is skipped. Before any conversion, the first empty entry
+// of a chosen variant that is required and that the target does not set
+// aside (a precision group's entries under a power) is refused as missing,
+// over all the groups, since a conversion may read another group's entries.
+// A group whose variant lacks an optional or set-aside entry (any entry in
+// form mode) is left unconverted, unless the target uses the group's
+// canonical parameter, the variant does not hold it and its value is a
+// default: the target would read another variant's default, so the entry
 // is refused as missing.
 std::expected<void, ComputeError> convert_variants(const EffectiveSchema& schema,
                                                    const Method& method, bool form_mode,

@@ -115,7 +115,7 @@ std::vector<ParamSpec> between_cluster_params() {
     };
 }
 
-ParameterisationGroup between_cluster_group() {
+ParameterisationGroup between_cluster_group(std::optional<std::string_view> control) {
     ParameterisationGroup g;
     g.id = "between_cluster";
     g.label = "Between-cluster variability";
@@ -132,6 +132,7 @@ ParameterisationGroup between_cluster_group() {
                                       "τ/μ₂; converted to the ICC through the outcome's variance.",
                                       {"outcome_cov"}),
     };
+    if (control) g.variants.back().params.emplace_back(*control);
     return g;
 }
 
@@ -161,7 +162,8 @@ std::vector<TargetAvailability> targets() {
 }
 
 ParameterSchema schema_with(std::vector<ParamSpec> own, std::vector<ParameterisationGroup> groups,
-                            const VarianceReading& reading) {
+                            const VarianceReading& reading,
+                            std::optional<std::string_view> control) {
     ParameterSchema s;
     s.params = std::move(own);
     for (ParamSpec& p : between_cluster_params())
@@ -171,7 +173,7 @@ ParameterSchema schema_with(std::vector<ParamSpec> own, std::vector<Parameterisa
     for (ParamSpec& p : correlation_params())
         s.params.push_back(std::move(p));
     s.groups = std::move(groups);
-    s.groups.push_back(between_cluster_group());
+    s.groups.push_back(between_cluster_group(control));
     s.size_axes = axes();
     s.targets = targets();
     return s;

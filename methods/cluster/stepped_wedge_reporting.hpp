@@ -45,9 +45,12 @@ ParamSpec variance_is_spec(const VarianceReading& reading);
 // "correlation_structure", "cluster_autocorrelation", "cohort",
 // "individual_autocorrelation".
 std::vector<ParamSpec> correlation_params();
-// "icc" and "outcome_cov", the variants of the group "between_cluster".
+// "icc" and "outcome_cov", the variants of the group "between_cluster"; the
+// coefficient's variant also lists control, the control mean it is relative
+// to, when that is an entry of another group's variant (none when it is
+// always on the form).
 std::vector<ParamSpec> between_cluster_params();
-ParameterisationGroup between_cluster_group();
+ParameterisationGroup between_cluster_group(std::optional<std::string_view> control);
 // "clusters" (whole, not inflated for dropout) and
 // "participants_per_cluster_period" (not whole, inflated, default 20).
 std::vector<SizeAxis> axes();
@@ -57,9 +60,11 @@ std::vector<TargetAvailability> targets();
 
 // The schema of a stepped-wedge method: its own parameters, the
 // between-cluster ones, "variance_is", "steps" and the correlation; its own
-// groups then "between_cluster"; the axes and targets.
+// groups then "between_cluster" (with the control mean of
+// between_cluster_group); the axes and targets.
 ParameterSchema schema_with(std::vector<ParamSpec> own, std::vector<ParameterisationGroup> groups,
-                            const VarianceReading& reading);
+                            const VarianceReading& reading,
+                            std::optional<std::string_view> control = std::nullopt);
 
 // The ICC a coefficient of variation of the cluster means implies: τ² =
 // (CV·μ₂)², ρ = τ²/σ_y² (total) or τ²/(σ_y² + τ²) (within); none unless

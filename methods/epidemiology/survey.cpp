@@ -62,15 +62,15 @@ ParameterisationGroup precision_group(std::string_view what, std::vector<std::st
 }
 
 ParamSpec relative_error_spec(std::string_view what) {
-    return not_required(
-        ParamSpec::real("relative_error", "Relative error (ε)",
-                        "The fraction of " + std::string(what) +
-                            " the estimate is to be within, with the confidence stated: 0.10 "
-                            "asks for an estimate within 10% of the true value. Levy & "
-                            "Lemeshow's ε; their \"virtual certainty\" is a confidence of 0.9973 "
-                            "(z = 3).",
-                        Dimension::dimensionless, Bounds{0.0, 1.0, true, true})
-            .in_variant("precision", "relative_error"));
+    return ParamSpec::real(
+               "relative_error", "Relative error (ε)",
+               "The fraction of " + std::string(what) +
+                   " the estimate is to be within, with the confidence stated: 0.10 "
+                   "asks for an estimate within 10% of the true value. Levy & "
+                   "Lemeshow's ε; their \"virtual certainty\" is a confidence of 0.9973 "
+                   "(z = 3).",
+               Dimension::dimensionless, Bounds{0.0, 1.0, true, true})
+        .in_variant("precision", "relative_error");
 }
 
 ParamSpec fpc_spec(std::string_view default_option) {
@@ -93,14 +93,11 @@ ParamSpec fpc_spec(std::string_view default_option) {
         default_option);
 }
 
-ParamSpec not_required(ParamSpec spec) {
+ParamSpec population_spec(std::string_view help) {
+    ParamSpec spec = ParamSpec::real("population_size", "Population size (N)", help,
+                                     Dimension::count, Bounds{1.0, std::nullopt, true, false});
     spec.required = false;
     return spec;
-}
-
-ParamSpec population_spec(std::string_view help) {
-    return not_required(ParamSpec::real("population_size", "Population size (N)", help,
-                                        Dimension::count, Bounds{1.0, std::nullopt, true, false}));
 }
 
 double corrected_variance(double unit_variance, double population, std::string_view convention) {

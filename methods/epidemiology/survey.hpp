@@ -41,10 +41,6 @@ ParamSpec relative_error_spec(std::string_view what);
 // "n", preselecting default_option.
 ParamSpec fpc_spec(std::string_view default_option);
 
-// The spec with `required` cleared: an input entered only in some variant or
-// left blank on purpose.
-ParamSpec not_required(ParamSpec spec);
-
 // "population_size", a count above 1, optional (blank for an infinite
 // population), with the design's help.
 ParamSpec population_spec(std::string_view help);

@@ -17,8 +17,9 @@ ParamSpec difference_param(std::string_view help) {
 ParamSpec standardised_param() {
     ParamSpec spec =
         ParamSpec::real("standardised_difference", "Standardised difference (Vuvez's d)",
-                        "The difference expressed in standard-deviation units. Shown for "
-                        "reference; enter the clinical difference instead where possible.",
+                        "The difference expressed in standard-deviation units. For a published "
+                        "standardised effect; where the clinical difference is known, enter it "
+                        "instead.",
                         Dimension::dimensionless, Bounds{})
             .in_variant(group_id, "standardised");
     spec.advanced = true;

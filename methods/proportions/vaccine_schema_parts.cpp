@@ -26,10 +26,8 @@ ParameterisationGroup effect_group(std::string_view help, std::string_view effic
 
 ParamSpec precision_entry(std::string_view id, std::string_view label, std::string_view help,
                           std::string_view variant) {
-    ParamSpec spec = ParamSpec::real(id, label, help, Dimension::dimensionless, positive)
-                         .in_variant("precision", variant);
-    spec.required = false;
-    return spec;
+    return ParamSpec::real(id, label, help, Dimension::dimensionless, positive)
+        .in_variant("precision", variant);
 }
 
 ParameterisationGroup precision_group(std::string_view default_variant,

@@ -25,7 +25,8 @@ ParameterisationGroup effect_group(std::string_view help, std::string_view effic
                                    ParameterisationVariant ratio,
                                    ParameterisationVariant proportion);
 
-// A real above 0, not required, entered in the variant of "precision" given.
+// A real above 0, entered in the variant of "precision" given: required while
+// that variant is chosen and the target is the precision.
 ParamSpec precision_entry(std::string_view id, std::string_view label, std::string_view help,
                           std::string_view variant);
 

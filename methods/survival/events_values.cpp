@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/i18n/render.hpp"
 #include "methods/survival/events.hpp"
 #include "methods/survival/exponential_model.hpp"
 #include "methods/survival/hazard_reduction.hpp"
@@ -167,6 +168,16 @@ std::expected<std::optional<double>, ComputeError> to_canonical(std::string_view
     if (group == "effect") {
         if (!is_effect_variant(variant))
             return std::unexpected(ComputeError::unknown_variant("effect", std::string(variant)));
+        // S_T is read beside S_C, which only the events' proportion
+        // event-free gives: the choice to change is named.
+        if (variant == "survival_treatment" && values.variant("events", "survival") != "survival") {
+            return std::unexpected(ComputeError::invalid_parameter(
+                "effect",
+                i18n::render("methods.survival.events.refusal.survival_treatment",
+                             "the treatment arm's proportion event-free is compared with the "
+                             "control arm's: choose “Control proportion event-free” for the "
+                             "events, or give the effect as a hazard ratio")));
+        }
         return effect_delta(variant, values);
     }
     if (group == "events") {

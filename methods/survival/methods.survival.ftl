@@ -63,6 +63,9 @@ methods--survival--events--refusal--event_probability = la probabilité d’un �
 # EN: at least one participant per arm is required
 methods--survival--events--refusal--participants_per_arm = il faut au moins un participant par bras
 
+# EN: the treatment arm's proportion event-free is compared with the control arm's: choose “Control proportion event-free” for the events, or give the effect as a hazard ratio
+methods--survival--events--refusal--survival_treatment = la proportion sans événement du bras traité se compare à celle du bras contrôle{"\u202F"}: choisissez «{"\u202F"}Proportion sans événement du bras contrôle{"\u202F"}» pour les événements, ou donnez l’effet par un rapport des risques
+
 # EN: Events required by {formula} at the target power, both arms
 methods--survival--events--derived--events_required = Événements requis par { $formula } à la puissance visée, deux bras réunis
 

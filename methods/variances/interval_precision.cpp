@@ -5,13 +5,13 @@
 namespace sorvelt::variances {
 namespace {
 
-ParamSpec optional_target(std::string_view id, std::string_view label, std::string_view help,
-                          std::string_view variant) {
-    ParamSpec spec = ParamSpec::real(id, label, help, Dimension::dimensionless,
-                                     Bounds{0.0, std::nullopt, true, false})
-                         .in_variant("precision", variant);
-    spec.required = false;
-    return spec;
+// Required while its variant is chosen; a target other than the precision
+// sets the group aside.
+ParamSpec precision_target(std::string_view id, std::string_view label, std::string_view help,
+                           std::string_view variant) {
+    return ParamSpec::real(id, label, help, Dimension::dimensionless,
+                           Bounds{0.0, std::nullopt, true, false})
+        .in_variant("precision", variant);
 }
 
 }  // namespace
@@ -35,9 +35,10 @@ ParameterisationGroup precision_group(std::string_view help) {
 
 std::array<ParamSpec, 2> precision_params(std::string_view half_width_help,
                                           std::string_view width_help) {
-    return {optional_target("half_width_target", "Precision target (half-width, or relative error)",
-                            half_width_help, "half_width"),
-            optional_target("interval_width", "Full interval width (W)", width_help, "width")};
+    return {
+        precision_target("half_width_target", "Precision target (half-width, or relative error)",
+                         half_width_help, "half_width"),
+        precision_target("interval_width", "Full interval width (W)", width_help, "width")};
 }
 
 std::expected<std::optional<double>, ComputeError> precision_to_canonical(std::string_view variant,

@@ -246,5 +246,34 @@ TEST(ReportTables, AOneWayGridHasTheQuantityAsItsOnlyColumn) {
     EXPECT_EQ(sensitivity_section(grid).size(), 3u);
 }
 
+// A size's note on unequal allocation is said only under an allocation
+// ratio other than 1.
+TEST(ReportTables, TheSizeNamesItsArmOnlyUnderUnequalAllocation) {
+    DesignGrid grid;
+    grid.axis_a = {"sd", "SD of the outcome (\u03c3)", {8}};
+    grid.quantity_label = "Participants per arm (control arm when allocation is unequal)";
+    grid.cells = {cell(8, std::nullopt, "42")};
+    const auto ratio = [](double r) {
+        AssumptionRow a = row("allocation_ratio", "Allocation ratio", "");
+        a.value = r;
+        return std::vector<AssumptionRow>{a};
+    };
+    struct Case {
+        std::vector<AssumptionRow> rows;
+        std::string quantity;
+    };
+    const Case cases[] = {
+        {{}, "Participants per arm"},
+        {ratio(1), "Participants per arm"},
+        {ratio(2), "Participants per arm (control arm when allocation is unequal)"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Block> blocks = sensitivity_section(grid, c.rows);
+        EXPECT_EQ(std::get<block::Heading>(blocks[0]).text,
+                  "Sensitivity table: " + c.quantity + " by SD of the outcome");
+        EXPECT_EQ(texts(*std::get<block::Table>(blocks[1]).header)[1], c.quantity);
+    }
+}
+
 }  // namespace
 }  // namespace sorvelt::report::sections

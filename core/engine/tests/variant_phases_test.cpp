@@ -139,6 +139,68 @@ TEST(Variants, AnEmptyOptionalVariantNeverTakesAnotherVariantsDefault) {
               ComputeError::missing_parameter("mean_control"));
 }
 
+// The standardised effect reads the spread group's SD: an empty SD is asked
+// for before the effect is converted, whichever group comes first, never
+// refused as an effect that cannot be converted.
+TEST(Variants, AnEntryAnotherGroupReadsIsAskedForBeforeAnyConversion) {
+    for (const bool spread_first : {false, true}) {
+        EffectiveSchema schema = canonical_form();
+        if (spread_first) std::swap(schema.groups[0], schema.groups[1]);
+        RawValues raw;
+        raw.set("standardised", 0.5);
+        raw.select_variant("effect", "standardised");
+        const TestKernel kernel;
+        EXPECT_EQ(run(kernel, raw, InferenceTarget::power, false, schema).error(),
+                  ComputeError::missing_parameter("sd"))
+            << spread_first;
+        EXPECT_TRUE(kernel.conversions.empty()) << spread_first;
+    }
+}
+
+// A group of the interval's precision (one of its variants lists the
+// half-width goal) is read by the precision target alone: its required
+// entries are asked for there, and set aside by every other target.
+TEST(Variants, APrecisionGroupsEntriesAreAskedForByThePrecisionTargetAlone) {
+    EffectiveSchema schema = canonical_form();
+    schema.params.push_back(
+        ParamSpec::real("half_width_target", "Half-width", "", Dimension::dimensionless, Bounds{})
+            .in_variant("precision", "half_width"));
+    schema.params.push_back(
+        ParamSpec::real("interval_width", "Width", "", Dimension::dimensionless, Bounds{})
+            .in_variant("precision", "width"));
+    ParameterisationGroup precision;
+    precision.id = "precision";
+    precision.default_variant = "half_width";
+    precision.canonical_variant = "half_width";
+    precision.variants = {
+        ParameterisationVariant::make("half_width", "Half-width", "", {"half_width_target"}),
+        ParameterisationVariant::make("width", "Width", "", {"interval_width"})};
+    schema.groups.push_back(precision);
+    struct Case {
+        InferenceTarget target;
+        std::string_view variant;
+        std::optional<ComputeError> error;
+    };
+    const Case cases[] = {
+        {InferenceTarget::precision, "half_width",
+         ComputeError::missing_parameter("half_width_target")},
+        {InferenceTarget::precision, "width", ComputeError::missing_parameter("interval_width")},
+        {InferenceTarget::power, "half_width", std::nullopt},
+        {InferenceTarget::sample_size, "width", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        RawValues raw = complete_entries();
+        raw.select_variant("precision", std::string(c.variant));
+        TestKernel kernel;
+        const auto result = run(kernel, raw, c.target, false, schema);
+        if (c.error) {
+            EXPECT_EQ(result.error(), *c.error) << c.variant;
+        } else {
+            EXPECT_TRUE(result.has_value()) << c.variant << ": " << result.error().text();
+        }
+    }
+}
+
 // A value a computation finds missing under a group's canonical name is the
 // chosen variant's empty entry, the field the user has to fill.
 TEST(Variants, AMissingCanonicalValueIsAskedForAsTheChosenVariantEntersIt) {

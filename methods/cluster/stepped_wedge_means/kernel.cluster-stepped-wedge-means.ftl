@@ -1,4 +1,4 @@
-## kernel.cluster-stepped-wedge-means: two means compared in a stepped-wedge cluster-randomised trial: its description, schema, sentence and the refusal of its standard deviation.
+## kernel.cluster-stepped-wedge-means: two means compared in a stepped-wedge cluster-randomised trial: its description, schema, sentence and refusals.
 
 # EN: Two means in a stepped-wedge cluster-randomised trial
 kernel--cluster-stepped-wedge-means--title = Deux moyennes dans un essai randomisé en grappes en escalier (stepped wedge)
@@ -185,3 +185,6 @@ kernel--cluster-stepped-wedge-means--sentence = Un essai demande { $clusters } {
 
 # EN: the standard deviation {sd} is too small for the outcome variance, its square, to be a positive number
 kernel--cluster-stepped-wedge-means--refusal--sd = l’écart-type { $sd } est trop petit pour que la variance du critère, son carré, soit un nombre strictement positif
+
+# EN: a coefficient of variation is relative to the control mean μ₂, which is 0: enter the control mean, or give the between-cluster variability as an intracluster correlation
+kernel--cluster-stepped-wedge-means--refusal--mean_control--cov = un coefficient de variation se rapporte à la moyenne du groupe témoin μ₂, qui vaut 0{"\u202F"}: saisissez la moyenne témoin, ou donnez la variabilité entre grappes par une corrélation intraclasse

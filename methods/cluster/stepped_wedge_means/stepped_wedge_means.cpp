@@ -102,6 +102,14 @@ std::expected<std::optional<double>, ComputeError> ClusterSteppedWedgeMeans::to_
         return std::unexpected(ComputeError::unknown_variant("effect", std::string(variant)));
     }
     if (group == "between_cluster") {
+        if (variant == "outcome_cov" && values.num("mean_control") == 0.0) {
+            return std::unexpected(ComputeError::invalid_parameter(
+                "mean_control",
+                i18n::render("kernel.cluster-stepped-wedge-means.refusal.mean_control.cov",
+                             "a coefficient of variation is relative to the control mean μ₂, "
+                             "which is 0: enter the control mean, or give the between-cluster "
+                             "variability as an intracluster correlation")));
+        }
         return stepped_wedge::between_cluster_to_canonical(
             variant, values, values.choice("variance_is", "total"), values.num("mean_control"),
             outcome_variance(values));

@@ -55,8 +55,10 @@ ParameterisationGroup effect_group() {
 }  // namespace
 
 ParameterSchema ClusterSteppedWedgeMeans::schema() const {
+    // The coefficient of variation is relative to μ₂, an entry of the two
+    // means only: its spelling asks for it too.
     return stepped_wedge::schema_with(own_params(), {effect_group()},
-                                      {"the standard deviation entered"});
+                                      {"the standard deviation entered"}, "mean_control");
 }
 
 }  // namespace sorvelt::cluster

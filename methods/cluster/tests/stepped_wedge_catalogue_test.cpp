@@ -291,6 +291,35 @@ TEST(SteppedWedgeCatalogue, TheCeilingStopsTheSearchOnTheParticipantsPerClusterP
     EXPECT_GT(solved->size.analysed("participants_per_cluster_period").value_or(0), 2);
 }
 
+// The coefficient of variation τ/μ₂ is relative to the control mean, an
+// entry of the two means only: its spelling lists μ₂ too, so that a
+// difference entered as such reads the μ₂ on the form, not its hidden 0.
+TEST(SteppedWedgeCatalogue, ACoefficientOfVariationReadsTheControlMeanUnderEitherEffect) {
+    const ParameterSchema schema = means.schema();
+    EXPECT_EQ(schema.groups[1].variants[1].params,
+              (std::vector<std::string>{"outcome_cov", "mean_control"}));
+    RawValues icc = defaults(4).set("clusters", 12).set("icc", 0.01);
+    const auto direct = facade().compute(request(means.id(), InferenceTarget::power, icc));
+    ASSERT_TRUE(direct) << direct.error().text();
+    for (const char* effect : {"difference", "means"}) {
+        // τ = 0.02 × 5 = 0.1 against a total SD of 1: an ICC of 0.01.
+        RawValues v = defaults(4).set("clusters", 12).set("outcome_cov", 0.02).set("mean_control", 5);
+        if (std::string_view(effect) == "means") v.set("mean_treatment", 5.2);
+        v.select_variant("effect", effect).select_variant("between_cluster", "outcome_cov");
+        const auto power = facade().compute(request(means.id(), InferenceTarget::power, v));
+        ASSERT_TRUE(power) << effect << ": " << power.error().text();
+        EXPECT_NEAR(*power->achieved.get("power"), *direct->achieved.get("power"), 1e-12) << effect;
+        v.values.erase("mean_control");
+        EXPECT_EQ(facade().compute(request(means.id(), InferenceTarget::power, v)).error(),
+                  ComputeError::invalid_parameter(
+                      "mean_control",
+                      "a coefficient of variation is relative to the control mean μ₂, which is 0: "
+                      "enter the control mean, or give the between-cluster variability as an "
+                      "intracluster correlation"))
+            << effect;
+    }
+}
+
 TEST(SteppedWedgeCatalogue, OneStepIsRefusedAsNotEstimable) {
     for (const char* structure : {"exchangeable", "exponential_decay"}) {
         RawValues v = defaults(1).set("clusters", 10).set("cluster_autocorrelation", 0.8);

@@ -29,15 +29,13 @@ ParamSpec ratio_spec() {
 }
 
 ParamSpec half_width_spec() {
-    ParamSpec spec =
-        ParamSpec::real("half_width_target",
-                        "Interval half-width on the log likelihood-ratio scale",
-                        "|ln LR − ln LR₀|, the distance the interval may reach on the log scale. "
-                        "Used when solving for precision; ignored for every other target.",
-                        Dimension::dimensionless, above_zero)
-            .in_variant("precision", "log_half_width");
-    spec.required = false;
-    return spec;
+    return ParamSpec::real("half_width_target",
+                           "Interval half-width on the log likelihood-ratio scale",
+                           "|ln LR − ln LR₀|, the distance the interval may reach on the log "
+                           "scale. Used when solving for precision; ignored for every other "
+                           "target.",
+                           Dimension::dimensionless, above_zero)
+        .in_variant("precision", "log_half_width");
 }
 
 ParameterisationGroup precision_group() {

@@ -43,13 +43,13 @@ ParameterisationGroup second_stage_group() {
 }  // namespace
 
 ParameterSchema SurveyClusterTwoStage::schema() const {
-    ParamSpec term = survey::not_required(
+    ParamSpec term =
         ParamSpec::real("second_stage_term", "Second stage's share of the relative variance (B)",
                         "The second stage's term in the numerator of Levy & Lemeshow's relations "
                         "— zero for a one-stage sample. Entered directly only when it was "
                         "computed elsewhere.",
                         Dimension::dimensionless, zero_or_more)
-            .in_variant("second_stage", "second_stage_term"));
+            .in_variant("second_stage", "second_stage_term");
     term.advanced = true;
     ParameterSchema s;
     s.params = {
@@ -80,36 +80,32 @@ ParameterSchema SurveyClusterTwoStage::schema() const {
                         "the relative variance of the cluster totals, V²₁ = σ₁²/X̄².",
                         Dimension::dimensionless, above_zero)
             .with_default(ParamValue::real(10)),
-        survey::not_required(
-            ParamSpec::real("listing_units_per_cluster", "Listing units per cluster (N̄)",
-                            "How many listing units — households, patients — every cluster "
-                            "holds.",
-                            Dimension::count, Bounds{2.0, std::nullopt, false, false})
-                .with_default(ParamValue::real(10))
-                .in_variant("second_stage", "equal_sizes")),
-        survey::not_required(
-            ParamSpec::real("sampled_per_cluster", "Listing units sampled per cluster (n̄)",
-                            "How many are taken at the second stage from each sampled cluster — "
-                            "fixed beforehand, from costs and the variance components (Levy & "
-                            "Lemeshow §10.1.6).",
-                            Dimension::count, Bounds{1.0, std::nullopt, false, false})
-                .with_default(ParamValue::real(5))
-                .in_variant("second_stage", "equal_sizes")),
-        survey::not_required(
-            ParamSpec::real("variance_within", "Variance within clusters (σ₂²)",
-                            "The variance among the listing units of a cluster, pooled over "
-                            "clusters — σ²₂ₓ, or σ²₂R for a ratio.",
-                            Dimension::dimensionless, zero_or_more)
-                .with_default(ParamValue::real(1))
-                .in_variant("second_stage", "equal_sizes")),
-        survey::not_required(
-            ParamSpec::real("second_stage_sum", "Second-stage sum (W)",
-                            "Levy & Lemeshow's Σ (Nᵢ/nᵢ)((Nᵢ − nᵢ)/(Nᵢ − 1)) Σⱼ (Xᵢⱼ − X̄ᵢ)² over "
-                            "the population's clusters (relation 10.16), or the corresponding sum "
-                            "of relation 10.17 for a ratio — computed from a listing of every "
-                            "cluster.",
-                            Dimension::dimensionless, zero_or_more)
-                .in_variant("second_stage", "unequal_sizes")),
+        ParamSpec::real("listing_units_per_cluster", "Listing units per cluster (N̄)",
+                        "How many listing units — households, patients — every cluster "
+                        "holds.",
+                        Dimension::count, Bounds{2.0, std::nullopt, false, false})
+            .with_default(ParamValue::real(10))
+            .in_variant("second_stage", "equal_sizes"),
+        ParamSpec::real("sampled_per_cluster", "Listing units sampled per cluster (n̄)",
+                        "How many are taken at the second stage from each sampled cluster — "
+                        "fixed beforehand, from costs and the variance components (Levy & "
+                        "Lemeshow §10.1.6).",
+                        Dimension::count, Bounds{1.0, std::nullopt, false, false})
+            .with_default(ParamValue::real(5))
+            .in_variant("second_stage", "equal_sizes"),
+        ParamSpec::real("variance_within", "Variance within clusters (σ₂²)",
+                        "The variance among the listing units of a cluster, pooled over "
+                        "clusters — σ²₂ₓ, or σ²₂R for a ratio.",
+                        Dimension::dimensionless, zero_or_more)
+            .with_default(ParamValue::real(1))
+            .in_variant("second_stage", "equal_sizes"),
+        ParamSpec::real("second_stage_sum", "Second-stage sum (W)",
+                        "Levy & Lemeshow's Σ (Nᵢ/nᵢ)((Nᵢ − nᵢ)/(Nᵢ − 1)) Σⱼ (Xᵢⱼ − X̄ᵢ)² over "
+                        "the population's clusters (relation 10.16), or the corresponding sum "
+                        "of relation 10.17 for a ratio — computed from a listing of every "
+                        "cluster.",
+                        Dimension::dimensionless, zero_or_more)
+            .in_variant("second_stage", "unequal_sizes"),
         std::move(term),
         ParamSpec::real("half_width_target", "Relative error (ε)",
                         "The fraction of the true value the estimate is to be within, with the "

@@ -21,20 +21,20 @@ ParameterSchema SurveyMeanCluster::schema() const {
             .with_default(ParamValue::real(1.0)));
     for (ParamSpec& p : survey::cluster_specs())
         s.params.push_back(std::move(p));
-    s.params.push_back(survey::not_required(
+    s.params.push_back(
         ParamSpec::real("half_width_target", "Half-width of the interval (d)",
                         "How far the confidence interval may reach on either side of the "
                         "estimated mean, in the variable's own units. PASS's d.",
                         Dimension::outcome_scale, above_zero)
             .with_default(ParamValue::real(0.2))
-            .in_variant("precision", "half_width")));
+            .in_variant("precision", "half_width"));
     s.params.push_back(survey::relative_error_spec("the true mean"));
-    s.params.push_back(survey::not_required(
+    s.params.push_back(
         ParamSpec::real("mean_anticipated", "Anticipated mean (X̄)",
                         "The mean the survey expects to find; the relative error is a fraction "
                         "of it.",
                         Dimension::outcome_scale, above_zero)
-            .in_variant("precision", "relative_error")));
+            .in_variant("precision", "relative_error"));
     s.groups.push_back(survey::precision_group("the true mean", {"mean_anticipated"}));
     SizeAxis clusters = SizeAxis::participants(survey::clusters_axis, "Clusters sampled (K)");
     clusters.attrition_applies = false;

@@ -29,20 +29,18 @@ ParameterSchema SurveyMeanSimpleRandom::schema() const {
             "households of a district. Leave blank for a population so large that the sample is "
             "a negligible share of it."),
         survey::fpc_spec("n"),
-        survey::not_required(
-            ParamSpec::real("half_width_target", "Half-width of the interval (d)",
-                            "How far the confidence interval may reach on either side of "
-                            "the estimated mean, in the variable's own units. PASS's D.",
-                            Dimension::outcome_scale, above_zero)
-                .with_default(ParamValue::real(0.2))
-                .in_variant("precision", "half_width")),
+        ParamSpec::real("half_width_target", "Half-width of the interval (d)",
+                        "How far the confidence interval may reach on either side of "
+                        "the estimated mean, in the variable's own units. PASS's D.",
+                        Dimension::outcome_scale, above_zero)
+            .with_default(ParamValue::real(0.2))
+            .in_variant("precision", "half_width"),
         survey::relative_error_spec("the true mean"),
-        survey::not_required(
-            ParamSpec::real("mean_anticipated", "Anticipated mean (X̄)",
-                            "The mean the survey expects to find; the relative error is a "
-                            "fraction of it.",
-                            Dimension::outcome_scale, above_zero)
-                .in_variant("precision", "relative_error")),
+        ParamSpec::real("mean_anticipated", "Anticipated mean (X̄)",
+                        "The mean the survey expects to find; the relative error is a "
+                        "fraction of it.",
+                        Dimension::outcome_scale, above_zero)
+            .in_variant("precision", "relative_error"),
     };
     s.groups.push_back(survey::precision_group("the true mean", {"mean_anticipated"}));
     s.size_axes.push_back(SizeAxis::participants(simple_random::size_axis, "Units sampled"));

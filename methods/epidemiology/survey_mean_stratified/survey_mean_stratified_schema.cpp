@@ -27,21 +27,19 @@ ParameterSchema SurveyMeanStratified::schema() const {
                              Dimension::outcome_scale, above_zero, VectorFill::linear(1, 2)),
         survey::allocation_spec(),
         survey::fpc_spec("n"),
-        survey::not_required(
-            ParamSpec::real("half_width_target", "Half-width of the interval (d)",
-                            "How far the confidence interval for the overall mean may reach on "
-                            "either side of the estimate, in the variable's own units. PASS's d.",
-                            Dimension::outcome_scale, above_zero)
-                .with_default(ParamValue::real(0.2))
-                .in_variant("precision", "half_width")),
+        ParamSpec::real("half_width_target", "Half-width of the interval (d)",
+                        "How far the confidence interval for the overall mean may reach on "
+                        "either side of the estimate, in the variable's own units. PASS's d.",
+                        Dimension::outcome_scale, above_zero)
+            .with_default(ParamValue::real(0.2))
+            .in_variant("precision", "half_width"),
         survey::relative_error_spec("the overall mean"),
-        survey::not_required(
-            ParamSpec::real("mean_anticipated", "Anticipated overall mean (X̄)",
-                            "The population mean the survey expects to find — the strata's means "
-                            "weighted by their populations; the relative error is a fraction of "
-                            "it.",
-                            Dimension::outcome_scale, above_zero)
-                .in_variant("precision", "relative_error")),
+        ParamSpec::real("mean_anticipated", "Anticipated overall mean (X̄)",
+                        "The population mean the survey expects to find — the strata's means "
+                        "weighted by their populations; the relative error is a fraction of "
+                        "it.",
+                        Dimension::outcome_scale, above_zero)
+            .in_variant("precision", "relative_error"),
     };
     s.groups.push_back(survey::precision_group("the true overall mean", {"mean_anticipated"}));
     s.size_axes.push_back(SizeAxis::participants("sample_size", "Units sampled (all strata)"));

@@ -19,13 +19,13 @@ ParameterSchema SurveyProportionCluster::schema() const {
                            .with_default(ParamValue::real(0.5)));
     for (ParamSpec& p : survey::cluster_specs())
         s.params.push_back(std::move(p));
-    s.params.push_back(survey::not_required(
+    s.params.push_back(
         ParamSpec::real("half_width_target", "Half-width of the interval (d)",
                         "How far the confidence interval may reach on either side of the "
                         "estimated proportion: 0.05 is ±5 percentage points. PASS's d.",
                         Dimension::probability, open_unit)
             .with_default(ParamValue::real(0.05))
-            .in_variant("precision", "half_width")));
+            .in_variant("precision", "half_width"));
     s.params.push_back(survey::relative_error_spec("the true proportion"));
     s.groups.push_back(survey::precision_group("the true proportion", {}));
     SizeAxis clusters = SizeAxis::participants(survey::clusters_axis, "Clusters sampled (K)");

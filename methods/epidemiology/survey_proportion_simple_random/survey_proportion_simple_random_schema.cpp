@@ -26,13 +26,13 @@ ParameterSchema SurveyProportionSimpleRandom::schema() const {
             "households of a district. Leave blank for a population so large that the sample is "
             "a negligible share of it."),
         survey::fpc_spec("n_minus_one"),
-        survey::not_required(ParamSpec::real("half_width_target", "Half-width of the interval (d)",
-                                             "How far the confidence interval may reach on either "
-                                             "side of the estimate, as a proportion: 0.05 is ±5 "
-                                             "percentage points. PASS's d.",
-                                             Dimension::probability, open_unit)
-                                 .with_default(ParamValue::real(0.05))
-                                 .in_variant("precision", "half_width")),
+        ParamSpec::real("half_width_target", "Half-width of the interval (d)",
+                        "How far the confidence interval may reach on either "
+                        "side of the estimate, as a proportion: 0.05 is ±5 "
+                        "percentage points. PASS's d.",
+                        Dimension::probability, open_unit)
+            .with_default(ParamValue::real(0.05))
+            .in_variant("precision", "half_width"),
         survey::relative_error_spec("the true proportion"),
     };
     s.groups.push_back(survey::precision_group("the true proportion", {}));

@@ -27,14 +27,13 @@ ParameterSchema SurveyProportionStratified::schema() const {
                              Dimension::probability, open_unit, VectorFill::linear(0.1, 0.3)),
         survey::allocation_spec(),
         survey::fpc_spec("n_minus_one"),
-        survey::not_required(
-            ParamSpec::real("half_width_target", "Half-width of the interval (d)",
-                            "How far the confidence interval for the overall proportion may "
-                            "reach on either side of the estimate: 0.03 is ±3 percentage points. "
-                            "PASS's d.",
-                            Dimension::probability, open_unit)
-                .with_default(ParamValue::real(0.03))
-                .in_variant("precision", "half_width")),
+        ParamSpec::real("half_width_target", "Half-width of the interval (d)",
+                        "How far the confidence interval for the overall proportion may "
+                        "reach on either side of the estimate: 0.03 is ±3 percentage points. "
+                        "PASS's d.",
+                        Dimension::probability, open_unit)
+            .with_default(ParamValue::real(0.03))
+            .in_variant("precision", "half_width"),
         survey::relative_error_spec("the overall proportion"),
     };
     s.groups.push_back(survey::precision_group("the true overall proportion", {}));

@@ -33,8 +33,8 @@ kernel--means-multisite--param--difference--help = La vraie différence attendue
 # EN: Standardised difference (Vuvez's d)
 kernel--means-multisite--param--standardised_difference--label = Différence standardisée (d de Vuvez)
 
-# EN: The difference in units of the total standard deviation. Shown for reference; enter the clinical difference instead where possible.
-kernel--means-multisite--param--standardised_difference--help = La différence en unités de l’écart-type total. Indiquée pour référence{"\u202F"}; saisir plutôt la différence clinique lorsque c’est possible.
+# EN: The difference in units of the total standard deviation. For a published standardised effect; where the clinical difference is known, enter it instead.
+kernel--means-multisite--param--standardised_difference--help = La différence en unités de l’écart-type total. Pour un effet standardisé publié{"\u202F"}; lorsque la différence clinique est connue, saisissez-la plutôt.
 
 # EN: Control-group mean
 kernel--means-multisite--param--mean_control--label = Moyenne du groupe contrôle

@@ -18,8 +18,8 @@ using multisite::size_axis;
 ParameterSchema MultisiteMeans::schema() const {
     ParamSpec standardised = mean_difference::standardised_param();
     standardised.help =
-        "The difference in units of the total standard deviation. Shown for reference; enter the "
-        "clinical difference instead where possible.";
+        "The difference in units of the total standard deviation. For a published standardised "
+        "effect; where the clinical difference is known, enter it instead.";
     ParameterSchema s;
     s.params = {
         mean_difference::sd_param(

@@ -120,6 +120,12 @@ kernel--means-planned-contrast--refusal--groups = un contraste combine au moins 
 # EN: the sum of the squared coefficients is positive for any contrast that is not identically zero
 kernel--means-planned-contrast--refusal--coefficient_ss = la somme des carrés des coefficients est positive pour tout contraste qui n’est pas identiquement nul
 
+# EN: a contrast's coefficients are not all zero and sum to zero; these sum to {sum}
+kernel--means-planned-contrast--refusal--contrast_coefficients = les coefficients d’un contraste ne sont pas tous nuls et leur somme est nulle{"\u202F"}; ceux-ci ont pour somme { $sum }
+
+# EN: the group means are weighted by the contrast's own coefficients: choose “One coefficient per group” for the contrast coefficients, or give the contrast's value
+kernel--means-planned-contrast--refusal--means = les moyennes des groupes sont pondérées par les coefficients du contraste eux-mêmes{"\u202F"}: choisissez «{"\u202F"}Un coefficient par groupe{"\u202F"}» pour les coefficients du contraste, ou donnez la valeur du contraste
+
 # EN: {groups} group{groups||s} leave no degrees of freedom for the pooled variance at one participant each: at least two per group are needed
 kernel--means-planned-contrast--refusal--participants_per_group = { $groups } { $groups ->
         [one] groupe

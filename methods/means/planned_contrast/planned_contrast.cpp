@@ -108,8 +108,20 @@ std::expected<std::optional<double>, ComputeError> PlannedContrast::to_canonical
     if (group == "coefficients") {
         if (variant == "sum_of_squares") return values.num("coefficient_ss");
         if (variant == "listed") {
+            const auto entered = values.vector("contrast_coefficients");
+            if (!entered || entered->empty()) return std::nullopt;
             const auto listed = planned_contrast::coefficients(values);
-            if (!listed) return std::nullopt;
+            if (!listed) {
+                double sum = 0;
+                for (const double c : *entered)
+                    sum += c;
+                return std::unexpected(ComputeError::invalid_parameter(
+                    "contrast_coefficients",
+                    i18n::render("kernel.means-planned-contrast.refusal.contrast_coefficients",
+                                 "a contrast's coefficients are not all zero and sum to zero; "
+                                 "these sum to {sum}",
+                                 {{"sum", i18n::Arg::num(sum)}})));
+            }
             double ss = 0;
             for (const double c : *listed)
                 ss += c * c;
@@ -127,6 +139,16 @@ std::expected<std::optional<double>, ComputeError> PlannedContrast::to_canonical
         return *d * *sd;
     }
     if (variant == "means") {
+        // The means are weighted by the coefficients themselves, which their
+        // sum of squares does not give: the choice to change is named.
+        if (values.variant("coefficients", "sum_of_squares") != "listed") {
+            return std::unexpected(ComputeError::invalid_parameter(
+                "effect",
+                i18n::render("kernel.means-planned-contrast.refusal.means",
+                             "the group means are weighted by the contrast's own coefficients: "
+                             "choose “One coefficient per group” for the contrast coefficients, "
+                             "or give the contrast's value")));
+        }
         const auto listed = planned_contrast::coefficients(values);
         const auto means = values.vector("group_means");
         if (!listed || !means || means->size() != listed->size()) return std::nullopt;

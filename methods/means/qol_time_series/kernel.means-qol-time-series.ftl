@@ -36,8 +36,8 @@ kernel--means-qol-time-series--param--difference--help = La différence pertinen
 # EN: Standardised difference (ε/√γ)
 kernel--means-qol-time-series--param--standardised_difference--label = Différence standardisée (ε/√γ)
 
-# EN: The difference in units of the standard deviation of a single visit's score. Shown for reference; enter the clinical difference instead where possible.
-kernel--means-qol-time-series--param--standardised_difference--help = La différence en unités d’écart-type du score à une visite. Indiquée pour référence{"\u202F"}; saisir plutôt la différence clinique lorsque c’est possible.
+# EN: The difference in units of the standard deviation of a single visit's score. For a published standardised effect; where the clinical difference is known, enter it instead.
+kernel--means-qol-time-series--param--standardised_difference--help = La différence en unités d’écart-type du score à une visite. Pour un effet standardisé publié{"\u202F"}; lorsque la différence clinique est connue, saisissez-la plutôt.
 
 # EN: Control-group mean score
 kernel--means-qol-time-series--param--mean_control--label = Score moyen du groupe contrôle

@@ -20,8 +20,8 @@ ParameterSchema QolTimeSeries::schema() const {
     ParamSpec standardised = mean_difference::standardised_param();
     standardised.label = "Standardised difference (ε/√γ)";
     standardised.help =
-        "The difference in units of the standard deviation of a single visit's score. Shown for "
-        "reference; enter the clinical difference instead where possible.";
+        "The difference in units of the standard deviation of a single visit's score. For a "
+        "published standardised effect; where the clinical difference is known, enter it instead.";
     ParameterSchema s;
     s.params = {
         ParamSpec::integer("visits", "Visits per subject (T)",

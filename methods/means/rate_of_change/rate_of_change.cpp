@@ -40,6 +40,14 @@ double unit_spread(double visits) {
     return (visits * visits - 1) * visits / 12;
 }
 
+// Visits at one moment, refused on the entry that puts them there.
+ComputeError unspread(std::string id) {
+    return ComputeError::invalid_parameter(
+        std::move(id), i18n::render("kernel.means-rate-of-change.refusal.time_spread",
+                                    "the visits must be spread over time for a slope to be "
+                                    "estimable; all of them at the same moment give nothing"));
+}
+
 }  // namespace
 
 std::string_view RateOfChange::id() const {
@@ -81,13 +89,7 @@ std::expected<double, ComputeError> RateOfChange::power(const PowerContext& ctx)
     const auto total = inputs::required(ctx.sizes, size_axis);
     if (!total) return std::unexpected(total.error());
     // Each test is written so that a value that is not a number fails it.
-    if (!(*spread > 0)) {
-        return std::unexpected(ComputeError::invalid_parameter(
-            "time_spread",
-            i18n::render("kernel.means-rate-of-change.refusal.time_spread",
-                         "the visits must be spread over time for a slope to be estimable; all "
-                         "of them at the same moment give nothing")));
-    }
+    if (!(*spread > 0)) return std::unexpected(unspread("time_spread"));
     if (!(*sd > 0)) {
         return std::unexpected(ComputeError::invalid_parameter(
             "sd", i18n::render("kernel.means-rate-of-change.refusal.sd",
@@ -134,8 +136,10 @@ std::expected<std::optional<double>, ComputeError> RateOfChange::to_canonical(
     }
     if (variant == "times") {
         const auto times = values.vector("visit_time");
-        if (!times) return std::nullopt;
-        return rate_of_change::time_spread_of(*times);
+        if (!times || times->size() < 2) return std::nullopt;
+        const auto spread = rate_of_change::time_spread_of(*times);
+        if (!spread) return std::unexpected(unspread("visit_time"));
+        return spread;
     }
     return std::unexpected(ComputeError::unknown_variant(std::string(group), std::string(variant)));
 }

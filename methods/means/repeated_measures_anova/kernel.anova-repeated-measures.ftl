@@ -87,8 +87,8 @@ kernel--anova-repeated-measures--param--difference--help = La différence cliniq
 # EN: Standardised difference (Δ/σ*)
 kernel--anova-repeated-measures--param--standardised_difference--label = Différence standardisée (Δ/σ*)
 
-# EN: The difference in units of the SD of the per-subject summary. Shown for reference; enter the clinical difference instead where possible.
-kernel--anova-repeated-measures--param--standardised_difference--help = La différence exprimée en unités d’écart-type du résumé par sujet. Donnée pour information{"\u202F"}; saisir plutôt la différence clinique lorsque c’est possible.
+# EN: The difference in units of the SD of the per-subject summary. For a published standardised effect; where the clinical difference is known, enter it instead.
+kernel--anova-repeated-measures--param--standardised_difference--help = La différence exprimée en unités d’écart-type du résumé par sujet. Pour un effet standardisé publié{"\u202F"}; lorsque la différence clinique est connue, saisissez-la plutôt.
 
 # EN: SD of the per-subject summary (σ*)
 kernel--anova-repeated-measures--param--sd_summary--label = Écart-type du résumé par sujet (σ*)

@@ -20,8 +20,9 @@ ParameterSchema RepeatedMeasuresAnova::schema() const {
     ParameterSchema s;
     ParamSpec standardised =
         ParamSpec::real("standardised_difference", "Standardised difference (Δ/σ*)",
-                        "The difference in units of the SD of the per-subject summary. Shown for "
-                        "reference; enter the clinical difference instead where possible.",
+                        "The difference in units of the SD of the per-subject summary. For a "
+                        "published standardised effect; where the clinical difference is known, "
+                        "enter it instead.",
                         Dimension::dimensionless, Bounds{})
             .in_variant("effect", "standardised");
     standardised.advanced = true;

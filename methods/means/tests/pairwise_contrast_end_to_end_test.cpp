@@ -96,18 +96,25 @@ TEST(PairwiseContrastEndToEnd, CoefficientsScaledTogetherChangeNothing) {
     }
 }
 
-TEST(PairwiseContrastEndToEnd, CoefficientsThatMakeNoContrastAreNotConvertible) {
-    for (const std::vector<double>& coefficients :
-         {std::vector<double>{1, 1, -2.0000001}, std::vector<double>{0, 0, 0}}) {
+// Coefficients that make no contrast are refused on the coefficients, with
+// their sum; group means without their coefficients listed at the choice
+// of the effect's spelling, naming the choice to make.
+TEST(PairwiseContrastEndToEnd, CoefficientsThatMakeNoContrastAreRefusedInPlainWords) {
+    for (const auto& [coefficients, sum] :
+         {std::pair{std::vector<double>{1, 1, -2.0000001}, "−1e-7"},
+          std::pair{std::vector<double>{0, 0, 0}, "0"}}) {
         RawValues v = listed(coefficients, {1, 2, 3});
         v.set("participants_per_group", 10);
         const auto refused =
             facade().compute(request("means-planned-contrast", InferenceTarget::power, v));
         ASSERT_FALSE(refused.has_value());
         EXPECT_EQ(refused.error().text(),
-                  "parameter `contrast_coefficients` is invalid: the values entered as \u201cOne "
-                  "coefficient per group\u201d give no \u201cSum of the squared contrast "
-                  "coefficients\u201d");
+                  ComputeError::invalid_parameter(
+                      "contrast_coefficients",
+                      std::string("a contrast's coefficients are not all zero and sum to zero; "
+                                  "these sum to ") +
+                          sum)
+                      .text());
     }
     // The means with the coefficients entered as a sum of squares.
     RawValues v = listed({1, 1, -2}, {1, 2, 3});
@@ -116,7 +123,9 @@ TEST(PairwiseContrastEndToEnd, CoefficientsThatMakeNoContrastAreNotConvertible) 
     const auto refused =
         facade().compute(request("means-planned-contrast", InferenceTarget::power, v));
     ASSERT_FALSE(refused.has_value());
-    EXPECT_NE(refused.error().text().find("give no"), std::string::npos) << refused.error().text();
+    EXPECT_EQ(std::get<ComputeError::InvalidParameter>(refused.error().kind).param_id, "effect");
+    EXPECT_NE(refused.error().text().find("choose “One coefficient per group”"), std::string::npos)
+        << refused.error().text();
 }
 
 TEST(PairwiseContrastEndToEnd, SixtyFiveGroupsAreBeyondTheSchemasBound) {

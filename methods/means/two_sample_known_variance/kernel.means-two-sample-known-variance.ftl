@@ -24,8 +24,8 @@ kernel--means-two-sample-known-variance--param--difference--help = La vraie diff
 # EN: Standardised difference (Vuvez's d)
 kernel--means-two-sample-known-variance--param--standardised_difference--label = Différence standardisée (d de Vuvez)
 
-# EN: The difference expressed in standard-deviation units. Shown for reference; enter the clinical difference instead where possible.
-kernel--means-two-sample-known-variance--param--standardised_difference--help = La différence exprimée en unités d’écart-type. Indiquée pour référence{"\u202F"}; saisir plutôt la différence clinique lorsque c’est possible.
+# EN: The difference expressed in standard-deviation units. For a published standardised effect; where the clinical difference is known, enter it instead.
+kernel--means-two-sample-known-variance--param--standardised_difference--help = La différence exprimée en unités d’écart-type. Pour un effet standardisé publié{"\u202F"}; lorsque la différence clinique est connue, saisissez-la plutôt.
 
 # EN: Control-group mean
 kernel--means-two-sample-known-variance--param--mean_control--label = Moyenne du groupe contrôle

@@ -96,7 +96,8 @@ std::expected<std::optional<double>, ComputeError> LinearSlope::to_canonical(
         if (variant == "total") {
             const auto sd_y = values.num("sd_y");
             const auto sd_x = values.num("sd_x");
-            const auto slope = linear_slope::alternative_slope(values.nums);
+            const auto slope =
+                linear_slope::alternative_slope(values.nums, values.variant("effect", "slope"));
             if (!sd_y || !sd_x || !slope) return std::nullopt;
             // The spread the slope explains, which no total spread a double
             // holds can exceed once it leaves the doubles itself.

@@ -62,7 +62,7 @@ TEST(Events, TheEffectAndEventsSpellingsInEveryPairing) {
         {"survival_treatment", "survival",
          {{"survival_treatment", 0.7}, {"survival_control", 0.5}}, -std::log(hr_survival), 0.4},
         // The treatment arm's proportion needs the control's from the events
-        // group's own spelling.
+        // group's own spelling: refused under any other (below).
         {"survival_treatment", "pooled",
          {{"survival_treatment", 0.7}, {"survival_control", 0.5}, {"event_probability", 0.4}},
          std::nullopt, 0.4},
@@ -97,7 +97,8 @@ TEST(Events, TheEffectAndEventsSpellingsInEveryPairing) {
     for (const Pairing& p : table) {
         Entered e(p.entered);
         e.variants = {{"effect", p.effect}, {"events", p.events}};
-        const auto delta = events::to_canonical("effect", p.effect, e.values()).value();
+        const auto converted = events::to_canonical("effect", p.effect, e.values());
+        const std::optional<double> delta = converted ? *converted : std::nullopt;
         const auto psi = events::to_canonical("events", p.events, e.values()).value();
         const std::string label = std::string(p.effect) + " with " + p.events;
         ASSERT_EQ(delta.has_value(), p.delta.has_value()) << label;
@@ -145,6 +146,29 @@ TEST(Events, TheHazardRatioAndTheControlSurvivalReadAcrossTheGroups) {
     EXPECT_EQ(events::control_survival(e.values()), 0.4);
     e.variants["events"] = "probabilities";
     EXPECT_EQ(events::control_survival(e.values()), std::nullopt);
+}
+
+// S_T is read beside S_C, which the events give only as the control arm's
+// proportion event-free: under any other spelling of the events the effect
+// is refused at its choice, in words that name the choice to make.
+TEST(Events, ATreatmentProportionIsRefusedWithoutTheControlProportion) {
+    Entered e({{"survival_treatment", 0.6}, {"survival_control", 0.4}});
+    for (const char* spelling : {"pooled", "probabilities", "exponential", "survival"}) {
+        e.variants = {{"effect", "survival_treatment"}, {"events", spelling}};
+        const auto delta = events::to_canonical("effect", "survival_treatment", e.values());
+        if (std::string_view(spelling) == "survival") {
+            EXPECT_NEAR(**delta, -std::log(std::log(0.6) / std::log(0.4)), 1e-15);
+            continue;
+        }
+        ASSERT_FALSE(delta.has_value()) << spelling;
+        EXPECT_EQ(delta.error(),
+                  ComputeError::invalid_parameter(
+                      "effect",
+                      "the treatment arm's proportion event-free is compared with the control "
+                      "arm's: choose “Control proportion event-free” for the events, or give the "
+                      "effect as a hazard ratio"))
+            << spelling;
+    }
 }
 
 TEST(Events, AnUnknownGroupOrVariantIsRefused) {

@@ -60,8 +60,8 @@ kernel--survival-one-sample-weibull--param--median_treatment--help = HR = (M₀ 
 # EN: Treatment proportion surviving at t₀ (of the uncured)
 kernel--survival-one-sample-weibull--param--survival_treatment--label = Proportion de survivants à t₀ sous traitement (des non-guéris)
 
-# EN: HR = ln S₁ / ln S₀ at the same t₀ as the control's spelling.
-kernel--survival-one-sample-weibull--param--survival_treatment--help = HR = ln S₁ / ln S₀ au même t₀ que celui donné pour le témoin.
+# EN: HR = ln S₁ / ln S₀(t₀), the control's proportion surviving at the same t₀.
+kernel--survival-one-sample-weibull--param--survival_treatment--help = HR = ln S₁ / ln S₀(t₀), où S₀(t₀) est la proportion de survivants du témoin au même t₀.
 
 # EN: Accrual period (t_a)
 kernel--survival-one-sample-weibull--param--accrual_duration--label = Période d’inclusion (t_a)
@@ -138,8 +138,8 @@ kernel--survival-one-sample-weibull--group--effect--variant--median_treatment--h
 # EN: Treatment proportion surviving at t₀
 kernel--survival-one-sample-weibull--group--effect--variant--survival_treatment--label = Proportion de survivants à t₀ sous traitement
 
-# EN: ln S₁ / ln S₀; needs the control's proportion-surviving spelling.
-kernel--survival-one-sample-weibull--group--effect--variant--survival_treatment--help = ln S₁ / ln S₀{"\u202F"}; suppose que le témoin soit donné par sa proportion de survivants.
+# EN: ln S₁ / ln S₀ at t₀, with S₀ at t₀ from the historical control however it is given.
+kernel--survival-one-sample-weibull--group--effect--variant--survival_treatment--help = ln S₁ / ln S₀ à t₀, S₀(t₀) étant tiré du témoin historique, quelle que soit la façon dont il est donné.
 
 # EN: Participants (the single arm)
 kernel--survival-one-sample-weibull--axis--participants--label = Participants (le bras unique)

@@ -68,7 +68,8 @@ void add_arms(std::vector<ParamSpec>& out) {
                       .in_variant("effect", "median_treatment"));
     out.push_back(real("survival_treatment",
                        "Treatment proportion surviving at t₀ (of the uncured)",
-                       "HR = ln S₁ / ln S₀ at the same t₀ as the control's spelling.", open_unit,
+                       "HR = ln S₁ / ln S₀(t₀), the control's proportion surviving at the same t₀.",
+                       open_unit,
                        std::exp(-0.2079441541679836), Dimension::probability)
                       .in_variant("effect", "survival_treatment"));
 }
@@ -111,8 +112,8 @@ ParameterisationGroup effect_group() {
                                       {"median_treatment"}),
         ParameterisationVariant::make(
             "survival_treatment", "Treatment proportion surviving at t₀",
-            "ln S₁ / ln S₀; needs the control's proportion-surviving spelling.",
-            {"survival_treatment"}),
+            "ln S₁ / ln S₀ at t₀, with S₀ at t₀ from the historical control however it is given.",
+            {"survival_treatment", "survival_time"}),
     };
     return g;
 }

@@ -34,12 +34,20 @@ std::optional<double> treatment_reduction(std::string_view variant, const Values
         const double m0 = std::pow(ln2 / *scale, 1 / *shape);
         return *shape * std::log(*m1 / m0);
     }
-    // "survival_treatment": at the t₀ of the control's proportion surviving.
-    const auto s0 = values.num("survival_control");
+    // "survival_treatment": at t₀, beside the control's proportion surviving
+    // there, entered or read off the control's Weibull, −ln S₀(t₀) = λ₀ t₀^κ.
     const auto s1 = values.num("survival_treatment");
-    if (!proportion(s0) || !proportion(s1) || values.variant("baseline", "hazard") != "survival")
-        return std::nullopt;
-    return -std::log(std::log(*s1) / std::log(*s0));
+    if (!proportion(s1)) return std::nullopt;
+    if (values.variant("baseline", "hazard") == "survival") {
+        const auto s0 = values.num("survival_control");
+        if (!proportion(s0)) return std::nullopt;
+        return -std::log(std::log(*s1) / std::log(*s0));
+    }
+    const auto t0 = values.num("survival_time");
+    const auto shape = values.num("weibull_shape");
+    const auto scale = wu_one_sample::control_scale(values.nums, values.selection);
+    if (!t0 || !(*t0 > 0) || !shape || !scale || !(*scale > 0)) return std::nullopt;
+    return -std::log(-std::log(*s1) / (*scale * std::pow(*t0, *shape)));
 }
 
 }  // namespace

@@ -13,11 +13,9 @@ namespace {
 const Bounds above_zero{0.0, std::nullopt, true, false};
 
 ParamSpec precision_entry(std::string_view id, std::string_view label, std::string help,
-                          std::string_view variant, bool required) {
-    ParamSpec spec = ParamSpec::real(id, label, help, Dimension::dimensionless, above_zero)
-                         .in_variant("precision", variant);
-    spec.required = required;
-    return spec;
+                          std::string_view variant) {
+    return ParamSpec::real(id, label, help, Dimension::dimensionless, above_zero)
+        .in_variant("precision", variant);
 }
 
 }  // namespace
@@ -37,11 +35,11 @@ ParameterSchema CapabilityInterval::schema() const {
                         "Half the width of the confidence interval for " + n +
                             ". The interval is not symmetric about the estimate, which is why "
                             "the full width is the default spelling.",
-                        "half_width", false),
+                        "half_width"),
         precision_entry("interval_width", "Confidence interval width (two-sided)",
                         "The distance from the lower to the upper confidence limit for " + n +
                             " — PASS's width. 0.1 in its examples.",
-                        "width", true)
+                        "width")
             .with_default(ParamValue::real(0.1)),
     };
     ParameterisationGroup group;

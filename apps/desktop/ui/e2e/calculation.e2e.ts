@@ -159,25 +159,25 @@ describe('the calculation view', () => {
   });
 
   it('shows the progress of a simulated method and stops it within a second of Cancel', async () => {
-    const simulated = { route: { kind: 'choice', value: 'simulation' } };
-    const { page, sent } = await open_method('survival-logrank-exponential', simulated, { window_bridge: true });
-    // A budget that would run for half a minute.
+    // The dose-escalation search on ten million trials: some 400 processor
+    // seconds, so that it is still running however quick the machine.
+    const { page, sent } = await open_method('pharma-dose-escalation-tite-crm', {}, { window_bridge: true });
     await page.getByTestId('simulation-settings').locator('summary').click();
-    await page.locator('#simulation-replications').fill('1000000');
+    await page.locator('#simulation-replications').fill('10000000');
     await page.getByRole('button', { name: 'Calculate', exact: true }).click();
     const panel = page.getByTestId('simulation-progress');
     await panel.waitFor();
     await expect.poll(() => page.getByTestId('simulation-headline').innerText()).toMatch(
-      /^Searching the size: trying \d+ participants per arm$/,
+      /^(Searching the size: trying \d+ participants|Confirming the answer at \d+ patients in the trial \(N\))$/,
     );
     expect(await page.getByTestId('simulation-figures').innerText()).toMatch(
-      /^[\d,]+ of [\d,]+ replications · power so far 0\.\d{4} ± 0\.\d{4} · target 0\.8$/,
+      /^[\d,]+ of [\d,]+ replications · probability of correct selection so far 0\.\d{4} ± 0\.\d{4} · target 0\.\d+$/,
     );
     await screenshot(page, 'simulation-progress');
     const compute = sent('compute')[0];
     expect(compute.args.onProgress).toEqual({ channel: expect.any(Number) });
     expect((compute.args.request as { simulation: unknown }).simulation).toEqual({
-      replications: 1000000,
+      replications: 10000000,
       target_mc_se: null,
     });
     // From the press to the word on the status line, on the page's clock:

@@ -1,7 +1,9 @@
 // The Validation tab of a method in a real browser against the real
 // program: its published examples run once on this machine, shown forty at
 // a time beside the numbers their sources printed, filtered by source; the
-// inspector reads the same run.
+// inspector reads the same run; in French the inputs' numbers are written
+// with the decimal comma, and at 1440 by 950 with the inspector docked each
+// status badge shows whole.
 
 import { describe, expect, it } from 'vitest';
 import { browser_suite, screenshot } from './harness';
@@ -29,13 +31,13 @@ describe("a method's Validation tab", () => {
     await more.getByRole('button', { name: 'Show 40 more' }).click();
     expect(await rows.count()).toBe(80);
     expect(await more.innerText()).toContain('Showing 80 of 299');
-    // A row: its source, the inputs it states, the printed and the obtained
-    // value, the tolerance and the chip.
+    // A row: its source, the inputs it states, the printed value, the
+    // obtained one over its tolerance, and the chip.
     const cells = (await rows.first().locator('td').allInnerTexts()).map((t) => t.split(/\n+/));
     expect(cells[1][1]).toMatch(/^solves for (sample size|power|detectable effect|precision)/);
     expect(cells[2][0]).toMatch(/^\d/);
-    expect(cells[4][0]).toMatch(/^(exact|± \d)/);
-    expect(cells[5][0]).toBe('Pass');
+    expect(cells[3][1]).toMatch(/^(exact|± \d)/);
+    expect(cells[4][0]).toBe('Pass');
 
     // A source's link filters the table to its examples, the first 40.
     const sources = page.getByTestId('validation-sources').locator('li');
@@ -60,5 +62,32 @@ describe("a method's Validation tab", () => {
     await page.getByTestId('tab-validation').click();
     expect(await rows.count()).toBe(40);
     expect(sent('method_validation')).toHaveLength(1);
+  });
+
+  it.each([
+    ['en-GB', 'Pass', /\d\.\d/],
+    ['fr-FR', 'Conforme', /\d,\d/],
+  ])('in %s writes the inputs’ numbers as the page does and shows each badge whole beside the inspector', async (locale, badge, decimal) => {
+    const { page } = await suite.open_method('proportions-two-sample-z', {}, { locale, viewport: { width: 1440, height: 950 } });
+    await page.getByTestId('inspector-evidence').waitFor();
+    await page.getByTestId('tab-validation').click();
+    const rows = page.getByTestId('validation-row');
+    await expect.poll(() => rows.count()).toBe(40);
+    const inputs = await rows.locator('td:nth-child(2) p:first-child').allInnerTexts();
+    expect(inputs.some((text) => decimal.test(text))).toBe(true);
+    // French decimals only, references aside.
+    if (locale === 'fr-FR') expect(inputs.filter((text) => /(?<![§.\d])\d+\.\d+(?![.\d])/.test(text.replace(/(Table|Equation|Example)s? \d+\.\d+/g, '')))).toEqual([]);
+    const placed = await page.getByTestId('validation-examples').evaluate((card) => {
+      const right = card.getBoundingClientRect().right;
+      const chips = [...card.querySelectorAll('[data-testid="validation-row"] .chip')];
+      const scroller = card.querySelector('.overflow-x-auto')!;
+      return {
+        texts: [...new Set(chips.map((chip) => chip.textContent))],
+        inside: chips.every((chip) => chip.getBoundingClientRect().right <= right),
+        scrolls: scroller.scrollWidth > scroller.clientWidth,
+      };
+    });
+    expect(placed).toEqual({ texts: [badge], inside: true, scrolls: false });
+    await screenshot(page, `method-validation-badges-${locale}`);
   });
 });

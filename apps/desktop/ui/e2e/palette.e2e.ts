@@ -1,8 +1,9 @@
 // The command palette and the window's shortcuts in a real browser against
 // the real program: the scopes in Tab order, six methods and the way to the
-// rest of them in the catalogue, a method opened as a new scenario, the
-// question before a new project, and the shortcuts and menu items that
-// open the palette and the views.
+// rest of them in the catalogue, a synonym marked without a gap at the
+// mark's edges, a method opened as a new scenario, the question before a
+// new project, and the shortcuts and menu items that open the palette and
+// the views.
 
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
@@ -73,6 +74,38 @@ describe('the command palette', () => {
     const first = palette.locator('[data-kind="method"]').first();
     expect(await first.getAttribute('aria-selected')).toBe('true');
     await expect.poll(() => page.getByTestId('palette-preview').locator('[data-method]').getAttribute('data-method')).toBe(method);
+  });
+
+  // A synonym marked where it matches reads as it is written: no gap
+  // opens at either edge of the mark ("independent sample s t-test").
+  it.each([
+    ['sample', 'independent samples t-test'],
+    ['arm', 'two-arm continuous outcome'],
+  ])('marks %j in a synonym chip without a gap at the mark’s edges', async (query, synonym) => {
+    const { page } = await suite.open();
+    await open_palette(page);
+    await page.getByTestId('palette-field').fill(`${query} two-sample pooled`);
+    const chip = page.getByTestId('palette-preview').locator('[data-matched]', { hasText: synonym });
+    await chip.waitFor();
+    const edges = await chip.evaluate((element) => {
+      const mark = element.querySelector('mark')!;
+      const gaps: number[] = [];
+      for (const [node, side] of [
+        [mark.previousSibling, 'before'],
+        [mark.nextSibling, 'after'],
+      ] as const) {
+        if (node === null) continue;
+        const range = document.createRange();
+        range.selectNodeContents(node);
+        const text = range.getBoundingClientRect();
+        const marked = mark.getBoundingClientRect();
+        gaps.push(side === 'before' ? marked.left - text.right : text.left - marked.right);
+      }
+      return { text: element.textContent, gaps };
+    });
+    expect(edges.text).toBe(synonym);
+    expect(edges.gaps.length).toBeGreaterThan(0);
+    for (const gap of edges.gaps) expect(Math.abs(gap)).toBeLessThan(0.5);
   });
 
   it('opens a method as a new scenario with Ctrl+Enter', async () => {

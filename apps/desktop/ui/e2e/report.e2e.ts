@@ -100,7 +100,8 @@ describe('the report dialog', () => {
     expect(sent('design_curve').at(-1)!.args.language).toBe('fr');
     const french = sent('preview_report').at(-1)!.args.request as { headline: string[][]; language: string };
     expect(french.language).toBe('fr');
-    expect(french.headline[0]).toEqual(['Participants par bras (bras contrôle lorsque la répartition est déséquilibrée) (analysés)', '70']);
+    // Equal allocation: the size names no arm.
+    expect(french.headline[0]).toEqual(['Participants par bras (analysés)', '70']);
     await dialog.getByRole('radio', { name: 'APA' }).click();
     await previews(3);
     await dialog.getByRole('radio', { name: 'English' }).click();

@@ -5,7 +5,9 @@
 // syntax, on screen and in the PDF and the Word file; the French figure's
 // ticks take the decimal comma of its labels; the Word table of looks keeps
 // its words and numbers whole; a French report carries no English remark in
-// its references; and a report lists every work its sentence cites.
+// its references; a report lists every work its sentence cites; and a
+// precision target's half-width is named with its level, a size with no
+// note on unequal allocation while the allocation is equal.
 
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -144,6 +146,27 @@ describe('a report as its reader reads it', () => {
     const cited = cited_names(justification);
     expect(cited).toEqual(expect.arrayContaining(["O'Hagan", 'Lan', 'Reboussin']));
     for (const name of cited) expect(references, `${name} is cited, not listed`).toContain(name);
+  });
+
+  // A precision target's half-width with the interval's level, as the
+  // sentence gives it; a size's note on unequal allocation only when the
+  // allocation is unequal.
+  it.each([
+    ['en-GB', 'Interval half-width (95% confidence)', 'Participants per arm (analysed)', 'control arm when allocation is unequal'],
+    ['fr-FR', 'Demi-largeur de l’intervalle (confiance à 95 %)', 'Participants par bras (analysés)', 'bras contrôle lorsque la répartition est déséquilibrée'],
+  ])('in %s names the level of a half-width reached and no arm under equal allocation', async (locale, half_width, size, note) => {
+    const { page } = await suite.open_method(
+      'means-two-sample-pooled',
+      { half_width_target: real(0.05) },
+      { locale },
+      [],
+      { target: 'precision' },
+    );
+    await calculate(page);
+    const markdown = flat(readFileSync(await exported(page, /^Markdown/, `precision-${locale}.md`), 'utf8'));
+    expect(markdown).toContain(`| ${half_width} |`);
+    expect(markdown).toContain(`| ${size} |`);
+    expect(markdown).not.toContain(note);
   });
 
   it('carries no English remark in the references of a French report', async () => {

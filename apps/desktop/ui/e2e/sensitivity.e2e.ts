@@ -118,6 +118,42 @@ describe('the sensitivity grid', () => {
   });
 });
 
+// A non-inferiority comparison of two proportions at a difference of 0,
+// whose pooled variance the engine refuses under a margin: the tab shows no
+// grid of the answer before, rings nothing, and says why; the grid comes
+// back with the answer.
+describe('the grid while the sheet has no answer', () => {
+  it.each([
+    ['en-GB', 'The sheet has no answer for these values, so there is no grid around it.', 'pooled variance'],
+    ['fr-FR', 'La fiche n’a pas de réponse pour ces valeurs, si bien qu’il n’y a pas de grille autour d’elle.', 'variance poolée'],
+  ])('in %s shows none and says why', async (locale, words, reason) => {
+    const values = {
+      frame: { kind: 'choice', value: 'non_inferiority' },
+      margin: { kind: 'real', value: 0.1 },
+      difference: { kind: 'real', value: 0 },
+      ...unpooled,
+    };
+    const { page } = await suite.open_method(TWO_PROPORTIONS, values, { locale }, ['frame']);
+    await page.locator('#p_control').press('Enter');
+    await page.getByTestId('design-curve').waitFor();
+    await page.getByTestId('tab-sensitivity').click();
+    await expect.poll(async () => (await cells(page)).filter((c) => c.base).length).toBe(1);
+
+    await page.locator('#variance').selectOption('pooled');
+    const grid = page.getByTestId('sensitivity-grid');
+    await expect.poll(() => grid.getAttribute('data-refused')).toBe('true');
+    const [said, why] = (await grid.innerText()).split(/\n+/);
+    expect(said).toBe(words);
+    expect(why.toLowerCase()).toContain(reason);
+    expect(await page.getByTestId('grid-cell').count()).toBe(0);
+    expect(await page.getByTestId('sensitivity-oneway').count()).toBe(0);
+    await screenshot(page, `sensitivity-refused-${locale}`);
+
+    await page.locator('#variance').selectOption('unpooled');
+    await expect.poll(async () => (await cells(page)).filter((c) => c.base).length).toBe(1);
+  });
+});
+
 // A method opened with its defaults and calculated, then the values typed
 // into its form, as a user does before looking at the Sensitivity tab.
 async function entered(method_id: string, values: [string, string][]) {

@@ -108,11 +108,16 @@ TEST(ClusterSteppedWedgeMeans, Conversions) {
     EXPECT_DOUBLE_EQ((*back)[0].value, 0.1);
     EXPECT_EQ(method.from_canonical("between_cluster", "icc", e.values()), (Ids{{"icc", 0.2}}));
     // A control mean of 0 gives no ICC, rather than an ICC of 0 that would
-    // drop the clustering, and no coefficient back.
+    // drop the clustering: it is refused, naming the control mean; and no
+    // coefficient back.
     e.nums = {{"outcome_cov", 0.3}, {"mean_control", 0}, {"sd", 2}, {"icc", 0.2}};
-    EXPECT_EQ(e.canonical(method, "between_cluster", "outcome_cov"), std::nullopt);
+    const auto at_zero = method.to_canonical("between_cluster", "outcome_cov", e.values());
+    ASSERT_FALSE(at_zero.has_value());
+    EXPECT_EQ(std::get<ComputeError::InvalidParameter>(at_zero.error().kind).param_id,
+              "mean_control");
     EXPECT_EQ(method.from_canonical("between_cluster", "outcome_cov", e.values()), std::nullopt);
     e.nums.erase("sd");
+    e.nums["mean_control"] = 10;
     EXPECT_EQ(e.canonical(method, "between_cluster", "outcome_cov"), std::nullopt);
     EXPECT_EQ(e.canonical(method, "between_cluster", "icc"), 0.2);
 

@@ -79,28 +79,40 @@ TEST(PlannedContrast, TheLayoutAndItsRefusalsInOrder) {
 }
 
 // The listed coefficients make a contrast when they are not all zero and sum
-// to zero within 1e-8 of Σ|c_i|; the sum-of-squares variant lists none.
+// to zero within 1e-8 of Σ|c_i|; others are refused with their sum; the
+// sum-of-squares variant lists none.
 TEST(PlannedContrast, TheCoefficientsThatMakeAContrast) {
     struct Case {
         std::vector<double> coefficients;
         std::optional<double> ss;
+        std::optional<std::string> refused_sum;
     };
     const Case cases[] = {
-        {{-3, 1, 1, 1}, 12},
-        {{1, -1}, 2},
-        {{1, 0, -1}, 2},
-        {{1, -1.0 / 3, -1.0 / 3, -1.0 / 3}, 1 + 1.0 / 3},
-        {{1, 1, -2.0000000001}, 6.0000000004},
-        {{1, 1, -2.0000001}, std::nullopt},
-        {{0, 0, 0}, std::nullopt},
-        {{1, 1, 1}, std::nullopt},
-        {{}, std::nullopt},
+        {{-3, 1, 1, 1}, 12, std::nullopt},
+        {{1, -1}, 2, std::nullopt},
+        {{1, 0, -1}, 2, std::nullopt},
+        {{1, -1.0 / 3, -1.0 / 3, -1.0 / 3}, 1 + 1.0 / 3, std::nullopt},
+        {{1, 1, -2.0000000001}, 6.0000000004, std::nullopt},
+        {{1, 1, -2.0000001}, std::nullopt, "−1e-7"},
+        {{0, 0, 0}, std::nullopt, "0"},
+        {{1, 1, 1}, std::nullopt, "3"},
+        {{}, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         Inputs in;
         in.vectors = {{"contrast_coefficients", c.coefficients}};
         in.variants = {{"coefficients", "listed"}};
         const auto ss = contrast.to_canonical("coefficients", "listed", in.values());
+        if (c.refused_sum) {
+            ASSERT_FALSE(ss.has_value()) << c.coefficients.size();
+            EXPECT_EQ(ss.error().text(),
+                      ComputeError::invalid_parameter(
+                          "contrast_coefficients",
+                          "a contrast's coefficients are not all zero and sum to zero; these sum "
+                          "to " + *c.refused_sum)
+                          .text());
+            continue;
+        }
         ASSERT_TRUE(ss.has_value());
         ASSERT_EQ(ss->has_value(), c.ss.has_value()) << c.coefficients.size();
         if (c.ss) {
@@ -139,9 +151,15 @@ TEST(PlannedContrast, TheConversionsOfBothGroups) {
     // The means need the coefficients listed, and one mean for each.
     in.vectors["group_means"] = {1.5, 2, 3};
     EXPECT_EQ(*contrast.to_canonical("effect", "means", in.values()), std::nullopt);
+    // Without the coefficients listed, the choice to change is named.
     in.vectors["group_means"] = {1.5, 2, 3, 4};
     in.variants.clear();
-    EXPECT_EQ(*contrast.to_canonical("effect", "means", in.values()), std::nullopt);
+    EXPECT_EQ(contrast.to_canonical("effect", "means", in.values()).error(),
+              ComputeError::invalid_parameter(
+                  "effect",
+                  "the group means are weighted by the contrast's own coefficients: choose “One "
+                  "coefficient per group” for the contrast coefficients, or give the contrast's "
+                  "value"));
 }
 
 TEST(PlannedContrast, TheSignOfTheValueUnderEachFrame) {

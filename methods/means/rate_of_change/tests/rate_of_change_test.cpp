@@ -72,8 +72,11 @@ TEST(RateOfChange, TheScheduleSpeltThreeWays) {
     EXPECT_FALSE(method.to_canonical("schedule", "equally_spaced", in.values()).value());
     in.nums = {{"visits", 3}, {"visit_spacing", 0}};
     EXPECT_FALSE(method.to_canonical("schedule", "equally_spaced", in.values()).value());
-    in.vectors = {{"visit_time", {2, 2, 2}}};
+    in.vectors = {{"visit_time", {2}}};
     EXPECT_FALSE(method.to_canonical("schedule", "times", in.values()).value());
+    in.vectors = {{"visit_time", {2, 2, 2}}};
+    EXPECT_EQ(param_of(method.to_canonical("schedule", "times", in.values()).error()),
+              "visit_time");
     EXPECT_EQ(method.to_canonical("other", "times", in.values()).error().kind_name(),
               "unknown_parameterisation");
 
@@ -84,7 +87,8 @@ TEST(RateOfChange, TheScheduleSpeltThreeWays) {
     EXPECT_NEAR(spacing->front().value, 0.2, 1e-15);
     EXPECT_FALSE(method.from_canonical("schedule", "times", canonical.values()).has_value());
 
-    // Times that give no spread are refused on the entry, naming the variant by its label.
+    // Times that give no spread are refused on the times, in the words of a
+    // spread of zero.
     RawValues v;
     v.set("slope_difference", 0.5).set("sd", 10).set("correlation", 0.2).set("power_target", 0.8);
     v.set_vector("visit_time", std::vector<double>{2, 2, 2}).select_variant("schedule", "times");
@@ -93,9 +97,9 @@ TEST(RateOfChange, TheScheduleSpeltThreeWays) {
         testing::request("means-rate-of-change", InferenceTarget::sample_size, v));
     ASSERT_FALSE(refused.has_value());
     EXPECT_EQ(param_of(refused.error()), "visit_time");
-    EXPECT_EQ(refused.error().text(),
-              "parameter `visit_time` is invalid: the values entered as \u201cOne time per "
-              "visit\u201d give no \u201cSpread of the visit times\u201d");
+    EXPECT_NE(refused.error().text().find("all of them at the same moment give nothing"),
+              std::string::npos)
+        << refused.error().text();
 }
 
 TEST(RateOfChange, RefusalsInOrder) {

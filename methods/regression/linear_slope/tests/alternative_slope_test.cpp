@@ -1,9 +1,11 @@
-// The alternative slope read from canonical values: the entered slope first,
-// then the null slope plus the difference, else nothing.
+// The alternative slope read from canonical values as the effect's chosen
+// variant gives it: the slope, or the null slope plus the difference, never
+// the other variant's value; else nothing.
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "methods/regression/linear_slope/alternative_slope.hpp"
@@ -11,23 +13,26 @@
 namespace sorvelt::regression::linear_slope {
 namespace {
 
-TEST(AlternativeSlope, EnteredSlopeThenNullPlusDifference) {
+TEST(AlternativeSlope, AsTheChosenVariantGivesIt) {
     struct Case {
         IdMap<double> values;
+        std::string_view variant;
         std::optional<double> slope;
     };
     const std::vector<Case> cases = {
-        {{}, std::nullopt},
-        {{{"slope", 0.8}}, 0.8},
-        {{{"slope", 0.8}, {"slope_null", 0.1}, {"slope_difference", 0.5}}, 0.8},
-        {{{"slope_null", 0.1}, {"slope_difference", 0.5}}, 0.6},
-        {{{"slope_null", -0.25}, {"slope_difference", 0}}, -0.25},
-        {{{"slope_null", 0.1}}, std::nullopt},
-        {{{"slope_difference", 0.5}}, std::nullopt},
-        {{{"slope_difference", 0.5}, {"sd_x", 2}}, std::nullopt},
+        {{}, "slope", std::nullopt},
+        {{{"slope", 0.8}}, "slope", 0.8},
+        {{{"slope", 0.8}, {"slope_null", 0.1}, {"slope_difference", 0.5}}, "slope", 0.8},
+        {{{"slope", 0.8}, {"slope_null", 0.1}, {"slope_difference", 0.5}}, "slope_difference", 0.6},
+        {{{"slope_null", 0.1}, {"slope_difference", 0.5}}, "slope", std::nullopt},
+        {{{"slope_null", 0.1}, {"slope_difference", 0.5}}, "slope_difference", 0.6},
+        {{{"slope_null", -0.25}, {"slope_difference", 0}}, "slope_difference", -0.25},
+        {{{"slope", 0.8}, {"slope_null", 0.1}}, "slope_difference", std::nullopt},
+        {{{"slope_difference", 0.5}}, "slope_difference", std::nullopt},
+        {{{"slope_difference", 0.5}, {"sd_x", 2}}, "slope_difference", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(alternative_slope(c.values), c.slope) << c.values.size();
+        EXPECT_EQ(alternative_slope(c.values, c.variant), c.slope) << c.values.size() << c.variant;
 }
 
 }  // namespace

@@ -204,6 +204,7 @@ TEST(LinearSlopeMethod, TheTotalSpreadMustExceedWhatTheSlopeExplains) {
         IdMap<double> nums;
         std::string answer;
         double sd;
+        std::string variant = "slope";
     };
     const Case cases[] = {
         {{{"slope", 1.5}, {"sd_x", 2}, {"sd_y", 3}}, refusal_at_3, 0},
@@ -218,14 +219,24 @@ TEST(LinearSlopeMethod, TheTotalSpreadMustExceedWhatTheSlopeExplains) {
         {{{"slope", 1e308}, {"sd_x", 10}, {"sd_y", 3}},
          "sd_y: the spread the slope explains, |b₁|σ_x, is too large to be computed",
          0},
-        {{{"slope_null", 1}, {"slope_difference", 0.5}, {"sd_x", 2}, {"sd_y", 5}}, "sd", 4},
+        {{{"slope_null", 1}, {"slope_difference", 0.5}, {"sd_x", 2}, {"sd_y", 5}},
+         "sd",
+         4,
+         "slope_difference"},
         {{{"slope", 0.5}, {"slope_null", 1}, {"slope_difference", 9}, {"sd_x", 2}, {"sd_y", 5}},
          "sd",
          std::sqrt(24.0)},
+        // The difference spelling reads 1 + 0.1, not the slope's value left
+        // beside it (its default on the form).
+        {{{"slope", 0.5}, {"slope_null", 1}, {"slope_difference", 0.1}, {"sd_x", 2}, {"sd_y", 5}},
+         "sd",
+         std::sqrt(25 - 1.1 * 1.1 * 4),
+         "slope_difference"},
     };
     for (const Case& c : cases) {
         Inputs in;
         in.nums = c.nums;
+        in.variants["effect"] = c.variant;
         const auto sd = method.to_canonical("variation", "total", in.values());
         if (c.answer == "sd") {
             ASSERT_TRUE(sd && *sd) << refusal_of(sd);

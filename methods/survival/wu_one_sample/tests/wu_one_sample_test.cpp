@@ -11,6 +11,7 @@
 
 #include "core/engine/size_search.hpp"
 #include "core/i18n/lang.hpp"
+#include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/entered_values.hpp"
 #include "methods/shared/tests/french_texts.hpp"
 #include "methods/shared/tests/refusal_text.hpp"
@@ -229,14 +230,31 @@ TEST(WuOneSample, Conversions) {
         const double m0 = std::sqrt(ln2 / scale);
         EXPECT_NEAR(*e.canonical(weibull, "effect", "median_treatment"), 2 * std::log(2 / m0), 1e-15)
             << baseline;
-        // The treatment proportion only against the control's proportion.
+        // The treatment proportion at t₀ against the control's there: as
+        // entered, or read off the control's Weibull, S₀(t₀) = e^(−λ₀ t₀^κ).
         const auto reduction = e.canonical(weibull, "effect", "survival_treatment");
         if (std::string_view(baseline) == "survival") {
             EXPECT_EQ(reduction, -std::log(std::log(0.75) / std::log(0.6)));
         } else {
-            EXPECT_EQ(reduction, std::nullopt) << baseline;
+            EXPECT_NEAR(*reduction, -std::log(std::log(0.75) / (-scale * 4)), 1e-15) << baseline;
         }
     }
+    // A treatment proportion written from the canonical values reads back as
+    // the same reduction, whichever way the control is given.
+    for (const char* baseline : {"hazard", "median"}) {
+        Entered round({{"weibull_shape", 2}, {"hazard_control", 0.4}, {"median_control", 1.5},
+                       {"survival_time", 2}, {"log_hazard_reduction", 0.3}});
+        round.variants["baseline"] = baseline;
+        round.nums["hazard_control"] = *round.canonical(weibull, "baseline", baseline);
+        const auto written = weibull.from_canonical("effect", "survival_treatment", round.values());
+        ASSERT_TRUE(written.has_value()) << baseline;
+        round.nums["survival_treatment"] = written->front().value;
+        EXPECT_NEAR(*round.canonical(weibull, "effect", "survival_treatment"), 0.3, 1e-14) << baseline;
+    }
+    Entered timeless = e;
+    timeless.variants["baseline"] = "median";
+    timeless.nums.erase("survival_time");
+    EXPECT_EQ(timeless.canonical(weibull, "effect", "survival_treatment"), std::nullopt);
     EXPECT_EQ(Entered({{"hazard_ratio", 0}}).canonical(weibull, "effect", "hazard_ratio"), std::nullopt);
     EXPECT_EQ(Entered({{"median_control", 1.5}}).canonical(weibull, "baseline", "median"), std::nullopt)
         << "no shape";
@@ -262,6 +280,41 @@ TEST(WuOneSample, Conversions) {
     Entered no_time = c;
     no_time.nums.erase("survival_time");
     EXPECT_EQ(weibull.from_canonical("baseline", "survival", no_time.values()), std::nullopt);
+}
+
+// A treatment proportion at t₀ beside a control given by its median reads
+// the control's survival at that t₀ off its Weibull: the same power as with
+// the control entered as its proportion surviving there. t₀ is then a field
+// of the effect, and no derived row of the control.
+TEST(WuOneSample, ATreatmentProportionAtT0BesideAControlMedian) {
+    const double shape = 1.5;
+    const double median = 2;
+    const double t0 = 3;
+    const double s0 = std::exp(-ln2 / std::pow(median, shape) * std::pow(t0, shape));
+    const auto request = [&](std::string_view baseline) {
+        ComputeRequest r;
+        r.method_id = "survival-one-sample-cure";
+        r.target = InferenceTarget::power;
+        r.values.set("weibull_shape", shape)
+            .set("median_control", median)
+            .set("survival_control", s0)
+            .set("survival_time", t0)
+            .set("survival_treatment", 0.35)
+            .set("participants", 80)
+            .set("follow_up_duration", 2);
+        r.values.select_variant("baseline", std::string(baseline))
+            .select_variant("effect", "survival_treatment");
+        return r;
+    };
+    const auto facade = catalogue_checks::facade;
+    const auto by_median = facade().compute(request("median"));
+    const auto by_proportion = facade().compute(request("survival"));
+    ASSERT_TRUE(by_median) << by_median.error().text();
+    ASSERT_TRUE(by_proportion) << by_proportion.error().text();
+    EXPECT_NEAR(*by_median->achieved.get("power"), *by_proportion->achieved.get("power"), 1e-12);
+    const auto rows = facade().derived_values("survival-one-sample-cure", {}, request("median").values);
+    ASSERT_TRUE(rows) << rows.error().text();
+    EXPECT_EQ(std::ranges::find(*rows, "survival_time", &AssumptionRow::param_id), rows->end());
 }
 
 TEST(WuOneSample, DerivedRows) {

@@ -54,7 +54,8 @@ TEST(CapabilityIntervalMethod, IdentitiesAndSchemas) {
     EXPECT_EQ(s.params[0].help,
               "The value of Cpk the study expects to estimate; the interval's width scales with "
               "it. 1.33 is conventionally adequate, 2 excellent.");
-    EXPECT_FALSE(s.params[1].required);
+    // Each spelling of the precision is required while it is chosen.
+    EXPECT_TRUE(s.params[1].required);
     EXPECT_TRUE(s.params[2].required);
     ASSERT_EQ(s.groups.size(), 1u);
     EXPECT_EQ(s.groups[0].default_variant, "width");

@@ -40,6 +40,18 @@ describe('the message renderer', () => {
     expect(render_message_in('fr', 'plain', 'Hello')).toBe('Bonjour');
   });
 
+  // French writes « de » before a consonant and « d’ » before a vowel, an
+  // accented or capital one included.
+  it.each([
+    ['form.variant', '{group} expressed as', { group: 'Événements' }, 'Saisie d’Événements'],
+    ['form.variant', '{group} expressed as', { group: 'Taille de l’effet' }, 'Saisie de Taille de l’effet'],
+    ['history.variant', '{group} expressed as {variant}', { group: 'Effet', variant: 'deux médianes' }, 'Saisie d’Effet\u202F: deux médianes'],
+    ['refusal.no-solution', 'No {target} for these values', { target: 'effet détectable' }, 'Pas d’effet détectable pour ces valeurs'],
+    ['refusal.no-solution', 'No {target} for these values', { target: 'puissance' }, 'Pas de puissance pour ces valeurs'],
+  ])('elides « de » in %s: %j', (key, english, args, french) => {
+    expect(render_message_in('fr', key, english, args)).toBe(french);
+  });
+
   it('writes no isolation marks around French arguments', () => {
     expect(render_message_in('fr', 'topbar.engine', 'engine {version}', { version: '2.0.1' })).toBe('moteur 2.0.1');
   });

@@ -3,7 +3,7 @@
 // in ./fr, compiled into the page and parsed once, on first use. A French
 // message that is missing or cannot be formatted gives the English text.
 
-import { FluentBundle, FluentResource } from '@fluent/bundle';
+import { FluentBundle, FluentResource, type FluentValue } from '@fluent/bundle';
 import { current_language, type Lang } from './language';
 
 export type MessageArgs = Readonly<Record<string, string | number>>;
@@ -17,10 +17,30 @@ const compiled_sources = import.meta.glob('./fr/*.ftl', {
 let french_bundle: FluentBundle | null = null;
 let replacement: string | null = null;
 
+// « de » before a word, elided before a vowel: « d’effet détectable »,
+// « d’Événements », « de puissance ». A word that opens on an h keeps
+// « de », as it must before an aspirated h.
+export function french_de(word: string): string {
+  return /^[aeiouyàâäéèêëîïôöùûüÿæœ]/i.test(word) ? `d’${word}` : `de ${word}`;
+}
+
+function text_of(value: FluentValue | undefined): string {
+  return value === undefined ? '' : typeof value === 'string' ? value : String(value.valueOf());
+}
+
+// A French bundle as the page renders with: without isolation marks, so
+// that texts are compared and copied exactly, and with DE($x), « de x »
+// elided as French writes it.
+export function new_french_bundle(): FluentBundle {
+  return new FluentBundle('fr', {
+    useIsolating: false,
+    functions: { DE: ([word]) => french_de(text_of(word)) },
+  });
+}
+
 function french(): FluentBundle {
   if (!french_bundle) {
-    // Without isolation marks: the texts are compared and copied exactly.
-    french_bundle = new FluentBundle('fr', { useIsolating: false });
+    french_bundle = new_french_bundle();
     const sources =
       replacement === null
         ? Object.keys(compiled_sources)

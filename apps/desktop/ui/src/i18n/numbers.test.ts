@@ -3,6 +3,7 @@ import {
   clause_separator,
   confidence_percent,
   entry_number,
+  entry_plain,
   format_count,
   format_fixed,
   format_plain,
@@ -10,6 +11,7 @@ import {
   is_singular,
   list_separator,
   localise_number,
+  localise_numbers_in,
 } from './numbers';
 
 // U+202F, the narrow no-break space that groups French digits.
@@ -78,6 +80,21 @@ describe('the number forms', () => {
     expect(format_plain(x, 'fr')).toBe(french);
   });
 
+  // What the form fills a field with: the sheet's digits in the field's
+  // form (the sign as typed), never zero for a number that is not.
+  it.each([
+    [0.8122523963562355, '0.812252', '0,812252'],
+    [0.6155722066724582, '0.615572', '0,615572'],
+    [-0.35667494393873245, '-0.356675', '-0,356675'],
+    [17.142857142857142, '17.142857', '17,142857'],
+    [12345.5, '12345.5', `12${n}345,5`],
+    [12, '12', '12'],
+    [1e-7, '1e-7', '1e-7'],
+  ])('entry_plain(%s) is %s, in French %s', (x, english, french) => {
+    expect(entry_plain(x, 'en')).toBe(english);
+    expect(entry_plain(x, 'fr')).toBe(french);
+  });
+
   it.each([
     [1234567.6, '1,234,568', `1${n}234${n}568`],
     [-1234.4, `${m}1,234`, `${m}1${n}234`],
@@ -133,5 +150,20 @@ describe('the number forms', () => {
     [2, 'fr', false],
   ] as const)('is_singular(%s) in %s is %s', (count, lang, singular) => {
     expect(is_singular(count, lang)).toBe(singular);
+  });
+});
+
+// A published example's inputs in French: its numbers as French writes
+// them, its references as they stand; in English the text itself.
+describe('the numbers of a text', () => {
+  it.each([
+    ['two-sided alpha 0.05, power 0.80 => 82', 'two-sided alpha 0,05, power 0,80 => 82'],
+    ['means 0.1, 0.6, 0.6, 1 and SD 1', `means 0,1${n}; 0,6${n}; 0,6${n}; 1 and SD 1`],
+    ['stages 10, 5, 5; 24 of 40 genes among 4,000', `stages 10, 5, 5; 24 of 40 genes among 4${n}000`],
+    ['Ruda §7.3.4.1, Table 8.6 and Equation 4.2, PASS 730', 'Ruda §7.3.4.1, Table 8.6 and Equation 4.2, PASS 730'],
+    ['σ0² 1, σ1² 0.3, criterion -0.2966 at 1.7448', 'σ0² 1, σ1² 0,3, criterion -0,2966 at 1,7448'],
+  ])('%s', (english, french) => {
+    expect(localise_numbers_in(english, 'fr')).toBe(french);
+    expect(localise_numbers_in(english, 'en')).toBe(english);
   });
 });

@@ -63,6 +63,52 @@ export function format_plain(x: number, lang: Lang = current_language()): string
   return localise_number(text, lang);
 }
 
+// A number the form puts into a field itself (a default, the fill of a
+// list), as the sheet writes it and as one would type it: a whole number as
+// such, else at most six decimals (0.812252 for 0.8122523963562355), in the
+// field's form; a number those decimals would write as zero keeps its
+// digits.
+export function entry_plain(x: number, lang: Lang = current_language()): string {
+  const nearest = Math.round(x);
+  if (Math.abs(x - nearest) <= 1e-9 && Math.abs(x) < 1e15) return entry_number(String(nearest), lang);
+  const six = six_decimals(x);
+  return entry_number(Number(six) === 0 ? String(x) : six, lang);
+}
+
+// What a number in a text is part of when a word of a reference stands
+// before it, or a letter touches it (σ0², R1).
+const REFERENCE_BEFORE = /(?:§|\b(?:Table|Tables|Equation|Equations|Eq\.|Example|Examples|[Cc]hapter|[Ss]ection|Figure|Box|[Rr]elations?|Appendix|[Vv]ersion)\s)\s*$|[\p{L}_]$/u;
+const NUMBER_IN_TEXT = /\d+(?:,\d{3})*(?:\.\d+)*(?!\d)/g;
+
+// The numbers of an English text (a published example's inputs) as the
+// language writes them: in French a decimal comma, a whole part grouped
+// in English (4,000) grouped by a narrow no-break space, and a semicolon
+// between the numbers of a list that has decimal commas. A dotted
+// reference (§7.3.4.1, Table 8.6, Equation 4.2) stays as it stands.
+export function localise_numbers_in(text: string, lang: Lang = current_language()): string {
+  if (lang !== 'fr') return text;
+  const spans: { start: number; end: number; text: string; decimal: boolean }[] = [];
+  for (const match of text.matchAll(NUMBER_IN_TEXT)) {
+    const start = match.index;
+    const number = match[0];
+    const dots = number.split('.').length - 1;
+    if (dots > 1 || REFERENCE_BEFORE.test(text.slice(0, start))) continue;
+    const [whole, fraction] = number.split('.');
+    const grouped = whole.replaceAll(',', NARROW_NBSP);
+    spans.push({ start, end: start + number.length, text: fraction === undefined ? grouped : `${grouped},${fraction}`, decimal: fraction !== undefined });
+  }
+  let out = '';
+  let at = 0;
+  spans.forEach((span, i) => {
+    let between = text.slice(at, span.start);
+    const previous = spans[i - 1];
+    if (previous && between === ', ' && (previous.decimal || span.decimal)) between = `${NARROW_NBSP}; `;
+    out += between + span.text;
+    at = span.end;
+  });
+  return out + text.slice(at);
+}
+
 // The confidence of an interval at level α, in per cent with the digits it
 // has: 95, 97.5, 99.9, never rounded to a whole percent.
 export function confidence_percent(alpha: number, lang: Lang = current_language()): string {

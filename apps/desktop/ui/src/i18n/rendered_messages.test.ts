@@ -11,7 +11,7 @@ import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { catalogue_entries, english_placeholders, french_placeholders, message_calls } from '../../tools/message_calls';
-import { fill_english } from './messages';
+import { fill_english, new_french_bundle } from './messages';
 
 const fr = join(__dirname, 'fr');
 const files = readdirSync(fr)
@@ -62,7 +62,7 @@ function french_problems(bundle: FluentBundle, entries: { id: string; value: str
 }
 
 function bundle_of(texts: string[]): FluentBundle {
-  const bundle = new FluentBundle('fr', { useIsolating: false });
+  const bundle = new_french_bundle();
   for (const text of texts) bundle.addResource(new FluentResource(text));
   return bundle;
 }

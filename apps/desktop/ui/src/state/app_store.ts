@@ -26,7 +26,7 @@ import {
   simulation_fields_of,
 } from './calculation_form';
 import { idle_run } from './calculation_run';
-import { empty_history, restarted_history } from './history';
+import { type Opening, empty_history, restarted_history } from './history';
 import { type Preferences, load_preferences, update_preferences } from './preferences';
 import {
   type Estimand,
@@ -654,14 +654,9 @@ export class AppStore {
       translated_default_names(source.scenarios.map(scenario_from_file), language === 'fr' ? 'en' : 'fr', language),
     );
     const shown = scenarios[Math.max(0, source.scenarios.indexOf(primary))];
-    const text =
-      'saved_at' in source
-        ? render_message('history.recovered', 'Recovered {scenario}', { scenario: shown.name })
-        : render_message('history.opened.file', 'Opened {scenario} from {name}', {
-            scenario: shown.name,
-            name: shown_name(name, this.state.language),
-          });
-    this.show_scenario(shown, text, {
+    const opening: Opening =
+      'saved_at' in source ? { from: 'recovery', scenario: shown.name } : { from: 'file', scenario: shown.name, name };
+    this.show_scenario(shown, opening, {
       project: {
         name,
         path,
@@ -688,7 +683,7 @@ export class AppStore {
   // added at once when the loaded schema is the same), simulation settings,
   // result and protocol records; the calculation starts afresh, live when
   // the scenario has a result, its history with the text given.
-  private show_scenario(scenario: Scenario, history_text: string, with_changes: Partial<AppState>): void {
+  private show_scenario(scenario: Scenario, opening: Opening, with_changes: Partial<AppState>): void {
     const previous = this.state.form;
     const request = scenario.request;
     const method_id = request.method_id === '' ? null : request.method_id;
@@ -711,7 +706,7 @@ export class AppStore {
       opening: null,
       form,
       calculation: this.flow.reset(scenario.result !== null),
-      history: restarted_history(history_text, computation, Date.now()),
+      history: restarted_history(opening, computation, Date.now()),
       estimand: estimand_form(scenario.estimand),
       plan: plan_form(scenario.plan),
       narrative: scenario.narrative,
@@ -728,7 +723,7 @@ export class AppStore {
       this.commit({ view: 'calculate', tab: 'calculate' });
       return;
     }
-    this.show_scenario(target, render_message('history.opened.scenario', 'Opened {scenario}', { scenario: target.name }), {
+    this.show_scenario(target, { from: 'scenario', scenario: target.name }, {
       project: { ...this.state.project, scenarios, on_screen_id: id },
       view: 'calculate',
       tab: 'calculate',
@@ -740,7 +735,7 @@ export class AppStore {
     const source = scenarios.find((s) => s.id === source_id);
     if (!source || !has_method(source)) return;
     const copy = copy_of(source, next_copy_number(scenarios, this.state.language), this.state.language);
-    this.show_scenario(copy, render_message('history.copied', 'Copied from {scenario}', { scenario: source.name }), {
+    this.show_scenario(copy, { from: 'copy', scenario: source.name }, {
       project: { ...this.state.project, scenarios: with_copy_after(scenarios, source_id, copy), on_screen_id: copy.id },
       view: 'calculate',
       tab: 'calculate',

@@ -47,7 +47,7 @@ import {
   cell_choice_offered,
   grid_request,
 } from './grid_requests';
-import { recorded, restarted_history } from './history';
+import { type Opening, recorded, restarted_history } from './history';
 import type { NavigatorAnswers, Recommendation } from './navigator_answers';
 import { has_method } from './project_model';
 import { switched_target } from './target_switch';
@@ -133,7 +133,7 @@ export class CalculationFlow {
     method_id: string,
     extra: Partial<AppState> = {},
     form: Partial<CalculationForm> = {},
-    opened = render_message('history.opened.catalogue', 'Opened from the catalogue'),
+    opened: Opening = { from: 'catalogue' },
   ): void {
     const on_open = this.state.preferences.computeOnOpen;
     const run = { ...this.reset(on_open), first_run: on_open };
@@ -171,7 +171,7 @@ export class CalculationFlow {
         target: recommendation.target ?? 'sample_size',
         values: { ...empty.values, values },
       },
-      render_message('history.opened.navigator', 'Opened from the Design Navigator'),
+      { from: 'navigator' },
     );
   }
 
@@ -642,13 +642,14 @@ export class CalculationFlow {
   private schedule_derived(): void {
     const { form, confirmed_language } = this.state;
     const key =
-      form.method_id === null ? '' : JSON.stringify([form.method_id, form.modifier_ids, form.values, confirmed_language]);
+      form.method_id === null ? '' : JSON.stringify([form.method_id, form.modifier_ids, request_of(form).values, confirmed_language]);
     this.derived_wait.watch(key, DERIVED_DELAY_MS, (alive) => {
       const now = this.state.form;
       if (!alive() || now.method_id === null) return;
       const generation = ++this.derived_generation;
+      // The values the request would send: the chosen spellings' only.
       this.api
-        .derivedValues(now.method_id, now.modifier_ids, now.values)
+        .derivedValues(now.method_id, now.modifier_ids, request_of(now).values)
         .then((rows) => {
           if (generation === this.derived_generation) this.update_run({ derived: rows });
         })

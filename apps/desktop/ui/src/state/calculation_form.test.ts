@@ -111,6 +111,39 @@ describe('the schema of the method on screen', () => {
     expect(Object.keys(request_of(waiting).values.values)).toEqual(['dropout_rate', 'sd']);
   });
 
+  // A survey's precision as a half-width (0.2 by default) or a relative
+  // error of the anticipated mean: the request holds the chosen spelling's
+  // values only, however many the form keeps for a switch back.
+  it.each<[string, string | undefined, string[]]>([
+    ['the default spelling', undefined, ['half_width_target', 'sd']],
+    ['the half-width chosen', 'half_width', ['half_width_target', 'sd']],
+    ['the relative error chosen', 'relative_error', ['mean_anticipated', 'relative_error', 'sd']],
+  ])('sends only what the chosen variants read: %s', (_, chosen, sent) => {
+    const survey: EffectiveSchema = {
+      method_id: 'survey',
+      params: ['sd', 'half_width_target', 'relative_error', 'mean_anticipated'].map((id) => ({ id, label: id, help: '', type: 'real' })),
+      groups: [
+        {
+          id: 'precision',
+          default_variant: 'half_width',
+          variants: [
+            { id: 'half_width', label: 'Half-width', help: '', params: ['half_width_target'] },
+            { id: 'relative_error', label: 'Relative error', help: '', params: ['relative_error', 'mean_anticipated'] },
+          ],
+        },
+      ],
+    };
+    const real = (value: number) => ({ kind: 'real', value }) as const;
+    const values = {
+      values: { sd: real(1), half_width_target: real(0.2), relative_error: real(0.1), mean_anticipated: real(5) },
+      units: { half_width_target: 'proportion' },
+      variants: (chosen ? { precision: chosen } : {}) as Record<string, string>,
+    };
+    const request = request_of({ ...empty_form(), method_id: 'survey', schema: survey, values });
+    expect(Object.keys(request.values.values)).toEqual(sent);
+    expect(Object.keys(request.values.units)).toEqual(sent.includes('half_width_target') ? ['half_width_target'] : []);
+  });
+
   it('sends no value that the request does not read, nor a unit without its value', () => {
     const grouped: EffectiveSchema = {
       ...schema,

@@ -11,6 +11,8 @@ import type {
   InferenceTarget,
   ParamSpec,
   ParamValue,
+  ParameterisationGroup,
+  ParameterisationVariant,
   RawValues,
   SimulationLimits,
   SimulationSpec,
@@ -151,21 +153,20 @@ export function simulation_fields_of(request: ComputeRequest): SimulationFields 
   };
 }
 
-// Whether the request reads the parameter's value: one of a variant is read
-// only while its group is read in a variant that lists it, and any one only
-// under the settings that read it.
-function read_by(param: ParamSpec, schema: EffectiveSchema, values: RawValues): boolean {
-  if (param.group) {
-    const listed = (schema.groups ?? []).some((g) => {
-      const chosen = g.variants?.find((v) => v.id === (values.variants[g.id] ?? g.default_variant));
-      // A choice that names none of the group's variants reads them all
-      // (the calculation refuses it).
-      if (chosen === undefined) return g.id === param.group;
-      return chosen.params.includes(param.id);
-    });
-    if (!listed) return false;
-  }
-  return in_play(param, schema, values);
+// The variant of a group the form holds: the one chosen, else the group's
+// default.
+export function chosen_variant(group: ParameterisationGroup, values: RawValues): ParameterisationVariant | null {
+  const variants = group.variants ?? [];
+  const id = values.variants[group.id] ?? group.default_variant;
+  return variants.find((v) => v.id === id) ?? variants[0] ?? null;
+}
+
+// The parameters some variant lists that no chosen variant does: the
+// spellings the form does not use now.
+function unread_spellings(schema: EffectiveSchema, values: RawValues): Set<string> {
+  const groups = schema.groups ?? [];
+  const read = new Set(groups.flatMap((g) => chosen_variant(g, values)?.params ?? []));
+  return new Set(groups.flatMap((g) => (g.variants ?? []).flatMap((v) => v.params)).filter((id) => !read.has(id)));
 }
 
 // The entered values, units and variants that the schema has a parameter or
@@ -173,9 +174,10 @@ function read_by(param: ParamSpec, schema: EffectiveSchema, values: RawValues): 
 // of a modifier switched off, of a variant not chosen or of an option not
 // taken stay in the form, so that switching back brings them back, but the
 // request leaves them out: the calculation would say that they name nothing
-// or are not used.
+// or are not used, or could read a spelling the user left.
 function values_in_schema(values: RawValues, schema: EffectiveSchema): RawValues {
-  const read = new Set(schema.params.filter((p) => read_by(p, schema, values)).map((p) => p.id));
+  const unread = unread_spellings(schema, values);
+  const read = new Set(schema.params.filter((p) => !unread.has(p.id) && in_play(p, schema, values)).map((p) => p.id));
   const groups = new Set((schema.groups ?? []).map((g) => g.id));
   const kept = <T>(map: Readonly<Record<string, T>>, ids: Set<string>): Record<string, T> =>
     Object.fromEntries(Object.entries(map).filter(([id]) => ids.has(id)));

@@ -3,11 +3,26 @@
 // show these.
 
 import type { ComputeResult } from '../records/records';
+import { split_note } from '../display/titles';
 import { format_fixed, format_plain, format_size } from '../i18n/numbers';
 
 export interface Headline {
   text: string;
   number: number;
+}
+
+// Whether the arms of the result are of unequal sizes: its allocation ratio
+// is not 1. A size's note on unequal allocation ("control arm when
+// allocation is unequal") is said only then.
+export function unequal_allocation(result: ComputeResult): boolean {
+  const ratio = result.assumptions?.find((r) => r.param_id === 'allocation_ratio')?.value;
+  return typeof ratio === 'number' && Math.abs(ratio - 1) > 1e-12;
+}
+
+// The label of a size axis as the result can use it: whole with unequal
+// allocation, else without its note.
+export function size_label(label: string, result: ComputeResult): string {
+  return unequal_allocation(result) ? label : split_note(label).head;
 }
 
 // The power or assurance with three decimals, the detectable effect as a

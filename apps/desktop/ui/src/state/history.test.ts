@@ -3,7 +3,7 @@ import type { ComputeRequest, ComputeResult, EffectiveSchema, ParamValue } from 
 import { set_current_language } from '../i18n/language';
 import { canonical_request } from './calculation_form';
 import { headline_delta, headline_value } from './headline';
-import { HISTORY_MERGE_MS, type History, describe_change, entry_now, recorded, restarted_history } from './history';
+import { HISTORY_MERGE_MS, type History, type Opening, describe_change, entry_now, recorded, restarted_history } from './history';
 
 afterEach(() => set_current_language('en'));
 
@@ -47,6 +47,34 @@ describe('the change between two requests', () => {
     ['the seed', { ...base, seed: 7 }, { text: 'Simulation settings changed', key: 'Simulation settings changed' }],
   ])('%s', (_, after, change) => {
     expect(describe_change(schema, base, after)).toEqual(change);
+  });
+
+  it('names a switch of spelling once, though the values of the spelling left go with it', () => {
+    const spelled: EffectiveSchema = {
+      ...schema,
+      params: [...schema.params, { id: 'hazard_ratio', label: 'Hazard ratio', help: '', type: 'real' }, { id: 'median_control', label: 'Control median', help: '', type: 'real' }],
+      groups: [
+        {
+          id: 'effect',
+          label: 'Effect size',
+          default_variant: 'ratio',
+          variants: [
+            { id: 'ratio', label: 'Hazard ratio', help: '', params: ['hazard_ratio'] },
+            { id: 'medians', label: 'Two medians', help: '', params: ['median_control'] },
+          ],
+        },
+      ],
+    };
+    const before = request({ hazard_ratio: real(0.7), sd: real(1) });
+    before.values.units = { hazard_ratio: 'ratio' };
+    const after = request({ median_control: real(12), sd: real(1) });
+    after.values.variants = { effect: 'medians' };
+    after.values.units = { median_control: 'months' };
+    expect(describe_change(spelled, before, after)?.text).toBe('Effect size expressed as two medians');
+    // A value of the design that moves with it is a change of its own.
+    const moved = request({ median_control: real(12), sd: real(2) });
+    moved.values.variants = { effect: 'medians' };
+    expect(describe_change(spelled, before, moved)?.text).toBe('2 inputs changed');
   });
 
   it('counts one modifier switched on and another off as two changes', () => {
@@ -134,10 +162,10 @@ describe('the history of answers', () => {
   }
 
   it('merges changes of one input within 4 s, from the first value to the last, and drops a change undone', () => {
-    let history = restarted_history('Opened from the catalogue', null, 0);
+    let history = restarted_history({ from: 'catalogue' }, null, 0);
     history = answered(history, 0.8, 64, 1000);
     // The first answer only gives the opening entry its request.
-    expect(history.entries).toEqual([{ id: 1, at: 0, text: 'Opened from the catalogue', request: at(0.8) }]);
+    expect(history.entries).toEqual([{ id: 1, at: 0, text: 'Opened from the catalogue', opening: { from: 'catalogue' }, request: at(0.8) }]);
     history = answered(history, 0.85, 73, 2000);
     history = answered(history, 0.9, 86, 2000 + HISTORY_MERGE_MS - 1);
     expect(history.entries.map((e) => [e.text, e.from, e.to, e.delta])).toEqual([
@@ -149,13 +177,13 @@ describe('the history of answers', () => {
   });
 
   it('starts a new entry once 4 s have passed, or for another input', () => {
-    let history = restarted_history('Opened', null, 0);
+    let history = restarted_history({ from: 'scenario', scenario: 'Trial' }, null, 0);
     history = answered(history, 0.8, 64, 0);
     history = answered(history, 0.85, 73, 1000);
     history = answered(history, 0.9, 86, 1000 + HISTORY_MERGE_MS);
     history = recorded(history, schema, request({ power_target: real(0.9), sd: real(2) }), sized(90), 1000 + HISTORY_MERGE_MS + 10);
     expect(history.entries.map((e) => e.text)).toEqual([
-      'Opened',
+      'Opened Trial',
       'Target power 0.8 → 0.85',
       'Target power 0.85 → 0.9',
       'Standard deviation — → 2',
@@ -163,7 +191,7 @@ describe('the history of answers', () => {
   });
 
   it('writes no change for the same request, and no difference between answers of different targets', () => {
-    let history = restarted_history('Opened', null, 0);
+    let history = restarted_history({ from: 'scenario', scenario: 'Trial' }, null, 0);
     history = answered(history, 0.8, 64, 0);
     history = answered(history, 0.8, 64, 10);
     expect(history.entries).toHaveLength(1);
@@ -173,14 +201,14 @@ describe('the history of answers', () => {
   });
 
   it('keeps the newest 40 entries', () => {
-    let history = restarted_history('Opened', null, 0);
+    let history = restarted_history({ from: 'scenario', scenario: 'Trial' }, null, 0);
     for (let i = 0; i <= 45; i += 1) history = answered(history, 0.5 + i / 100, 10 + i, i * HISTORY_MERGE_MS);
     expect(history.entries).toHaveLength(40);
     expect(history.entries.at(-1)?.text).toBe('Target power 0.94 → 0.95');
   });
 
   it('writes a change again in the language of the page, with the schema on screen', () => {
-    let history = restarted_history('Opened', null, 0);
+    let history = restarted_history({ from: 'scenario', scenario: 'Trial' }, null, 0);
     history = recorded(history, schema, at(0.05), { ...sized(64), target: 'power', achieved: { power: 0.8019 } } as ComputeResult, 0);
     history = recorded(history, schema, at(0.06), { ...sized(64), target: 'power', achieved: { power: 0.8512 } } as ComputeResult, 10);
     const change = history.entries.at(-1)!;
@@ -190,5 +218,15 @@ describe('the history of answers', () => {
     expect(entry_now(change, french)).toMatchObject({ text: 'Puissance visée 0,05 → 0,06', from: '0,802', to: '0,851' });
     // Without the method's schema it stays as it was written.
     expect(entry_now(change, { ...french, method_id: 'other' }).text).toBe('Target power 0.05 → 0.06');
+  });
+
+  it.each<[Opening, string, string]>([
+    [{ from: 'catalogue' }, 'Opened from the catalogue', 'Ouvert depuis le catalogue'],
+    [{ from: 'scenario', scenario: 'Trial' }, 'Opened Trial', 'Scénario «\u202FTrial\u202F» ouvert'],
+  ])('writes what opened it again in the language of the page: %j', (opening, english, french) => {
+    const [entry] = restarted_history(opening, null, 0).entries;
+    expect(entry_now(entry, schema).text).toBe(english);
+    set_current_language('fr');
+    expect(entry_now(entry, null).text).toBe(french);
   });
 });

@@ -9,15 +9,15 @@ import type {
   EffectiveSchema,
   ParamSpec,
   ParamValue,
-  ParameterisationGroup,
-  ParameterisationVariant,
   RawValues,
 } from '../records/records';
 import { split_note } from '../display/titles';
 import { sentence_lower } from '../display/value_text';
 import { render_message } from '../i18n/messages';
 import { list_separator, localise_number } from '../i18n/numbers';
+import { chosen_variant } from './calculation_form';
 import { movement } from './headline';
+import { shown_name } from './project_model';
 import { target_label } from './targets';
 
 export const HISTORY_MERGE_MS = 4000;
@@ -28,10 +28,41 @@ export interface Computation {
   result: ComputeResult;
 }
 
+// What opened the calculation, written again in the language of the page.
+export type Opening =
+  | { from: 'catalogue' }
+  | { from: 'navigator' }
+  | { from: 'scenario'; scenario: string }
+  | { from: 'file'; scenario: string; name: string | null }
+  | { from: 'recovery'; scenario: string }
+  | { from: 'copy'; scenario: string };
+
+export function opening_text(opening: Opening): string {
+  switch (opening.from) {
+    case 'catalogue':
+      return render_message('history.opened.catalogue', 'Opened from the catalogue');
+    case 'navigator':
+      return render_message('history.opened.navigator', 'Opened from the Design Navigator');
+    case 'scenario':
+      return render_message('history.opened.scenario', 'Opened {scenario}', { scenario: opening.scenario });
+    case 'file':
+      return render_message('history.opened.file', 'Opened {scenario} from {name}', {
+        scenario: opening.scenario,
+        name: shown_name(opening.name),
+      });
+    case 'recovery':
+      return render_message('history.recovered', 'Recovered {scenario}', { scenario: opening.scenario });
+    case 'copy':
+      return render_message('history.copied', 'Copied from {scenario}', { scenario: opening.scenario });
+  }
+}
+
 export interface HistoryEntry {
   id: number;
   at: number;
   text: string;
+  // The opening entry: what opened the calculation.
+  opening?: Opening;
   request?: ComputeRequest;
   from?: string;
   to?: string;
@@ -62,15 +93,9 @@ export function empty_history(): History {
 
 // A history that starts again with one entry: opening a method, a scenario
 // or a file.
-export function restarted_history(text: string, computation: Computation | null, now: number): History {
-  const entry: HistoryEntry = { id: 1, at: now, text, ...(computation ? { request: computation.request } : {}) };
+export function restarted_history(opening: Opening, computation: Computation | null, now: number): History {
+  const entry: HistoryEntry = { id: 1, at: now, text: opening_text(opening), opening, ...(computation ? { request: computation.request } : {}) };
   return { entries: [entry], previous: computation, merge: null, next_id: 2 };
-}
-
-export function chosen_variant(group: ParameterisationGroup, values: RawValues): ParameterisationVariant | null {
-  const variants = group.variants ?? [];
-  const id = values.variants[group.id] ?? group.default_variant;
-  return variants.find((v) => v.id === id) ?? variants[0] ?? null;
 }
 
 // The name a margin on the outcome scale takes from the scale's chosen
@@ -110,6 +135,18 @@ function differing_keys<T>(before: Record<string, T>, after: Record<string, T>):
   return keys.filter((k) => JSON.stringify(before[k]) !== JSON.stringify(after[k]));
 }
 
+// The entries of the variants left and chosen in the switched groups: a
+// request holds only the chosen spelling's values, so those of the one
+// left go and those of the one chosen come with the switch itself.
+function switched_spellings(schema: EffectiveSchema, before: ComputeRequest, after: ComputeRequest, groups: string[]): Set<string> {
+  const ids = new Set<string>();
+  for (const group of schema.groups ?? []) {
+    if (!groups.includes(group.id)) continue;
+    for (const request of [before, after]) for (const id of chosen_variant(group, request.values)?.params ?? []) ids.add(id);
+  }
+  return ids;
+}
+
 // What changed from one request to the next of the same method, in words,
 // with the key that tells whether two changes are of the same input; none
 // when nothing did.
@@ -137,9 +174,13 @@ export function describe_change(schema: EffectiveSchema, before: ComputeRequest,
         : render_message('history.option.off', '{option} off', { option });
     return { text, key: text };
   }
-  const values = differing_keys(before.values.values, after.values.values);
   const variants = differing_keys(before.values.variants, after.values.variants);
-  const units = differing_keys(before.values.units, after.values.units);
+  const spelled = switched_spellings(schema, before, after, variants);
+  // A value or unit of a spelling left or chosen comes and goes with it.
+  const own_changes = <T>(was: Record<string, T>, is: Record<string, T>) =>
+    differing_keys(was, is).filter((id) => !(spelled.has(id) && (!(id in was) || !(id in is))));
+  const values = own_changes(before.values.values, after.values.values);
+  const units = own_changes(before.values.units, after.values.units);
   const count = values.length + variants.length + units.length + switched_on.length + switched_off.length;
   let text: string;
   if (count === 0) {
@@ -229,10 +270,11 @@ function figures(before: ComputeResult, after: ComputeResult): Pick<HistoryEntry
   return movement(before, after) ?? {};
 }
 
-// The entry in the current language: a change written again from the
-// answers it runs between with the schema on screen, once that schema is
-// the method's; any other entry as it was written.
+// The entry in the current language: the opening written again; a change
+// written again from the answers it runs between with the schema on screen,
+// once that schema is the method's; any other entry as it was written.
 export function entry_now(entry: HistoryEntry, schema: EffectiveSchema | null): HistoryEntry {
+  if (entry.opening) return { ...entry, text: opening_text(entry.opening) };
   const between = entry.between;
   if (!between || !entry.request || !schema || schema.method_id !== entry.request.method_id) return entry;
   const change = describe_change(schema, between.base.request, entry.request);

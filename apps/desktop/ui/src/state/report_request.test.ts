@@ -44,12 +44,26 @@ describe('the report headline', () => {
     ],
     ['a named power', result({ size: { components: [] }, achieved: { power: 0.9 }, power_label: 'Power of the log-rank test' }), 'en', [['Power of the log-rank test', '0.900']]],
     ['a recruited size of an axis not in the schema', result({ size: { components: [{ axis_id: 'events', stage: 'recruited', value: 12.5, exact: 12.5, whole: false }] } }), 'fr', [['events (recrutés)', '12,5']]],
-    ['a precision result', result({ target: 'precision', size: { components: [] }, achieved: { half_width: 0.05 }, assumptions: alpha(0.05) }), 'en', [['Interval half-width', '0.05']]],
+    ['a precision result', result({ target: 'precision', size: { components: [] }, achieved: { half_width: 0.05 }, assumptions: alpha(0.025) }), 'en', [['Interval half-width (97.5% confidence)', '0.05']]],
+    ['a precision result in French', result({ target: 'precision', size: { components: [] }, achieved: { half_width: 0.05 }, assumptions: alpha(0.025) }), 'fr', [['Demi-largeur de l’intervalle (confiance à 97,5\u00A0%)', '0,05']]],
+    ['a precision result without α', result({ target: 'precision', size: { components: [] }, achieved: { half_width: 0.05 } }), 'en', [['Interval half-width', '0.05']]],
     ['a half-width under a size target', result({ size: { components: [] }, achieved: { half_width: 0.05 }, assumptions: alpha(0.05) }), 'en', [['Expected interval half-width (95% confidence)', '0.05']]],
     ['a half-width without α', result({ size: { components: [] }, achieved: { half_width: 0.05 } }), 'en', [['Expected interval half-width', '0.05']]],
     ['an effect and an assurance', result({ size: { components: [] }, achieved: { detectable_effect: 0.4, assurance: 0.7 } }), 'en', [['Detectable effect', '0.4'], ['Assurance (expected power over the prior)', '0.700']]],
   ] as const)('for %s', (_, r, lang, rows) => {
     expect(headline_rows(r, schema, lang)).toEqual(rows);
+  });
+
+  // A size's note on unequal allocation is said with an allocation ratio
+  // other than 1 only.
+  it.each([
+    [undefined, 'Participants per arm (analysed)'],
+    [1, 'Participants per arm (analysed)'],
+    [2, 'Participants per arm (control arm when allocation is unequal) (analysed)'],
+  ])('names the size with an allocation ratio of %s', (ratio, label) => {
+    const per_arm = { ...schema, size_axes: [{ id: 'n_per_group', label: 'Participants per arm (control arm when allocation is unequal)', solvable: true }] };
+    const assumptions = ratio === undefined ? [] : [{ param_id: 'allocation_ratio', label: 'r', value: ratio, display: String(ratio), unit: null, role: 'entered' }];
+    expect(headline_rows(result({ assumptions }), per_arm, 'en')).toEqual([[label, '64']]);
   });
 });
 

@@ -24,6 +24,7 @@ import { is_simulated } from './calculation_run';
 import type { Api } from './app_store';
 import { starting_grid } from './grid_axes';
 import { grid_request } from './grid_requests';
+import { size_label } from './headline';
 import { interval_alpha, own_precision } from './targets';
 
 export type ReportFormat = 'pdf' | 'docx' | 'markdown';
@@ -199,7 +200,7 @@ export class ReportMaterials {
 export function headline_rows(result: ComputeResult, schema: EffectiveSchema, lang: Lang): [string, string][] {
   const rows: [string, string][] = [];
   for (const component of result.size?.components ?? []) {
-    const axis = schema.size_axes?.find((a) => a.id === component.axis_id)?.label ?? component.axis_id;
+    const axis = size_label(schema.size_axes?.find((a) => a.id === component.axis_id)?.label ?? component.axis_id, result);
     const label =
       component.stage === 'analysed'
         ? render_message_in(lang, 'report.headline.analysed', '{axis} (analysed)', { axis })
@@ -230,9 +231,16 @@ export function headline_rows(result: ComputeResult, schema: EffectiveSchema, la
   if (typeof achieved.half_width === 'number') {
     const alpha = interval_alpha(result);
     const own = own_precision(schema);
+    // The interval's level beside its half-width, reached or expected; a
+    // method's own precision target names a quantity that has none.
     const label =
       result.target === 'precision'
-        ? (own?.label ?? render_message_in(lang, 'report.headline.half-width', 'Interval half-width'))
+        ? (own?.label ??
+          (alpha !== null
+            ? render_message_in(lang, 'report.headline.half-width.level', 'Interval half-width ({level}% confidence)', {
+                level: confidence_percent(alpha, lang),
+              })
+            : render_message_in(lang, 'report.headline.half-width', 'Interval half-width')))
         : alpha !== null
           ? render_message_in(lang, 'report.headline.half-width.expected', 'Expected interval half-width ({level}% confidence)', {
               level: confidence_percent(alpha, lang),

@@ -39,6 +39,18 @@ export function own_precision(schema: EffectiveSchema): ParamSpec | null {
   return schema.params.find((p) => p.id === 'half_width_target' && p.source?.source === 'kernel') ?? null;
 }
 
+// Whether the parameter is the interval's half-width or an entry of a group
+// that spells it (one of whose variants lists "half_width_target"): read by
+// the precision target alone, and set aside by every other.
+export function precision_goal(schema: EffectiveSchema, id: string): boolean {
+  if (id === 'half_width_target') return true;
+  return (schema.groups ?? []).some(
+    (g) =>
+      (g.variants ?? []).some((v) => v.params.includes('half_width_target')) &&
+      (g.variants ?? []).some((v) => v.params.includes(id)),
+  );
+}
+
 // The level α the result's interval was computed at: the level each test
 // runs at when a family of tests shares the entered one, else the entered
 // level; null when the result names none.

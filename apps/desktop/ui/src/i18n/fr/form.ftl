@@ -6,7 +6,7 @@ form--derived = = { $value } (dérivé)
 
 # en: 16e532f2 reviewed: no
 # EN: About {label}
-form--help--about = À propos de { $label }
+form--help--about = À propos { DE($label) }
 
 # en: 80b2664f reviewed: no
 # EN: Not with {modifier}: {reason}.
@@ -66,11 +66,11 @@ form--typical--noted = Valeurs usuelles { $low }–{ $high } ({ $note })
 
 # en: df6abc07 reviewed: no
 # EN: {label} unit
-form--unit = Unité de { $label }
+form--unit = Unité { DE($label) }
 
 # en: e966f61b reviewed: no
 # EN: {group} expressed as
-form--variant = Saisie de { $group }
+form--variant = Saisie { DE($group) }
 
 # en: e9da6c4c reviewed: no
 # EN: Element {i}

@@ -10,7 +10,7 @@ history--changes = { $count } entrées modifiées
 
 # en: c3929cd3 reviewed: no
 # EN: Copied from {scenario}
-history--copied = Copié de { $scenario }
+history--copied = Copié { DE($scenario) }
 
 # en: 62e1e985 reviewed: no
 # EN: {count} h ago
@@ -62,7 +62,7 @@ history--simulation = Réglages de simulation modifiés
 
 # en: 5e30d83a reviewed: no
 # EN: Solve for {target}
-history--target = Calcul de { $target }
+history--target = Calcul { DE($target) }
 
 # en: 5debb63a reviewed: no
 # EN: {input} in {unit}
@@ -70,7 +70,7 @@ history--unit = { $input } en { $unit }
 
 # en: ec216f36 reviewed: no
 # EN: {group} expressed as {variant}
-history--variant = Saisie de { $group }{"\u202F"}: { $variant }
+history--variant = Saisie { DE($group) }{"\u202F"}: { $variant }
 
 # en: 08bef58a reviewed: no
 # EN: Opened from the Design Navigator

@@ -30,7 +30,7 @@ refusal--last--with-many = Avec { $count } valeurs telles qu’elles étaient al
 
 # en: e4e8211d reviewed: no
 # EN: No {target} for these values
-refusal--no-solution = Pas de { $target } pour ces valeurs
+refusal--no-solution = Pas { DE($target) } pour ces valeurs
 
 # en: 74f7e4be reviewed: no
 # EN: No answer for these values

@@ -39,3 +39,7 @@ report--headline--half-width--expected-no-level = Demi-largeur attendue de l’i
 # en: 48916c6b reviewed: no
 # EN: Assurance (expected power over the prior)
 report--headline--assurance = Assurance (puissance espérée sous la loi a priori)
+
+# en: 256503ec reviewed: no
+# EN: Interval half-width ({level}% confidence)
+report--headline--half-width--level = Demi-largeur de l’intervalle (confiance à { $level }{"\u00A0"}%)

@@ -86,7 +86,7 @@ scenarios--curves--not-drawn = Non tracées{"\u202F"}: { $names }, simulées —
 
 # en: 33997b4b reviewed: no
 # EN: {name} keeps {other}'s curve.
-scenarios--curves--shared = { $name } garde la courbe de { $other }.
+scenarios--curves--shared = { $name } garde la courbe { DE($other) }.
 
 # en: 6ef80db6 reviewed: no
 # EN: {name} keeps the primary curve.
@@ -246,7 +246,7 @@ scenarios--row--target = Calcule
 
 # en: e966f61b reviewed: no
 # EN: {group} expressed as
-scenarios--row--variant = { $group } exprimé en
+scenarios--row--variant = Saisie { DE($group) }
 
 # en: c689efcd reviewed: no
 # EN: Half-width
@@ -303,7 +303,7 @@ scenarios--open-method--explained--sealed-changed = En nouveau scénario, { $met
 
 # en: a4472cb6 reviewed: no
 # EN: Curves of {quantity}, on one scale
-scenarios--curves--title--named = Courbes de { $quantity }, sur une même échelle
+scenarios--curves--title--named = Courbes { DE($quantity) }, sur une même échelle
 
 # en: 9a86e6ef reviewed: no
 # EN: Project notes

@@ -126,7 +126,7 @@ sensitivity--oneway--cost = { $count } calculs simulés
 
 # en: 79876b58 reviewed: no
 # EN: fewer {unit}
-sensitivity--oneway--fewer = moins de { $unit }
+sensitivity--oneway--fewer = moins { DE($unit) }
 
 # en: 717e946d reviewed: no
 # EN: higher {quantity}
@@ -142,7 +142,7 @@ sensitivity--oneway--lower = { $quantity } plus faible
 
 # en: 105b5112 reviewed: no
 # EN: more {unit}
-sensitivity--oneway--more = plus de { $unit }
+sensitivity--oneway--more = plus { DE($unit) }
 
 # en: 653406dd reviewed: no
 # EN: No entered number to vary.
@@ -191,3 +191,7 @@ sensitivity--updating = Mise à jour avec le formulaire…
 # en: dca8c076 reviewed: no
 # EN: {quantity} at {size}
 sensitivity--cells--named-at = { $quantity } pour { $size }
+
+# en: 016dcf71 reviewed: no
+# EN: The sheet has no answer for these values, so there is no grid around it.
+sensitivity--refused = La fiche n’a pas de réponse pour ces valeurs, si bien qu’il n’y a pas de grille autour d’elle.

@@ -154,7 +154,7 @@ simulation--settings--target-mc-se--invalid = Un nombre supérieur à 0 et infé
 
 # en: c69c5a5b reviewed: no
 # EN: Estimating {quantity}
-simulation--phase--power-named = Estimation de { $quantity }
+simulation--phase--power-named = Estimation { DE($quantity) }
 
 # en: 0c198031 reviewed: no
 # EN: The answer is the smallest size at which {quantity}, at the full budget, reaches the target

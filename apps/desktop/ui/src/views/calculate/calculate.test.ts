@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import type { Bounds, EffectiveSchema, ParamSpec, Progress, RawValues } from '../../records/records';
-import { field_label, field_name, form_layout, modifier_params, required_now } from './form_layout';
+import type { Bounds, EffectiveSchema, InferenceTarget, ParamSpec, Progress, RawValues } from '../../records/records';
+import { field_label, field_name, form_layout, modifier_params, refusal_place, required_now } from './form_layout';
 import { base_step, scrubbed_value } from './scrub';
 import { chart_x, chart_y, done_percent, explanation, headline, placed_labels, search_trace, size_tick_step } from './search_progress';
 import { power_words } from '../../state/targets';
@@ -206,9 +206,74 @@ describe('the form of a method', () => {
     });
     const entered = { ...values, values: { effect_prior: { kind: 'choice' as const, value: family } } };
     const suffixes = ['location', 'scale', 'min', 'max', 'shape', 'points', 'values', 'probabilities'];
-    expect(suffixes.filter((suffix) => required_now(field(suffix), entered))).toEqual(needed);
+    expect(suffixes.filter((suffix) => required_now(field(suffix), schema, entered, 'sample_size'))).toEqual(needed);
     // No family chosen: the default, no prior.
-    expect(suffixes.filter((suffix) => required_now(field(suffix), values))).toEqual([]);
+    expect(suffixes.filter((suffix) => required_now(field(suffix), schema, values, 'sample_size'))).toEqual([]);
+  });
+
+  // A precision group spells the half-width: its entries, and a half-width
+  // the engine adds (declared optional), are needed by the precision target
+  // alone; a size by the targets computed at it; the method's other fields
+  // keep their own flag.
+  it.each<[string, boolean | undefined, string, boolean]>([
+    ['half_width_target', false, 'precision', true],
+    ['half_width_target', false, 'sample_size', false],
+    ['interval_width', true, 'precision', true],
+    ['interval_width', true, 'power', false],
+    ['cc', true, 'power', true],
+    ['cc', false, 'precision', false],
+    ['n', false, 'power', true],
+    ['n', false, 'detectable_effect', true],
+    ['n', false, 'sample_size', false],
+  ])('calls %s (required %s) required under the %s target: %s', (id, required, target, expected) => {
+    const precision = {
+      id: 'precision',
+      label: 'Interval precision',
+      default_variant: 'width',
+      canonical_variant: 'half_width',
+      is_outcome_scale: false,
+      variants: [
+        { id: 'half_width', label: 'Half-width', help: '', params: ['half_width_target'], margin_label: null },
+        { id: 'width', label: 'Full width', help: '', params: ['interval_width'], margin_label: null },
+      ],
+    };
+    const with_precision = { ...schema, groups: [effect, precision] };
+    const grouped = id === 'half_width_target' || id === 'interval_width';
+    const param = { ...p(id, id === 'n' ? 'size_axis' : 'kernel', { group: grouped ? 'precision' : undefined }), required };
+    expect(required_now(param, with_precision, values, target as InferenceTarget)).toBe(expected);
+  });
+
+  // A refusal is shown where the user can act on it: at its field when the
+  // form shows one, else at the choice of the group it belongs to.
+  it.each<[string, string | undefined, string, string | null]>([
+    ['a field on screen', undefined, 'cc', 'field cc'],
+    ['the chosen spelling', 'proportion', 'p_treatment', 'field p_treatment'],
+    ['the quantity a spelling converts to', 'proportion', 'difference', 'choice effect'],
+    ['the group itself', undefined, 'effect', 'choice effect'],
+    ['a group of one spelling, which has no choice', undefined, 'baseline', null],
+    ['a name the schema does not hold', undefined, 'nothing', null],
+  ])('places a refusal of %s', (_, variant, id, expected) => {
+    const two = { ...schema, groups: [baseline, effect] };
+    const chosen: RawValues = { ...values, variants: variant ? { effect: variant } : {} };
+    const place = refusal_place(two, chosen, 'sample_size', false, id);
+    const words = place === null ? null : 'field' in place ? `field ${place.field}` : `choice ${place.choice.id}`;
+    expect(words).toBe(expected);
+  });
+
+  it('shows an entry two chosen spellings read once, and as no derived box', () => {
+    const time = {
+      id: 'effect',
+      label: 'Effect',
+      default_variant: 'proportion',
+      variants: [{ id: 'proportion', label: 'Proportion at t₀', help: '', params: ['p_treatment', 'p_control'] }],
+    };
+    const both = { ...schema, groups: [{ ...baseline, variants: [{ id: 'rate', label: 'Rate', help: '', params: ['p_control'] }] }, time] };
+    const rows = [{ param_id: 'p_control', label: 'Control rate', value: 0.3, display: '0.3', unit: null, role: 'derived' }];
+    const layout = form_layout(both, values, 'power', false, rows);
+    expect(layout.groups.map((g) => [g.group.id, ids(g.params), g.derived.map((r) => r.param_id)])).toEqual([
+      ['baseline', ['p_control'], []],
+      ['effect', ['p_treatment'], []],
+    ]);
   });
 
   it('labels a margin with the outcome scale’s chosen variant and splits long notes off', () => {

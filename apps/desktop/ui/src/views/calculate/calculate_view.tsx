@@ -110,6 +110,7 @@ function FormColumn({ store, schema, grid_axes }: { store: AppStore; schema: Eff
   const ctx: FormContext = {
     schema,
     values: form.values,
+    target: form.target,
     expert: preferences.expert,
     help_always: preferences.helpAlways,
     derived: calculation.derived,
@@ -131,7 +132,6 @@ function FormColumn({ store, schema, grid_axes }: { store: AppStore; schema: Eff
       />
       <MethodForm
         ctx={ctx}
-        target={form.target}
         modifiers={form.modifier_ids}
         onVariant={(group, variant) => store.flow.set_variant(group, variant)}
         onModifier={(id, on) => store.flow.set_modifier(id, on)}
@@ -453,6 +453,7 @@ function Sensitivity({ store, schema, onAxes }: { store: AppStore; schema: Effec
         request={request}
         result={result}
         grid={calculation.grid}
+        refusal={calculation.refusal !== null && !calculation.refusal.missing ? calculation.refusal.message : null}
         grid_fresh={store.flow.grid_fresh()}
         running={calculation.busy}
         visible={visible}

@@ -110,6 +110,21 @@ describe('the number field', () => {
     expect(bounded.sent).toEqual([{ kind: 'real', value: 1 }]);
   });
 
+  it('shows a default as the sheet writes it, six decimals at most, and holds all its digits', () => {
+    set_current_language('fr');
+    const survival: ParamSpec = { ...power, id: 's', default: { kind: 'real', value: 0.8122523963562355 } };
+    const { input, sent } = number_field(survival, survival.default!);
+    expect(input.value).toBe('0,812252');
+    expect(input.placeholder).toBe('0,812252');
+    leave(input);
+    expect(input.value).toBe('0,812252');
+    expect(sent).toEqual([]);
+    // A value of as many digits typed is shown as typed.
+    type_into(input, '0,8122523');
+    leave(input);
+    expect(input.value).toBe('0,8122523');
+  });
+
   it('takes a value set from outside, but not its own value back over what is typed', () => {
     const { input, set } = number_field(power, { kind: 'real', value: 0.8 });
     type_into(input, '0.850');
@@ -147,7 +162,8 @@ describe('the vector field', () => {
 
   it('shows the fill until typed, refills an untouched vector and keeps typed cells', () => {
     const field = vector_field(3);
-    expect(field.cells()).toEqual([String(1 / 3), String(2 / 3), '1']);
+    // As the sheet writes thirds, and as one would type them.
+    expect(field.cells()).toEqual(['0.333333', '0.666667', '1']);
     expect(root.textContent).toContain('Look 2');
     field.resize(4);
     expect(field.cells()).toEqual(['0.25', '0.5', '0.75', '1']);
@@ -155,10 +171,17 @@ describe('the vector field', () => {
     type_into(field.input(0), '0.1');
     expect(field.sent).toEqual([{ kind: 'vector', value: [0.1, 0.5, 0.75, 1] }]);
     field.resize(6);
-    expect(field.cells()).toEqual(['0.1', '0.5', '0.75', '1', String(5 / 6), '1']);
+    expect(field.cells()).toEqual(['0.1', '0.5', '0.75', '1', '0.833333', '1']);
     expect(field.sent.at(-1)).toEqual({ kind: 'vector', value: [0.1, 0.5, 0.75, 1, 5 / 6, 1] });
     type_into(field.input(2), '');
     expect(field.sent.at(-1)).toBeNull();
+  });
+
+  it('keeps every digit of a fill it shows in six, and sends them with a typed cell', () => {
+    const field = vector_field(3);
+    type_into(field.input(2), '0.9');
+    expect(field.cells()).toEqual(['0.333333', '0.666667', '0.9']);
+    expect(field.sent).toEqual([{ kind: 'vector', value: [1 / 3, 2 / 3, 0.9] }]);
   });
 });
 
@@ -181,6 +204,7 @@ describe('the options of a method', () => {
     const ctx: FormContext = {
       schema,
       values: { values: {}, units: {}, variants: {} },
+      target: 'sample_size',
       expert: false,
       help_always: false,
       derived: [],
@@ -190,7 +214,7 @@ describe('the options of a method', () => {
       onUnit: vi.fn(),
     };
     act(() =>
-      render(<MethodForm ctx={ctx} target="sample_size" modifiers={modifiers} onVariant={vi.fn()} onModifier={onModifier} />, root),
+      render(<MethodForm ctx={ctx} modifiers={modifiers} onVariant={vi.fn()} onModifier={onModifier} />, root),
     );
     return onModifier;
   }

@@ -5,7 +5,7 @@
 // engine derives for it.
 
 import { useRef, useState } from 'preact/hooks';
-import type { AssumptionRow, EffectiveSchema, ParamSpec, ParamValue, RawValues } from '../../records/records';
+import type { AssumptionRow, EffectiveSchema, InferenceTarget, ParamSpec, ParamValue, RawValues } from '../../records/records';
 import { sentence_form } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import { localise_number } from '../../i18n/numbers';
@@ -19,6 +19,7 @@ import { VectorField } from './vector_field';
 export interface FormContext {
   schema: EffectiveSchema;
   values: RawValues;
+  target: InferenceTarget;
   expert: boolean;
   help_always: boolean;
   derived: readonly AssumptionRow[];
@@ -98,11 +99,12 @@ export function FormField({ param, ctx }: { param: ParamSpec; ctx: FormContext }
   const help_shown = ctx.help_always || help_open;
   return (
     <div class="group/field relative flex flex-col gap-1" data-field={param.id} data-invalid={refused || undefined}>
-      <div class="flex items-center gap-1.5">
+      <div class="flex items-baseline gap-1.5">
+        {/* A long label wraps onto further lines rather than being cut. */}
         <label
           for={param.type === 'vector' ? `${param.id}-1` : param.id}
           title={label.note ? label.full : undefined}
-          class={`min-w-0 truncate text-[13px] font-medium ${draggable ? 'cursor-ew-resize touch-none' : ''}`}
+          class={`min-w-0 break-words text-[13px] font-medium ${draggable ? 'cursor-ew-resize touch-none' : ''}`}
           onPointerDown={start_drag}
           onPointerMove={move_drag}
           onPointerUp={end_drag}
@@ -134,7 +136,7 @@ export function FormField({ param, ctx }: { param: ParamSpec; ctx: FormContext }
             {axis === 'rows' ? render_message('sensitivity.rows', 'Rows') : render_message('sensitivity.columns', 'Columns')}
           </span>
         ) : (
-          !required_now(param, ctx.values) && (
+          !required_now(param, ctx.schema, ctx.values, ctx.target) && (
             <span class="ml-auto text-[11px] text-muted">{render_message('form.optional', 'optional')}</span>
           )
         )}

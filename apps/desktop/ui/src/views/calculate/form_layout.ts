@@ -13,9 +13,10 @@ import type {
   RawValues,
 } from '../../records/records';
 import { split_note } from '../../display/titles';
-import { in_play } from '../../state/calculation_form';
+import { chosen_variant, in_play } from '../../state/calculation_form';
 import { effect_group } from '../../state/grid_axes';
-import { chosen_variant, input_label, margin_label } from '../../state/history';
+import { input_label, margin_label } from '../../state/history';
+import { precision_goal } from '../../state/targets';
 
 export interface GroupSection {
   group: ParameterisationGroup;
@@ -85,24 +86,31 @@ export function form_layout(
       return p === undefined || in_play(p, schema, values);
     });
   });
-  const sections = groups_in_play.map((group): GroupSection => {
+  // An entry two chosen variants read (a time both a survival proportion
+  // and its control are given at) is one field, in the first section that
+  // lists it.
+  const placed = new Set<string>();
+  const sections = groups_in_play.map((group) => {
     const variant = chosen_variant(group, values);
-    const listed = new Set(variant?.params ?? []);
     const params = (variant?.params ?? [])
+      .filter((id) => !placed.has(id))
       .map((id) => schema.params.find((p) => p.id === id))
       .filter((p): p is ParamSpec => p !== undefined && in_use(p));
-    const solved = group.id === solved_group;
-    // Each of the group's other quantities once: a method may derive a
-    // quantity that a variant's conversion already gives.
-    const rows = solved
-      ? []
-      : derived.filter((row, index) => {
-          const param = schema.params.find((p) => p.id === row.param_id);
-          const first = derived.findIndex((r) => r.param_id === row.param_id) === index;
-          return first && param?.group === group.id && !listed.has(param.id);
-        });
-    return { group, variant, params, solved, derived: rows };
+    for (const p of params) placed.add(p.id);
+    return { group, variant, params, solved: group.id === solved_group, derived: [] as AssumptionRow[] };
   });
+  for (const section of sections) {
+    // Each of the group's other quantities once, unless it is a field on
+    // the form: a method may derive a quantity that a variant's conversion
+    // already gives.
+    if (section.solved) continue;
+    section.derived = derived.filter((row, index) => {
+      const param = schema.params.find((p) => p.id === row.param_id);
+      const first = derived.findIndex((r) => r.param_id === row.param_id) === index;
+      const listed = section.variant?.params.includes(row.param_id) ?? false;
+      return first && param?.group === section.group.id && !listed && !placed.has(param.id);
+    });
+  }
   if (groups.length === 1 && sections.length === 1) {
     // One group shares its section with the method's other parameters, in
     // schema order.
@@ -139,10 +147,17 @@ function prior_field_required(param: ParamSpec, values: RawValues): boolean {
   return family?.kind === 'choice' && (PRIOR_FIELDS[family.value as string] ?? []).includes(param.id.slice(at + 1));
 }
 
-// Whether the field must be filled as the form stands: a required one; the
-// frame's margin under every frame but plain equality, which refuses a
-// margin frame without it; the fields an assurance prior's family reads.
-export function required_now(param: ParamSpec, values: RawValues): boolean {
+// The targets computed at the sizes entered, every one of them.
+const AT_THE_SIZES: readonly InferenceTarget[] = ['power', 'detectable_effect', 'assurance'];
+
+// Whether the field must be filled as the form stands: the interval's
+// precision exactly when it is the target; every size when the target is
+// computed at the sizes; a required one; the frame's margin under every
+// frame but plain equality, which refuses a margin frame without it; the
+// fields an assurance prior's family reads.
+export function required_now(param: ParamSpec, schema: EffectiveSchema, values: RawValues, target: InferenceTarget): boolean {
+  if (precision_goal(schema, param.id)) return target === 'precision';
+  if (source_of(param) === 'size_axis' && AT_THE_SIZES.includes(target)) return true;
   if (param.required !== false) return true;
   if (param.source?.source !== 'modifier') return false;
   if (param.source.modifier_id === 'assurance') return prior_field_required(param, values);
@@ -159,6 +174,46 @@ export function modifier_params(schema: EffectiveSchema, modifier_id: string, ex
       (expert || !p.advanced) &&
       in_play(p, schema, values),
   );
+}
+
+// The ids of the fields the form shows to type or choose in: the design's,
+// the groups' (a solved effect's are no fields), the method's other ones
+// and those of the options switched on.
+export function fields_on_screen(schema: EffectiveSchema, values: RawValues, target: InferenceTarget, expert: boolean): Set<string> {
+  const layout = form_layout(schema, values, target, expert, []);
+  const ids = [
+    ...layout.design,
+    ...layout.parameters,
+    ...layout.groups.flatMap((s) => (s.solved ? s.params.filter((p) => p.group !== s.group.id) : s.params)),
+    ...(schema.active_modifiers ?? []).flatMap((id) => modifier_params(schema, id, expert, values)),
+  ].map((p) => p.id);
+  return new Set(ids);
+}
+
+// Where the form shows what a refusal names: its field, when one is on
+// screen; else the "expressed as" choice of the group it belongs to (the
+// group itself, one of its spellings or the quantity it converts to, which
+// the chosen spelling does not show); else nowhere.
+export type RefusalPlace = { field: string } | { choice: ParameterisationGroup } | null;
+
+export function refusal_place(
+  schema: EffectiveSchema,
+  values: RawValues,
+  target: InferenceTarget,
+  expert: boolean,
+  id: string,
+): RefusalPlace {
+  if (fields_on_screen(schema, values, target, expert).has(id)) return { field: id };
+  const group_of = schema.params.find((p) => p.id === id)?.group;
+  const group = (schema.groups ?? []).find(
+    (g) => g.id === id || g.id === group_of || (g.variants ?? []).some((v) => v.params.includes(id)),
+  );
+  return group && (group.variants ?? []).length > 1 ? { choice: group } : null;
+}
+
+// The element id of a group's "expressed as" choice.
+export function choice_id(group: ParameterisationGroup): string {
+  return `variant-${group.id}`;
 }
 
 // The label of a field: the expert label in expert mode, a margin's label

@@ -6,11 +6,12 @@
 
 import type { ComponentChildren } from 'preact';
 import { useState } from 'preact/hooks';
-import type { AdmittedModifier, InferenceTarget, ParamSpec } from '../../records/records';
+import type { AdmittedModifier, ParamSpec } from '../../records/records';
 import { split_note } from '../../display/titles';
+import { sentence_form } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import { type FormContext, FormField } from './form_field';
-import { type GroupSection, field_label, form_layout, modifier_params } from './form_layout';
+import { type GroupSection, choice_id, field_label, form_layout, modifier_params, refusal_place } from './form_layout';
 
 function Section({ title, aside, note, children }: { title: string; aside?: ComponentChildren; note?: string; children: ComponentChildren }) {
   return (
@@ -51,10 +52,17 @@ function Solved({ param, ctx }: { param: ParamSpec; ctx: FormContext }) {
 function GroupFields({ section, ctx, onVariant }: { section: GroupSection; ctx: FormContext; onVariant(group: string, variant: string): void }) {
   const { group, variant } = section;
   const label = group.label ?? group.id;
+  // A refusal of this choice, or of what it spells but does not show.
+  const place = ctx.refusal?.param_id ? refusal_place(ctx.schema, ctx.values, ctx.target, ctx.expert, ctx.refusal.param_id) : null;
+  const refused = place !== null && 'choice' in place && place.choice.id === group.id;
+  const refusal_text = refused && ctx.refusal!.kind === 'invalid_parameter' ? sentence_form(ctx.refusal!.message) : null;
   const selector = (group.variants ?? []).length > 1 && (
     <select
-      class="tl-select tl-select-sm"
+      id={choice_id(group)}
+      class={`tl-select tl-select-sm ${refused ? 'tl-invalid' : ''}`}
       aria-label={render_message('form.variant', '{group} expressed as', { group: label })}
+      aria-invalid={refused}
+      aria-describedby={refusal_text ? `${choice_id(group)}-refusal` : undefined}
       title={variant?.help}
       value={variant?.id}
       onChange={(event) => onVariant(group.id, event.currentTarget.value)}
@@ -68,6 +76,11 @@ function GroupFields({ section, ctx, onVariant }: { section: GroupSection; ctx: 
   );
   return (
     <Section title={label} aside={selector}>
+      {refusal_text && (
+        <p id={`${choice_id(group)}-refusal`} class="text-[12px] text-err-ink" data-testid="choice-refusal">
+          {refusal_text}
+        </p>
+      )}
       {section.params.map((param) =>
         section.solved && param.group === group.id ? (
           <Solved key={param.id} param={param} ctx={ctx} />
@@ -161,14 +174,13 @@ function Options({
 
 export interface MethodFormProps {
   ctx: FormContext;
-  target: InferenceTarget;
   modifiers: readonly string[];
   onVariant(group: string, variant: string): void;
   onModifier(id: string, on: boolean): void;
 }
 
-export function MethodForm({ ctx, target, modifiers, onVariant, onModifier }: MethodFormProps) {
-  const layout = form_layout(ctx.schema, ctx.values, target, ctx.expert, ctx.derived);
+export function MethodForm({ ctx, modifiers, onVariant, onModifier }: MethodFormProps) {
+  const layout = form_layout(ctx.schema, ctx.values, ctx.target, ctx.expert, ctx.derived);
   const admitted = ctx.schema.admitted_modifiers ?? [];
   // A method that works in time takes every time in one unit of the user's
   // choosing, which nothing converts: the form says so once, above them.

@@ -9,11 +9,17 @@ import { useEffect, useRef, useState } from 'preact/hooks';
 import type { ParamSpec, ParamValue } from '../../records/records';
 import { current_language } from '../../i18n/language';
 import { render_message } from '../../i18n/messages';
-import { entry_number } from '../../i18n/numbers';
+import { entry_number, entry_plain } from '../../i18n/numbers';
 import { read_number_text, stepped_number } from '../../state/number_text';
 
-function value_text(value: ParamValue | null | undefined): string {
-  return value && (value.kind === 'real' || value.kind === 'integer') ? entry_number(String(value.value)) : '';
+// The text of a value: as written, or as the sheet writes it when it is
+// the default the form put there (0.812252, not 0.8122523963562355), which
+// the field keeps with all its digits.
+function value_text(value: ParamValue | null | undefined, param: ParamSpec): string {
+  if (!value || (value.kind !== 'real' && value.kind !== 'integer')) return '';
+  const default_value = param.default;
+  const defaulted = default_value?.kind === value.kind && default_value.value === value.value;
+  return defaulted ? entry_plain(value.value) : entry_number(String(value.value));
 }
 
 export interface NumberFieldProps {
@@ -31,14 +37,14 @@ export interface NumberFieldProps {
 
 export function NumberField({ param, value, onValue, refused, refusal_id, unit, scrubbing }: NumberFieldProps) {
   const integer = param.type === 'integer';
-  const [text, setText] = useState(() => value_text(value));
+  const [text, setText] = useState(() => value_text(value, param));
   const [message, setMessage] = useState<string | null>(null);
   const known = useRef(text);
 
   // A value set from outside (a default, a target switch, a restore)
   // replaces the text, unless it is the one the text already says.
   useEffect(() => {
-    const incoming = value_text(value);
+    const incoming = value_text(value, param);
     if (incoming !== known.current) {
       known.current = incoming;
       setText(incoming);
@@ -81,7 +87,7 @@ export function NumberField({ param, value, onValue, refused, refusal_id, unit, 
   };
 
   const on_blur = () => {
-    const written = value_text(value);
+    const written = value_text(value, param);
     known.current = written;
     setText(written);
     setMessage(null);
@@ -90,7 +96,7 @@ export function NumberField({ param, value, onValue, refused, refusal_id, unit, 
   const message_id = `${param.id}-message`;
   const invalid = message !== null || refused;
   const described = message !== null ? message_id : (refusal_id ?? undefined);
-  const placeholder = value_text(param.default);
+  const placeholder = value_text(param.default, param);
   const look = [
     unit ? 'tl-field' : 'tl-input w-full',
     invalid ? 'tl-invalid' : '',

@@ -11,12 +11,12 @@ import { headline_value } from '../../state/headline';
 import { input_label } from '../../state/history';
 import { target_label } from '../../state/targets';
 import { Icon } from '../../ui/icons';
-import { field_name } from './form_layout';
+import { choice_id, field_name, refusal_place } from './form_layout';
 import { before_note } from './sheet_items';
 
-// Moves the focus into the field a refusal names.
-export function focus_field(param_id: string): void {
-  const field = document.getElementById(param_id) ?? document.getElementById(`${param_id}-1`);
+// Moves the focus into the field a refusal names, or the choice it is at.
+export function focus_field(element_id: string): void {
+  const field = document.getElementById(element_id) ?? document.getElementById(`${element_id}-1`);
   field?.focus();
 }
 
@@ -48,8 +48,13 @@ export function RefusalCard({
   values: RawValues;
   expert: boolean;
 }) {
-  const field = refusal.param_id ? field_name(schema, values, expert, refusal.param_id) : null;
-  const linked = refusal.kind === 'invalid_parameter' && field !== null;
+  // The field it names when it is on the form, else the choice it is at;
+  // nothing off screen is named or linked to.
+  const place = refusal.param_id ? refusal_place(schema, values, target, expert, refusal.param_id) : null;
+  const field =
+    place === null ? null : 'field' in place ? field_name(schema, values, expert, place.field) : (place.choice.label ?? place.choice.id);
+  const element = place === null ? null : 'field' in place ? place.field : choice_id(place.choice);
+  const linked = refusal.kind === 'invalid_parameter' && element !== null;
   return (
     <section
       role="alert"
@@ -68,7 +73,7 @@ export function RefusalCard({
           {linked && (
             <>
               {' '}
-              <button type="button" class="font-medium text-brand-700 underline" onClick={() => focus_field(refusal.param_id!)}>
+              <button type="button" class="font-medium text-brand-700 underline" onClick={() => focus_field(element!)}>
                 {render_message('refusal.field', '{field}, on the left.', { field: field! })}
               </button>
             </>

@@ -7,7 +7,7 @@ import type { AssumptionRow, ComputeResult, EffectiveSchema, SimulationDiagnosti
 import { sentence_lower } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import { confidence_percent, format_count, format_fixed, format_plain, format_size } from '../../i18n/numbers';
-import { headline_value, recruited_value } from '../../state/headline';
+import { headline_value, recruited_value, unequal_allocation } from '../../state/headline';
 import { type History, entry_now } from '../../state/history';
 import { interval_alpha, own_precision, target_label } from '../../state/targets';
 import { role_label } from '../../ui/role_label';
@@ -192,11 +192,6 @@ export const SIZE_TARGETS: readonly string[] = ['sample_size', 'duration', 'prec
 export function headline_caption(headline: SheetItem, result: ComputeResult): string {
   if (headline.kind !== 'size' || !SIZE_TARGETS.includes(result.target)) return headline.label;
   return target_label(result.target === 'precision' ? 'sample_size' : result.target);
-}
-
-export function unequal_allocation(result: ComputeResult): boolean {
-  const ratio = row_of(result, 'allocation_ratio')?.value;
-  return typeof ratio === 'number' && Math.abs(ratio - 1) > 1e-12;
 }
 
 // The derived rows shown as figures: not a look of a group-sequential

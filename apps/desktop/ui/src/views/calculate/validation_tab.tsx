@@ -6,7 +6,7 @@
 import { useEffect, useState } from 'preact/hooks';
 import type { EffectiveSchema, FixtureReport } from '../../records/records';
 import { render_message } from '../../i18n/messages';
-import { format_fixed, format_plain, is_singular, localise_number } from '../../i18n/numbers';
+import { format_fixed, format_plain, is_singular, localise_number, localise_numbers_in } from '../../i18n/numbers';
 import { type MethodRun, run_counts } from '../../state/validation_runner';
 import { Icon } from '../../ui/icons';
 import { MaturityChip } from '../../ui/maturity_chip';
@@ -102,9 +102,13 @@ function ExampleRow({ schema, report }: { schema: EffectiveSchema; report: Fixtu
   const target = target_words(report.target);
   return (
     <tr class="border-t border-line-soft align-top" data-testid="validation-row" data-passed={report.passed}>
-      <td class="max-w-[220px] py-2 pr-3 font-medium text-ink">{report.source}</td>
-      <td class="py-2 pr-3">
-        <p class="selectable">{inputs_text(report.description)}</p>
+      <td class="max-w-[220px] py-2 pr-2 font-medium text-ink">{report.source}</td>
+      <td class="py-2 pr-2">
+        {/* The inputs in the source's words, which are English, with their
+            numbers as the interface writes them. */}
+        <p class="selectable" lang="en">
+          {localise_numbers_in(inputs_text(report.description))}
+        </p>
         <p class="text-[12px] text-muted">
           {titles.length > 0
             ? render_message('method-validation.fixture.solves-for-with', 'solves for {target} · with {modifiers}', {
@@ -114,15 +118,18 @@ function ExampleRow({ schema, report }: { schema: EffectiveSchema; report: Fixtu
             : render_message('method-validation.fixture.solves-for', 'solves for {target}', { target })}
         </p>
       </td>
-      <td class="py-2 pr-3 text-right" title={report.expect_key}>
+      <td class="py-2 pr-2 text-right" title={report.expect_key}>
         <p class="font-mono">{format_plain(report.expected)}</p>
         <p class="text-[11.5px] text-muted">{checked_quantity(schema, report.expect_key)}</p>
       </td>
-      <td class="py-2 pr-3 text-right font-mono" title={report.error ?? undefined}>
-        {obtained_text(report.actual)}
-      </td>
-      <td class="whitespace-nowrap py-2 pr-3 text-right font-mono text-muted">
-        {report.tolerance === 0 ? render_message('method-validation.fixture.exact', 'exact') : `± ${format_plain(report.tolerance)}`}
+      {/* The tolerance under the number obtained, which it bounds: in a
+          narrow sheet (the inspector docked beside it) six columns leave the
+          status no room for its whole badge. */}
+      <td class="py-2 pr-2 text-right" title={report.error ?? undefined}>
+        <p class="font-mono">{obtained_text(report.actual)}</p>
+        <p class="whitespace-nowrap text-[11.5px] text-muted" data-testid="validation-tolerance">
+          {report.tolerance === 0 ? render_message('method-validation.fixture.exact', 'exact') : `± ${format_plain(report.tolerance)}`}
+        </p>
       </td>
       <td class="py-2">
         {report.passed ? (
@@ -199,11 +206,13 @@ function Examples({ schema, run, filter, setFilter, differences, setDifferences,
           <table class="w-full text-[13px]">
             <thead>
               <tr class="text-left text-[12px] text-muted">
-                <th class="py-1 pr-3 font-medium">{render_message('method-validation.column.source', 'Source')}</th>
-                <th class="py-1 pr-3 font-medium">{render_message('method-validation.column.inputs', 'Inputs and printed answer')}</th>
-                <th class="py-1 pr-3 text-right font-medium">{render_message('method-validation.column.expected', 'Expected')}</th>
-                <th class="py-1 pr-3 text-right font-medium">{render_message('method-validation.column.obtained', 'Obtained')}</th>
-                <th class="py-1 pr-3 text-right font-medium">{render_message('method-validation.column.tolerance', 'Tolerance')}</th>
+                <th class="py-1 pr-2 font-medium">{render_message('method-validation.column.source', 'Source')}</th>
+                <th class="py-1 pr-2 font-medium">{render_message('method-validation.column.inputs', 'Inputs and printed answer')}</th>
+                <th class="py-1 pr-2 text-right font-medium">{render_message('method-validation.column.expected', 'Expected')}</th>
+                <th class="py-1 pr-2 text-right font-medium">
+                  {render_message('method-validation.column.obtained', 'Obtained')}
+                  <span class="block text-[11.5px] font-normal">{render_message('method-validation.column.tolerance', 'Tolerance')}</span>
+                </th>
                 <th class="py-1 font-medium">{render_message('method-validation.column.status', 'Status')}</th>
               </tr>
             </thead>

@@ -1,31 +1,34 @@
 // A vector input: one cell per element, as many as its length parameter
 // says. Cells never typed show the fill rule's values; the vector is sent
 // once every cell reads as a number, and cleared while one does not, so
-// that the calculation names the missing value.
+// that the calculation names the missing value. A number the field holds
+// without the user typing it (the fill, a value set from outside) is shown
+// as the sheet writes it and kept with all its digits.
 
 import { useEffect, useRef, useState } from 'preact/hooks';
 import type { ParamSpec, ParamValue } from '../../records/records';
 import { fill_vector } from '../../display/vector_fill';
 import { current_language } from '../../i18n/language';
 import { render_message } from '../../i18n/messages';
-import { entry_number } from '../../i18n/numbers';
+import { entry_plain } from '../../i18n/numbers';
 import { read_vector_cell } from '../../state/number_text';
 
-const number_text = (x: number) => entry_number(String(x));
+// A cell: the text the user typed, a number the field put there, or
+// nothing yet (the fill for the length now).
+type Cell = string | number | null;
 
 function vector_of(value: ParamValue | undefined): number[] | null {
   return value?.kind === 'vector' ? value.value : null;
 }
 
-// The first n cells as numbers, or none when one of them is not a number.
-function read_cells(cells: readonly string[], n: number): number[] | null {
-  const numbers: number[] = [];
-  for (let i = 0; i < n; i += 1) {
-    const x = read_vector_cell(cells[i] ?? '', current_language());
-    if (x === null) return null;
-    numbers.push(x);
-  }
-  return numbers;
+function cell_number(cell: Cell, fill: number | undefined): number | null {
+  if (cell === null) return fill ?? null;
+  return typeof cell === 'number' ? cell : read_vector_cell(cell, current_language());
+}
+
+function cell_text(cell: Cell, fill: number | undefined): string {
+  if (cell === null) return fill === undefined ? '' : entry_plain(fill);
+  return typeof cell === 'number' ? entry_plain(cell) : cell;
 }
 
 export function element_label(param: ParamSpec, i: number): string {
@@ -43,14 +46,20 @@ export interface VectorFieldProps {
 }
 
 export function VectorField({ param, value, length, onValue, invalid }: VectorFieldProps) {
-  // Typed cells; null where the user has typed nothing yet.
-  const [typed, setTyped] = useState<(string | null)[]>(() => (vector_of(value) ?? []).map(number_text));
+  const [cells, setCells] = useState<Cell[]>(() => vector_of(value) ?? []);
   const known = useRef<string>(JSON.stringify(vector_of(value)));
   const previous_length = useRef(length);
-  const fill = (n: number) => fill_vector(param.fill, n).map(number_text);
-  const cell_texts = (cells: readonly (string | null)[], n: number) => {
-    const filled = fill(Math.max(n, cells.length));
-    return Array.from({ length: Math.max(n, cells.length) }, (_, i) => cells[i] ?? filled[i] ?? '');
+  const fill = (n: number) => fill_vector(param.fill, Math.max(n, cells.length));
+  // The first n cells as numbers, or none when one of them is not a number.
+  const numbers_of = (of: readonly Cell[], n: number): number[] | null => {
+    const filled = fill_vector(param.fill, Math.max(n, of.length));
+    const numbers: number[] = [];
+    for (let i = 0; i < n; i += 1) {
+      const x = cell_number(of[i] ?? null, filled[i]);
+      if (x === null) return null;
+      numbers.push(x);
+    }
+    return numbers;
   };
 
   const send = (numbers: number[] | null) => {
@@ -63,7 +72,7 @@ export function VectorField({ param, value, length, onValue, invalid }: VectorFi
     const incoming = JSON.stringify(vector_of(value));
     if (incoming === known.current) return;
     known.current = incoming;
-    setTyped((vector_of(value) ?? []).map(number_text));
+    setCells(vector_of(value) ?? []);
   }, [value]);
 
   // A new length refills cells still at the rule's values, and pads the
@@ -72,26 +81,25 @@ export function VectorField({ param, value, length, onValue, invalid }: VectorFi
     const old = previous_length.current;
     previous_length.current = length;
     if (old === length) return;
-    const old_cells = cell_texts(typed, old).slice(0, old);
     const old_fill = fill_vector(param.fill, old);
     const untouched =
-      typed.every((c) => c === null) ||
-      old_cells.every((c, i) => read_vector_cell(c, current_language()) === old_fill[i]);
-    const next = untouched ? [] : cell_texts(typed, length);
-    setTyped(next);
-    const numbers = read_cells(cell_texts(next, length), length);
+      cells.every((c) => c === null) ||
+      Array.from({ length: old }, (_, i) => cell_number(cells[i] ?? null, old_fill[i]) === old_fill[i]).every(Boolean);
+    const next: Cell[] = untouched ? [] : padded(cells, old, old_fill);
+    setCells(next);
+    const numbers = numbers_of(next, length);
     const had_value = vector_of(value) !== null;
     if (had_value && numbers !== null && JSON.stringify(numbers) !== known.current) send(numbers);
   }, [length]);
 
   const edit = (i: number, text: string) => {
-    const cells = cell_texts(typed, length);
-    cells[i] = text;
-    setTyped(cells);
-    send(read_cells(cells, length));
+    const next = padded(cells, length, fill(length));
+    next[i] = text;
+    setCells(next);
+    send(numbers_of(next, length));
   };
 
-  const shown = cell_texts(typed, length);
+  const shown_fill = fill(length);
   return (
     <div class="flex flex-wrap gap-2">
       {Array.from({ length }, (_, i) => {
@@ -105,7 +113,7 @@ export function VectorField({ param, value, length, onValue, invalid }: VectorFi
               autoComplete="off"
               spellcheck={false}
               class={`tl-input w-full ${invalid ? 'tl-invalid' : ''}`}
-              value={shown[i]}
+              value={cell_text(cells[i] ?? null, shown_fill[i])}
               aria-invalid={invalid}
               onInput={(event) => edit(i, event.currentTarget.value)}
             />
@@ -117,4 +125,10 @@ export function VectorField({ param, value, length, onValue, invalid }: VectorFi
       })}
     </div>
   );
+}
+
+// The cells up to n, a cell not yet typed taking the fill's value there,
+// and those beyond n kept for a longer length.
+function padded(cells: readonly Cell[], n: number, fill: readonly number[]): Cell[] {
+  return Array.from({ length: Math.max(n, cells.length) }, (_, i) => cells[i] ?? (i < n ? (fill[i] ?? null) : null));
 }

@@ -90,9 +90,12 @@ function first_clause(summary: string): string {
   return at < 0 ? summary : summary.slice(0, at);
 }
 
+// The text with the query's words marked, as one inline run: in a flex
+// container (a chip) its pieces would be items apart, the gap and the
+// trimmed spaces of each showing at the marks' edges.
 function Marked({ text, query }: { text: string; query: string }) {
   return (
-    <>
+    <span>
       {highlight(text, query).map((piece, i) =>
         piece.found ? (
           <mark key={i} class="rounded-[2px] bg-signal/30 text-inherit">
@@ -102,7 +105,7 @@ function Marked({ text, query }: { text: string; query: string }) {
           piece.text
         ),
       )}
-    </>
+    </span>
   );
 }
 

@@ -6,6 +6,7 @@
 import { useEffect, useRef, useState } from 'preact/hooks';
 import type { GridAxis } from '../../../bridge/command_api';
 import type { ComputeRequest, ComputeResult, DesignGrid, EffectiveSchema, SimulationDiagnostics } from '../../../records/records';
+import { sentence_form } from '../../../display/value_text';
 import { current_language } from '../../../i18n/language';
 import { render_message } from '../../../i18n/messages';
 import { format_count } from '../../../i18n/numbers';
@@ -27,6 +28,9 @@ export interface SensitivityTabProps {
   request: ComputeRequest;
   result: ComputeResult;
   grid: GridRun | null;
+  // The engine's words when the sheet has no answer for the form now: no
+  // grid then, around an answer that is no longer there.
+  refusal: string | null;
   // The flow's grid belongs to this request and cell choice.
   grid_fresh: boolean;
   running: boolean;
@@ -98,14 +102,26 @@ export function SensitivityTab(props: SensitivityTabProps) {
   // Live grids run by themselves, once per combination of axes, request
   // and cell choice.
   const run_key = JSON.stringify([axis_a, axis_b, request, props.cell_choice]);
+  const refused = props.refusal !== null;
   useEffect(() => {
-    if (!visible || !live || !ready || running || fresh || last_run.current === run_key) return;
+    if (refused || !visible || !live || !ready || running || fresh || last_run.current === run_key) return;
     // A calculation that started since waits for the grid's next turn.
     const timer = setTimeout(() => {
       if (props.onRunGrid(axis_a!, axis_b)) last_run.current = run_key;
     }, GRID_DELAY_MS);
     return () => clearTimeout(timer);
-  }, [visible, live, ready, running, fresh, run_key]);
+  }, [refused, visible, live, ready, running, fresh, run_key]);
+
+  if (props.refusal !== null) {
+    return (
+      <div class="flex flex-col gap-1.5 rounded-[12px] border border-dashed border-line-strong px-4 py-6 text-[13px]" data-testid="sensitivity-grid" data-refused="true">
+        <p class="font-medium text-ink">
+          {render_message('sensitivity.refused', 'The sheet has no answer for these values, so there is no grid around it.')}
+        </p>
+        <p class="text-muted">{sentence_form(props.refusal)}</p>
+      </div>
+    );
+  }
 
   const offer_suggestions = rows_text !== suggested(rows) || columns_text !== (columns === null ? '' : suggested(columns));
   const headline = headline_value(result);
