@@ -514,12 +514,13 @@ std::expected<ComputeResult, ComputeError> run_steps(
 std::expected<ComputeResult, ComputeError> run(
     const Method& kernel, std::span<const Modifier* const> modifiers, const EffectiveSchema& schema,
     InferenceTarget target, const RawValues& values, std::optional<std::uint64_t> seed,
-    const std::optional<SimulationSpec>& simulation, const ProgressHooks& hooks) {
+    const std::optional<SimulationSpec>& simulation, const ProgressHooks& hooks,
+    DefaultReads default_reads) {
     const std::uint64_t written = non_finite_numbers_written();
     bool canonicalised = false;
     auto result = refusing_law_stops(schema, values, target_name(target), [&] {
         return run_steps(kernel, modifiers, schema, target, values, seed, simulation, hooks,
-                         canonicalised, true);
+                         canonicalised, default_reads == DefaultReads::sought);
     });
     // Only an answer made while a number that is not finite was written as
     // text can show one: the others are not scanned.

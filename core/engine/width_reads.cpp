@@ -6,6 +6,9 @@
 #include <variant>
 #include <vector>
 
+#include "core/engine/canonicalise.hpp"
+#include "core/engine/preparation.hpp"
+
 namespace sorvelt::engine {
 namespace {
 
@@ -39,6 +42,29 @@ std::vector<ParamValue> moved_defaults(const ParamSpec& spec) {
     return out;
 }
 
+// The half-width at the state's sizes, with the request's values moved: the
+// request canonicalised and prepared again, since a moved entry may move
+// others with it (a null under a correlation entered as such). One
+// evaluation, no search.
+std::expected<double, ComputeError> width_with(const RunState& s, const RawValues& moved) {
+    auto canonical = canonicalise(s.schema, s.kernel, moved, false, s.target);
+    if (!canonical) return std::unexpected(std::move(canonical).error());
+    auto prepared = prepare(s.kernel, s.modifiers, s.schema, *canonical);
+    if (!prepared) return std::unexpected(std::move(prepared).error());
+    IdMap<double> sizes = s.sizes;
+    for (const SizeAxis& axis : s.schema.size_axes) {
+        const auto entered = canonical->values.nums.find(axis.id);
+        if (entered != canonical->values.nums.end() && !s.exact_sizes.contains(axis.id))
+            sizes.insert_or_assign(axis.id, entered->second);
+    }
+    const CanonicalSet& v = canonical->values;
+    const Evaluation at{*prepared->running, v.nums,           v.choices,   v.vectors,
+                        prepared->effect_scale, prepared->analysis, nullptr, &s.hooks.cancelled};
+    return half_width_at(at, sizes);
+}
+
+bool cancelled(const ComputeError& e) { return std::holds_alternative<ComputeError::Cancelled>(e.kind); }
+
 }  // namespace
 
 std::expected<void, ComputeError> drop_defaults_the_answer_ignores(
@@ -55,10 +81,17 @@ std::expected<void, ComputeError> drop_defaults_the_answer_ignores(
             // The default is stated in the default unit, whatever the request
             // gave for it.
             moved.units.erase(id);
+            // A half-width that moves at the same sizes moves the answer: one
+            // evaluation decides. Only a default it leaves alone, which may
+            // still move the search (a test, a threshold), is computed again.
+            if (width) {
+                const auto at = width_with(s, moved);
+                if (!at && cancelled(at.error())) return std::unexpected(at.error());
+                if (at && *at != *width) break;
+            }
             const auto again = s.recompute(moved);
             if (!again) {
-                if (std::holds_alternative<ComputeError::Cancelled>(again.error().kind))
-                    return std::unexpected(again.error());
+                if (cancelled(again.error())) return std::unexpected(again.error());
                 continue;
             }
             if (again->size == size && again->achieved.get("half_width") == width)

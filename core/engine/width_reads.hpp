@@ -18,10 +18,12 @@ namespace sorvelt::engine {
 // half-width it achieves) does not move with: the request is computed again,
 // through the state's recompute, with the default entered at a neighbouring
 // value, a tenth away (a tenth from 0, a whole step for a count, the first
-// element for a list, each other option for a choice). The first neighbour
-// that can be computed decides; an input that none leaves computable counts
-// as read. Two computations at most per default (one per option of a
-// choice); none without a recompute. A cancellation is returned as it is.
+// element for a list, each other option for a choice). A neighbour whose
+// half-width at the state's sizes differs decides at once that the default is
+// read (one evaluation, no search); otherwise the first neighbour that can be
+// computed decides. An input that none leaves computable counts as read. Two
+// computations at most per default (one per option of a choice); none
+// without a recompute. A cancellation is returned as it is.
 std::expected<void, ComputeError> drop_defaults_the_answer_ignores(
     RunState& state, const DesignSize& size, std::optional<double> width);
 
