@@ -23,11 +23,13 @@ std::expected<DesignGrid, ComputeError> Ulvarn::design_grid_with(
     const auto prepared = prepare(request.method_id, request.modifiers);
     if (!prepared) return std::unexpected(prepared.error());
     // Every cell asks for the request's method and modifiers, only with other
-    // values: the lookup, resolution and assembly above serve them all.
+    // values: the lookup, resolution and assembly above serve them all. A
+    // cell shows its size alone, not the notes of the defaults it read.
     const engine::GridCompute compute = [&prepared](const ComputeRequest& cell,
                                                     const ProgressHooks& cell_hooks) {
         return engine::run(*prepared->method, prepared->modifiers, *prepared->schema, cell.target,
-                           cell.values, cell.seed, cell.simulation, cell_hooks);
+                           cell.values, cell.seed, cell.simulation, cell_hooks,
+                           engine::DefaultReads::not_sought);
     };
     return engine::design_grid(compute, *prepared->schema, request, axis_a, axis_b, hooks);
 }

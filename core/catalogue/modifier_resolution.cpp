@@ -6,6 +6,7 @@
 #include "core/catalogue/schema_cache.hpp"
 #include "core/catalogue/ulvarn.hpp"
 #include "core/engine/assemble.hpp"
+#include "core/engine/entry_reading.hpp"
 #include "core/engine/unknown_inputs.hpp"
 #include "core/i18n/render.hpp"
 
@@ -153,7 +154,13 @@ std::expected<EffectiveSchema, ComputeError> Ulvarn::effective_schema(
 std::expected<void, ComputeError> Ulvarn::pin_defaults(ComputeRequest& request) const {
     const auto schema = effective_schema(request.method_id, request.modifiers);
     if (!schema) return std::unexpected(schema.error());
-    schema->seed_defaults(request.values);
+    // Only what the request reads: a default pinned for a variant it does
+    // not choose would be a value entered and not used.
+    const RawValues as_entered = request.values;
+    const IdMap<std::string> settings = engine::settings_of(*schema, as_entered);
+    schema->seed_defaults(request.values, [&](const ParamSpec& spec) {
+        return engine::reading_of(spec, *schema, as_entered, settings).kept;
+    });
     return {};
 }
 

@@ -114,7 +114,8 @@ public:
         std::string_view method_id, std::span<const ModifierSpec> requested) const;
 
     // Writes the effective schema's defaults into the request's raw values
-    // wherever they hold nothing yet; on a refusal the request is unchanged.
+    // wherever they hold nothing yet, for the parameters the request reads
+    // (engine/entry_reading.hpp); on a refusal the request is unchanged.
     std::expected<void, ComputeError> pin_defaults(ComputeRequest& request) const;
 
     // --- computation requests -----------------------------------------------

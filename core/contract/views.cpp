@@ -1,6 +1,7 @@
 #include "core/contract/views.hpp"
 
 #include "core/i18n/arg.hpp"
+#include "core/i18n/render.hpp"
 
 namespace sorvelt {
 namespace {
@@ -9,6 +10,17 @@ std::string_view text_or(const IdMap<std::string>& map, std::string_view key,
                          std::string_view fallback) {
     const auto it = map.find(key);
     return it == map.end() ? fallback : std::string_view(it->second);
+}
+
+// A row's number in its unit. A duration in the method's own time unit (the
+// engine's "time units") agrees with its number: "1 time unit", "24 time
+// units"; another unit follows the number as it is labelled.
+std::string with_unit(const AssumptionRow& r) {
+    if (r.value && *r.unit == i18n::render("unit.own-time", "time units")) {
+        return i18n::render("unit.own-time.amount", "{x} time unit{n||s}",
+                            {{"x", i18n::Arg::from(r.display)}, {"n", i18n::Arg::num(*r.value)}});
+    }
+    return r.display + " " + *r.unit;
 }
 
 }  // namespace
@@ -61,7 +73,8 @@ std::optional<std::string_view> Reported::display(std::string_view id) const {
 
 std::string Reported::quote(std::string_view id, double value) const {
     const AssumptionRow* r = row(id);
-    return r != nullptr ? r->display : i18n::quoted_number(value);
+    if (r == nullptr) return i18n::quoted_number(value);
+    return r->unit ? with_unit(*r) : r->display;
 }
 
 }  // namespace sorvelt

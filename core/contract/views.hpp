@@ -109,8 +109,9 @@ struct Reported {
     // That row's display text.
     std::optional<std::string_view> display(std::string_view id) const;
     // That row's display text, so that a sentence quotes a value exactly as
-    // the assumption table shows it; without a row, value as a number
-    // argument shows it (i18n::quoted_number) in the thread's language.
+    // the assumption table shows it, followed by the row's unit when it has
+    // one ("24 time units"); without a row, value as a number argument shows
+    // it (i18n::quoted_number) in the thread's language.
     std::string quote(std::string_view id, double value) const;
     std::string_view choice(std::string_view id, std::string_view fallback) const {
         return selection.choice(id, fallback);

@@ -10,6 +10,7 @@
 #include "core/engine/canonical_param.hpp"
 #include "core/engine/in_play.hpp"
 #include "core/engine/unconsumed_goals.hpp"
+#include "core/engine/variant_phases.hpp"
 #include "core/i18n/arg.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/i18n/render.hpp"
@@ -29,9 +30,7 @@ const T* find_in(const IdMap<T>& map, std::string_view id) {
 }
 
 std::optional<std::string> unit_of(const ParamSpec& spec) {
-    const auto label = canonical_unit_label(spec);
-    if (!label) return std::nullopt;
-    return std::string(*label);
+    return canonical_unit_label(spec);
 }
 
 // A size the search moved: the schema has an axis with this id and the size
@@ -181,6 +180,28 @@ bool has_row(const std::vector<AssumptionRow>& rows, std::string_view id) {
     return std::ranges::find(rows, id, &AssumptionRow::param_id) != rows.end();
 }
 
+ParamRole entered_role(const Canonicalised& canonical, std::string_view id) {
+    return canonical.defaulted_ids.contains(id) ? ParamRole::default_value : ParamRole::entered;
+}
+
+// The numbers of the chosen variant that no variant's conversion expressed
+// (three entries that make one canonical value, which cannot be had back from
+// it), each as it was entered or defaulted: every value a computation reads
+// has its row.
+void push_unexpressed(std::vector<AssumptionRow>& rows, const EffectiveSchema& schema,
+                      const ParameterisationGroup& g, std::string_view chosen,
+                      const Canonicalised& canonical, const Goals& goals) {
+    const ParameterisationVariant* variant = g.variant(chosen);
+    if (variant == nullptr) return;
+    for (const std::string& id : variant->params) {
+        const double* x = find_in(canonical.as_entered, id);
+        if (x == nullptr || goals.contains(id) || has_row(rows, id) ||
+            !in_play(schema, id, canonical.values.choices))
+            continue;
+        rows.push_back(variant_row(schema, id, *x, entered_role(canonical, id)));
+    }
+}
+
 // Pass 2.
 std::expected<void, ComputeError> push_variants(std::vector<AssumptionRow>& rows,
                                                 const EffectiveSchema& schema, const Method& method,
@@ -197,11 +218,15 @@ std::expected<void, ComputeError> push_variants(std::vector<AssumptionRow>& rows
     const Values values{numbers, canonical.values.vectors,
                         Selection{canonical.chosen_variants, canonical.values.choices}};
 
+    // Only the group whose canonical value is the effect is solved for.
+    const std::optional<std::string_view> solved_group =
+        target == InferenceTarget::detectable_effect ? effect_group_of(schema) : std::nullopt;
     for (const ParameterisationGroup& g : schema.groups) {
         const std::string* chosen_entry = find_in(canonical.chosen_variants, g.id);
         const std::string_view chosen = chosen_entry ? std::string_view(*chosen_entry) : "";
         const auto canon = canonical_param_of(schema.groups, g.id);
         if (!canon) return std::unexpected(canon.error());
+        const bool solved = solved_group == g.id;
         for (const ParameterisationVariant& v : g.variants) {
             const auto expressed = method.from_canonical(g.id, v.id, values);
             if (!expressed) continue;
@@ -214,11 +239,10 @@ std::expected<void, ComputeError> push_variants(std::vector<AssumptionRow>& rows
                 if (has_row(rows, pair.id) || !in_play(schema, pair.id, canonical.values.choices))
                     continue;
                 ParamRole role;
-                if (target == InferenceTarget::detectable_effect) {
+                if (solved) {
                     role = pair.id == *canon ? ParamRole::solved : ParamRole::derived;
                 } else if (v.id == chosen) {
-                    role = canonical.defaulted_ids.contains(pair.id) ? ParamRole::default_value
-                                                                     : ParamRole::entered;
+                    role = entered_role(canonical, pair.id);
                 } else {
                     role = ParamRole::derived;
                 }
@@ -226,6 +250,7 @@ std::expected<void, ComputeError> push_variants(std::vector<AssumptionRow>& rows
                     schema, pair.id, as_entered_in_variant(canonical, v.id == chosen, pair), role));
             }
         }
+        if (!solved) push_unexpressed(rows, schema, g, chosen, canonical, goals);
     }
     return {};
 }

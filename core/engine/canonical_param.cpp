@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/i18n/render.hpp"
+
 namespace sorvelt::engine {
 
 std::expected<std::string_view, ComputeError> canonical_param_of(
@@ -19,8 +21,9 @@ std::expected<std::string_view, ComputeError> canonical_param_of(
     return canonical->params.front();
 }
 
-std::optional<std::string_view> canonical_unit_label(const ParamSpec& spec) {
+std::optional<std::string> canonical_unit_label(const ParamSpec& spec) {
     if (spec.scale.dimension() != Dimension::time) return std::nullopt;
+    if (spec.unit_choices.empty()) return i18n::render("unit.own-time", "time units");
     // Time always has units, days first.
     const std::string_view days = *canonical_unit(Dimension::time);
     const auto unit = std::ranges::find(spec.unit_choices, days, &Unit::id);

@@ -5,6 +5,7 @@
 #include <expected>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/values/compute_error.hpp"
@@ -22,8 +23,10 @@ std::expected<std::string_view, ComputeError> canonical_param_of(
 
 // For a parameter measured in time (a fixed or group scale of that
 // dimension), the label of its unit choice in the canonical unit of time
-// (days); nothing for any other parameter or when it does not offer days.
-// The view is into spec.
-std::optional<std::string_view> canonical_unit_label(const ParamSpec& spec);
+// (days); for one that offers no unit at all, a duration in the method's own
+// time unit (the one its rates are per, never converted), "time units" in
+// the thread's language; nothing for any other parameter or when it offers
+// units but not days. The one place that names the unit a time is shown in.
+std::optional<std::string> canonical_unit_label(const ParamSpec& spec);
 
 }  // namespace sorvelt::engine

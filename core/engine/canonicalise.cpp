@@ -27,6 +27,18 @@ std::optional<std::string_view> solved_axis_of(const EffectiveSchema& schema,
     return axis->id;
 }
 
+// The size a request solves for is its answer: neither a default read nor an
+// entry used as given.
+void mark_solved(EntryRecord& entries, std::string_view axis) {
+    const auto entry = entries.values.find(axis);
+    if (entry == entries.values.end()) return;
+    if (entry->second == Reading::defaulted) {
+        entries.values.erase(entry);
+    } else if (entry->second == Reading::used) {
+        entry->second = Reading::solved;
+    }
+}
+
 }  // namespace
 
 std::expected<Canonicalised, ComputeError> canonicalise(const EffectiveSchema& schema,
@@ -34,16 +46,18 @@ std::expected<Canonicalised, ComputeError> canonicalise(const EffectiveSchema& s
                                                         const RawValues& raw, bool form_mode,
                                                         std::optional<InferenceTarget> target) {
     Canonicalised out;
-    out.warnings = unknown_input_warnings(schema, raw);
+    out.entries = unknown_members(schema, raw);
+    out.warnings = unknown_input_warnings(schema, out.entries);
     SolvingContext solving;
     if (target == InferenceTarget::detectable_effect) solving.effect_group = effect_group_of(schema);
     if (target) solving.unused_goals = unconsumed_goals(schema.groups, *target);
 
-    auto held = value_pass(schema, raw, form_mode, out);
+    auto held = value_pass(schema, raw, form_mode, solving, out);
     if (!held) return std::unexpected(std::move(held.error()));
-    if (auto checked = vector_pass(*held, raw.units, form_mode, out); !checked)
+    if (auto checked = vector_pass(*held, form_mode, out); !checked)
         return std::unexpected(std::move(checked.error()));
     solving.solved_axis = solved_axis_of(schema, out, target);
+    if (solving.solved_axis) mark_solved(out.entries, *solving.solved_axis);
 
     out.values.nums = out.as_entered;
     if (auto chosen = choose_variants(schema, raw, out); !chosen)

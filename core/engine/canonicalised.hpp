@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "core/base/id_map.hpp"
+#include "core/engine/entry_record.hpp"
 #include "core/values/param_value.hpp"
 #include "core/values/warning.hpp"
 
 namespace sorvelt::engine {
 
 struct Canonicalised {
-    // The atypical-value warnings, in the order raised.
+    // The warnings raised: members that name nothing, atypical values.
     std::vector<Warning> warnings;
     // nums, choices, bools and vectors: the canonical value set. nums holds
     // the numbers of as_entered with each group's canonical value and each
@@ -33,6 +34,8 @@ struct Canonicalised {
     // modifier derived.
     IdSet solved_ids;
     IdSet derived_ids;
+    // What became of each member of the request and of each default.
+    EntryRecord entries;
 
     bool operator==(const Canonicalised&) const = default;
 };

@@ -7,10 +7,12 @@
 #include "core/base/exact_count.hpp"
 #include "core/engine/assumption_rows.hpp"
 #include "core/engine/effect_scale.hpp"
+#include "core/engine/entry_notes.hpp"
 #include "core/engine/fingerprint.hpp"
 #include "core/engine/simulation_rows.hpp"
 #include "core/engine/unconsumed_goals.hpp"
 #include "core/engine/version.hpp"
+#include "core/engine/width_reads.hpp"
 #include "core/i18n/arg.hpp"
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/render.hpp"
@@ -268,6 +270,10 @@ std::expected<ComputeResult, ComputeError> assemble_result(RunState& s) {
 
     auto rows = build_assumptions(s.schema, *s.running, s.canonical, s.sizes, s.target);
     if (!rows) return std::unexpected(rows.error());
+    if (auto read = drop_defaults_the_answer_ignores(s, size, s.achieved.get("half_width")); !read)
+        return std::unexpected(read.error());
+    for (Warning& note : entry_notes(s.schema, s.entered, s.canonical, *rows))
+        s.canonical.warnings.push_back(std::move(note));
     push_simulated_rows(*rows, extras);
     const std::optional<PowerWords> words = s.running->power_words();
     if (*diagnostics) push_simulation_rows(*rows, **diagnostics, words);

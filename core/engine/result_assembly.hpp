@@ -15,8 +15,9 @@
 //   8-9. the retention after the modifiers' attrition, and the size
 //      components: each axis's analysed size and, where dropout applies to a
 //      count, the size to recruit, analysed ÷ retention rounded up;
-//   10-13. the assumption rows, the rows of simulated extras and of the
-//      simulation;
+//   10-13. the assumption rows, the notes of how the request was read (each
+//      default the answer took, each entry nothing read: entry_notes.hpp),
+//      the rows of simulated extras and of the simulation;
 //   14. the justification sentence: the method's, the target statement, the
 //      modifiers' clauses, the simulation clause and the share of its trials
 //      without a defined statistic, one space apart;

@@ -435,7 +435,7 @@ std::expected<ComputeResult, ComputeError> run_steps(
     const Method& kernel, std::span<const Modifier* const> modifiers, const EffectiveSchema& schema,
     InferenceTarget target, const RawValues& values, std::optional<std::uint64_t> seed,
     const std::optional<SimulationSpec>& simulation, const ProgressHooks& hooks,
-    bool& canonicalised) {
+    bool& canonicalised, bool probe_reads) {
     const SimulationSpec spec = simulation.value_or(SimulationSpec{});
     if (auto valid = spec.validate(); !valid) return std::unexpected(std::move(valid).error());
     if (auto offered = declared_and_available(kernel, schema, target); !offered)
@@ -452,7 +452,8 @@ std::expected<ComputeResult, ComputeError> run_steps(
     if (auto offered = offered_under(schema, target, canonical->values.choices); !offered)
         return std::unexpected(std::move(offered).error());
 
-    RunState s{.modifiers = modifiers,
+    RunState s{.kernel = kernel,
+               .modifiers = modifiers,
                .schema = schema,
                .target = target,
                .seed = seed,
@@ -460,6 +461,14 @@ std::expected<ComputeResult, ComputeError> run_steps(
                .hooks = hooks,
                .entered = values,
                .canonical = std::move(*canonical)};
+    if (probe_reads && target == InferenceTarget::precision) {
+        // Only cancellation reaches the computations of the probe.
+        s.recompute = [&, cancel = ProgressHooks{{}, hooks.cancelled}](const RawValues& moved) {
+            bool inner = false;
+            return run_steps(kernel, modifiers, schema, target, moved, seed, simulation, cancel,
+                             inner, false);
+        };
+    }
     s.simulation.spec = spec;
     s.simulation.seed = seed.value_or(default_seed);
     s.simulation.progress = &hooks.progress;
@@ -505,12 +514,13 @@ std::expected<ComputeResult, ComputeError> run_steps(
 std::expected<ComputeResult, ComputeError> run(
     const Method& kernel, std::span<const Modifier* const> modifiers, const EffectiveSchema& schema,
     InferenceTarget target, const RawValues& values, std::optional<std::uint64_t> seed,
-    const std::optional<SimulationSpec>& simulation, const ProgressHooks& hooks) {
+    const std::optional<SimulationSpec>& simulation, const ProgressHooks& hooks,
+    DefaultReads default_reads) {
     const std::uint64_t written = non_finite_numbers_written();
     bool canonicalised = false;
     auto result = refusing_law_stops(schema, values, target_name(target), [&] {
         return run_steps(kernel, modifiers, schema, target, values, seed, simulation, hooks,
-                         canonicalised);
+                         canonicalised, default_reads == DefaultReads::sought);
     });
     // Only an answer made while a number that is not finite was written as
     // text can show one: the others are not scanned.

@@ -49,6 +49,12 @@ namespace sorvelt::engine {
 // The seed a run without one uses; the fingerprint still records none.
 inline constexpr std::uint64_t default_seed = 20260915;
 
+// Whether a precision result finds out which of its defaults its answer
+// reads by computing the request again with each one moved (width_reads.hpp).
+// The cells of a grid, which show their size alone, need not: their notes
+// name every default left in the request.
+enum class DefaultReads { sought, not_sought };
+
 // kernel: the method as registered; modifiers: those resolved for it, in
 // registration order; schema: their effective schema. Without hooks no
 // progress is sent and the job is never cancelled.
@@ -58,6 +64,7 @@ std::expected<ComputeResult, ComputeError> run(const Method& kernel,
                                                InferenceTarget target, const RawValues& values,
                                                std::optional<std::uint64_t> seed,
                                                const std::optional<SimulationSpec>& simulation,
-                                               const ProgressHooks& hooks = {});
+                                               const ProgressHooks& hooks = {},
+                                               DefaultReads default_reads = DefaultReads::sought);
 
 }  // namespace sorvelt::engine

@@ -8,6 +8,7 @@
 // Everything is released when the call returns.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -36,6 +37,7 @@ struct SearchedPower {
 
 struct RunState {
     // Borrowed from the caller for the call.
+    const Method& kernel;
     std::span<const Modifier* const> modifiers;
     const EffectiveSchema& schema;
     InferenceTarget target;
@@ -44,7 +46,7 @@ struct RunState {
     const std::optional<SimulationSpec>& requested_simulation;
     const ProgressHooks& hooks;
     // The values as the request holds them, for the refusals that name what
-    // the user entered.
+    // the user entered and the notes of how they were read.
     const RawValues& entered;
 
     Canonicalised canonical{};
@@ -67,6 +69,10 @@ struct RunState {
     std::optional<SearchedPower> searched_power{};
     // What a simulated size search showed below the size it settled on.
     std::optional<SearchedBelow> searched_below{};
+    // The same request computed again over other values, with no recompute
+    // of its own: how a precision result tells which of its defaults its
+    // answer reads (width_reads.hpp). Empty for any other computation.
+    std::function<std::expected<ComputeResult, ComputeError>(const RawValues&)> recompute{};
 
     // The evaluation gate over the running method and the current values.
     Evaluation evaluation() {

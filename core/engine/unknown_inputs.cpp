@@ -61,6 +61,24 @@ Warning unknown_value(std::string_view id, std::optional<std::string_view> near)
             {{"id", named}}));
 }
 
+Warning unknown_unit(std::string_view id, std::optional<std::string_view> near) {
+    const i18n::Arg named = i18n::Arg::from(id);
+    if (near) {
+        return Warning::general(
+            "unknown_input",
+            i18n::render("core.value.warning.unknown-unit-near",
+                         "the unit entered for `{id}` names no parameter of this design and is "
+                         "not used; did you mean `{near}`?",
+                         {{"id", named}, {"near", i18n::Arg::from(*near)}}));
+    }
+    return Warning::general(
+        "unknown_input",
+        i18n::render("core.value.warning.unknown-unit",
+                     "the unit entered for `{id}` names no parameter of this design and is not "
+                     "used",
+                     {{"id", named}}));
+}
+
 Warning unknown_group(std::string_view id, std::optional<std::string_view> near) {
     const i18n::Arg named = i18n::Arg::from(id);
     if (near) {
@@ -108,11 +126,28 @@ std::optional<std::string_view> nearest_id(std::string_view id,
 
 ComputeError with_misspelt_entry(ComputeError error, const EffectiveSchema& schema,
                                  const RawValues& raw) {
+    const std::vector<std::string_view> params = param_ids(schema);
+    const auto names_nothing = [&params](std::string_view id) {
+        return std::ranges::find(params, id) == params.end();
+    };
+    if (auto* invalid = std::get_if<ComputeError::InvalidParameter>(&error.kind)) {
+        for (const auto& [id, unit] : raw.units) {
+            if (!names_nothing(id) || nearest_id(id, params) != invalid->param_id) continue;
+            invalid->reason = i18n::render(
+                "core.value.refusal.unit-under-unknown-id",
+                "{reason}; the unit `{unit}` was given under `{id}`, which names no parameter, "
+                "and was not applied",
+                {{"reason", i18n::Arg::from(invalid->reason)},
+                 {"unit", i18n::Arg::from(unit)},
+                 {"id", i18n::Arg::from(id)}});
+            break;
+        }
+        return error;
+    }
     auto* missing = std::get_if<ComputeError::MissingParameter>(&error.kind);
     if (missing == nullptr || missing->entered_as) return error;
-    const std::vector<std::string_view> params = param_ids(schema);
     for (const auto& [id, value] : raw.values) {
-        if (std::ranges::find(params, id) != params.end()) continue;
+        if (!names_nothing(id)) continue;
         if (nearest_id(id, params) == missing->param_id) {
             missing->entered_as = id;
             break;
@@ -121,37 +156,49 @@ ComputeError with_misspelt_entry(ComputeError error, const EffectiveSchema& sche
     return error;
 }
 
-std::vector<Warning> unknown_input_warnings(const EffectiveSchema& schema, const RawValues& raw) {
-    // The ids are looked up in the schema itself; the lists a suggestion is
-    // chosen from are only made for an id that names nothing.
+EntryRecord unknown_members(const EffectiveSchema& schema, const RawValues& raw) {
     const auto names_param = [&schema](std::string_view id) {
         return std::ranges::find(schema.params, id, &ParamSpec::id) != schema.params.end();
     };
-    const auto names_group = [&schema](std::string_view id) {
-        return std::ranges::find(schema.groups, id, &ParameterisationGroup::id) !=
-               schema.groups.end();
-    };
+    EntryRecord entries;
+    for (const auto& [id, value] : raw.values)
+        if (!names_param(id)) entries.values.insert_or_assign(id, Reading::unknown);
+    for (const auto& [id, unit] : raw.units)
+        if (!names_param(id)) entries.units.insert_or_assign(id, Reading::unknown);
+    for (const auto& [id, variant] : raw.variants) {
+        if (std::ranges::find(schema.groups, id, &ParameterisationGroup::id) == schema.groups.end())
+            entries.variants.insert_or_assign(id, Reading::unknown);
+    }
+    return entries;
+}
+
+std::vector<Warning> unknown_input_warnings(const EffectiveSchema& schema,
+                                            const EntryRecord& entries) {
+    // The lists a suggestion is chosen from are only made for an id that
+    // names nothing.
     const auto group_ids = [&schema] {
         std::vector<std::string_view> groups;
         for (const ParameterisationGroup& group : schema.groups)
             groups.push_back(group.id);
         return groups;
     };
+    const auto params = [&schema] { return param_ids(schema); };
 
     std::vector<Warning> out;
     std::uint64_t unnamed = 0;
-    const auto report = [&](std::string_view id, bool known, auto ids, auto make) {
-        if (known) return;
-        if (out.size() < named_unknown_inputs) {
-            out.push_back(make(id, nearest_id(id, ids())));
-        } else {
-            ++unnamed;
+    const auto report = [&](const IdMap<Reading>& members, auto ids, auto make) {
+        for (const auto& [id, reading] : members) {
+            if (reading != Reading::unknown) continue;
+            if (out.size() < named_unknown_inputs) {
+                out.push_back(make(id, nearest_id(id, ids())));
+            } else {
+                ++unnamed;
+            }
         }
     };
-    for (const auto& [id, value] : raw.values)
-        report(id, names_param(id), [&schema] { return param_ids(schema); }, unknown_value);
-    for (const auto& [id, variant] : raw.variants)
-        report(id, names_group(id), group_ids, unknown_group);
+    report(entries.values, params, unknown_value);
+    report(entries.units, params, unknown_unit);
+    report(entries.variants, group_ids, unknown_group);
     if (unnamed > 0) {
         out.push_back(Warning::general(
             "unknown_input",

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/base/exact_count.hpp"
+#include "core/engine/entry_reading.hpp"
 #include "core/engine/excluded_end.hpp"
 #include "core/engine/in_play.hpp"
 #include "core/engine/unit_factor.hpp"
@@ -20,36 +21,8 @@ ComputeError refusal(const ParamSpec& spec, std::string reason) {
     return ComputeError::invalid_parameter(spec.id, std::move(reason));
 }
 
-// The value a parameter takes: entered, else its default. Null when it has
-// neither.
-const ParamValue* value_of(const ParamSpec& spec, const RawValues& raw, Canonicalised& out) {
-    if (const auto entered = raw.values.find(spec.id); entered != raw.values.end())
-        return &entered->second;
-    if (!spec.default_value) return nullptr;
-    out.defaulted_ids.insert(spec.id);
-    return &*spec.default_value;
-}
-
 bool refused_when_missing(const ParamSpec& spec, bool form_mode) {
     return spec.required && !spec.group && spec.source.axis_id() == nullptr && !form_mode;
-}
-
-// The option each choice of the request holds, entered or by default: the
-// settings that say whether a parameter read under some options only is
-// needed. An entry that is not a choice sets nothing (it is refused in its
-// turn).
-IdMap<std::string> settings_of(const EffectiveSchema& schema, const RawValues& raw) {
-    IdMap<std::string> settings;
-    for (const ParamSpec& spec : schema.params) {
-        if (spec.param_type.if_choice() == nullptr) continue;
-        const auto entered = raw.values.find(spec.id);
-        const ParamValue* value = entered != raw.values.end() ? &entered->second
-                                  : spec.default_value     ? &*spec.default_value
-                                                           : nullptr;
-        if (const std::string* option = value == nullptr ? nullptr : value->if_choice())
-            settings.insert_or_assign(spec.id, *option);
-    }
-    return settings;
 }
 
 // A size axis (its values reported as whole numbers) and an integer
@@ -74,7 +47,7 @@ ComputeError beyond_counts(const ParamSpec& spec, i18n::Arg x) {
 // the exact counts.
 std::expected<double, ComputeError> checked_number(const ParamSpec& spec, const Bounds& bounds,
                                                    const ParamValue& value,
-                                                   const IdMap<std::string>& units) {
+                                                   const std::string* unit) {
     const bool count = std::holds_alternative<ParamType::Integer>(spec.param_type.kind);
     double x = 0.0;
     if (const double* real = value.if_real()) {
@@ -88,7 +61,7 @@ std::expected<double, ComputeError> checked_number(const ParamSpec& spec, const 
         return std::unexpected(refusal(
             spec, i18n::render("core.value.refusal.numeric", "a numeric value is required")));
     }
-    const auto factor = unit_factor(spec, units);
+    const auto factor = unit_factor(spec, unit);
     if (!factor) return std::unexpected(factor.error());
     x *= *factor;
     if (!std::isfinite(x)) {
@@ -171,10 +144,10 @@ Bounds admitted_bounds(const ParamSpec& spec, bool form_mode) {
     return relaxed;
 }
 
-// Checks one value against its parameter's type and stores it, or holds a
-// list for the vector pass.
+// Checks one value, in the unit given with it (null for a default), against
+// its parameter's type and stores it, or holds a list for the vector pass.
 std::expected<void, ComputeError> accept(const ParamSpec& spec, const EffectiveSchema& schema,
-                                         const ParamValue& value, const RawValues& raw,
+                                         const ParamValue& value, const std::string* unit,
                                          bool form_mode, Canonicalised& out,
                                          std::vector<HeldVector>& held) {
     if (const auto* choice = spec.param_type.if_choice()) {
@@ -218,16 +191,60 @@ std::expected<void, ComputeError> accept(const ParamSpec& spec, const EffectiveS
             return std::unexpected(refusal(
                 spec, i18n::render("core.vector.refusal.list", "a list of numbers is required")));
         }
-        held.push_back({&spec, list});
+        held.push_back({&spec, list, unit});
         return {};
     }
-    const auto x = checked_number(spec, admitted_bounds(spec, form_mode), value, raw.units);
+    const auto x = checked_number(spec, admitted_bounds(spec, form_mode), value, unit);
     if (!x) return std::unexpected(x.error());
     if (!spec.param_type.bounds()->admits(*x)) out.below_smallest.insert(spec.id);
     warn_if_atypical(spec, *x, out);
     warn_if_not_whole(spec, schema, *x, out);
     out.as_entered.insert_or_assign(spec.id, *x);
     return {};
+}
+
+// The value a computation reads for a parameter, and the unit entered with
+// it (null for a default, which is stated in the default unit).
+struct Taken {
+    const ParamValue* value = nullptr;
+    const std::string* unit = nullptr;
+};
+
+// The entered value where the request reads it, else the default (its id
+// then in defaulted_ids), else none; what became of the entry and of its unit
+// goes into out.entries. A unit with no entered value to apply to is not
+// used (unless it is the default unit, in which the default is stated), but
+// must still be one the parameter offers when the parameter is read.
+std::expected<Taken, ComputeError> taken_value(const ParamSpec& spec, const EntryReading& reading,
+                                               const RawValues& raw, bool goal_unused,
+                                               bool form_mode, Canonicalised& out) {
+    const auto entered = raw.values.find(spec.id);
+    const auto unit = raw.units.find(spec.id);
+    const bool with_unit = unit != raw.units.end();
+    Taken taken;
+    if (entered != raw.values.end()) {
+        out.entries.values.insert_or_assign(spec.id, reading.reading);
+        if (with_unit)
+            out.entries.units.insert_or_assign(spec.id, reading.kept ? Reading::used : reading.reading);
+        if (reading.kept) taken = {&entered->second, with_unit ? &unit->second : nullptr};
+    } else if (with_unit) {
+        // The default unit describes the default as it is stated.
+        const bool stated = unit->second == spec.default_unit && spec.default_value &&
+                            reading.reading == Reading::used;
+        out.entries.units.insert_or_assign(spec.id, stated ? Reading::used : Reading::unread);
+        if (reading.reading == Reading::used && !form_mode) {
+            if (auto factor = unit_factor(spec, &unit->second); !factor)
+                return std::unexpected(std::move(factor.error()));
+        }
+    }
+    if (taken.value == nullptr && spec.default_value) {
+        // What is not read counts as not entered: the default stands in.
+        taken.value = &*spec.default_value;
+        out.defaulted_ids.insert(spec.id);
+        if (entered == raw.values.end() && reading.reading == Reading::used && !goal_unused)
+            out.entries.values.insert_or_assign(spec.id, Reading::defaulted);
+    }
+    return taken;
 }
 
 }  // namespace
@@ -252,18 +269,23 @@ std::optional<std::string> unusable_magnitude(double x) {
 std::expected<std::vector<HeldVector>, ComputeError> value_pass(const EffectiveSchema& schema,
                                                                 const RawValues& raw,
                                                                 bool form_mode,
+                                                                const SolvingContext& solving,
                                                                 Canonicalised& out) {
     std::vector<HeldVector> held;
     const IdMap<std::string> settings = settings_of(schema, raw);
     for (const ParamSpec& spec : schema.params) {
-        const ParamValue* value = value_of(spec, raw, out);
+        const EntryReading reading = reading_of(spec, schema, raw, settings, solving.effect_group);
+        const bool goal_unused = solving.unused_goals && solving.unused_goals->contains(spec.id);
+        const auto taken = taken_value(spec, reading, raw, goal_unused, form_mode, out);
+        if (!taken) return std::unexpected(taken.error());
+        const ParamValue* value = taken->value;
         if (value == nullptr) {
             // A parameter the settings do not read is not missing.
             if (refused_when_missing(spec, form_mode) && in_play(spec, settings))
                 return std::unexpected(ComputeError::missing_parameter(spec.id));
             continue;
         }
-        if (auto accepted = accept(spec, schema, *value, raw, form_mode, out, held);
+        if (auto accepted = accept(spec, schema, *value, taken->unit, form_mode, out, held);
             !accepted && !form_mode)
             return std::unexpected(std::move(accepted.error()));
     }

@@ -10,16 +10,20 @@
 #include <vector>
 
 #include "core/engine/canonicalised.hpp"
+#include "core/engine/variant_phases.hpp"
 #include "core/values/compute_error.hpp"
 #include "core/values/effective_schema.hpp"
 
 namespace sorvelt::engine {
 
 // A list accepted as a list by the value pass, checked by the vector pass.
-// Both pointers are into the schema or the raw values.
+// The pointers are into the schema or the raw values.
 struct HeldVector {
     const ParamSpec* spec;
     const std::vector<double>* list;
+    // The unit entered with the list; null for a default, which is stated in
+    // the parameter's default unit.
+    const std::string* unit;
 };
 
 // Why a finite number cannot be computed with: a nonzero magnitude below the
@@ -37,18 +41,23 @@ bool counts_units(const ParamSpec& spec, std::span<const SizeAxis> axes);
 // Every parameter of the schema in order: the entered value, else the default
 // (its id then in defaulted_ids), else nothing (refused as missing when the
 // parameter is required, belongs to no group, is no size axis, is read under
-// the options the request's choices hold, and form_mode is off). Choices, switches and numbers are stored into out; lists are held
-// for the vector pass, in order.
+// the options the request's choices hold, and form_mode is off). A value
+// entered for a variant other than the one its group is read in, or for a
+// parameter the request's options do not read, is not read: it is neither
+// checked nor stored, as if it had not been entered. Choices, switches and
+// numbers are stored into out; lists are held for the vector pass, in order.
+// What became of each entered value and unit, and each default read, goes
+// into out.entries.
 std::expected<std::vector<HeldVector>, ComputeError> value_pass(const EffectiveSchema& schema,
                                                                 const RawValues& raw,
                                                                 bool form_mode,
+                                                                const SolvingContext& solving,
                                                                 Canonicalised& out);
 
 // Every held list: its length against the number of its length parameter,
 // its unit, then each element. In form mode a refused list is left out, and
 // the warnings of its earlier elements stay.
-std::expected<void, ComputeError> vector_pass(std::span<const HeldVector> held,
-                                              const IdMap<std::string>& units, bool form_mode,
+std::expected<void, ComputeError> vector_pass(std::span<const HeldVector> held, bool form_mode,
                                               Canonicalised& out);
 
 }  // namespace sorvelt::engine

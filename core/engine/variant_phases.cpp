@@ -7,6 +7,7 @@
 
 #include "core/engine/canonical_param.hpp"
 #include "core/engine/conversion_refusals.hpp"
+#include "core/engine/in_play.hpp"
 #include "core/engine/unknown_inputs.hpp"
 #include "core/i18n/render.hpp"
 
@@ -62,11 +63,14 @@ std::optional<MarginScale> margin_scale(const EffectiveSchema& schema, const Par
 }
 
 // Whether the computation asks for an entry of a chosen variant that is
-// empty: one the schema does not know, or a required one, unless the target
-// leaves it aside (a precision group's entries under a power).
-bool asked_for(const EffectiveSchema& schema, std::string_view id, const SolvingContext& solving) {
+// empty: one the schema does not know, or a required one that the request's
+// options read, unless the target leaves it aside (a precision group's
+// entries under a power).
+bool asked_for(const EffectiveSchema& schema, std::string_view id, const SolvingContext& solving,
+               const Canonicalised& out) {
     const ParamSpec* spec = find_param(schema, id);
     if (spec == nullptr) return true;
+    if (!in_play(*spec, out.values.choices)) return false;
     return spec->required && !(solving.unused_goals && solving.unused_goals->contains(id));
 }
 
@@ -80,7 +84,7 @@ const std::string* first_asked_for(const EffectiveSchema& schema, const SolvingC
         const ParameterisationVariant& variant = *group.variant(out.chosen_variants.at(group.id));
         for (const std::string& id : variant.params) {
             const bool empty = !out.as_entered.contains(id) && !out.values.vectors.contains(id);
-            if (empty && asked_for(schema, id, solving)) return &id;
+            if (empty && asked_for(schema, id, solving, out)) return &id;
         }
     }
     return nullptr;
@@ -102,6 +106,7 @@ std::expected<void, ComputeError> choose_variants(const EffectiveSchema& schema,
         const auto requested = raw.variants.find(group.id);
         const std::string& chosen =
             requested != raw.variants.end() ? requested->second : group.default_variant;
+        if (requested != raw.variants.end()) out.entries.variants.insert_or_assign(group.id, Reading::used);
         if (group.variant(chosen) == nullptr) {
             std::vector<std::string_view> ids;
             for (const ParameterisationVariant& variant : group.variants)
@@ -131,6 +136,12 @@ std::expected<void, ComputeError> convert_variants(const EffectiveSchema& schema
         // the group stays unconverted, unless that hands the target a
         // default.
         const std::string* missing = first_missing(variant, out);
+        if (missing != nullptr) {
+            // An entry the request's options do not read leaves the group
+            // unconverted: the options read none of the group.
+            const ParamSpec* spec = find_param(schema, *missing);
+            if (spec != nullptr && !in_play(*spec, out.values.choices)) continue;
+        }
         const auto canonical = canonical_param_of(schema.groups, group.id);
         if (!canonical) return std::unexpected(canonical.error());
         if (missing != nullptr) {

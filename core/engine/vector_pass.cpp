@@ -117,14 +117,12 @@ std::expected<void, ComputeError> convert_elements(const ParamSpec& spec,
     return {};
 }
 
-std::expected<void, ComputeError> accept_vector(const HeldVector& held,
-                                                const IdMap<std::string>& units,
-                                                Canonicalised& out) {
+std::expected<void, ComputeError> accept_vector(const HeldVector& held, Canonicalised& out) {
     const ParamSpec& spec = *held.spec;
     const ParamType::Vector& vector = *spec.param_type.if_vector();
     auto list = sized_list(held, vector, out);
     if (!list) return std::unexpected(std::move(list.error()));
-    const auto factor = unit_factor(spec, units);
+    const auto factor = unit_factor(spec, held.unit);
     if (!factor) return std::unexpected(factor.error());
     if (auto converted = convert_elements(spec, vector, *factor, *list, out); !converted)
         return converted;
@@ -134,11 +132,10 @@ std::expected<void, ComputeError> accept_vector(const HeldVector& held,
 
 }  // namespace
 
-std::expected<void, ComputeError> vector_pass(std::span<const HeldVector> held,
-                                              const IdMap<std::string>& units, bool form_mode,
+std::expected<void, ComputeError> vector_pass(std::span<const HeldVector> held, bool form_mode,
                                               Canonicalised& out) {
     for (const HeldVector& h : held) {
-        if (auto accepted = accept_vector(h, units, out); !accepted && !form_mode)
+        if (auto accepted = accept_vector(h, out); !accepted && !form_mode)
             return accepted;
     }
     return {};

@@ -5,10 +5,12 @@
 
 namespace sorvelt {
 
-void EffectiveSchema::seed_defaults(RawValues& values) const {
+void EffectiveSchema::seed_defaults(RawValues& values,
+                                    const std::function<bool(const ParamSpec&)>& reads) const {
     for (const ParamSpec& spec : params) {
-        if (spec.default_value) values.values.try_emplace(spec.id, *spec.default_value);
-        if (spec.default_unit) values.units.try_emplace(spec.id, *spec.default_unit);
+        if (spec.default_value && reads(spec)) values.values.try_emplace(spec.id, *spec.default_value);
+        if (spec.default_unit && values.values.contains(spec.id))
+            values.units.try_emplace(spec.id, *spec.default_unit);
     }
     for (const ParameterisationGroup& group : groups)
         values.variants.try_emplace(group.id, group.default_variant);

@@ -3,6 +3,7 @@
 // the engine assembles it: what the form shows, what a request is checked
 // against and what a computation reads.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,11 +53,13 @@ struct EffectiveSchema {
     std::optional<PowerNames> power_words;
 
     // Writes the schema's defaults wherever the raw values hold nothing yet:
-    // each parameter's default value and default unit, then each group's
-    // default variant. Entries already there, of whatever kind, and entries
-    // the schema does not mention stay as they are; nothing is removed, so a
-    // second call changes nothing.
-    void seed_defaults(RawValues& values) const;
+    // the default value of each parameter that reads accepts, the default
+    // unit of each value then held, then each group's default variant.
+    // Entries already there, of whatever kind, and entries the schema does
+    // not mention stay as they are; nothing is removed, so a second call
+    // changes nothing.
+    void seed_defaults(RawValues& values,
+                       const std::function<bool(const ParamSpec&)>& reads) const;
 
     bool operator==(const EffectiveSchema&) const = default;
 };

@@ -61,6 +61,13 @@ ParamSpec ParamSpec::in_variant(std::string_view group_id, std::string_view vari
     return std::move(*this);
 }
 
+ParamSpec ParamSpec::in_own_time_unit() && {
+    scale = ScaleRef::fixed(Dimension::time);
+    unit_choices.clear();
+    default_unit.reset();
+    return std::move(*this);
+}
+
 ParamSpec ParamSpec::with_expert_label(std::string_view label) && {
     expert_label = std::string(label);
     return std::move(*this);

@@ -102,6 +102,11 @@ struct ParamSpec {
     ParamSpec with_expert_label(std::string_view label) const& {
         return ParamSpec(*this).with_expert_label(label);
     }
+    // A duration in the method's own time unit, the one its rates and
+    // hazards are per: on the time dimension, offering no unit, never
+    // converted.
+    ParamSpec in_own_time_unit() &&;
+    ParamSpec in_own_time_unit() const& { return ParamSpec(*this).in_own_time_unit(); }
     // Adds a setting under which alone the parameter is read.
     ParamSpec used_only_when(std::string_view choice,
                              std::initializer_list<std::string_view> options) &&;

@@ -93,10 +93,12 @@ void add_events_params(std::vector<ParamSpec>& params, double survival_treatment
     params.push_back(real("accrual_duration", "Accrual period (t_a)",
                           with_periods("How long recruitment lasts, with uniform entry."),
                           positive, 24)
+                         .in_own_time_unit()
                          .in_variant("events", "exponential"));
     params.push_back(real("follow_up_duration", "Follow-up after accrual (t_f)",
                           with_periods("How long the last recruited participant is followed."),
                           not_negative, 12)
+                         .in_own_time_unit()
                          .in_variant("events", "exponential"));
 }
 

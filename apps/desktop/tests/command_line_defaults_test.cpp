@@ -31,6 +31,16 @@ std::string size_of(const std::string& answer) {
     return at == std::string::npos ? "" : answer.substr(at + 8, answer.find(',', at) - at - 8);
 }
 
+// The choices of the analysis of two proportions, each named when left to
+// its default: they move the answer as much as any number does.
+const std::string choices_of_two_proportions =
+    "ulvarn compute: warning: `variance` (Variance under the null hypothesis) was not entered: the schema's default, "
+    "`pooled`, was used\n"
+    "ulvarn compute: warning: `continuity_correction` (Continuity correction) was not entered: the schema's default, "
+    "`none`, was used\n"
+    "ulvarn compute: warning: `interval` (Interval for the difference) was not entered: the schema's default, `wald`, "
+    "was used\n";
+
 TEST(CommandLineDefaults, WhatARequestLeavesToTheProgramIsNamed) {
     const std::string two_proportions = real("p_control", 0.4) + "," + real("p_treatment", 0.7);
     const std::string one_mean = real("sd", 10) + "," + real("mean_reference", 100) + "," + real("mean_anticipated", 105);
@@ -44,13 +54,20 @@ TEST(CommandLineDefaults, WhatARequestLeavesToTheProgramIsNamed) {
         // The treated group's proportion is read only in its own variant:
         // without it, the default difference is.
         {request("proportions-two-sample-z", "sample_size", two_proportions), {"compute"}, "97",
-         warning + "`difference` (Difference to detect (p_T − p_C)) was not entered: the schema's default, 0.2, was used\n" +
+         choices_of_two_proportions +
+             warning + "`difference` (Difference to detect (p_T − p_C)) was not entered: the schema's default, 0.2, was used\n" +
              warning + "`p_treatment` (Treatment-group proportion (p_T)) was entered but is not used: `effect` is read "
                        "as `difference`, its default variant; `p_treatment` is read by the variant `proportion`, chosen "
                        "with `\"variants\":{\"effect\":\"proportion\"}`\n"},
         {request("proportions-two-sample-z", "sample_size", two_proportions, R"({"effect":"proportion"})"), {"compute"},
-         "42", ""},
+         "42", choices_of_two_proportions},
         {request("proportions-two-sample-z", "sample_size", two_proportions), {"compute", "--lang", "fr"}, "97",
+         "ulvarn compute: avertissement\u202F: `variance` (Variance sous l’hypothèse nulle) n’a pas été saisi\u202F: la "
+         "valeur par défaut du schéma, `pooled`, a été retenue\n"
+         "ulvarn compute: avertissement\u202F: `continuity_correction` (Correction de continuité) n’a pas été saisi\u202F: "
+         "la valeur par défaut du schéma, `none`, a été retenue\n"
+         "ulvarn compute: avertissement\u202F: `interval` (Intervalle pour la différence) n’a pas été saisi\u202F: la "
+         "valeur par défaut du schéma, `wald`, a été retenue\n"
          "ulvarn compute: avertissement\u202F: `difference` (Différence à détecter (p_T − p_C)) n’a pas été saisi\u202F: "
          "la valeur par défaut du schéma, 0,2, a été retenue\n"
          "ulvarn compute: avertissement\u202F: `p_treatment` (Proportion dans le groupe traité (p_T)) a été saisi mais "
@@ -70,6 +87,9 @@ TEST(CommandLineDefaults, WhatARequestLeavesToTheProgramIsNamed) {
                  R"({"effect":"value_2"})"),
          {"compute"}, "",
          warning + "`value_1` (Sensitivity of test 1 (group 1)) was not entered: the schema's default, 0.7, was used\n" +
+             warning + "`method` (Power calculation) was not entered: the schema's default, `enumeration`, was used\n" +
+             warning + "`variance` (Variance of the z statistic) was not entered: the schema's default, `pooled`, was used\n" +
+             warning + "`tails` (Sidedness of the test) was not entered: the schema's default, `two_sided`, was used\n" +
              warning + "`difference` (Difference in sensitivity to detect (test 2 − test 1)) was entered but is not "
                        "used: `effect` is read as `value_2`, the variant the request chose; `difference` is read by the "
                        "variant `difference`, chosen with `\"variants\":{\"effect\":\"difference\"}`\n"},
@@ -80,13 +100,16 @@ TEST(CommandLineDefaults, WhatARequestLeavesToTheProgramIsNamed) {
         // Both sides of a comparison, and a list.
         {request("correlation-pearson-two-independent", "sample_size", ""), {"compute"}, "",
          warning + "`correlation_1` (Correlation in group 1 (ρ₁)) was not entered: the schema's default, 0.3, was used\n" +
+             warning + "`tails` (Sidedness of the equality test) was not entered: the schema's default, `two_sided`, was used\n" +
              warning + "`correlation_2` (Correlation in group 2 (ρ₂)) was not entered: the schema's default, 0.5, was used\n"},
         {request("means-co-primary-endpoints", "sample_size", R"("endpoints":{"kind":"integer","value":2})"),
          {"compute"}, "",
          warning + "`standardised_effect` (Standardised effect at each endpoint) was not entered: the schema's "
                    "default, [0.3, 0.3], was used\n" +
              warning + "`endpoint_correlation` (Correlation between the endpoints) was not entered: the schema's "
-                       "default, 0, was used\n"},
+                       "default, 0, was used\n" +
+             warning + "`tails` (Sidedness of the equality test) was not entered: the schema's default, `two_sided`, was "
+                       "used\n"},
     };
     for (const auto& c : cases) {
         const ChildOutcome o = run_ulvarn(c.args, c.input);
@@ -98,8 +121,9 @@ TEST(CommandLineDefaults, WhatARequestLeavesToTheProgramIsNamed) {
     }
 }
 
-// A refused option is followed by the options of its parameter; a
-// misspelt modifier or group by the id meant.
+// A refused option is followed by the options of its parameter, a refused
+// unit by its units (or by the word that it has none); a misspelt modifier,
+// group or unit key by the id meant.
 TEST(CommandLineDefaults, WhatNamesNothingIsToldTheIdsItMayHaveMeant) {
     const struct {
         std::string input;
@@ -109,6 +133,23 @@ TEST(CommandLineDefaults, WhatNamesNothingIsToldTheIdsItMayHaveMeant) {
         {request("proportions-two-sample-z", "sample_size", R"("variance":{"kind":"choice","value":"both"})"), 1,
          "ulvarn compute: parameter `variance` is invalid: `both` is not one of the options\n"
          "ulvarn compute: the options of `variance` (Variance under the null hypothesis) are `pooled`, `unpooled`, `score`\n"},
+        {R"({"method_id":"means-two-sample-pooled","modifiers":[],"target":"sample_size","values":{"values":{)" +
+             real("alpha", 5) + R"(},"units":{"alpha":"percnt"}}})",
+         1,
+         "ulvarn compute: parameter `alpha` is invalid: unknown unit `percnt`\n"
+         "ulvarn compute: the units of `alpha` (Significance level (alpha)) are `proportion`, `percent`\n"},
+        {R"({"method_id":"means-two-sample-pooled","modifiers":[],"target":"sample_size","values":{"values":{)" +
+             real("sd", 10) + R"(},"units":{"sd":"percent"}}})",
+         1,
+         "ulvarn compute: parameter `sd` is invalid: unknown unit `percent`\n"
+         "ulvarn compute: `sd` (Standard deviation) offers no choice of unit: its value is read as entered, with no "
+         "entry in `units`\n"},
+        {R"({"method_id":"means-two-sample-pooled","modifiers":[],"target":"sample_size","values":{"values":{)" +
+             real("sd", 10) + "," + real("difference", 5) + "," + real("alpha", 5) +
+             R"(},"units":{"alpah":"percent"}}})",
+         1,
+         "ulvarn compute: parameter `alpha` is invalid: value 5 is outside the legal range (above 0 and below 1); the "
+         "unit `percent` was given under `alpah`, which names no parameter, and was not applied\n"},
         {R"({"method_id":"means-two-sample-pooled","modifiers":[{"id":"dropouts"}],"target":"sample_size","values":{}})",
          1, "ulvarn compute: unknown modifier `dropouts`; did you mean `dropout`?\n"},
         {request("proportions-two-sample-z", "sample_size",
@@ -116,8 +157,9 @@ TEST(CommandLineDefaults, WhatNamesNothingIsToldTheIdsItMayHaveMeant) {
                  R"({"efect":"proportion"})"),
          0,
          "ulvarn compute: warning: the variant chosen for `efect` names no parameterisation group of this design and "
-         "is not used; did you mean `effect`?\n"
-         "ulvarn compute: warning: `p_treatment` (Treatment-group proportion (p_T)) was entered but is not used: "
+         "is not used; did you mean `effect`?\n" +
+             choices_of_two_proportions +
+             "ulvarn compute: warning: `p_treatment` (Treatment-group proportion (p_T)) was entered but is not used: "
          "`effect` is read as `difference`, its default variant; `p_treatment` is read by the variant `proportion`, "
          "chosen with `\"variants\":{\"effect\":\"proportion\"}`\n"},
     };

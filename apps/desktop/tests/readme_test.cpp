@@ -186,7 +186,9 @@ TEST(Readme, TheComputeExamplesAreAnsweredAsTheReadmeShows) {
     const testing::ChildOutcome spelt =
         testing::run_ulvarn({"compute"}, example_request(text, "compute request with variants and units"));
     ASSERT_EQ(spelt.status, 0) << spelt.out << spelt.err;
-    EXPECT_EQ(spelt.err, "");
+    std::string notes;
+    for (const std::string& line : example_block(text, "compute notes with variants and units")) notes += line + "\n";
+    EXPECT_EQ(spelt.err, notes);
     expect_pieces_in_order(spelt.out, shown_pieces(example_block(text, "compute answer with variants and units")));
 }
 

@@ -202,7 +202,8 @@ TEST(SimulatedSearches, APowerAtTheDefaultsIsAsItWasAndSaysHowOftenItsStatisticW
     };
     expect_rows(rows, 10);
     // The powers as they were before the work bounds, and a warning only
-    // where some trial had no statistic.
+    // where some trial had no statistic (beside the notes of the inputs left
+    // to their defaults).
     const struct {
         const Row& row;
         double power;
@@ -215,7 +216,7 @@ TEST(SimulatedSearches, APowerAtTheDefaultsIsAsItWasAndSaysHowOftenItsStatisticW
         EXPECT_EQ(answer["achieved"]["power"], a.power) << a.row.name;
         std::vector<std::string> codes;
         for (const auto& w : answer["warnings"])
-            codes.push_back(w["code"].get<std::string>());
+            if (w["code"] != "default_input") codes.push_back(w["code"].get<std::string>());
         EXPECT_EQ(codes, a.warnings) << a.row.name;
     }
 }

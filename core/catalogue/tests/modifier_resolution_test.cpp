@@ -274,10 +274,19 @@ TEST(ModifierResolution, PinDefaultsFillsOnlyWhatIsMissingAndLeavesARefusedReque
     auto method = pooled();
     method->declared.params = {
         ParamSpec::real("sd", "Standard deviation", "", Dimension::dimensionless, Bounds{})
-            .with_default(ParamValue::real(2.0)),
+            .with_default(ParamValue::real(2.0))
+            .in_variant("spread", "sd"),
+        ParamSpec::real("variance", "Variance", "", Dimension::dimensionless, Bounds{})
+            .with_default(ParamValue::real(4.0))
+            .in_variant("spread", "variance"),
         ParamSpec::real("difference", "Difference", "", Dimension::dimensionless, Bounds{})
             .with_default(ParamValue::real(1.0)),
     };
+    method->declared.groups = {ParameterisationGroup{
+        "spread", "Spread", "", "sd", "sd",
+        {ParameterisationVariant::make("sd", "SD", "", {"sd"}),
+         ParameterisationVariant::make("variance", "Variance", "", {"variance"})},
+        false}};
     const Ulvarn facade = facade_of(methods_of(std::move(method)));
 
     ComputeRequest request;
@@ -289,6 +298,9 @@ TEST(ModifierResolution, PinDefaultsFillsOnlyWhatIsMissingAndLeavesARefusedReque
     ASSERT_TRUE(facade.pin_defaults(pinned).has_value());
     EXPECT_EQ(pinned.values.values.at("sd"), ParamValue::real(2.0));
     EXPECT_EQ(pinned.values.values.at("difference"), ParamValue::real(0.5));
+    // The variance is read only when the spread is entered as one.
+    EXPECT_FALSE(pinned.values.values.contains("variance"));
+    EXPECT_EQ(pinned.values.variants.at("spread"), "sd");
     EXPECT_EQ(pinned.method_id, request.method_id);
     EXPECT_EQ(pinned.target, request.target);
     EXPECT_EQ(pinned.seed, request.seed);

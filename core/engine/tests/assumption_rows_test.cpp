@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -133,6 +134,15 @@ Scenario routed(std::string_view route) {
             .used_only_when("route", {"simulation"}));
     for (ParamSpec& p : s.kernel.declared.params)
         if (p.group) p = std::move(p).used_only_when("route", {"formula"});
+    // The simulation reads the hazard in place of the effect, and so does its
+    // sentence.
+    s.kernel.power_fn = [formula = s.kernel.power_fn](const PowerContext& ctx) -> testing::RunAnswer {
+        if (ctx.choice("route", "formula") == "formula") return formula(ctx);
+        return 1 - std::exp(-ctx.nums.at("hazard") * ctx.sizes.at("n"));
+    };
+    s.kernel.sentence_fn = [](const CanonicalSet&, const DesignSize&, const Reported&, double) {
+        return std::string("Sized.");
+    };
     s.kernel.derived_fn = [](const Values& values, const IdMap<double>&) {
         return std::vector<DerivedExtra>{{"mean_control", "Control mean, again",
                                           values.num("mean_control").value_or(0)},
@@ -215,9 +225,14 @@ TEST(AssumptionRows, ShowEachTypeOfValue) {
     };
     std::vector<std::string> ids;
     for (const AssumptionRow& r : rows) ids.push_back(r.param_id);
-    // No goal of another target, no grouped number: those are the variants'.
+    // No goal of another target; the grouped numbers come after, from the
+    // variants, and a method that expresses none of its variants (this one)
+    // still shows its chosen variant's entries as entered.
     EXPECT_EQ(ids, (std::vector<std::string>{"alpha", "tails", "paired", "arms", "weights",
-                                             "follow_up", "margin", "n", "clusters"}));
+                                             "follow_up", "margin", "n", "clusters", "difference",
+                                             "sd"}));
+    EXPECT_EQ(row("difference").role, ParamRole::entered);
+    EXPECT_EQ(row("difference").display, "1");
     EXPECT_EQ(row("tails").display, "One-sided");
     EXPECT_FALSE(row("tails").value.has_value());
     EXPECT_EQ(row("paired").display, "yes");
@@ -255,7 +270,10 @@ TEST(AssumptionRows, AGroupedListIsShownForTheChosenVariantOnly) {
     auto canonical = canonicalise(form.schema, form.kernel, raw, false, InferenceTarget::power);
     ASSERT_TRUE(canonical.has_value()) << canonical.error().text();
     form.canonical = std::move(*canonical);
-    ASSERT_TRUE(form.canonical.values.vectors.contains("variance_weights"));
+    // The list of the variant not chosen is not read, so not even kept; were
+    // it kept, it would still have no row.
+    EXPECT_FALSE(form.canonical.values.vectors.contains("variance_weights"));
+    form.canonical.values.vectors.insert_or_assign("variance_weights", std::vector<double>{2, 2, 2});
     const std::vector<AssumptionRow> rows = form.rows();
     EXPECT_NE(std::ranges::find(rows, "sd_weights", &AssumptionRow::param_id), rows.end());
     EXPECT_EQ(std::ranges::find(rows, "variance_weights", &AssumptionRow::param_id), rows.end());

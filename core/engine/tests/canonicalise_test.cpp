@@ -65,8 +65,9 @@ TEST(Canonicalise, UnitsBeforeBoundsAndTheDefaultUnit) {
         {"the unit is checked before the number", "alpha", ParamValue::real(nan), "permille",
          std::unexpected(
              ComputeError::invalid_parameter("alpha", "unknown unit `permille`"))},
-        {"a unit for a unitless parameter is ignored", "arms", ParamValue::integer(3), "percent",
-         3.0},
+        {"a parameter without unit choices takes no unit", "arms", ParamValue::integer(3),
+         "percent",
+         std::unexpected(ComputeError::invalid_parameter("arms", "unknown unit `percent`"))},
         {"a real parameter takes an integer", "sd", ParamValue::integer(3), std::nullopt, 3.0},
         {"finite is checked after conversion, before bounds", "follow_up",
          ParamValue::real(1e306), "years",
@@ -487,11 +488,57 @@ TEST(Canonicalise, FormModeLeavesRefusedValuesOut) {
     EXPECT_FALSE(defaulted->as_entered.contains("power_target"));
 }
 
-TEST(Canonicalise, AValueOfAVariantNotChosenIsStillChecked) {
+// A value no variant or option of the request reads is neither checked nor
+// kept: the request computes as if it had not been entered, and the record
+// says so. So is a unit it was given.
+TEST(Canonicalise, AValueOfAVariantNotChosenIsNeitherCheckedNorKept) {
     RawValues raw = complete_entries();
     raw.set("variance", -4.0);  // the spread is entered as sd
-    EXPECT_EQ(run(raw).error(), ComputeError::invalid_parameter(
-                                    "variance", "value \u22124 is outside the legal range (above 0)"));
+    raw.units.insert_or_assign("variance", "furlongs");
+    const auto c = run(raw);
+    ASSERT_TRUE(c.has_value()) << c.error().text();
+    Canonicalised without = *run(complete_entries());
+    without.entries.values.insert_or_assign("variance", Reading::unread);
+    without.entries.units.insert_or_assign("variance", Reading::unread);
+    EXPECT_EQ(*c, without);
+}
+
+// What became of each member: used, a default read in place of one left out
+// (not the goals the target leaves aside), not read, or naming nothing.
+TEST(Canonicalise, TheRecordSaysWhatBecameOfEachMember) {
+    RawValues raw = complete_entries();
+    raw.set("mean_control", 3.0).set("sdd", 1.0);
+    raw.units.insert_or_assign("follow_up", "weeks");
+    raw.units.insert_or_assign("alpha", "proportion");
+    raw.units.insert_or_assign("alpah", "percent");
+    raw.select_variant("spread", "sd").select_variant("efect", "means");
+    const auto c = run(raw);
+    ASSERT_TRUE(c.has_value()) << c.error().text();
+    EXPECT_EQ(c->entries.values, (IdMap<Reading>{{"alpha", Reading::defaulted},
+                                                 {"arms", Reading::defaulted},
+                                                 {"difference", Reading::used},
+                                                 {"follow_up", Reading::defaulted},
+                                                 {"mean_control", Reading::unread},
+                                                 {"paired", Reading::defaulted},
+                                                 {"sd", Reading::used},
+                                                 {"sdd", Reading::unknown},
+                                                 {"tails", Reading::defaulted},
+                                                 {"weights", Reading::defaulted}}));
+    // A unit with no value to apply to: the default is in its own unit, in
+    // which alone it is read.
+    EXPECT_EQ(c->as_entered.at("follow_up"), 30.0);
+    EXPECT_EQ(c->entries.units, (IdMap<Reading>{{"alpah", Reading::unknown},
+                                                {"alpha", Reading::used},
+                                                {"follow_up", Reading::unread}}));
+    EXPECT_EQ(c->entries.variants,
+              (IdMap<Reading>{{"efect", Reading::unknown}, {"spread", Reading::used}}));
+    ASSERT_EQ(c->warnings.size(), 3u);
+    EXPECT_EQ(c->warnings[1].message,
+              "the unit entered for `alpah` names no parameter of this design and is not used; "
+              "did you mean `alpha`?");
+    // A unit the parameter does not offer is refused even with no value.
+    raw.units.insert_or_assign("follow_up", "hours");
+    EXPECT_EQ(run(raw).error(), ComputeError::invalid_parameter("follow_up", "unknown unit `hours`"));
 }
 
 TEST(Canonicalise, RefusalsAndWarningsInFrench) {

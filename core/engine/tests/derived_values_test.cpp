@@ -42,10 +42,16 @@ TEST(DerivedPass, ShowsTheOtherVariantsOfAGroupOnly) {
     EXPECT_EQ(*from_means, (std::vector<AssumptionRow>{derived_row(
                                "difference", "Difference in means", 1.3 - 1.25, "0.05")}));
 
-    // The difference chosen: the means only when the method can express them.
+    // The difference chosen: the means only when the method can express them,
+    // from a control mean it reads. One entered for the means, which are not
+    // chosen, is not read; the schema's default is.
     Scenario difference = testing::ruda();
     EXPECT_EQ(*derived(difference), std::vector<AssumptionRow>{});
     difference.values.set("mean_control", 2.0);
+    EXPECT_EQ(*derived(difference), std::vector<AssumptionRow>{});
+    difference.values.values.erase("mean_control");
+    for (ParamSpec& p : difference.kernel.declared.params)
+        if (p.id == "mean_control") p.default_value = ParamValue::real(2.0);
     EXPECT_EQ(*derived(difference),
               (std::vector<AssumptionRow>{
                   derived_row("mean_treatment", "Treatment mean", 2.05, "2.05"),

@@ -50,7 +50,9 @@ TEST(Variants, EachGroupConvertsFromTheValuesAsEntered) {
     raw.select_variant("effect", "standardised").select_variant("spread", "variance");
     const auto c = run(kernel, raw, InferenceTarget::power, false, schema);
     ASSERT_TRUE(c.has_value()) << c.error().text();
-    // The effect reads the sd as entered, not the one the spread group made.
+    // The effect reads the sd as entered (its standardised variant lists it,
+    // so it is read though the spread is entered as a variance), not the one
+    // the spread group made.
     EXPECT_EQ(c->values.nums.at("difference"), 1.5);
     EXPECT_EQ(c->values.nums.at("sd"), 4.0);
     EXPECT_EQ(c->as_entered.at("sd"), 3.0);
@@ -101,9 +103,10 @@ TEST(Variants, MissingEntriesOfTheChosenVariant) {
 // A chosen variant whose optional entries are empty must not hand the target
 // the default of another variant's parameter: with "difference" defaulted,
 // choosing the two means and entering neither is refused when the target
-// uses the difference, and left as it is in form mode, for a target that
-// leaves it aside (as a half-width goal is left aside by a power), or when
-// the difference itself was entered.
+// uses the difference, and left as it is in form mode and for a target that
+// leaves it aside (as a half-width goal is left aside by a power). A
+// difference entered beside the means is another variant's value, which is
+// not read: the means are still missing.
 TEST(Variants, AnEmptyOptionalVariantNeverTakesAnotherVariantsDefault) {
     EffectiveSchema schema = canonical_form();
     for (ParamSpec& p : schema.params) {
@@ -132,9 +135,8 @@ TEST(Variants, AnEmptyOptionalVariantNeverTakesAnotherVariantsDefault) {
     ASSERT_TRUE(aside.has_value()) << aside.error().text();
 
     raw.set("difference", 0.9);
-    const auto entered = run(kernel, raw, InferenceTarget::power, false, schema);
-    ASSERT_TRUE(entered.has_value()) << entered.error().text();
-    EXPECT_EQ(entered->values.nums.at("difference"), 0.9);
+    EXPECT_EQ(run(kernel, raw, InferenceTarget::sample_size, false, schema).error(),
+              ComputeError::missing_parameter("mean_control"));
 }
 
 // The standardised effect reads the spread group's SD: an empty SD is asked
@@ -370,7 +372,7 @@ TEST(CanonicalParamOf, TheCanonicalVariantsFirstParameter) {
               ComputeError::invalid_parameter("effect", "canonical variant declares no parameter"));
 }
 
-TEST(CanonicalUnitLabel, DaysOfATimeParameterOnly) {
+TEST(CanonicalUnitLabel, DaysOfATimeParameterOrItsOwnTimeUnit) {
     const ParamSpec time = ParamSpec::real("t", "T", "", Dimension::time, Bounds{});
     EXPECT_EQ(canonical_unit_label(time), "days");
     ParamSpec grouped = time;
@@ -383,6 +385,11 @@ TEST(CanonicalUnitLabel, DaysOfATimeParameterOnly) {
               std::nullopt);
     EXPECT_EQ(canonical_unit_label(ParamSpec::on_kernel_scale("m", "M", "", Bounds{})),
               std::nullopt);
+    // A time that offers no unit is in the method's own.
+    const ParamSpec own = ParamSpec::real("t", "T", "", Dimension::dimensionless, Bounds{}).in_own_time_unit();
+    EXPECT_EQ(canonical_unit_label(own), "time units");
+    const auto french = i18n::scope(i18n::Lang::Fr);
+    EXPECT_EQ(canonical_unit_label(own), "unités de temps");
 }
 
 }  // namespace

@@ -66,6 +66,12 @@ core--value--warning--unknown-id-near = la valeur saisie sous `{ $id }` ne corre
 # EN: the value entered as `{id}` names no parameter of this design and is not used
 core--value--warning--unknown-id = la valeur saisie sous `{ $id }` ne correspond à aucun paramètre de ce plan et n’est pas utilisée
 
+# EN: the unit entered for `{id}` names no parameter of this design and is not used; did you mean `{near}`?
+core--value--warning--unknown-unit-near = l’unité saisie pour `{ $id }` ne correspond à aucun paramètre de ce plan et n’est pas utilisée{"\u202F"}; vouliez-vous dire `{ $near }`{"\u202F"}?
+
+# EN: the unit entered for `{id}` names no parameter of this design and is not used
+core--value--warning--unknown-unit = l’unité saisie pour `{ $id }` ne correspond à aucun paramètre de ce plan et n’est pas utilisée
+
 # EN: the variant chosen for `{id}` names no parameterisation group of this design and is not used; did you mean `{near}`?
 core--value--warning--unknown-group-near = la variante choisie pour `{ $id }` ne correspond à aucun groupe de paramétrage de ce plan et n’est pas utilisée{"\u202F"}; vouliez-vous dire `{ $near }`{"\u202F"}?
 
@@ -98,3 +104,6 @@ core--value--warning--size-not-whole = { $label } ({ $x }) n’est pas un nombre
 
 # EN: {label} of {x} is not a whole number, although it counts whole units: the computation and the result use {x} as entered
 core--value--warning--count-not-whole = { $label } ({ $x }) n’est pas un nombre entier, alors qu’il s’agit d’un dénombrement{"\u202F"}: le calcul et le résultat utilisent { $x } tel quel
+
+# EN: {reason}; the unit `{unit}` was given under `{id}`, which names no parameter, and was not applied
+core--value--refusal--unit-under-unknown-id = { $reason }{"\u202F"}; l’unité `{ $unit }` a été indiquée sous `{ $id }`, qui ne correspond à aucun paramètre, et n’a pas été appliquée

@@ -17,3 +17,12 @@ unit--months = mois
 
 # EN: years
 unit--years = ans
+
+# EN: time units
+unit--own-time = unités de temps
+
+# EN: {x} time unit{n||s}
+unit--own-time--amount = { $x } { $n ->
+        [one] unité
+       *[other] unités
+    } de temps

@@ -6,8 +6,8 @@ namespace sorvelt {
 namespace {
 
 // A schema with a defaulted probability, a time parameter without default
-// (its unit still seeds), a choice entered only in one variant, a count with
-// neither, and two groups.
+// (its unit seeds only beside a value), a choice entered only in one variant,
+// a count with neither, and two groups.
 EffectiveSchema fixture() {
     EffectiveSchema schema;
     schema.method_id = "fixture";
@@ -30,20 +30,33 @@ EffectiveSchema fixture() {
     return schema;
 }
 
+bool every(const ParamSpec&) {
+    return true;
+}
+
 TEST(SeedDefaults, FillsEverythingThenChangesNothing) {
     RawValues values;
-    fixture().seed_defaults(values);
+    fixture().seed_defaults(values, every);
     RawValues expected;
     expected.values = {{"alpha", ParamValue::real(0.05)},
                        {"sides", ParamValue::choice("two")},
                        {"weights", ParamValue::vector({1.0, 1.0})}};
-    expected.units = {{"alpha", "proportion"}, {"follow_up", "days"}};
+    expected.units = {{"alpha", "proportion"}};
     expected.variants = {{"effect", "difference"}, {"spread", "sd"}};
     EXPECT_EQ(values, expected);
 
     RawValues again = values;
-    fixture().seed_defaults(again);
+    fixture().seed_defaults(again, every);
     EXPECT_EQ(again, values);
+}
+
+// A default the request does not read is not written, nor its unit.
+TEST(SeedDefaults, OnlyWhatIsReadIsWritten) {
+    RawValues values;
+    fixture().seed_defaults(values, [](const ParamSpec& spec) { return spec.id != "alpha"; });
+    EXPECT_FALSE(values.values.contains("alpha"));
+    EXPECT_FALSE(values.units.contains("alpha"));
+    EXPECT_TRUE(values.values.contains("sides"));
 }
 
 TEST(SeedDefaults, KeepsWhatTheUserEntered) {
@@ -52,7 +65,7 @@ TEST(SeedDefaults, KeepsWhatTheUserEntered) {
                      {"unknown", ParamValue::boolean(true)}};
     values.units = {{"follow_up", "weeks"}, {"unknown", "furlongs"}};
     values.variants = {{"effect", "ratio"}};
-    fixture().seed_defaults(values);
+    fixture().seed_defaults(values, every);
     EXPECT_EQ(values.values.at("alpha"), ParamValue::integer(1));
     EXPECT_EQ(values.values.at("unknown"), ParamValue::boolean(true));
     EXPECT_EQ(values.values.at("sides"), ParamValue::choice("two"));

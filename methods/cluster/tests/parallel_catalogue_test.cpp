@@ -30,6 +30,12 @@ using testing::expect_schema_in_french;
 using testing::facade;
 using testing::request;
 
+// No warning of the method's own: the notes of the inputs the request left to
+// their defaults aside.
+bool only_defaults_named(const std::vector<Warning>& warnings) {
+    return std::ranges::all_of(warnings, [](const Warning& w) { return w.code == "default_input"; });
+}
+
 TEST(ParallelClusterCatalogue, RowsAndTargets) {
     const std::vector<MethodSummary> rows = facade().catalogue();
     for (const Method* method :
@@ -136,7 +142,7 @@ TEST(ParallelClusterCatalogue, SolvesEitherAxisAndStopsAtTheCeiling) {
               std::string::npos)
         << per_cluster->justification;
     // Fifty clusters in all leave the normal critical value close enough.
-    EXPECT_TRUE(per_cluster->warnings.empty());
+    EXPECT_TRUE(only_defaults_named(per_cluster->warnings));
 
     // Ten clusters per arm never reach 90%, however large they are.
     const auto capped =
@@ -162,7 +168,7 @@ TEST(ParallelClusterCatalogue, SolvesEitherAxisAndStopsAtTheCeiling) {
         facade().compute(request("cluster-parallel-means", InferenceTarget::sample_size, ruda));
     ASSERT_TRUE(schools) << schools.error().text();
     EXPECT_EQ(schools->size.analysed("clusters_per_arm"), 57);
-    EXPECT_TRUE(schools->warnings.empty());
+    EXPECT_TRUE(only_defaults_named(schools->warnings));
     RawValues few = ruda.clone().set("clusters_per_arm", 8).set("power_target", 0.15);
     few.values.erase("cluster_size");
     const auto children =
@@ -316,7 +322,7 @@ TEST(ParallelClusterCatalogue, RatesSolveEitherAxisAndTheDetectableRate) {
               std::string::npos)
         << hospitals->justification;
     // Ruda's divisor at 108 clusters: no warning.
-    EXPECT_TRUE(hospitals->warnings.empty());
+    EXPECT_TRUE(only_defaults_named(hospitals->warnings));
 
     // The person-time at 60 hospitals per arm, on the duration route: a
     // continuous size, at which the power is the target.

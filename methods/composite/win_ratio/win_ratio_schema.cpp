@@ -133,11 +133,13 @@ ParameterSchema WinRatio::schema() const {
                "1 is no effect on the second layer.", Dimension::dimensionless, above_zero, 0.7)));
     s.params.push_back(simulation_only(number("accrual_period", "Simulation: accrual period",
                                               "Uniform entry over this period.",
-                                              Dimension::dimensionless, at_least_zero, 2.0)));
+                                              Dimension::dimensionless, at_least_zero, 2.0)
+                                           .in_own_time_unit()));
     s.params.push_back(
         simulation_only(number("follow_up_period", "Simulation: follow-up after accrual",
                                "Every participant is followed to the study's end.",
-                               Dimension::dimensionless, at_least_zero, 2.0)));
+                               Dimension::dimensionless, at_least_zero, 2.0)
+                            .in_own_time_unit()));
     s.params.push_back(simulation_only(number("loss_hazard", "Simulation: loss-to-follow-up hazard",
                                               "Exponential; 0 for none.", Dimension::dimensionless,
                                               at_least_zero, 0.02)));

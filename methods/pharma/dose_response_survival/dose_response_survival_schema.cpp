@@ -22,7 +22,8 @@ ParamSpec duration(std::string_view id, std::string_view label, std::string_view
                    double default_value) {
     return ParamSpec::real(id, label, std::string(help) + std::string(one_unit),
                            Dimension::dimensionless, Bounds{0.0, std::nullopt, true, false})
-        .with_default(ParamValue::real(default_value));
+        .with_default(ParamValue::real(default_value))
+        .in_own_time_unit();
 }
 
 }  // namespace

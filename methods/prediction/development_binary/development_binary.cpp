@@ -29,7 +29,9 @@ bool inside_unit(double x) {
 }  // namespace
 
 double development_binary::max_r2(double phi) {
-    return 1 - std::exp(2 * (phi * std::log(phi) + (1 - phi) * std::log(1 - phi)));
+    // expm1 and log1p keep the ceiling's digits at a rare outcome, where
+    // 1 − exp would leave a rounding residue.
+    return -std::expm1(2 * (phi * std::log(phi) + (1 - phi) * std::log1p(-phi)));
 }
 
 std::expected<Design, ComputeError> development_binary::design_from(const IdMap<double>& nums) {

@@ -36,14 +36,16 @@ double z_of(double alpha) {
 development_survival::RiskInterval interval_at(double rate, double follow_up, double time, double z,
                                                double n) {
     const double h = z * std::sqrt(rate / (n * follow_up));
-    return {1 - std::exp(-(rate - h) * time), 1 - std::exp(-(rate + h) * time)};
+    return {-std::expm1(-(rate - h) * time), -std::expm1(-(rate + h) * time)};
 }
 
 }  // namespace
 
 double development_survival::max_r2(double rate, double follow_up) {
     const double e = rate * follow_up;
-    return 1 - std::exp(2 * e * (std::log(e) - 1));
+    // expm1 keeps the ceiling's digits when few events are expected, where
+    // 1 − exp would leave a rounding residue of 1e-16.
+    return -std::expm1(2 * e * (std::log(e) - 1));
 }
 
 development_survival::RiskInterval development_survival::risk_interval(const Design& d, double n) {
@@ -145,7 +147,7 @@ Criteria Design::criteria() const {
                       "Participants for the outcome risk at the time point within {margin}",
                       {{"margin", Arg::num(margin_target)}}),
          [rate, follow_up, time, z](double n) {
-             const double risk = 1 - std::exp(-rate * time);
+             const double risk = -std::expm1(-rate * time);
              const development_survival::RiskInterval ci = interval_at(rate, follow_up, time, z, n);
              // The farther limit; fmax takes the other when one is not a number.
              return std::fmax(ci.upper - risk, risk - ci.lower);
@@ -244,7 +246,7 @@ std::vector<DerivedExtra> DevelopmentSurvival::derived_extras(const Values& valu
     rows.push_back({"outcome_risk",
                     i18n::render("kernel.prediction-development-survival.derived.outcome_risk",
                                  "Anticipated outcome risk at the key time point"),
-                    1 - std::exp(-d->event_rate * d->time_point)});
+                    -std::expm1(-d->event_rate * d->time_point)});
     if (n && *n >= 1) {
         const double events = d->event_rate * d->mean_follow_up * *n;
         const development_survival::RiskInterval ci = development_survival::risk_interval(*d, *n);

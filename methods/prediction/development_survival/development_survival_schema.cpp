@@ -38,7 +38,8 @@ ParameterSchema DevelopmentSurvival::schema() const {
         positive("mean_follow_up", "Anticipated mean follow-up per participant",
                  "In the same time unit as the rate; the rate times it is the expected events "
                  "per participant, which sets the ceiling of the Cox–Snell R².",
-                 2),
+                 2)
+            .in_own_time_unit(),
         positive("time_point", "Key time point for the outcome risk",
                  "The time by which the model's predicted risks matter most; the risk there, "
                  "1 − e^(−λt) under an exponential model, is what the margin criterion holds.",

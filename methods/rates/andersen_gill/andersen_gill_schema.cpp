@@ -87,12 +87,14 @@ std::vector<ParamSpec> params() {
             "How long subjects are recruited, uniformly; each is followed to the end of "
             "the study, so the earliest recruits are observed for the accrual time plus "
             "the follow-up. Zero is everyone recruited at once.",
-            0, at_least_zero),
+            0, at_least_zero)
+            .in_own_time_unit(),
         dimensionless::real_param(
             "follow_up_time", "Follow-up time τ_f",
             "The time from the last recruitment to the end of the study — the shortest "
             "follow-up any subject can have.",
-            1),
+            1)
+            .in_own_time_unit(),
         dispersion_param("dispersion_control", "control"),
         dispersion_param("dispersion_treatment", "treatment"),
         z_approx::tails_spec(

@@ -107,7 +107,8 @@ void add_design(std::vector<ParamSpec>& p) {
     p.push_back(real("accrual_duration", "Accrual period (R)",
                      "Participants enter uniformly over it; zero puts everyone in at once. The "
                      "same time unit as the hazards.",
-                     not_negative, 2.0));
+                     not_negative, 2.0)
+                    .in_own_time_unit());
     p.push_back(z_approx::tails_spec(
         "PASS and Latouche & Porcher state the two-sided test; a one-sided test spends alpha on "
         "the side that favours treatment."));

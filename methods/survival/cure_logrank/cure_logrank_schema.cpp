@@ -55,7 +55,8 @@ void add_design(std::vector<ParamSpec>& p) {
     p.push_back(real("accrual_duration", "Accrual period (τ_a)",
                      "Participants enter over it, at the shape below; the same time unit as the "
                      "hazards. Zero puts everyone in at once.",
-                     not_negative, 3.0));
+                     not_negative, 3.0)
+                    .in_own_time_unit());
     p.push_back(params::choice(
         "accrual_shape", "Entry over the accrual period",
         "Vazu, Vodir & Lu's three patterns (their Table I): uniform, increasing (entry density "

@@ -23,7 +23,8 @@ using schema_parts::real;
 void add_design_params(std::vector<ParamSpec>& params) {
     params.push_back(real("accrual_duration", "Accrual period (R)",
                           std::string("How long recruitment lasts.") + std::string(any_time_unit),
-                          positive, 1));
+                          positive, 1)
+                         .in_own_time_unit());
     params.push_back(real(
         "accrual_shape", "Entry shape (γ)",
         "0 is uniform entry over the accrual period; positive is front-loaded (faster than "

@@ -50,7 +50,8 @@ void add_strata(std::vector<ParamSpec>& params) {
     params.push_back(real("accrual_duration", "Accrual period (R)",
                           "How long recruitment lasts, with uniform entry, in the same time unit "
                           "as τ and the follow-up.",
-                          positive, 2.0));
+                          positive, 2.0)
+                         .in_own_time_unit());
 }
 
 void add_effect(std::vector<ParamSpec>& params) {

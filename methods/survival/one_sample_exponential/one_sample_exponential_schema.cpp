@@ -67,7 +67,8 @@ void add_params(std::vector<ParamSpec>& params) {
     params.push_back(real("accrual_duration", "Accrual period (t_a)",
                           with_unit_note("How long recruitment lasts. Entry is assumed uniform "
                                          "over it."),
-                          1));
+                          1)
+                         .in_own_time_unit());
     params.push_back(z_approx::tails_spec(
         "Vare's test is one-sided — a phase-II study asks whether the new treatment beats the "
         "published rate — and PASS's Example 1 is two-sided. Two-sided spends α/2 on each side."));

@@ -62,10 +62,12 @@ void add_design(std::vector<ParamSpec>& p) {
                      not_negative, 0.0));
     p.push_back(real("accrual_duration", "Accrual period (T_a)",
                      "Participants enter uniformly over it; the same time unit as the hazard.",
-                     not_negative, 2.0));
+                     not_negative, 2.0)
+                    .in_own_time_unit());
     p.push_back(real("follow_up_duration", "Follow-up after accrual (T_f)",
                      "The analysis is at T_a + T_f; the last participant in is followed for T_f.",
-                     not_negative, 2.0));
+                     not_negative, 2.0)
+                    .in_own_time_unit());
     p.push_back(real("fh_rho", "Fleming–Harrington ρ (exponent on Ŝ)",
                      "The weight is Ŝ(t)^ρ (1 − Ŝ(t))^γ. ρ = γ = 0 is the log-rank test; ρ = 1, "
                      "γ = 0 weights early differences.",

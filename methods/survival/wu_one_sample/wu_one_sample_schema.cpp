@@ -132,7 +132,8 @@ ParameterSchema OneSampleWu::schema() const {
     s.params.push_back(real("accrual_duration", "Accrual period (t_a)",
                             "Participants enter uniformly over it; the same time unit as the "
                             "survival times. Zero puts everyone in at once.",
-                            not_negative, 3));
+                            not_negative, 3)
+                           .in_own_time_unit());
     s.params.push_back(z_approx::tails_spec(
         "Wu states the one-sided test; PASS offers both, the two-sided spending alpha on both "
         "sides."));

@@ -48,10 +48,12 @@ Recomputed& recomputed() {
 
 // The result with a default taken counted as a value entered: saving a
 // project writes the schema's defaults into its requests, so the same
-// result computed again from the saved request has them as entered.
+// result computed again from the saved request has them as entered, and
+// none of the notes that name a default taken.
 ComputeResult with_defaults_entered(ComputeResult result) {
     for (AssumptionRow& row : result.assumptions)
         if (row.role == ParamRole::default_value) row.role = ParamRole::entered;
+    std::erase_if(result.warnings, [](const Warning& w) { return w.code == "default_input"; });
     return result;
 }
 

@@ -391,8 +391,11 @@ TEST(WinRatio, ATrialWithoutALosingPairHasNoStatisticAndTheResultSaysHowOften) {
     const auto strong = power_at(0.001);
     ASSERT_TRUE(strong.has_value()) << strong.error().text();
     EXPECT_EQ(strong->achieved.get("power"), 0.195);
-    ASSERT_EQ(strong->warnings.size(), 1u);
-    EXPECT_EQ(strong->warnings[0].code, "simulation_statistic_undefined");
+    // Beside the notes of the inputs left to their defaults, the one warning.
+    std::vector<Warning> own = strong->warnings;
+    std::erase_if(own, [](const Warning& w) { return w.code == "default_input"; });
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0].code, "simulation_statistic_undefined");
     EXPECT_TRUE(strong->justification.ends_with(
         "The test statistic was not defined in 1610 of the 2000 simulated trials (80.5%); each "
         "such trial counts as one whose test does not reject the null hypothesis."))
@@ -401,7 +404,7 @@ TEST(WinRatio, ATrialWithoutALosingPairHasNoStatisticAndTheResultSaysHowOften) {
     const auto clear = power_at(0.1);
     ASSERT_TRUE(clear.has_value());
     EXPECT_EQ(clear->achieved.get("power"), 1.0);
-    EXPECT_TRUE(clear->warnings.empty());
+    EXPECT_TRUE(std::ranges::all_of(clear->warnings, [](const Warning& w) { return w.code == "default_input"; }));
     EXPECT_EQ(clear->justification.find("not defined"), std::string::npos);
 }
 

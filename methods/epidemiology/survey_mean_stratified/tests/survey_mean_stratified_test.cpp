@@ -95,9 +95,12 @@ TEST(SurveyMeanStratifiedMethod, NeymansThirtyUnitsOverdrawTheSmallStratum) {
     ASSERT_TRUE(result.has_value()) << result.error().text();
     EXPECT_EQ(result->size.analysed("sample_size"), 30);
     EXPECT_NEAR(*result->achieved.get("half_width"), 0.497, 5e-4);
-    ASSERT_EQ(result->warnings.size(), 1u);
-    EXPECT_EQ(result->warnings[0].code, "stratum_overdrawn");
-    EXPECT_EQ(result->warnings[0].param_id, "allocation");
+    // Beside the notes of the inputs left to their defaults, the one warning.
+    std::vector<Warning> own = result->warnings;
+    std::erase_if(own, [](const Warning& w) { return w.code == "default_input"; });
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0].code, "stratum_overdrawn");
+    EXPECT_EQ(own[0].param_id, "allocation");
 }
 
 TEST(SurveyMeanStratifiedMethod, EqualAllocationStopsAtThePopulationOrAtFiftyThousand) {

@@ -255,6 +255,8 @@ TEST(PredictionDevelopmentBinary, ConversionsOfTheModelFit) {
     EXPECT_EQ(**method.to_canonical("fit", "cox_snell", v), 0.1);
     EXPECT_EQ(**method.to_canonical("fit", "nagelkerke", v), 0.15 * max_r2(0.2));
     EXPECT_NEAR(max_r2(0.5), 0.75, 1e-15);
+    // A rare outcome, against mpmath at 40 digits.
+    EXPECT_NEAR(max_r2(1e-15), 7.107755278981885e-14, 1e-26);
     EXPECT_EQ(method.from_canonical("fit", "nagelkerke", v)->front().value, 0.1 / max_r2(0.2));
     EXPECT_EQ(method.from_canonical("fit", "cox_snell", v)->front().value, 0.1);
     EXPECT_FALSE(method.from_canonical("other", "cox_snell", v));

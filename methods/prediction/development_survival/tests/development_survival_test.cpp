@@ -111,7 +111,11 @@ TEST(PredictionDevelopmentSurvival, RecurrentVteAndItsRowsAtTheSizeFound) {
 
 TEST(PredictionDevelopmentSurvival, CeilingOfTheCoxSnellRSquaredAndTheConversions) {
     EXPECT_NEAR(max_r2(0.065, 2.07), 0.554637, 5e-7);
-    EXPECT_EQ(max_r2(1, 1), 1 - std::exp(-2.0));
+    // Against mpmath at 40 digits: 1 − exp(2e(ln e − 1)) at e = λF.
+    EXPECT_NEAR(max_r2(1, 1), 0.8646647167633873, 2e-16);
+    // Few events per participant: the ceiling keeps its digits rather than
+    // the 1.11022e-16 that 1 − exp leaves.
+    EXPECT_NEAR(max_r2(0.1, 1e-17), 8.489306334778565e-17, 1e-28);
     EXPECT_NEAR(max_r2(1, std::exp(1.0)), 0, 1e-15);
     EXPECT_LT(max_r2(1, 3), 0);
     Inputs in;

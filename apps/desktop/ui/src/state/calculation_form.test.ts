@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { EffectiveSchema } from '../records/records';
+import type { EffectiveSchema, RawValues } from '../records/records';
 import {
   type CalculationForm,
   available_target,
@@ -142,6 +142,57 @@ describe('the schema of the method on screen', () => {
     const request = request_of({ ...empty_form(), method_id: 'survey', schema: survey, values });
     expect(Object.keys(request.values.values)).toEqual(sent);
     expect(Object.keys(request.values.units)).toEqual(sent.includes('half_width_target') ? ['half_width_target'] : []);
+  });
+
+  it('sends no value that the request does not read, nor a unit without its value', () => {
+    const grouped: EffectiveSchema = {
+      ...schema,
+      params: [
+        ...schema.params,
+        { id: 'difference', label: '', help: '', type: 'real', group: 'effect', variant: 'difference' },
+        { id: 'ratio', label: '', help: '', type: 'real', group: 'effect', variant: 'ratio', default_unit: 'proportion' },
+        { id: 'route', label: '', help: '', type: 'choice', default: { kind: 'choice', value: 'formula' } },
+        { id: 'hazard', label: '', help: '', type: 'real', used_when: [{ choice: 'route', options: ['simulation'] }] },
+      ],
+      groups: [
+        {
+          id: 'effect',
+          default_variant: 'difference',
+          variants: [
+            { id: 'difference', label: '', help: '', params: ['difference'] },
+            { id: 'ratio', label: '', help: '', params: ['ratio'] },
+          ],
+        },
+      ],
+    };
+    const entered: RawValues = {
+      values: {
+        difference: { kind: 'real', value: 2 },
+        ratio: { kind: 'real', value: 1.5 },
+        hazard: { kind: 'real', value: 0.1 },
+      },
+      units: { ratio: 'proportion', sd: 'mmHg' },
+      variants: {},
+    };
+    const form = { ...empty_form(), method_id: 'm', schema: grouped, values: entered };
+    expect(request_of(form).values).toEqual({ values: { difference: { kind: 'real', value: 2 } }, units: {}, variants: {} });
+    const switched = {
+      ...form,
+      values: {
+        ...entered,
+        values: { ...entered.values, route: { kind: 'choice', value: 'simulation' } },
+        variants: { effect: 'ratio' },
+      },
+    } as CalculationForm;
+    expect(request_of(switched).values).toEqual({
+      values: {
+        ratio: { kind: 'real', value: 1.5 },
+        hazard: { kind: 'real', value: 0.1 },
+        route: { kind: 'choice', value: 'simulation' },
+      },
+      units: { ratio: 'proportion' },
+      variants: { effect: 'ratio' },
+    });
   });
 
   it('keeps the target it offers, else takes the first it offers', () => {

@@ -170,19 +170,21 @@ function unread_spellings(schema: EffectiveSchema, values: RawValues): Set<strin
 }
 
 // The entered values, units and variants that the schema has a parameter or
-// group for and that the chosen variants read. Values of a modifier switched
-// off, or of a variant not chosen, stay in the form, so that switching back
-// brings them back, but the request leaves them out: the calculation would
-// warn that they name nothing, or could read a spelling the user left.
+// group for and that the request reads, each unit beside its value. Values
+// of a modifier switched off, of a variant not chosen or of an option not
+// taken stay in the form, so that switching back brings them back, but the
+// request leaves them out: the calculation would say that they name nothing
+// or are not used, or could read a spelling the user left.
 function values_in_schema(values: RawValues, schema: EffectiveSchema): RawValues {
   const unread = unread_spellings(schema, values);
-  const params = new Set(schema.params.map((p) => p.id).filter((id) => !unread.has(id)));
+  const read = new Set(schema.params.filter((p) => !unread.has(p.id) && in_play(p, schema, values)).map((p) => p.id));
   const groups = new Set((schema.groups ?? []).map((g) => g.id));
   const kept = <T>(map: Readonly<Record<string, T>>, ids: Set<string>): Record<string, T> =>
     Object.fromEntries(Object.entries(map).filter(([id]) => ids.has(id)));
+  const sent = kept(values.values, read);
   return {
-    values: kept(values.values, params),
-    units: kept(values.units, params),
+    values: sent,
+    units: kept(values.units, new Set(Object.keys(sent))),
     variants: kept(values.variants, groups),
   };
 }
