@@ -16,6 +16,7 @@ import multiprocessing
 import mpmath as mp
 
 from make_incomplete_beta_large import tails
+from make_upper_quantiles import root
 
 PROBABILITIES = (1e-40, 1e-12, 1e-6, 0.01, 0.05, 0.3, 0.5, 0.7, 0.95, 0.99, 1 - 1e-6, 1 - 1e-12)
 DEGREES = (0.5, 1.0, 2.0, 3.0, 7.5, 30.0, 300.0, 1e4, 1e5)
@@ -36,26 +37,9 @@ def beta_root(a, b, target):
     lo, hi = mp.mpf(-1), mp.mpf(-1) / 2**60
     while f(lo) > 0:
         lo *= 2
-    flo, fhi = f(lo), f(hi)
-    if not fhi > 0:
+    if not f(hi) > 0:
         raise RuntimeError("the root is above 1 - 2^-60")
-    side = 0
-    for _ in range(500):
-        s = hi - fhi * (hi - lo) / (fhi - flo)
-        fs = f(s)
-        if fs == 0 or abs(hi - lo) < (1 + abs(s)) * mp.mpf(10) ** -36:
-            return mp.exp(s)
-        if fs > 0:
-            hi, fhi = s, fs
-            if side == 1:
-                flo /= 2
-            side = 1
-        else:
-            lo, flo = s, fs
-            if side == -1:
-                fhi /= 2
-            side = -1
-    raise RuntimeError("no convergence")
+    return mp.exp(root(f, lo, hi))
 
 
 def quantile(p, df1, df2):
