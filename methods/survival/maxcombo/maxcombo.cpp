@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/base/programming_error.hpp"
+#include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/sim/simulation.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
@@ -86,6 +87,8 @@ std::expected<double, ComputeError> MaxCombo::power(const PowerContext& ctx) con
                                   "the MaxCombo test has no margin form")));
     }
     const double alpha = ctx.analysis.alpha;
+    if (auto refused = engine::level_within_reach(alpha, maxcombo::smallest_level(design->one_sided)))
+        return std::unexpected(std::move(*refused));
     if (design->simulated) return simulated_power(*design, *n, alpha, ctx);
     return design->formula_power(*n, alpha);
 }
@@ -109,13 +112,15 @@ std::vector<DerivedExtra> MaxCombo::derived_extras(const Values& values,
     const auto moments = design->moments();
     if (moments) {
         const auto reduced = design->weights.reduce(moments->sd, moments->correlation);
-        if (reduced) {
+        const double alpha = reads::num_or(values.nums, "alpha", 0.025);
+        // No critical value below the levels it is computed at.
+        if (reduced && alpha >= maxcombo::smallest_level(design->one_sided)) {
             rows.push_back(
                 {"maxcombo_critical_value",
                  i18n::render("kernel.survival-maxcombo.derived.maxcombo_critical_value",
                               "Critical value of the maximum statistic, allowing for the weights' "
                               "correlation"),
-                 reduced->critical(reads::num_or(values.nums, "alpha", 0.025), !design->one_sided)});
+                 reduced->critical(alpha, !design->one_sided)});
         }
         const std::vector<nph::Weight>& pairs = design->weights.pairs;
         const std::size_t w = pairs.size();

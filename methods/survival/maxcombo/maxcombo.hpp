@@ -24,6 +24,19 @@ namespace maxcombo {
 
 inline constexpr std::size_t max_weights = 4;
 
+// The smallest level of one tail (alpha one-sided, alpha / 2 two-sided) whose
+// critical value keeps the power within 1e-6. The joint probability of the
+// statistics is a fixed quadrature that reaches into the tails only to about
+// 1e-6 absolute (dist::mvn_probability), a share of the level that grows as
+// the level falls: against the exact law of three equicorrelated statistics
+// (ρ from 0.5 to 0.99), the critical value at a tail of 0.005 is within 8e-7
+// of the exact one, a power error under 3e-7, while at 0.0025 it is 2e-5 off
+// and at 0.001 up to 1e-2 (engine::level_within_reach).
+inline constexpr double smallest_tail = 0.005;
+inline constexpr double smallest_level(bool one_sided) {
+    return one_sided ? smallest_tail : 2 * smallest_tail;
+}
+
 // The statistics' joint law as it enters the multivariate normal: a weight
 // whose statistic is an exact combination of two others is dropped and
 // enters as a cut on them.

@@ -12,7 +12,9 @@
 #include <cmath>
 
 #include "core/i18n/lang.hpp"
+#include "core/numeric/dist/equicoordinate_quantile.hpp"
 #include "core/numeric/dist/normal.hpp"
+#include "core/numeric/dist/normal_orthant.hpp"
 #include "core/numeric/sim/simulation.hpp"
 #include "methods/shared/tests/catalogue_checks.hpp"
 #include "methods/shared/tests/french_texts.hpp"
@@ -428,6 +430,29 @@ TEST(MaxCombo, CatalogueRowFrenchTextsAndPublishedExamples) {
 
     const auto french = i18n::scope(i18n::Lang::Fr);
     french_texts::localized_and_checked(method);
+}
+
+// The smallest tail the method accepts is where its joint normal law still
+// gives the critical value closely enough for a power within 1e-6: about
+// 3.5e-6 on the critical value, since the power moves by at most the normal
+// density, 0.28 at a power of 0.8, times its error. Checked on three
+// equicorrelated statistics against their exact law, one-sided at the bound
+// and two-sided at twice it (its two tails together).
+TEST(MaxCombo, TheSmallestTailAcceptedKeepsTheCriticalValueOfTheJointLaw) {
+    for (const double rho : {0.5, 0.8, 0.95, 0.99}) {
+        const std::vector<double> correlation = {1, rho, rho, rho, 1, rho, rho, rho, 1};
+        const double tail = maxcombo::smallest_tail;
+        const double c = dist::mvn_equicoordinate_quantile(correlation, 3, false, std::nullopt, 1 - tail);
+        double lo = 0;
+        double hi = 12;
+        for (int i = 0; i < 80; ++i) {
+            const double mid = (lo + hi) / 2;
+            (dist::equicorrelated_maximum_exceedance(3, mid, rho) > tail ? lo : hi) = mid;
+        }
+        EXPECT_NEAR(c, (lo + hi) / 2, 3.5e-6) << "rho " << rho;
+    }
+    EXPECT_EQ(maxcombo::smallest_level(true), maxcombo::smallest_tail);
+    EXPECT_EQ(maxcombo::smallest_level(false), 2 * maxcombo::smallest_tail);
 }
 
 }  // namespace
