@@ -37,16 +37,29 @@ TEST_F(WindowTest, TheCureFormTakesTheTimeOfATreatmentProportionSurviving) {
                    "survival_time]'), t.closest('section').querySelector('select').value]"),
               R"([false,false,false,"survival_treatment"])");
 
-    // Typed into as a user types: the field takes the new time.
+    // Typed into as a user types: the field takes the new time. On a busy
+    // machine a click can land while the page still lays the field out
+    // after the scroll, and a field that does not hold the keyboard takes
+    // nothing, so the user's way is followed: click until the caret is in
+    // the field, then select what it holds and type.
     page("document.getElementById('survival_time').scrollIntoView({block: 'center'})");
     ASSERT_TRUE(spin_until([&] { return pointer_to("#survival_time"); }))
         << "t₀ is not on screen";
-    ASSERT_TRUE(click_in_page("#survival_time"));
-    press(program->window(), "ctrl+a");
-    type(program->window(), "2");
-    ASSERT_TRUE(spin_until(
-        [&] { return page("return document.getElementById('survival_time').value") == R"("2")"; }))
-        << "t₀ did not take what was typed";
+    const auto holds_the_keyboard = [&] {
+        return page("return document.activeElement?.id") == R"("survival_time")";
+    };
+    const auto reads_2 = [&] {
+        return page("return document.getElementById('survival_time').value") == R"("2")";
+    };
+    bool typed = false;
+    for (int attempt = 0; attempt < 3 && !typed; ++attempt) {
+        ASSERT_TRUE(spin_until([&] { return click_in_page("#survival_time") && holds_the_keyboard(); }))
+            << "t₀ does not take the keyboard";
+        press(program->window(), "ctrl+a");
+        type(program->window(), "2");
+        typed = spin_until(reads_2, 10s);
+    }
+    ASSERT_TRUE(typed) << "t₀ did not take what was typed";
     press(program->window(), "ctrl+Return");
     ASSERT_TRUE(shows("[data-testid=design-curve]")) << "no result";
     EXPECT_EQ(page("return document.querySelector('[data-testid=refusal-card]') === null"), "true");
