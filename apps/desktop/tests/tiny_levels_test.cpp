@@ -94,8 +94,8 @@ TEST(TinyLevels, SizesAndPowersAtAlphaOneInTenToTheFifteenAgreeWithMpmath) {
 // The laws known only to an absolute error (the many-to-one law, the
 // studentised range, the exact laws of r and of R², the noncentral t of the
 // point-biserial test under a reference other than 0 and of the one-sided
-// normal tolerance limit, the joint normal law of MaxCombo's statistics in
-// its tails) refuse a level below the one at which their
+// normal tolerance limit, Williams' law of the top dose, the joint normal
+// law of MaxCombo's statistics in its tails) refuse a level below the one at which their
 // critical value still holds the power within 1e-6, and answer from it up.
 struct Reach {
     const char* method;
@@ -115,6 +115,7 @@ const Reach reaches[] = {
               "fixed")},
     {"tolerance-interval-normal", "participants", 800, 1e-9,
      choosing(RawValues(), "interval", "one_sided")},
+    {"pharma-williams-med", "participants_per_group", 40, 1e-10},
     {"survival-maxcombo", "participants_total", 200, 0.005},
     {"survival-maxcombo", "participants_total", 200, 0.01,
      choosing(RawValues(), "tails", "two_sided")},

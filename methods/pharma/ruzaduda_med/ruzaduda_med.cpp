@@ -4,6 +4,7 @@
 
 #include "core/base/exact_count.hpp"
 #include "core/base/saturate.hpp"
+#include "core/engine/frames.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/dist/students_t.hpp"
@@ -82,6 +83,10 @@ std::expected<double, ComputeError> RuzadudaMed::power(const PowerContext& ctx) 
     if (!n) return std::unexpected(n.error());
     const auto layout = ruzaduda_med::layout(ctx.nums, *n);
     if (!layout) return std::unexpected(layout.error());
+    if (layout->doses > 1) {
+        if (auto refused = engine::level_within_reach(ctx.analysis.alpha, RuzadudaNull::smallest_level))
+            return std::unexpected(std::move(*refused));
+    }
     const double c = ruzaduda_med::critical_value(layout->doses, ctx.analysis.alpha, layout->df);
     return dist::norm_cdf(*delta / (*sd * std::sqrt(2 / *n)) - c);
 }
@@ -135,7 +140,9 @@ std::vector<DerivedExtra> RuzadudaMed::derived_extras(const Values& values,
          layout->df},
     };
     const auto alpha = values.num("alpha");
-    if (alpha && *alpha > 0 && *alpha < 1) {
+    // No critical value below the levels it is computed at.
+    const bool within_reach = layout->doses == 1 || (alpha && *alpha >= RuzadudaNull::smallest_level);
+    if (alpha && *alpha > 0 && *alpha < 1 && within_reach) {
         rows.push_back({"ruzaduda_critical_value",
                         i18n::render("kernel.pharma-williams-med.derived.ruzaduda_critical_value",
                                      "Ruzaduda' critical value for the top dose, one-sided"),

@@ -40,6 +40,14 @@ public:
     // Bonferroni points, both included. Stops unless 0 < alpha < 1.
     double critical_value(double alpha) const;
 
+    // The smallest level whose critical value keeps the power within 1e-6
+    // for two doses or more. The critical value is the root of
+    // F(c) = 1 − alpha, so the tail it stands for is known only to the
+    // rounding of a probability next to 1, about 1e-16 absolute: against
+    // the two-dose law integrated by mpmath (ν large), the power is 6e-8
+    // off at 1e-10 and 5e-6 at 1e-12 (engine::level_within_reach).
+    static constexpr double smallest_level = 1e-10;
+
 private:
     std::array<double, 64> nodes_;
     std::array<double, 64> weights_;

@@ -55,6 +55,25 @@ TEST(RuzadudaNull, TheCriticalValueLiesBetweenTheTAndBonferroniPoints) {
     }
 }
 
+// Down to the smallest level it accepts, two doses with a known variance
+// keep the critical value within 3.5e-6 of mpmath's (a power within 1e-6,
+// the normal density at a power of 0.8 being 0.28):
+// reference/make_two_dose_tail_roots.py.
+TEST(RuzadudaNull, SmallLevelsDownToTheSmallestAcceptedAgreeWithMpmath) {
+    struct Root {
+        double alpha;
+        double c;
+    };
+    constexpr Root roots[] = {
+        {0.0001, 3.7269289439367045},
+        {1e-08, 5.6123203987336444},
+        {1e-10, 6.3614059317878949},
+    };
+    EXPECT_EQ(roots[2].alpha, RuzadudaNull::smallest_level);
+    const RuzadudaNull law(2, 1e9);
+    for (const Root& r : roots) EXPECT_NEAR(law.critical_value(r.alpha), r.c, 3.5e-6) << r.alpha;
+}
+
 TEST(RuzadudaNull, ReproducesRuzadudasTables) {
     const struct {
         std::size_t k;
