@@ -18,11 +18,6 @@
 namespace sorvelt::engine {
 namespace {
 
-const ParamSpec* param_named(const EffectiveSchema& schema, std::string_view id) {
-    const auto it = std::ranges::find(schema.params, id, &ParamSpec::id);
-    return it == schema.params.end() ? nullptr : &*it;
-}
-
 template <class T>
 const T* find_in(const IdMap<T>& map, std::string_view id) {
     const auto it = map.find(id);
@@ -294,7 +289,7 @@ void push_extras(std::vector<AssumptionRow>& rows, const EffectiveSchema& schema
 
 AssumptionRow variant_row(const EffectiveSchema& schema, std::string_view id, double value,
                           ParamRole role) {
-    const ParamSpec* q = param_named(schema, id);
+    const ParamSpec* q = schema.param(id);
     return AssumptionRow{std::string(id),
                          q ? q->label : std::string(id),
                          value,

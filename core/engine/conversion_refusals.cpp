@@ -13,11 +13,6 @@ namespace {
 
 using i18n::Arg;
 
-const ParamSpec* find_param(const EffectiveSchema& schema, std::string_view id) {
-    const auto it = std::ranges::find(schema.params, id, &ParamSpec::id);
-    return it == schema.params.end() ? nullptr : &*it;
-}
-
 const double* entered_number(const Canonicalised& out, std::string_view id) {
     const auto it = out.as_entered.find(id);
     return it == out.as_entered.end() ? nullptr : &it->second;
@@ -29,7 +24,7 @@ bool typed(const Canonicalised& out, std::string_view id) {
 
 // The label a refusal quotes a parameter by, as the form shows it.
 std::string quoted_label(const EffectiveSchema& schema, std::string_view id) {
-    const ParamSpec* spec = find_param(schema, id);
+    const ParamSpec* spec = schema.param(id);
     return spec != nullptr ? field_label(spec->label) : std::string(id);
 }
 

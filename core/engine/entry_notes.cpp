@@ -1,6 +1,5 @@
 #include "core/engine/entry_notes.hpp"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,11 +12,6 @@ namespace sorvelt::engine {
 namespace {
 
 using i18n::Arg;
-
-const ParamSpec* spec_of(const EffectiveSchema& schema, std::string_view id) {
-    const auto found = std::ranges::find(schema.params, id, &ParamSpec::id);
-    return found == schema.params.end() ? nullptr : &*found;
-}
 
 bool reads(const IdMap<Reading>& members, std::string_view id, Reading reading) {
     const auto found = members.find(id);
@@ -58,7 +52,7 @@ void note_defaults(std::vector<Warning>& out, const EffectiveSchema& schema,
             !reads(canonical.entries.values, row.param_id, Reading::defaulted) ||
             canonical.solved_ids.contains(row.param_id))
             continue;
-        const ParamSpec* spec = spec_of(schema, row.param_id);
+        const ParamSpec* spec = schema.param(row.param_id);
         if (spec == nullptr || spec->source.is_core() || goal(spec->id, schema)) continue;
         out.push_back(Warning::about(
             "default_input", row.param_id,
@@ -81,7 +75,7 @@ void note_other_variants(std::vector<Warning>& out, IdSet& named, const Effectiv
         const bool by_default = !reads(canonical.entries.variants, group.id, Reading::used);
         for (const ParameterisationVariant& variant : group.variants) {
             for (const std::string& id : variant.params) {
-                const ParamSpec* spec = spec_of(schema, id);
+                const ParamSpec* spec = schema.param(id);
                 if (spec == nullptr || spec->group != group.id ||
                     !reads(canonical.entries.values, id, Reading::unread) || named.contains(id))
                     continue;
@@ -144,7 +138,7 @@ void note_units(std::vector<Warning>& out, const EffectiveSchema& schema, const 
                 const Canonicalised& canonical) {
     for (const auto& [id, unit] : raw.units) {
         if (!reads(canonical.entries.units, id, Reading::unread) || raw.values.contains(id)) continue;
-        const ParamSpec* spec = spec_of(schema, id);
+        const ParamSpec* spec = schema.param(id);
         if (spec == nullptr || unit == spec->default_unit) continue;
         const std::vector<i18n::NamedArg> args = {
             {"unit", Arg::from(unit)},

@@ -19,8 +19,8 @@ bool in_play(const ParamSpec& p, const IdMap<std::string>& choices) {
 
 bool in_play(const EffectiveSchema& schema, std::string_view id,
              const IdMap<std::string>& choices) {
-    const auto p = std::ranges::find(schema.params, id, &ParamSpec::id);
-    return p == schema.params.end() || in_play(*p, choices);
+    const ParamSpec* p = schema.param(id);
+    return p == nullptr || in_play(*p, choices);
 }
 
 }  // namespace sorvelt::engine

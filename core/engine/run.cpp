@@ -435,7 +435,7 @@ std::expected<ComputeResult, ComputeError> run_steps(
     const Method& kernel, std::span<const Modifier* const> modifiers, const EffectiveSchema& schema,
     InferenceTarget target, const RawValues& values, std::optional<std::uint64_t> seed,
     const std::optional<SimulationSpec>& simulation, const ProgressHooks& hooks,
-    bool& canonicalised, bool probe_reads) {
+    bool& canonicalised, DefaultReads default_reads) {
     const SimulationSpec spec = simulation.value_or(SimulationSpec{});
     if (auto valid = spec.validate(); !valid) return std::unexpected(std::move(valid).error());
     if (auto offered = declared_and_available(kernel, schema, target); !offered)
@@ -461,12 +461,12 @@ std::expected<ComputeResult, ComputeError> run_steps(
                .hooks = hooks,
                .entered = values,
                .canonical = std::move(*canonical)};
-    if (probe_reads && target == InferenceTarget::precision) {
+    if (default_reads == DefaultReads::sought && target == InferenceTarget::precision) {
         // Only cancellation reaches the computations of the probe.
         s.recompute = [&, cancel = ProgressHooks{{}, hooks.cancelled}](const RawValues& moved) {
             bool inner = false;
             return run_steps(kernel, modifiers, schema, target, moved, seed, simulation, cancel,
-                             inner, false);
+                             inner, DefaultReads::not_sought);
         };
     }
     s.simulation.spec = spec;
@@ -520,7 +520,7 @@ std::expected<ComputeResult, ComputeError> run(
     bool canonicalised = false;
     auto result = refusing_law_stops(schema, values, target_name(target), [&] {
         return run_steps(kernel, modifiers, schema, target, values, seed, simulation, hooks,
-                         canonicalised, default_reads == DefaultReads::sought);
+                         canonicalised, default_reads);
     });
     // Only an answer made while a number that is not finite was written as
     // text can show one: the others are not scanned.

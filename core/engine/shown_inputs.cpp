@@ -10,15 +10,10 @@ namespace sorvelt::engine {
 
 namespace {
 
-const ParamSpec* param_named(const EffectiveSchema& schema, std::string_view id) {
-    const auto it = std::ranges::find(schema.params, id, &ParamSpec::id);
-    return it == schema.params.end() ? nullptr : &*it;
-}
-
 ShownEffect shown_in_variant(const EffectiveSchema& schema, const Canonicalised& canonical,
                              const Method& method, double x) {
     const std::string id(method.effect_param());
-    const ParamSpec* own = param_named(schema, id);
+    const ParamSpec* own = schema.param(id);
     ShownEffect plain{own ? own->label : std::string(), x};
     const auto group = effect_group_of(schema);
     if (!group) return plain;
@@ -37,14 +32,14 @@ ShownEffect shown_in_variant(const EffectiveSchema& schema, const Canonicalised&
                         Selection{canonical.chosen_variants, canonical.values.choices}};
     const auto expressed = method.from_canonical(*group, chosen->second, values);
     if (!expressed || expressed->empty() || !std::isfinite(expressed->front().value)) return plain;
-    const ParamSpec* spec = param_named(schema, expressed->front().id);
+    const ParamSpec* spec = schema.param(expressed->front().id);
     return {spec ? spec->label : plain.label, expressed->front().value};
 }
 
 }  // namespace
 
 std::string shown_margin_label(const EffectiveSchema& schema, const Canonicalised& canonical) {
-    const ParamSpec* margin = param_named(schema, "margin");
+    const ParamSpec* margin = schema.param("margin");
     return margin ? row_label(schema, *margin, canonical) : std::string();
 }
 

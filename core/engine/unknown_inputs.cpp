@@ -157,9 +157,7 @@ ComputeError with_misspelt_entry(ComputeError error, const EffectiveSchema& sche
 }
 
 EntryRecord unknown_members(const EffectiveSchema& schema, const RawValues& raw) {
-    const auto names_param = [&schema](std::string_view id) {
-        return std::ranges::find(schema.params, id, &ParamSpec::id) != schema.params.end();
-    };
+    const auto names_param = [&schema](std::string_view id) { return schema.param(id) != nullptr; };
     EntryRecord entries;
     for (const auto& [id, value] : raw.values)
         if (!names_param(id)) entries.values.insert_or_assign(id, Reading::unknown);

@@ -14,11 +14,6 @@
 namespace sorvelt::engine {
 namespace {
 
-const ParamSpec* find_param(const EffectiveSchema& schema, std::string_view id) {
-    const auto it = std::ranges::find(schema.params, id, &ParamSpec::id);
-    return it == schema.params.end() ? nullptr : &*it;
-}
-
 Values view_over(const IdMap<double>& nums, const Canonicalised& out,
                  const SolvingContext& solving) {
     return Values{nums, out.values.vectors, Selection{out.chosen_variants, out.values.choices},
@@ -68,7 +63,7 @@ std::optional<MarginScale> margin_scale(const EffectiveSchema& schema, const Par
 // entries under a power).
 bool asked_for(const EffectiveSchema& schema, std::string_view id, const SolvingContext& solving,
                const Canonicalised& out) {
-    const ParamSpec* spec = find_param(schema, id);
+    const ParamSpec* spec = schema.param(id);
     if (spec == nullptr) return true;
     if (!in_play(*spec, out.values.choices)) return false;
     return spec->required && !(solving.unused_goals && solving.unused_goals->contains(id));
@@ -139,7 +134,7 @@ std::expected<void, ComputeError> convert_variants(const EffectiveSchema& schema
         if (missing != nullptr) {
             // An entry the request's options do not read leaves the group
             // unconverted: the options read none of the group.
-            const ParamSpec* spec = find_param(schema, *missing);
+            const ParamSpec* spec = schema.param(*missing);
             if (spec != nullptr && !in_play(*spec, out.values.choices)) continue;
         }
         const auto canonical = canonical_param_of(schema.groups, group.id);
@@ -214,7 +209,7 @@ ComputeError missing_as_entered(ComputeError error, const EffectiveSchema& schem
         if (variant == nullptr || std::ranges::find(variant->params, *canonical) != variant->params.end())
             continue;
         for (const std::string& id : variant->params) {
-            const ParamSpec* spec = find_param(schema, id);
+            const ParamSpec* spec = schema.param(id);
             if (!raw.values.contains(id) && (spec == nullptr || !spec->default_value))
                 return ComputeError::missing_parameter(id);
         }

@@ -1,6 +1,5 @@
 #include "core/engine/width_reads.hpp"
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <variant>
@@ -73,8 +72,8 @@ std::expected<void, ComputeError> drop_defaults_the_answer_ignores(
     std::vector<std::string> ignored;
     for (const auto& [id, reading] : s.canonical.entries.values) {
         if (reading != Reading::defaulted) continue;
-        const auto spec = std::ranges::find(s.schema.params, id, &ParamSpec::id);
-        if (spec == s.schema.params.end() || spec->source.is_core()) continue;
+        const ParamSpec* spec = s.schema.param(id);
+        if (spec == nullptr || spec->source.is_core()) continue;
         for (ParamValue& value : moved_defaults(*spec)) {
             RawValues moved = s.entered;
             moved.values.insert_or_assign(id, std::move(value));

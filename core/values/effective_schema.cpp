@@ -1,9 +1,16 @@
 #include "core/values/effective_schema.hpp"
 
+#include <algorithm>
+
 #include "core/json/read.hpp"
 #include "core/values/simulation_records.hpp"
 
 namespace sorvelt {
+
+const ParamSpec* EffectiveSchema::param(std::string_view id) const {
+    const auto it = std::ranges::find(params, id, &ParamSpec::id);
+    return it == params.end() ? nullptr : &*it;
+}
 
 void EffectiveSchema::seed_defaults(RawValues& values,
                                     const std::function<bool(const ParamSpec&)>& reads) const {

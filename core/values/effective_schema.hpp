@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/json/codec.hpp"
@@ -60,6 +61,9 @@ struct EffectiveSchema {
     // changes nothing.
     void seed_defaults(RawValues& values,
                        const std::function<bool(const ParamSpec&)>& reads) const;
+
+    // The parameter with this id; null when the schema has none.
+    const ParamSpec* param(std::string_view id) const;
 
     bool operator==(const EffectiveSchema&) const = default;
 };
