@@ -4,7 +4,10 @@
 // (reference/make_tiny_level_powers.py, output committed beside it). A
 // critical value taken as the quantile of 1 − α/2 had lost its digits before
 // any law was asked: 644, 628 and 346 were answered where 646, 630 and 347
-// are right.
+// are right. Tukey's comparison of two groups is the pooled t test at every
+// level, under each definition of power (reference/make_two_group_tukey_powers.py):
+// a studentised range taken at 1 − α answered 721 per group at α 5e-16,
+// claiming 0.90088, where 723 are needed.
 
 #include <gtest/gtest.h>
 
@@ -51,6 +54,8 @@ RawValues means() {
 
 const Design designs[] = {
     {"means-two-sample-pooled", "participants_per_arm", means()},
+    {"means-tukey-all-pairs", "participants_per_group",
+     RawValues().set("groups", 2).set("mean_difference", 0.05).set("sd", 0.1)},
     {"means-two-sample-known-variance", "participants_per_arm", means()},
     {"means-one-sample", "participants", means()},
     {"categorical-chi-square-goodness-of-fit", "participants",
@@ -87,6 +92,44 @@ TEST(TinyLevels, SizesAndPowersAtAlphaOneInTenToTheFifteenAgreeWithMpmath) {
             ASSERT_TRUE(at_below.is_object()) << d.method;
             EXPECT_NEAR(at_below["achieved"]["power"].get<double>(), r.power_below, 1e-6)
                 << d.method;
+        }
+    }
+}
+
+struct TwoGroupTukey {
+    const char* definition;
+    double alpha;
+    int size;
+    double power;
+    double power_below;
+};
+
+const TwoGroupTukey two_group_tukey[] = {
+#include "apps/desktop/tests/reference/two_group_tukey_powers.inc"
+};
+
+TEST(TinyLevels, TukeyWithTwoGroupsIsThePooledTAtEveryLevel) {
+    for (const TwoGroupTukey& r : two_group_tukey) {
+        const RawValues design = choosing(
+            RawValues().set("groups", 2).set("mean_difference", 0.5).set("sd", 1).set("alpha", r.alpha),
+            "power_definition", r.definition);
+        for (const char* lang : {"en", "fr"}) {
+            const nlohmann::json at_size = answer(
+                asking("means-tukey-all-pairs", InferenceTarget::sample_size,
+                       design.clone().set("power_target", 0.9)),
+                lang);
+            ASSERT_TRUE(at_size.is_object()) << r.definition << " " << r.alpha;
+            EXPECT_EQ(at_size["size"]["components"][0]["value"], r.size)
+                << r.definition << " " << r.alpha << " " << lang;
+            EXPECT_NEAR(at_size["achieved"]["power"].get<double>(), r.power, 1e-9)
+                << r.definition << " " << r.alpha;
+            const nlohmann::json at_below = answer(
+                asking("means-tukey-all-pairs", InferenceTarget::power,
+                       design.clone().set("participants_per_group", r.size - 1)),
+                lang);
+            ASSERT_TRUE(at_below.is_object()) << r.definition << " " << r.alpha;
+            EXPECT_NEAR(at_below["achieved"]["power"].get<double>(), r.power_below, 1e-9)
+                << r.definition << " " << r.alpha;
         }
     }
 }
