@@ -149,3 +149,39 @@ project--error--unaccounted-bytes = le fichier contient, à l’octet { $at }, {
         [one] octet
        *[other] octets
     } qu’aucune entrée de son répertoire central ne couvre, là où d’autres lecteurs ZIP peuvent lire une entrée
+
+# EN: scenario id `{id}` is not UTF-8 text, which every bundle entry name is
+project--error--id-not-text = l’identifiant de scénario `{ $id }` n’est pas un texte UTF-8, ce que tout nom d’entrée du fichier de projet doit être
+
+# EN: scenario id `{id}` holds a control character, which no bundle entry name may hold
+project--error--id-control = l’identifiant de scénario `{ $id }` contient un caractère de contrôle, ce qu’aucun nom d’entrée du fichier de projet ne peut contenir
+
+# EN: the project has {scenarios} {scenarios|scenario|scenarios} and {seals} {seals|seal|seals}, more than the {limit} a project file holds together
+project--error--too-many-parts = le projet compte { $scenarios } { $scenarios ->
+        [one] scénario
+       *[other] scénarios
+    } et { $seals } { $seals ->
+        [one] scellé
+       *[other] scellés
+    }, soit plus que les { $limit } qu’un fichier de projet peut contenir au total
+
+# EN: the project's notes take more than {limit} MiB, the most a project file holds for them
+project--error--notes-too-long = les notes du projet dépassent { $limit }{"\u00A0"}Mio, le maximum qu’un fichier de projet peut contenir
+
+# EN: the project's name takes more than {limit} MiB, the most a project file holds for it
+project--error--name-too-long = le nom du projet dépasse { $limit }{"\u00A0"}Mio, le maximum qu’un fichier de projet peut contenir
+
+# EN: the project's name, notes and lists of scenarios and seals take more than {limit} MiB together, the most a project file holds for them
+project--error--manifest-too-large = le nom, les notes et les listes de scénarios et de scellés du projet dépassent ensemble { $limit }{"\u00A0"}Mio, le maximum qu’un fichier de projet peut contenir
+
+# EN: scenario `{id}` takes more than {limit} MiB, the most a project file holds for one scenario
+project--error--scenario-too-large = le scénario `{ $id }` dépasse { $limit }{"\u00A0"}Mio, le maximum qu’un fichier de projet peut contenir pour un scénario
+
+# EN: seal {n}, made at {sealed_at}, takes more than {limit} MiB, the most a project file holds for one seal
+project--error--seal-too-large = le scellé { $n }, établi le { $sealed_at }, dépasse { $limit }{"\u00A0"}Mio, le maximum qu’un fichier de projet peut contenir pour un scellé
+
+# EN: the project takes more than {limit} MiB in all, the most a project file holds
+project--error--project-too-large = le projet dépasse { $limit }{"\u00A0"}Mio au total, le maximum qu’un fichier de projet peut contenir
+
+# EN: the project file would take more than {limit} MiB, the most a project file may take
+project--error--file-would-be-too-large = le fichier de projet dépasserait { $limit }{"\u00A0"}Mio, la taille maximale d’un fichier de projet
