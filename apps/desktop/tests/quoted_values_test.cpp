@@ -31,6 +31,7 @@ namespace {
 using compute_command::asking;
 using compute_command::compute;
 using compute_command::Outcome;
+using compute_command::with_choice;
 
 // Where the text is looked for: an assumption row's display, the sentence,
 // or the refusal.
@@ -154,6 +155,54 @@ TEST(QuotedValues, AsEnteredAndWithTheirReasonsInEitherLanguage) {
                     .set_vector("group_means", std::vector<double>{1, 1, 1, 1})
                     .set("participants_reference", 20)),
          Where::sentence, "", "and a value of 0 to be detected", "et de valeur 0, soit détecté"},
+        // A share and its complement give one spread, √(p(1 − p)), or one
+        // noncentrality, and the share is the one entered, not the other
+        // root worked back from that value.
+        {"a Cox binary covariate's share above one half",
+         asking("survival-cox-regression", T::sample_size,
+                with_choice(RawValues()
+                                .set("event_rate", 0.85)
+                                .set("r_squared", 0)
+                                .set("alpha", 0.05)
+                                .set("log_hazard_ratio", 0.9404)
+                                .set("covariate_share", 0.699)
+                                .set("power_target", 0.9)
+                                .select_variant("effect", "log_hazard_ratio")
+                                .select_variant("covariate", "binary"),
+                            "tails", "one_sided")),
+         Where::sentence, "",
+         "requires 55 participants, of whom about 47 are expected to have the event, to detect a "
+         "log hazard ratio of 0.9404 per unit of the covariate of interest with 90.4% power at a "
+         "one-sided significance level of 0.05. The calculation assumes a binary covariate with "
+         "0.699 of subjects in one group",
+         "requiert 55 participants, dont environ 47 devraient présenter l’événement, pour "
+         "détecter un logarithme du rapport des risques de 0,9404 par unité de la covariable "
+         "d’intérêt avec une puissance de 90,4" + nnbsp +
+             "% à un seuil de signification unilatéral de 0,05. Le calcul suppose une covariable "
+             "binaire dont l’un des groupes réunit 0,699 des sujets"},
+        {"a Cox binary covariate's share in its row",
+         asking("survival-cox-regression", T::sample_size,
+                RawValues().set("covariate_share", 0.699).select_variant("covariate", "binary")),
+         Where::row, "covariate_share", "0.699", "0,699"},
+        {"a Kruskal–Wallis group apart below one half",
+         asking("anova-kruskal-wallis", T::sample_size,
+                RawValues().set("p_exceed_apart", 0.3166).select_variant("effect",
+                                                                        "one_group_apart")),
+         Where::sentence, "",
+         "requires 36 participants per group — 108 in total — to give 80.2% power at a "
+         "significance level of 0.05 for the Kruskal–Wallis test, with one group apart from the "
+         "other 2, which are assumed exchangeable, at a probability of 0.3166 that its "
+         "observations exceed theirs",
+         "requiert 36 participants par groupe — 108 au total — pour obtenir une puissance de "
+         "80,2" + nnbsp +
+             "% à un seuil de signification de 0,05 pour le test de Kruskal–Wallis, avec un "
+             "groupe à part des 2 autres, supposés échangeables, et une probabilité de 0,3166 que "
+             "ses observations dépassent les leurs"},
+        {"a Kruskal–Wallis group apart in its row",
+         asking("anova-kruskal-wallis", T::sample_size,
+                RawValues().set("p_exceed_apart", 0.3166).select_variant("effect",
+                                                                        "one_group_apart")),
+         Where::row, "p_exceed_apart", "0.3166", "0,3166"},
         // Twice as many in the treatment arm, a tenth lost.
         {"unequal arms inflated for dropout",
          asking("means-two-sample-pooled", T::sample_size,
