@@ -449,7 +449,7 @@ std::expected<ComputeResult, ComputeError> run_steps(
     if (auto lost = lost_in_conversion(schema, kernel, *canonical, solved_group,
                                        solved_axis_of(schema, *canonical, target)))
         return std::unexpected(std::move(*lost));
-    const i18n::EnteredNumbers entered = quoting_entries(*canonical, values);
+    const i18n::EnteredNumbers entered = quoting_entries(schema, *canonical, values);
     if (auto offered = offered_under(schema, target, canonical->values.choices); !offered)
         return std::unexpected(std::move(offered).error());
 
