@@ -15,6 +15,7 @@ import { dialog_status_text, parse_command_error } from '../bridge/errors';
 import type {
   ComputeRequest,
   ComputeResult,
+  DesignCurve,
   InferenceTarget,
   ParamValue,
   Progress,
@@ -362,16 +363,7 @@ export class CalculationFlow {
   // leaves the answer on the sheet and says that the curve was not drawn.
   private async follow_with_curve(request: ComputeRequest, job: string, on_progress: (m: unknown) => void): Promise<void> {
     try {
-      const curve = await this.api.designCurve(
-        request.method_id,
-        request.modifiers.map((m) => m.id),
-        request.target,
-        request.values,
-        request.seed,
-        request.simulation,
-        job,
-        on_progress,
-      );
+      const curve = await this.curve_of(request, job, on_progress);
       if (this.current(job)) this.update_run({ curve });
     } catch (error) {
       if (!this.current(job)) return;
@@ -381,6 +373,13 @@ export class CalculationFlow {
         this.host.set_status(render_message('status.curve-cancelled', 'Curve cancelled; the answer stands.'));
       }
     }
+  }
+
+  // The design curve of a request's inputs, under a job.
+  private curve_of(request: ComputeRequest, job: string, on_progress?: (m: unknown) => void): Promise<DesignCurve> {
+    const modifiers = request.modifiers.map((m) => m.id);
+    const { method_id, target, values, seed, simulation } = request;
+    return this.api.designCurve(method_id, modifiers, target, values, seed, simulation, job, on_progress);
   }
 
   // Draws the curve of the answer on the sheet again after it was
@@ -414,16 +413,7 @@ export class CalculationFlow {
     const job = crypto.randomUUID();
     this.restored_curve_job = job;
     const still_shown = () => this.restored_curve_job === job && this.state.form.shown_request === request;
-    this.api
-      .designCurve(
-        request.method_id,
-        request.modifiers.map((m) => m.id),
-        request.target,
-        request.values,
-        request.seed,
-        request.simulation,
-        job,
-      )
+    this.curve_of(request, job)
       .then((curve) => {
         if (still_shown()) this.update_run({ curve });
       })
@@ -481,15 +471,7 @@ export class CalculationFlow {
           form: { ...form, result: rewritten },
           calculation: { ...calculation, result_language: language },
         });
-        const curve = await this.api.designCurve(
-          asked.method_id,
-          asked.modifiers.map((m) => m.id),
-          asked.target,
-          asked.values,
-          asked.seed,
-          asked.simulation,
-          job,
-        );
+        const curve = await this.curve_of(asked, job);
         if (still_shown()) this.update_run({ curve });
       })
       .catch(() => {})
