@@ -10,6 +10,7 @@
 #include "core/engine/canonical_param.hpp"
 #include "core/engine/canonicalise.hpp"
 #include "core/engine/conversion_probes.hpp"
+#include "core/engine/entry_side.hpp"
 #include "core/engine/in_play.hpp"
 #include "core/engine/unconsumed_goals.hpp"
 #include "core/engine/variant_phases.hpp"
@@ -160,24 +161,15 @@ void push_parameters(std::vector<AssumptionRow>& rows, const EffectiveSchema& sc
     }
 }
 
-// A value of the chosen variant comes back from the canonical one a rounding
-// away from what was entered (a coefficient of variation of 1e10 read back
-// from its log-scale SD as 9999999999.99997), or as the other root of a
-// conversion that folds two entries onto one value (a share of 0.699 read
-// back from its binary spread as 0.301): the row shows the entered number
-// when the one read back is that number to within 1e-9 of it, or lies across
-// the fold from it. A value the run changed (a solved effect, a modifier's
-// transform) is read back. chosen is the conversion of the chosen variant,
-// null for another variant.
+// A number of the chosen variant as the row shows it: the entry where the
+// value the computation used is the one the entries give, else worked back
+// on the entry's side of a fold (entry_side.hpp). A number the run solved is
+// shown as solved. chosen is the conversion of the chosen variant, null for
+// another variant, whose numbers are shown as the method works them back.
 double as_entered_in_variant(const Canonicalised& canonical, const Conversion* chosen,
-                             const IdValue& pair) {
+                             std::string_view canon, const Values& at, const IdValue& pair) {
     if (chosen == nullptr || canonical.solved_ids.contains(pair.id)) return pair.value;
-    const double* entered = find_in(canonical.as_entered, pair.id);
-    if (entered == nullptr) return pair.value;
-    if (std::abs(*entered - pair.value) <= 1e-9 * std::abs(*entered) ||
-        folded_back(*chosen, pair.id, *entered, pair.value))
-        return *entered;
-    return pair.value;
+    return on_entry_side(*chosen, canon, at, pair.id, pair.value);
 }
 
 bool has_row(const std::vector<AssumptionRow>& rows, std::string_view id) {
@@ -254,10 +246,10 @@ std::expected<void, ComputeError> push_variants(std::vector<AssumptionRow>& rows
                 } else {
                     role = ParamRole::derived;
                 }
-                rows.push_back(variant_row(
-                    schema, pair.id,
-                    as_entered_in_variant(canonical, v.id == chosen ? &conversion : nullptr, pair),
-                    role));
+                const Conversion* own = v.id == chosen ? &conversion : nullptr;
+                rows.push_back(
+                    variant_row(schema, pair.id,
+                                as_entered_in_variant(canonical, own, *canon, values, pair), role));
             }
         }
         if (!solved) push_unexpressed(rows, schema, g, chosen, canonical, goals);

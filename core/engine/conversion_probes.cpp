@@ -6,10 +6,7 @@
 #include <string>
 
 namespace sorvelt::engine {
-namespace {
 
-// The canonical value with the number id set to x; nothing when the method
-// gives none, refuses, or gives a number that is not finite.
 std::optional<double> converted_at(const Conversion& c, std::string_view id, double x) {
     IdMap<double> numbers = c.entries.nums;
     numbers.insert_or_assign(std::string(id), x);
@@ -19,6 +16,8 @@ std::optional<double> converted_at(const Conversion& c, std::string_view id, dou
     if (!value || !*value || !std::isfinite(**value)) return std::nullopt;
     return **value;
 }
+
+namespace {
 
 double unit_in_last_place(double x) {
     const double magnitude = std::fabs(x);

@@ -17,6 +17,7 @@
 //                has every rate between 0 and 0.75 give that difference too,
 //                while across a fold their midpoint converts elsewhere.
 
+#include <optional>
 #include <string_view>
 
 #include "core/contract/method.hpp"
@@ -31,6 +32,11 @@ struct Conversion {
     // with the lists, the selection and what is being solved for.
     const Values& entries;
 };
+
+// The canonical value with the number id set to x and the other entries as
+// they are; nothing when the method gives none, refuses, or gives a number
+// that is not finite.
+std::optional<double> converted_at(const Conversion& conversion, std::string_view id, double x);
 
 // Whether the canonical value differs, or cannot be had, with the number id
 // doubled, halved or at 1 (at 1 or −1 from 0): changes that a canonical value

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/engine/assumption_rows.hpp"
+#include "core/engine/entry_side.hpp"
 #include "core/engine/variant_phases.hpp"
 
 namespace sorvelt::engine {
@@ -28,12 +29,18 @@ ShownEffect shown_in_variant(const EffectiveSchema& schema, const Canonicalised&
     nums.insert_or_assign(id, x);
     for (const auto& [entered, value] : canonical.as_entered)
         nums.try_emplace(entered, value);
-    const Values values{nums, canonical.values.vectors,
-                        Selection{canonical.chosen_variants, canonical.values.choices}};
+    const Selection selection{canonical.chosen_variants, canonical.values.choices};
+    const Values values{nums, canonical.values.vectors, selection};
     const auto expressed = method.from_canonical(*group, chosen->second, values);
     if (!expressed || expressed->empty() || !std::isfinite(expressed->front().value)) return plain;
-    const ParamSpec* spec = schema.param(expressed->front().id);
-    return {spec ? spec->label : plain.label, expressed->front().value};
+    const IdValue& shown = expressed->front();
+    // The effect is searched for: its group is not converted, as while the
+    // entries were read.
+    const Values entries{canonical.as_entered, canonical.values.vectors, selection, *group};
+    const Conversion conversion{method, *group, chosen->second, entries};
+    const ParamSpec* spec = schema.param(shown.id);
+    return {spec ? spec->label : plain.label,
+            on_entry_side(conversion, id, values, shown.id, shown.value)};
 }
 
 }  // namespace

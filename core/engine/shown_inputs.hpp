@@ -17,7 +17,8 @@ namespace sorvelt::engine {
 std::string shown_margin_label(const EffectiveSchema& schema, const Canonicalised& canonical);
 
 // The effect parameter's value x shown in the chosen variant of its group,
-// through the method's from_canonical, with that variant's label; the
+// through the method's from_canonical on the entry's side of a fold
+// (entry_side.hpp), with that variant's label; the
 // parameter's own label and x when it has no group, the canonical variant
 // is chosen or the conversion gives no finite value. The three are borrowed
 // for as long as the result is called.

@@ -3,8 +3,10 @@
 // row, whatever digits it has (a limit the user did not type is never shown
 // for it), also where the method reads it back from another form (a ratio
 // from its logarithm, a coefficient of variation from its log-scale SD),
-// while a number worked out keeps the six-digit form and a percentage short
-// of 100 % never reads as 100 %; the numbers of one sentence agree with
+// while a number worked out keeps the six-digit form (an effect solved for,
+// in the variant it was entered in, on the entry's side of a conversion
+// that folds p and 1 − p onto one value) and a percentage short of 100 %
+// never reads as 100 %; the numbers of one sentence agree with
 // each other; a size below what a method admits is refused with the method's
 // own reason; and under unequal allocation with dropout each arm's recruited
 // count and the recruited total are stated. Also, across the catalogue, a
@@ -67,6 +69,14 @@ std::string shown(const Outcome& answer, const Case& c) {
 TEST(QuotedValues, AsEnteredAndWithTheirReasonsInEitherLanguage) {
     using T = InferenceTarget;
     const std::string nnbsp = "\u202F";
+    // The effect that n per group detect, a group apart entered as 0.3166.
+    const auto kruskal_detected_at = [](double n) {
+        return asking("anova-kruskal-wallis", T::detectable_effect,
+                      RawValues()
+                          .set("p_exceed_apart", 0.3166)
+                          .set("participants_per_group", n)
+                          .select_variant("effect", "one_group_apart"));
+    };
     const std::vector<Case> cases = {
         // Read back from its logarithm as 9.999999999999763e299.
         {"a risk ratio of 1e300",
@@ -210,6 +220,34 @@ TEST(QuotedValues, AsEnteredAndWithTheirReasonsInEitherLanguage) {
                 RawValues().set("p_exceed_apart", 0.3166).select_variant("effect",
                                                                         "one_group_apart")),
          Where::row, "p_exceed_apart", "0.3166", "0,3166"},
+        // Solved for, the group apart is worked back on the entry's side of
+        // one half, never as the other root (1 − 0.390258 at 100 per group)
+        // nor as the entry (0.3166 at 36, the size that 0.3166 needs, which
+        // detects a noncentrality of 0.08921, not 0.089695).
+        {"a Kruskal–Wallis group apart below one half detected at 100 per group",
+         kruskal_detected_at(100), Where::sentence, "",
+         "with one group apart from the other 2, which are assumed exchangeable, at a probability "
+         "of 0.390258 that its observations exceed theirs",
+         "avec un groupe à part des 2 autres, supposés échangeables, et une probabilité de "
+         "0,390258 que ses observations dépassent les leurs"},
+        {"a Kruskal–Wallis group apart below one half detected at 100 per group, in its row",
+         kruskal_detected_at(100), Where::row, "p_exceed_apart", "0.390258", "0,390258"},
+        {"a Kruskal–Wallis group apart detected at the size its entry needs",
+         kruskal_detected_at(36), Where::sentence, "",
+         "at a probability of 0.317096 that its observations exceed theirs",
+         "et une probabilité de 0,317096 que ses observations dépassent les leurs"},
+        {"a Kruskal–Wallis group apart detected at the size its entry needs, in its row",
+         kruskal_detected_at(36), Where::row, "p_exceed_apart", "0.317096", "0,317096"},
+        // Beside an effect solved for, a share above one half that the
+        // computation reads as entered stays as entered.
+        {"a Cox binary covariate's share above one half beside a detected effect",
+         asking("survival-cox-regression", T::detectable_effect,
+                RawValues()
+                    .set("covariate_share", 0.699)
+                    .set("participants", 55)
+                    .select_variant("covariate", "binary")),
+         Where::sentence, "", "a binary covariate with 0.699 of subjects in one group",
+         "une covariable binaire dont l’un des groupes réunit 0,699 des sujets"},
         // Sizes entered on axes that are not whole, as entered: the
         // participants of a site, of a cluster-period, of a level-2 unit,
         // a cluster's person-time and a further follow-up.

@@ -5,8 +5,11 @@
 // spread √(p(1 − p)) of a Cox model's binary covariate, the noncentrality
 // 12(k − 1)(p − ½)²/k² of a Kruskal–Wallis group apart) give, through
 // `ulvarn compute`, the size of the closed form at every share, the same for
-// p and 1 − p, with the share shown as entered. The closed forms are written
-// here with Boost.Math's normal, chi-square and noncentral chi-square laws.
+// p and 1 − p, with the share shown as entered; and the effect each design
+// detects, where the share shown is the one beside it or the group apart
+// worked back from it on the entry's side of one half. The closed forms are
+// written here with Boost.Math's normal, chi-square and noncentral chi-square
+// laws.
 
 #include <gtest/gtest.h>
 
@@ -163,6 +166,28 @@ Sized sized(const ComputeRequest& request, const std::string& axis, const std::s
     return out;
 }
 
+// The row of id in the answer through `ulvarn compute`, with the sentence.
+struct Shown {
+    double value = 0;
+    std::string display = "no row";
+    std::string sentence;
+};
+
+Shown shown_row(const ComputeRequest& request, const std::string& id) {
+    const Outcome answer = compute(request, "en");
+    EXPECT_EQ(answer.status, 0) << answer.err;
+    if (answer.status != 0) return {};
+    const auto result = nlohmann::json::parse(answer.out);
+    Shown out;
+    out.sentence = result.at("justification");
+    for (const auto& row : result.at("assumptions")) {
+        if (row.at("param_id") != id) continue;
+        out.value = row.at("value");
+        out.display = row.at("display");
+    }
+    return out;
+}
+
 // Shares from 0.01 to 0.99 by 0.01, but ½, where the Kruskal–Wallis group is
 // not apart; each is also entered as the decimal it is typed as.
 std::vector<std::pair<double, std::string>> shares() {
@@ -176,30 +201,57 @@ std::vector<std::pair<double, std::string>> shares() {
     return out;
 }
 
+// A Cox model with a binary covariate of share p, the log hazard ratio
+// entered as such: a proportion with the event of 0.85, no adjustment, a
+// one-sided level of 0.05 and a power of 0.9, whose normal deviates add to zs.
+constexpr double cox_alpha = 0.05, cox_power = 0.9, cox_events = 0.85;
+
+RawValues cox_binary_at(double p) {
+    return with_choice(RawValues()
+                           .set("event_rate", cox_events)
+                           .set("r_squared", 0)
+                           .set("alpha", cox_alpha)
+                           .set("covariate_share", p)
+                           .set("power_target", cox_power)
+                           .select_variant("effect", "log_hazard_ratio")
+                           .select_variant("covariate", "binary"),
+                       "tails", "one_sided");
+}
+
+double cox_deviates() {
+    const boost::math::normal z;
+    return quantile(complement(z, cox_alpha)) + quantile(z, cox_power);
+}
+
 // Hsieh and Lavori's one-sided size, (z_α + z_β)² / (b² σ² (1 − R²) P) with
 // σ² = p(1 − p), rounded up.
 TEST(VariantEntries, ACoxBinaryCovariateGivesTheClosedFormSizeAtEveryShare) {
-    const boost::math::normal z;
-    const double alpha = 0.05, power = 0.9, b = 0.9404, events = 0.85;
-    const double zs = quantile(complement(z, alpha)) + quantile(z, power);
+    const double b = 0.9404, zs = cox_deviates();
     for (const auto& [p, text] : shares()) {
         SCOPED_TRACE(text);
-        const RawValues values = with_choice(RawValues()
-                                                 .set("event_rate", events)
-                                                 .set("r_squared", 0)
-                                                 .set("alpha", alpha)
-                                                 .set("log_hazard_ratio", b)
-                                                 .set("covariate_share", p)
-                                                 .set("power_target", power)
-                                                 .select_variant("effect", "log_hazard_ratio")
-                                                 .select_variant("covariate", "binary"),
-                                             "tails", "one_sided");
-        const Sized got =
-            sized(asking("survival-cox-regression", InferenceTarget::sample_size, values),
-                  "participants", "covariate_share");
-        const double exact = zs * zs / (b * b * p * (1 - p) * events);
+        const Sized got = sized(asking("survival-cox-regression", InferenceTarget::sample_size,
+                                       cox_binary_at(p).set("log_hazard_ratio", b)),
+                                "participants", "covariate_share");
+        const double exact = zs * zs / (b * b * p * (1 - p) * cox_events);
         EXPECT_EQ(got.size, static_cast<std::int64_t>(std::ceil(exact))) << exact;
         EXPECT_EQ(got.share_row, text);
+    }
+}
+
+// The log hazard ratio that N participants detect one-sided at the power,
+// (z_α + z_β) / √(N σ² (1 − R²) P) with σ² = p(1 − p): the same for p and
+// 1 − p, beside the share as entered.
+TEST(VariantEntries, ACoxBinaryCovariateGivesTheClosedFormDetectableEffectAtEveryShare) {
+    const double participants = 200, zs = cox_deviates();
+    for (const auto& [p, text] : shares()) {
+        SCOPED_TRACE(text);
+        const ComputeRequest request =
+            asking("survival-cox-regression", InferenceTarget::detectable_effect,
+                   cox_binary_at(p).set("participants", participants));
+        const double exact = zs / std::sqrt(participants * p * (1 - p) * cox_events);
+        // The search holds the effect to 1e-9.
+        EXPECT_NEAR(shown_row(request, "log_hazard_ratio").value, exact, 1e-9);
+        EXPECT_EQ(shown_row(request, "covariate_share").display, text);
     }
 }
 
@@ -238,6 +290,57 @@ TEST(VariantEntries, AKruskalWallisGroupApartGivesTheChiSquareSizeAtEveryShare) 
         const double lambda = 12 * (k - 1) * (p - 0.5) * (p - 0.5) / (k * k);
         EXPECT_EQ(got.size, kruskal_wallis_size(lambda, k, alpha, power)) << lambda;
         EXPECT_EQ(got.share_row, text);
+    }
+}
+
+// The noncentrality per participant that n per group detect at the power:
+// the λ at which 1 − F(c; k − 1, λ·k·n) is the power, halved down to the last
+// bit between two doubles.
+double kruskal_wallis_noncentrality(double n, double k, double alpha, double power) {
+    const double df = k - 1;
+    const double critical = quantile(complement(boost::math::chi_squared(df), alpha));
+    const auto power_at = [&](double lambda) {
+        return cdf(complement(boost::math::non_central_chi_squared(df, lambda * k * n), critical));
+    };
+    double low = 0, high = 1;
+    while (power_at(high) < power)
+        high *= 2;
+    for (double mid = low + (high - low) / 2; mid > low && mid < high; mid = low + (high - low) / 2)
+        (power_at(mid) < power ? low : high) = mid;
+    return high;
+}
+
+// The group apart that n per group detect, worked back from its
+// noncentrality λ, is ½ ± √(λ k² / (12 (k − 1))) on the entry's side of one
+// half, in its row and in the sentence: at the size the share needs, where
+// it is near the share but not the share, and at 100 per group.
+TEST(VariantEntries, AKruskalWallisDetectableGroupApartLiesOnTheEntrysSide) {
+    const double alpha = 0.05, power = 0.8, k = 3;
+    for (const auto& [p, text] : shares()) {
+        const double lambda = 12 * (k - 1) * (p - 0.5) * (p - 0.5) / (k * k);
+        const auto needed = static_cast<double>(kruskal_wallis_size(lambda, k, alpha, power));
+        for (const double n : {needed, 100.0}) {
+            SCOPED_TRACE(text + " at " + std::to_string(n) + " per group");
+            const Shown got =
+                shown_row(asking("anova-kruskal-wallis", InferenceTarget::detectable_effect,
+                                 RawValues()
+                                     .set("groups", k)
+                                     .set("alpha", alpha)
+                                     .set("power_target", power)
+                                     .set("participants_per_group", n)
+                                     .set("p_exceed_apart", p)
+                                     .select_variant("effect", "one_group_apart")),
+                          "p_exceed_apart");
+            const double detected = kruskal_wallis_noncentrality(n, k, alpha, power);
+            const double apart = std::sqrt(detected * k * k / (12 * (k - 1)));
+            // The search holds λ to 1e-9, which moves the group apart by as
+            // much times dp/dλ = k² / (24 (k − 1) |p − ½|).
+            const double slope = k * k / (24 * (k - 1) * apart);
+            EXPECT_NEAR(got.value, p < 0.5 ? 0.5 - apart : 0.5 + apart, 1e-9 * slope);
+            EXPECT_NE(got.sentence.find("at a probability of " + got.display + " that"),
+                      std::string::npos)
+                << got.sentence;
+        }
     }
 }
 
