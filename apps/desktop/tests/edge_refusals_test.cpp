@@ -318,6 +318,28 @@ TEST(EdgeRefusals, NameTheRealCauseInEitherLanguage) {
              ", and a longer study only ever rejects at the significance level",
          on_null_fr + ", et une étude plus longue ne rejette jamais qu’au niveau du risque de "
                       "première espèce"},
+        // Where the effect is a list, the method names the entry on its null.
+        {"co-primary endpoints, one of them alike in both groups",
+         asking("proportions-co-primary-endpoints", T::sample_size,
+                RawValues()
+                    .set_vector("p_treatment", std::vector<double>{0.5, 0.3})
+                    .set_vector("p_control", std::vector<double>{0.3, 0.3})),
+         "cannot exceed 0.025 at this design, below the target 0.8: endpoint 2 has the same "
+         "proportion in both groups (0.3)",
+         "le critère 2 a la même proportion dans les deux groupes (0,3)"},
+        {"strata whose win ratios are all 1",
+         asking("composite-win-ratio-stratified", T::sample_size,
+                with_integer(RawValues().set_vector("stratum_effect", std::vector<double>{1, 1}),
+                             "strata", 2)),
+         "the strata's wins and losses balance, a weighted win ratio of 1",
+         "les victoires et les défaites des strates s’équilibrent"},
+        {"a simulated win ratio whose hazard ratios are 1",
+         asking("composite-win-ratio", T::sample_size,
+                with_choice(RawValues().set("hazard_ratio_death", 1.0).set("hazard_ratio_event",
+                                                                           1.0),
+                            "route", "simulation")),
+         "every hazard ratio of the simulation is 1",
+         "tous les rapports des risques de la simulation valent 1"},
         {"a rate ratio whose exponential overflows",
          asking("regression-poisson", T::sample_size,
                 RawValues().set("log_rate_ratio", 710).select_variant("effect", "log_rate_ratio")),
