@@ -108,14 +108,16 @@ void BM_PointBiserialRandomSize61604FromPoint3ToPoint31(benchmark::State& state)
 }
 BENCHMARK(BM_PointBiserialRandomSize61604FromPoint3ToPoint31)->Unit(benchmark::kMillisecond);
 
-// The anticipated correlation on the reference: refused by the power
-// ceiling before any search (size −1), in microseconds, where the search up
-// to ten million subjects took 80 s to find that no size helps.
+// The anticipated correlation on the reference: refused before any search
+// (size −1), as every effect on its null is, from the power at the floor and
+// at the random design's limit of ten million subjects: 3.6 ms, nearly all
+// of it the mixture at the limit, where the search up to ten million
+// subjects took 80 s to find that no size helps.
 void BM_PointBiserialRandomOnTheReferenceRefused(benchmark::State& state) {
     RawValues v = point_biserial(0.3, 0.3).set("power_target", 0.8);
     size_of(state, sample_size("correlation-point-biserial", v), "participants");
 }
-BENCHMARK(BM_PointBiserialRandomOnTheReferenceRefused)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PointBiserialRandomOnTheReferenceRefused)->Unit(benchmark::kMillisecond);
 
 // One power at 10,000 whole subjects against a reference of 0.1: two root
 // searches over a mixture of about 770 components; a step of the size

@@ -192,6 +192,31 @@ public:
         return flat_between(probes_.front(), probes_.back(), budget);
     }
 
+    // Giving up with the effect on the null: the failure when the power at
+    // the last size probed is not above the level beyond its Monte Carlo
+    // error (a tiny trial may reject less often than that, so the floor is
+    // no measure).
+    std::optional<ComputeError> on_null(std::optional<std::uint64_t> budget) const {
+        if (terms_.on_null == nullptr || probes_.empty() || !budget || *budget == 0)
+            return std::nullopt;
+        const Probe& last = probes_.back();
+        const double alpha = terms_.on_null->alpha;
+        if (!not_risen(alpha, last.power, *budget)) return std::nullopt;
+        using i18n::Arg;
+        return ComputeError::no_solution(
+            std::string(failure_name_),
+            i18n::render("core.simulation.on-null",
+                         "the simulated power is {power} at {size} ({along}), no higher than the "
+                         "significance level {alpha} beyond its Monte Carlo error, so no size the "
+                         "simulation can run reaches the target {goal}: {cause}",
+                         {{"power", Arg::num(last.power)},
+                          {"size", Arg::integer(last.size)},
+                          {"along", Arg::from(along_axis(terms_.axis_label))},
+                          {"alpha", Arg::num(alpha)},
+                          {"goal", Arg::num(*terms_.target_power)},
+                          {"cause", Arg::from(on_null_cause(*terms_.on_null, false))}}));
+    }
+
 private:
     struct Probe {
         std::int64_t size;
@@ -233,8 +258,10 @@ std::expected<std::int64_t, ComputeError> located(Phased& f, std::int64_t floor,
     if (!at_floor) return std::unexpected(at_floor.error());
     if (*at_floor >= 0) return floor;
     flat.start(floor, *at_floor);
-    // Nowhere left to go: a flat power is the cause, else the bound.
+    // Nowhere left to go: an effect on the null or a flat power is the
+    // cause, else the bound.
     const auto given_up = [&] {
+        if (auto on_null = flat.on_null(f.budget())) return std::move(*on_null);
         if (auto flat_power = flat.at_end(f.budget())) return std::move(*flat_power);
         return bound.given_up();
     };
@@ -255,8 +282,10 @@ std::expected<std::int64_t, ComputeError> located(Phased& f, std::int64_t floor,
         if (*value >= 0) break;
         // A size clamped to the limit is no doubling; the limit ends the
         // search next.
-        if (auto flat_power = flat.rose_to(hi, *value, hi == 2 * lo, f.budget()))
+        if (auto flat_power = flat.rose_to(hi, *value, hi == 2 * lo, f.budget())) {
+            if (auto on_null = flat.on_null(f.budget())) return std::unexpected(std::move(*on_null));
             return std::unexpected(std::move(*flat_power));
+        }
         lo = hi;
     }
     return f.halve(Phase::search, lo, hi);

@@ -43,6 +43,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/contract/analysis.hpp"
 #include "core/engine/size_objective.hpp"
 #include "core/engine/solved_size.hpp"
 #include "core/values/compute_error.hpp"
@@ -61,11 +62,16 @@ inline constexpr int monte_carlo_flat_doublings = 13;
 
 // What a search tells the route beside its objective: the method's reason
 // for its size limit, and for a power search the target power and the
-// axis's label, which the failure of a flat power names.
+// axis's label, which the failure of a flat power names, and the analysis
+// when the effect entered is known to sit on the value the test compares
+// against: a search that gives up with the power at the last size probed
+// not above the level, beyond its Monte Carlo error, names that as the
+// cause rather than the limit or the flat power.
 struct MonteCarloTerms {
     std::string_view limit_reason = {};
     std::optional<double> target_power = std::nullopt;
     std::string_view axis_label = {};
+    const Analysis* on_null = nullptr;
 };
 
 // limit: the largest size the method admits, when it declares one (also the

@@ -305,20 +305,9 @@ std::string null_region_cause(const UnreachedTarget& search) {
 
 // The power stays at the level: the effect on the null, or too close to it.
 std::string at_level_cause(const UnreachedTarget& search, const std::string& beyond) {
+    if (search.effect_on_null.value_or(false))
+        return on_null_cause(search.analysis, search.duration);
     NullWords words = null_words(search.analysis.frame);
-    if (search.effect_on_null.value_or(false)) {
-        const std::initializer_list<i18n::NamedArg> args = {
-            {"null", Arg::from(std::move(words.null))},
-            {"remedy", Arg::from(std::move(words.remedy))}};
-        return search.duration ? i18n::render("core.solve.unreached.cause.at-null.duration",
-                                              "{null}, and a longer study only ever rejects at the "
-                                              "significance level. {remedy}",
-                                              args)
-                               : i18n::render("core.solve.unreached.cause.at-null",
-                                              "{null}, and a larger study only ever rejects at the "
-                                              "significance level. {remedy}",
-                                              args);
-    }
     const std::initializer_list<i18n::NamedArg> args = {
         {"beyond", Arg::from(beyond)}, {"remedy", Arg::from(std::move(words.remedy))}};
     if (search.effect_on_null) {
@@ -346,11 +335,59 @@ std::string at_level_or_other_way_cause(const UnreachedTarget& search, const std
                         {{"beyond", Arg::from(beyond)}});
 }
 
-// The truth lies where the test's hypothesis holds, unless the test is
-// two-sided and the effect entered is off its null: then it can only be too
-// close to it.
-std::string below_level_cause(const UnreachedTarget& search, const std::string& beyond) {
+// The effect entered sits on the value the test compares against, and the
+// power does not rise above the level with the size: at the level itself a
+// larger study rejects only at the level; below it, as a procedure that
+// guards several comparisons or asks several tests to reject does, no more
+// often; falling, or flat above the level, it gains nothing.
+std::string null_shape_cause(const UnreachedTarget& search, const Profile& p, bool falls) {
+    const double alpha = search.analysis.alpha;
+    const double level = 1.000001 * alpha + 1e-12;
+    if (!falls && p.power_top >= 0.5 * alpha && p.power_top <= level)
+        return at_level_cause(search, std::string());
+    NullWords words = null_words(search.analysis.frame);
+    const std::initializer_list<i18n::NamedArg> args = {
+        {"null", Arg::from(std::move(words.null))}, {"remedy", Arg::from(std::move(words.remedy))}};
+    if (falls || p.power_top > level) {
+        return search.duration
+                   ? i18n::render("core.solve.unreached.cause.at-null.no-rise.duration",
+                                  "{null}, and a longer study does not raise the power. {remedy}",
+                                  args)
+                   : i18n::render("core.solve.unreached.cause.at-null.no-rise",
+                                  "{null}, and a larger study does not raise the power. {remedy}",
+                                  args);
+    }
+    return search.duration
+               ? i18n::render("core.solve.unreached.cause.at-null.below.duration",
+                              "{null}, and a longer study never rejects more often than at the "
+                              "significance level. {remedy}",
+                              args)
+               : i18n::render("core.solve.unreached.cause.at-null.below",
+                              "{null}, and a larger study never rejects more often than at the "
+                              "significance level. {remedy}",
+                              args);
+}
+
+// The truth lies where the test's hypothesis holds, unless the effect
+// entered is known to sit on the value the test compares against (a power
+// below the level is then the procedure's own, as when several comparisons
+// share the level), or the test is two-sided and the effect is off its
+// null: then it can only be too close to it.
+std::string below_level_cause(const UnreachedTarget& search, const Profile& p, bool falls,
+                              const std::string& beyond) {
+    if (search.effect_on_null.value_or(false)) return null_shape_cause(search, p, falls);
     if (search.two_sided && search.effect_on_null == false) return at_level_cause(search, beyond);
+    // The other way, a consistent test's power vanishes as the size grows;
+    // one that stays clear of 0 below the level may be a procedure's power
+    // at, or next to, its null.
+    if (p.power_top > 1e-3 * search.analysis.alpha) {
+        if (search.effect_on_null == false)
+            return at_level_or_other_way_cause(search, beyond);
+        return i18n::render("core.solve.unreached.cause.null-or-other-way",
+                            "the effect entered is the value the test compares against, or "
+                            "points the other way from the one the test looks for. Enter the "
+                            "smallest effect worth detecting, in the direction the test looks");
+    }
     return null_region_cause(search);
 }
 
@@ -404,7 +441,106 @@ ComputeError explained(const UnreachedTarget& search, std::string_view along, st
                                                 args));
 }
 
+// Where the diagnosis reads the power: the floor lo (the smallest size that
+// can be evaluated, from the axis's smallest up) and the top, the largest
+// size the search probed: 1e9, max(lo, 50,000) for an exact test, never
+// beyond the search's own cap.
+struct Ends {
+    double lo;
+    double top;
+    // The method's own limit, not the diagnosis's, set the top.
+    bool at_limit;
+};
+
+// Nothing when no size can be evaluated or the floor lies beyond the cap;
+// an error only when the job was cancelled.
+std::expected<std::optional<Ends>, ComputeError> ends_of(SizeObjective f,
+                                                         const UnreachedTarget& search) {
+    const auto floor = size_floor(f, search.smallest, saturate_cast<std::int64_t>(size_ceiling));
+    if (!floor) {
+        if (is_cancelled(floor.error())) return std::unexpected(floor.error());
+        return std::nullopt;
+    }
+    if (*floor > search.cap) return std::nullopt;
+    const double lo = static_cast<double>(*floor);
+    const double unlimited_top = search.kind == SizeSearch::exhaustive
+                                     ? std::max(lo, static_cast<double>(discrete_cap))
+                                     : size_ceiling;
+    const double top = std::min(unlimited_top, static_cast<double>(search.cap));
+    return Ends{lo, top, top < unlimited_top};
+}
+
+// The power as seen at the two ends alone.
+Profile ends_profile(const Ends& e, double power_lo, double power_top) {
+    Profile p{e.lo, e.top, power_lo, power_top, std::max(power_lo, power_top),
+              power_lo >= power_top ? e.lo : e.top};
+    p.lowest = std::min(power_lo, power_top);
+    return p;
+}
+
+// The explanation of the power seen along the axis, short of the target at
+// the top.
+ComputeError explain_profile(const UnreachedTarget& search, const Profile& p, bool at_limit,
+                             std::string_view along) {
+    const double alpha = search.analysis.alpha;
+    const double level = 1.000001 * alpha + 1e-12;
+    const double tolerance = alpha * 1e-6;
+    const double goal = search.goal;
+    const bool on_null = search.effect_on_null.value_or(false);
+    const std::string beyond = beyond_words(p.top, at_limit, search.duration, along);
+    const bool flat = std::abs(p.power_top - p.power_lo) <= tolerance &&
+                      std::abs(p.best - p.power_lo) <= tolerance;
+    if (flat) {
+        std::string words = seen_words(Seen::flat, p, search.duration, along, goal);
+        // At the level the effect sits on the null, or next to it; well
+        // below it the truth lies where the hypothesis holds.
+        if (p.power_top >= 0.5 * alpha && p.power_top <= level)
+            return explained(search, along, std::move(words), at_level_cause(search, beyond));
+        if (p.power_top < 0.5 * alpha) {
+            return explained(search, along, std::move(words),
+                             below_level_cause(search, p, false, beyond));
+        }
+        return explained(search, along, std::move(words),
+                         on_null ? null_shape_cause(search, p, false) : no_gain_cause());
+    }
+    // A power that wavers about the level by no more than its rounding (an
+    // exact correlation of 1e-8 at a billion pairs) neither falls nor rises:
+    // the effect is too close to the null for the sizes searched.
+    const double wavering = 1e-3 * alpha;
+    if (std::abs(p.best - alpha) <= wavering && std::abs(p.lowest - alpha) <= wavering) {
+        return explained(search, along, near_level_words(p, alpha, search.duration, along),
+                         at_level_or_other_way_cause(search, beyond));
+    }
+    const bool falls = p.best > p.power_top + tolerance && (p.interior || p.best_at == p.lo);
+    if (falls) {
+        std::string words = seen_words(Seen::falling, p, search.duration, along, goal);
+        return explained(search, along, std::move(words),
+                         p.power_top <= level ? below_level_cause(search, p, true, beyond)
+                                              : peak_cause(p.best, goal, search.duration));
+    }
+    // Still at the level where the search ends: the effect on a limit the
+    // power only approaches (two one-sided tests), or next to one.
+    return explained(search, along, seen_words(Seen::rising, p, search.duration, along, goal),
+                     p.power_top <= level ? (on_null ? null_shape_cause(search, p, false)
+                                                     : at_level_cause(search, beyond))
+                                          : too_small_cause(search, at_limit, along, beyond));
+}
+
 }  // namespace
+
+std::string on_null_cause(const Analysis& analysis, bool duration) {
+    NullWords words = null_words(analysis.frame);
+    const std::initializer_list<i18n::NamedArg> args = {
+        {"null", Arg::from(std::move(words.null))}, {"remedy", Arg::from(std::move(words.remedy))}};
+    return duration ? i18n::render("core.solve.unreached.cause.at-null.duration",
+                                   "{null}, and a longer study only ever rejects at the "
+                                   "significance level. {remedy}",
+                                   args)
+                    : i18n::render("core.solve.unreached.cause.at-null",
+                                   "{null}, and a larger study only ever rejects at the "
+                                   "significance level. {remedy}",
+                                   args);
+}
 
 std::string beyond_words(double top, bool at_limit, bool duration, std::string_view along) {
     const std::initializer_list<i18n::NamedArg> args = {{"top", Arg::num(top)},
@@ -459,80 +595,63 @@ std::optional<bool> effect_on_null(const Evaluation& at) {
 ComputeError diagnose_unreached(SizeObjective f, const UnreachedTarget& search,
                                 ComputeError search_error) {
     if (!std::holds_alternative<ComputeError::NoSolution>(search_error.kind)) return search_error;
-    const bool discrete = search.kind == SizeSearch::exhaustive;
-
-    const auto floor = size_floor(f, search.smallest, saturate_cast<std::int64_t>(size_ceiling));
-    if (!floor) return is_cancelled(floor.error()) ? floor.error() : search_error;
-    if (*floor > search.cap) return search_error;
-    const double lo = static_cast<double>(*floor);
-    const double cap = static_cast<double>(search.cap);
-    // The searches probe their cap itself: the ceiling, or 50,000 for an
-    // exact test.
-    const double unlimited_top =
-        discrete ? std::max(lo, static_cast<double>(discrete_cap)) : size_ceiling;
-    const double top = std::min(unlimited_top, cap);
-    // The method's own limit, not the diagnosis's, set the largest size looked at.
-    const bool at_limit = top < unlimited_top;
-
+    const auto ends = ends_of(f, search);
+    if (!ends) return ends.error();
+    if (!*ends) return search_error;
+    const Ends& e = **ends;
     const double alpha = search.analysis.alpha;
     const double level = 1.000001 * alpha + 1e-12;
     const std::string along = along_axis(search.axis_label);
-    if (discrete) {
+    if (search.kind == SizeSearch::exhaustive) {
         // An exact test's saw-toothed power is read at its two ends only.
-        const auto at_top = f(top);
+        const auto at_top = f(e.top);
         if (!at_top) return is_cancelled(at_top.error()) ? at_top.error() : search_error;
         const double power_top = *at_top + search.goal;
         if (power_top > level || power_top >= search.goal) return search_error;
-        const auto at_lo = f(lo);
+        const auto at_lo = f(e.lo);
         if (!at_lo) return is_cancelled(at_lo.error()) ? at_lo.error() : search_error;
         const double power_lo = *at_lo + search.goal;
+        if (search.effect_on_null.value_or(false))
+            return explain_profile(search, ends_profile(e, power_lo, power_top), e.at_limit, along);
         // Off the null, a power that grows from lo to top (however slowly)
         // or a two-sided test looks the effect's way: only its size is short.
         const bool toward = search.effect_on_null == false &&
                             (search.two_sided || power_top > power_lo + alpha * 1e-6);
-        return exact_at_level(search, Profile{lo, top, power_lo, power_top, 0, 0}, at_limit, along,
-                              toward);
+        return exact_at_level(search, Profile{e.lo, e.top, power_lo, power_top, 0, 0}, e.at_limit,
+                              along, toward);
     }
 
-    const double tolerance = alpha * 1e-6;
-    const auto seen = profile(f, lo, top, search.goal, !search.duration, tolerance);
+    const auto seen = profile(f, e.lo, e.top, search.goal, !search.duration, alpha * 1e-6);
     if (!seen) return is_cancelled(seen.error()) ? seen.error() : search_error;
-    const Profile& p = *seen;
-    if (p.power_top >= search.goal) return search_error;
-    const std::string beyond = beyond_words(p.top, at_limit, search.duration, along);
-    const bool flat = std::abs(p.power_top - p.power_lo) <= tolerance &&
-                      std::abs(p.best - p.power_lo) <= tolerance;
-    const double goal = search.goal;
-    if (flat) {
-        std::string words = seen_words(Seen::flat, p, search.duration, along, goal);
-        // At the level the effect sits on the null, or next to it; well
-        // below it the truth lies where the hypothesis holds.
-        if (p.power_top >= 0.5 * alpha && p.power_top <= level)
-            return explained(search, along, std::move(words), at_level_cause(search, beyond));
-        if (p.power_top < 0.5 * alpha)
-            return explained(search, along, std::move(words), below_level_cause(search, beyond));
-        return explained(search, along, std::move(words), no_gain_cause());
-    }
-    // A power that wavers about the level by no more than its rounding (an
-    // exact correlation of 1e-8 at a billion pairs) neither falls nor rises:
-    // the effect is too close to the null for the sizes searched.
-    const double wavering = 1e-3 * alpha;
-    if (std::abs(p.best - alpha) <= wavering && std::abs(p.lowest - alpha) <= wavering) {
-        return explained(search, along, near_level_words(p, alpha, search.duration, along),
-                         at_level_or_other_way_cause(search, beyond));
-    }
-    const bool falls = p.best > p.power_top + tolerance && (p.interior || p.best_at == p.lo);
-    if (falls) {
-        std::string words = seen_words(Seen::falling, p, search.duration, along, goal);
-        return explained(search, along, std::move(words),
-                         p.power_top <= level ? below_level_cause(search, beyond)
-                                              : peak_cause(p.best, goal, search.duration));
-    }
-    // Still at the level where the search ends: the effect on a limit the
-    // power only approaches (two one-sided tests), or next to one.
-    return explained(search, along, seen_words(Seen::rising, p, search.duration, along, goal),
-                     p.power_top <= level ? at_level_cause(search, beyond)
-                                          : too_small_cause(search, at_limit, along, beyond));
+    if (seen->power_top >= search.goal) return search_error;
+    return explain_profile(search, *seen, e.at_limit, along);
+}
+
+std::optional<ComputeError> refuse_on_null(SizeObjective f, const UnreachedTarget& search) {
+    if (!search.effect_on_null.value_or(false)) return std::nullopt;
+    if (search.kind != SizeSearch::continuous && search.kind != SizeSearch::exhaustive)
+        return std::nullopt;
+    const auto ends = ends_of(f, search);
+    if (!ends) return ends.error();
+    if (!*ends) return std::nullopt;
+    const Ends& e = **ends;
+    const auto at_lo = f(e.lo);
+    if (!at_lo) return is_cancelled(at_lo.error()) ? std::optional(at_lo.error()) : std::nullopt;
+    const auto at_top = f(e.top);
+    if (!at_top) return is_cancelled(at_top.error()) ? std::optional(at_top.error()) : std::nullopt;
+    // Met at either end, the search answers (the floor), or the power rises
+    // to the target in between, which no effect on the null does.
+    if (*at_lo >= 0 || *at_top >= 0) return std::nullopt;
+    const double power_lo = *at_lo + search.goal;
+    const double power_top = *at_top + search.goal;
+    const double alpha = search.analysis.alpha;
+    const double level = 1.000001 * alpha + 1e-12;
+    // A power that rises above the level with the size belongs to an effect
+    // the declared null does not hold for the test (a bioequivalence ratio
+    // of 1 is the best case, not the null): the search goes on.
+    if (power_top > level && power_top > power_lo + alpha * 1e-6) return std::nullopt;
+    return explain_profile(search, ends_profile(e, power_lo, power_top), e.at_limit,
+                           along_axis(search.axis_label));
 }
 
 ComputeError peak_unreached(const DurationScan& scan, double goal, std::string_view axis_label,

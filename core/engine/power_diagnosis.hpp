@@ -44,7 +44,13 @@
 //                        largest size searched
 //
 // An effect entered off the null of a two-sided test of equality is never
-// said to point the other way.
+// said to point the other way. An effect known to sit on the null (the
+// method's, moved by the frame's margin) is named so whatever the power does
+// short of rising above the level: a procedure that guards several
+// comparisons at once, or asks several tests to reject, has a power below
+// its level there (Tukey's per-comparison power at no difference, 0.025 to
+// 0.019 at a family-wise 0.05), which falls or stays flat as the size grows
+// without pointing anywhere.
 //
 // The diagnosis never makes things worse: when one of its evaluations fails,
 // when lo exceeds the cap, when the power at top does meet the target (the
@@ -99,6 +105,16 @@ struct UnreachedTarget {
 ComputeError diagnose_unreached(SizeObjective f, const UnreachedTarget& search,
                                 ComputeError search_error);
 
+// Before any search: an effect known to sit on the null, whose power at the
+// floor and at the top is short of the target and not above the level, or
+// not higher at the top than at the floor, is refused at once with the
+// diagnosis's explanation of those two powers; nothing otherwise (an effect
+// off the null or not known to be on it, a Monte Carlo or design search, a
+// power that rises above the level, as a declared null the test does not
+// hold for lets it: a bioequivalence ratio of 1). A cancellation is
+// returned as the refusal.
+std::optional<ComputeError> refuse_on_null(SizeObjective f, const UnreachedTarget& search);
+
 // The explanation when a scan along a duration axis found the power highest
 // strictly inside the axis and short of the target there: the peak and where,
 // and the power at the scan's last length.
@@ -110,6 +126,11 @@ ComputeError peak_unreached(const DurationScan& scan, double goal, std::string_v
 // margin (oriented by the direction) under a margin frame, to 1e-12 of the
 // margin; absent when the values hold no effect.
 std::optional<bool> effect_on_null(const Evaluation& at);
+
+// The cause of a target power out of reach of an effect on the null, by the
+// frame: "{null}, and a larger study only ever rejects at the significance
+// level. {remedy}" (a longer study along a duration).
+std::string on_null_cause(const Analysis& analysis, bool duration);
 
 // How a refusal shows an effect: the label of the field it is read in (the
 // variant the user entered it in) and its value there.

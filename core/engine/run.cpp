@@ -287,6 +287,13 @@ Step solve_along_axis(RunState& s) {
     }
     if (auto given = other_axes_given(s, solved.id); !given) return given;
 
+    // An effect on the null is refused before a method's ceiling, whose
+    // reason speaks of another limit (the clusters a cluster size cannot
+    // replace), and before any search.
+    if (auto refused =
+            refused_on_null(s.evaluation(), *goal, s.sizes, solved, target_name(s.target)))
+        return std::unexpected(std::move(*refused));
+
     // The ceiling is asked of the values the power sees: the effect diluted.
     IdMap<double> diluted;
     const IdMap<double>* tested = &s.canonical.values.nums;

@@ -58,6 +58,9 @@ struct Route {
     // The method's reason for its size limit, which a Monte Carlo search
     // that misses the limit gives.
     std::string_view limit_reason = {};
+    // The analysis of a power search whose effect entered is known to sit on
+    // the value the test compares against; null otherwise.
+    const Analysis* on_null = nullptr;
 };
 
 // The cap itself is the last point probed, with a limit or without one (the
@@ -173,7 +176,7 @@ Solved along_whole_sizes(SizeObjective f, const Route& route) {
         return solve_size_monte_carlo(
             f, route.failure_name, route.bounded ? std::optional(whole_cap) : std::nullopt,
             route.simulation, route.smallest,
-            {route.limit_reason, route.target_power, route.axis_label});
+            {route.limit_reason, route.target_power, route.axis_label, route.on_null});
     }
     const auto floor = size_floor(f, route.smallest, whole_cap);
     if (!floor) return std::unexpected(floor.error());
@@ -232,6 +235,24 @@ Solved search(SizeObjective f, const Route& route) {
     return route.duration ? along_duration(f, route) : along_whole_sizes(f, route);
 }
 
+// What the diagnosis of a power search along the axis knows of it.
+UnreachedTarget unreached_target(const Evaluation& at, double target_power, SizeSearch kind,
+                                 const SizeAxis& axis, std::string_view failure_name, double cap,
+                                 std::string_view margin_label) {
+    return UnreachedTarget{target_power,
+                           kind,
+                           at.analysis,
+                           axis.label,
+                           failure_name,
+                           saturate_cast<std::int64_t>(cap),
+                           axis.kind == SizeKind::duration,
+                           axis.smallest,
+                           effect_on_null(at),
+                           margin_label,
+                           at.analysis.frame.kind == FrameKind::equality &&
+                               at.analysis.sidedness(at.choices) == Sidedness::two_sided};
+}
+
 }  // namespace
 
 double size_cap(std::optional<double> limit) {
@@ -276,6 +297,7 @@ std::expected<SolvedWithPower, ComputeError> solve_size_with_power(
         route.scan_start = [&] { return scan_start_at(at, sizes, axis.id, target_power); };
     }
     if (limit) route.limit_reason = limit->message;
+    if (effect_on_null(at) == true) route.on_null = &at.analysis;
 
     AxisObjective power(at, sizes, axis.id, AxisQuantity::power, target_power);
     // Only Brent's continuous route comes back to sizes it has evaluated; the
@@ -297,23 +319,27 @@ std::expected<SolvedWithPower, ComputeError> solve_size_with_power(
         return std::unexpected(
             peak_unreached(*unreached_scan, target_power, axis.label, failure_name));
     }
-    const UnreachedTarget unreached{target_power,
-                                    kind,
-                                    at.analysis,
-                                    axis.label,
-                                    failure_name,
-                                    saturate_cast<std::int64_t>(route.cap),
-                                    axis.kind == SizeKind::duration,
-                                    axis.smallest,
-                                    effect_on_null(at),
-                                    margin_label,
-                                    at.analysis.frame.kind == FrameKind::equality &&
-                                        at.analysis.sidedness(at.choices) == Sidedness::two_sided};
+    const UnreachedTarget unreached =
+        unreached_target(at, target_power, kind, axis, failure_name, route.cap, margin_label);
     // The explanation reads the power at the sizes the search has just
     // evaluated (its floor, its doublings, its cap): a continuous route's
     // values are kept, and not asked of the method again.
     const SizeObjective seen = kind == SizeSearch::continuous ? SizeObjective(kept) : power;
     return std::unexpected(diagnose_unreached(seen, unreached, std::move(solved).error()));
+}
+
+std::optional<ComputeError> refused_on_null(const Evaluation& at, double target_power,
+                                            const IdMap<double>& sizes, const SizeAxis& axis,
+                                            std::string_view failure_name) {
+    if (effect_on_null(at) != true) return std::nullopt;
+    const SizeSearch kind = at.kernel.size_search(at.choices);
+    const auto limit = at.kernel.size_limit(at.context(sizes), axis.id);
+    const double cap = size_cap(limit ? std::optional(limit->value) : std::nullopt);
+    AxisObjective power(at, sizes, axis.id, AxisQuantity::power, target_power);
+    // The floor is asked twice, by its search and as the first end.
+    Remembered kept(power);
+    return refuse_on_null(kept,
+                          unreached_target(at, target_power, kind, axis, failure_name, cap, {}));
 }
 
 std::expected<SolvedSize, ComputeError> search_upward_within(

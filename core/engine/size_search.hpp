@@ -73,6 +73,15 @@ std::expected<SolvedWithPower, ComputeError> solve_size_with_power(
     const Evaluation& at, double target_power, const IdMap<double>& sizes, const SizeAxis& axis,
     std::string_view failure_name, std::string_view margin_label = {});
 
+// Before the search for a target power along the axis: the refusal of an
+// effect known to sit on the value the test compares against, when its power
+// at the two ends of the axis shows no size reaching the target
+// (refuse_on_null, power_diagnosis.hpp); nothing otherwise, or for a
+// simulated or design search.
+std::optional<ComputeError> refused_on_null(const Evaluation& at, double target_power,
+                                            const IdMap<double>& sizes, const SizeAxis& axis,
+                                            std::string_view failure_name);
+
 // The precision search on an objective target half-width − half-width, with
 // an optional cap (taken as min(cap, 1e9)); failure name "precision" in a
 // run, "design_curve" in a curve; the axis label names the axis in a failure,

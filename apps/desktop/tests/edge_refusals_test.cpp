@@ -67,6 +67,30 @@ bool entered_as(const RawValues& values, std::string_view text) {
     return false;
 }
 
+// What a refusal says of an effect on the value the test compares against.
+const std::string on_null =
+    "the effect entered is exactly the value the test compares against (a difference of zero, a "
+    "ratio of one)";
+const std::string on_null_fr =
+    "l’effet saisi est exactement la valeur de référence du test (une différence nulle, un "
+    "rapport égal à un)";
+
+// No difference between three groups compared in all pairs by Tukey's
+// procedure, or two treatments compared with a control by Dunnett's, under
+// a definition of power.
+ComputeRequest tukey(const std::string& definition) {
+    return asking("means-tukey-all-pairs", InferenceTarget::sample_size,
+                  with_choice(with_integer(RawValues().set("mean_difference", 0.0).set(
+                                               "power_target", 0.9),
+                                           "groups", 3),
+                              "power_definition", definition));
+}
+ComputeRequest dunnett(const std::string& definition) {
+    return asking("means-dunnett-vs-control", InferenceTarget::sample_size,
+                  with_choice(RawValues().set("mean_difference", 0.0).set("power_target", 0.9),
+                              "power_definition", definition));
+}
+
 TEST(EdgeRefusals, NameTheRealCauseInEitherLanguage) {
     using T = InferenceTarget;
     const std::vector<Case> cases = {
@@ -187,27 +211,135 @@ TEST(EdgeRefusals, NameTheRealCauseInEitherLanguage) {
         {"a mean difference of 1e15 under individual bioequivalence",
          asking("pharma-individual-be", T::sample_size, RawValues().set("mean_difference", 1e15)),
          "do not meet the individual bioequivalence criterion", "bioéquivalence individuelle"},
-        // A correlation on its reference is refused before any search: the
-        // random design's took 83 s to find that no size helps.
+        // A correlation on its reference is refused before any search, from
+        // its power at the floor and at the random design's limit: the
+        // search took 83 s to find that no size helps.
         {"a point-biserial correlation of 0.3 on its reference",
          asking("correlation-point-biserial", T::sample_size,
                 RawValues().set("correlation_null", 0.3).set("correlation", 0.3)),
-         "cannot exceed 0.05 at this design, below the target 0.8: the anticipated correlation "
-         "is the reference correlation itself (0.3)",
-         "la corrélation attendue est la corrélation de référence elle-même (0,3)"},
+         "the power is 0.05 at every size from 4 up to the largest searched (subjects), so no "
+         "size reaches the target power 0.8: " +
+             on_null,
+         "si bien qu’aucun effectif n’atteint la puissance visée 0,8\u202F: " + on_null_fr},
         {"a point-biserial correlation of 1e-10 on its reference",
          asking("correlation-point-biserial", T::sample_size,
                 RawValues().set("correlation_null", 1e-10).set("correlation", 1e-10)),
-         "the reference correlation itself (1e-10)", "la corrélation de référence elle-même"},
+         on_null, on_null_fr},
         {"a point-biserial correlation of 1e-100 on its reference, split fixed",
          asking("correlation-point-biserial", T::sample_size,
                 with_choice(RawValues().set("correlation_null", 1e-100).set("correlation", 1e-100),
                             "design", "fixed")),
-         "the reference correlation itself (1e-100)", "la corrélation de référence elle-même"},
+         on_null, on_null_fr},
         {"a point-biserial correlation of 1e-300 on its reference",
          asking("correlation-point-biserial", T::sample_size,
                 RawValues().set("correlation_null", 1e-300).set("correlation", 1e-300)),
-         "the reference correlation itself (1e-300)", "la corrélation de référence elle-même"},
+         on_null, on_null_fr},
+        // An effect on the value the test compares against is named so
+        // whatever the power does there, before any search and before a
+        // method's ceiling: where several comparisons share the level
+        // (Tukey's, Dunnett's) or a Bonferroni split divides it, the power
+        // falls or stays below the level, which read as an effect pointing
+        // the other way; a cluster size's ceiling blamed the clusters; an
+        // exact test at its limit called the effect too small; a simulated
+        // search blamed its limit.
+        {"Tukey's per-comparison power of no difference among three groups",
+         tukey("per_comparison"),
+         "the power is highest at a size of 2 (participants per group), where it is 0.024965, "
+         "and falls as the size grows, to 0.019093 at the largest size searched, so no size "
+         "reaches the target power 0.9: " +
+             on_null + ", and a larger study does not raise the power",
+         "jusqu’à 0,019093 au plus grand effectif essayé, si bien qu’aucun effectif n’atteint la "
+         "puissance visée 0,9\u202F: " +
+             on_null_fr + ", et une étude plus grande n’augmente pas la puissance"},
+        {"Tukey's any-pair power of no difference", tukey("any_pair"),
+         "to 0.03576 at the largest size searched, so no size reaches the target power 0.9: " +
+             on_null,
+         on_null_fr},
+        {"Tukey's all-pairs power of no difference", tukey("all_pairs"),
+         "to 0.002427 at the largest size searched, so no size reaches the target power 0.9: " +
+             on_null,
+         on_null_fr},
+        {"Hsu's power of no difference", tukey("coverage_and_narrowness"),
+         "the power is 0 at every size from 2 up to the largest searched (participants per "
+         "group), so no size reaches the target power 0.9: " +
+             on_null + ", and a larger study never rejects more often than at the significance "
+                       "level",
+         on_null_fr + ", et une étude plus grande ne rejette jamais plus souvent qu’au niveau du "
+                      "risque de première espèce"},
+        {"Dunnett's per-comparison power of no difference", dunnett("per_comparison"),
+         "to 0.018825 at the largest size searched, so no size reaches the target power 0.9: " +
+             on_null,
+         on_null_fr},
+        {"Dunnett's all-pairs power of no difference", dunnett("all_pairs"),
+         "to 0.000664 at the largest size searched, so no size reaches the target power 0.9: " +
+             on_null,
+         on_null_fr},
+        {"no difference between arms compared in all pairs by Bonferroni's split",
+         asking("anova-repeated-measures", T::sample_size, RawValues().set("difference", 0.0)),
+         "the power is 0.016667 at every size from 2 up to the largest searched (subjects per "
+         "arm), so no size reaches the target power 0.8: " +
+             on_null,
+         on_null_fr},
+        {"no difference between cluster arms, the cluster size solved",
+         asking("cluster-parallel-proportions", T::sample_size,
+                RawValues().set("difference", 0.0).set("clusters_per_arm", 25)),
+         "(average participants per cluster), so no size reaches the target power 0.8: " + on_null,
+         on_null_fr},
+        {"no difference between a clustered and an individual arm",
+         asking("cluster-partially-nested-means", T::sample_size,
+                RawValues().set("difference", 0.0).set("clusters", 15)),
+         on_null, on_null_fr},
+        {"no difference between two proportions by Fisher's exact test",
+         asking("proportions-two-sample-fisher", T::sample_size,
+                RawValues().set("p_control", 0.3).set("difference", 0.0)),
+         "still 0.044581 at the largest size searched, so no size reaches the target power 0.8: " +
+             on_null,
+         on_null_fr},
+        {"no difference between paired proportions by the exact McNemar test",
+         asking("proportions-paired-mcnemar-exact", T::sample_size,
+                RawValues().set("difference", 0.0)),
+         on_null, on_null_fr},
+        {"two sensitivities alike",
+         asking("diagnostic-two-sensitivities", T::sample_size,
+                with_choice(RawValues().set("value_1", 0.71).set("value_2", 0.71), "method",
+                            "enumeration")),
+         on_null, on_null_fr},
+        {"a simulated log-rank test of a hazard ratio of 1",
+         asking("survival-logrank-exponential", T::sample_size,
+                with_choice(RawValues().set("hazard_ratio", 1.0), "route", "simulation")),
+         "no higher than the significance level 0.05 beyond its Monte Carlo error, so no size "
+         "the simulation can run reaches the target 0.8: " +
+             on_null,
+         "sans dépasser le risque de première espèce 0,05 au-delà de son erreur de Monte-Carlo"},
+        {"a log-rank test of a hazard ratio of 1, the follow-up solved",
+         asking("survival-logrank-exponential", T::duration,
+                with_integer(RawValues().set("hazard_ratio", 1.0), "participants_per_arm", 200)),
+         "so no follow-up after accrual reaches the target power 0.8: " + on_null +
+             ", and a longer study only ever rejects at the significance level",
+         on_null_fr + ", et une étude plus longue ne rejette jamais qu’au niveau du risque de "
+                      "première espèce"},
+        // Where the effect is a list, the method names the entry on its null.
+        {"co-primary endpoints, one of them alike in both groups",
+         asking("proportions-co-primary-endpoints", T::sample_size,
+                RawValues()
+                    .set_vector("p_treatment", std::vector<double>{0.5, 0.3})
+                    .set_vector("p_control", std::vector<double>{0.3, 0.3})),
+         "cannot exceed 0.025 at this design, below the target 0.8: endpoint 2 has the same "
+         "proportion in both groups (0.3)",
+         "le critère 2 a la même proportion dans les deux groupes (0,3)"},
+        {"strata whose win ratios are all 1",
+         asking("composite-win-ratio-stratified", T::sample_size,
+                with_integer(RawValues().set_vector("stratum_effect", std::vector<double>{1, 1}),
+                             "strata", 2)),
+         "the strata's wins and losses balance, a weighted win ratio of 1",
+         "les victoires et les défaites des strates s’équilibrent"},
+        {"a simulated win ratio whose hazard ratios are 1",
+         asking("composite-win-ratio", T::sample_size,
+                with_choice(RawValues().set("hazard_ratio_death", 1.0).set("hazard_ratio_event",
+                                                                           1.0),
+                            "route", "simulation")),
+         "every hazard ratio of the simulation is 1",
+         "tous les rapports des risques de la simulation valent 1"},
         {"a rate ratio whose exponential overflows",
          asking("regression-poisson", T::sample_size,
                 RawValues().set("log_rate_ratio", 710).select_variant("effect", "log_rate_ratio")),
@@ -231,7 +363,7 @@ TEST(EdgeRefusals, NameTheRealCauseInEitherLanguage) {
             }
             for (const char* word : arithmetic_words)
                 EXPECT_EQ(answer.err.find(word), std::string::npos) << answer.err;
-            // Every effect here lies off the null on the side tested.
+            // Every effect here lies on the null, or off it on the side tested.
             EXPECT_EQ(answer.err.find("points the other way"), std::string::npos) << answer.err;
             EXPECT_EQ(answer.err.find("sens opposé"), std::string::npos) << answer.err;
             // The refusal blames an input entered, or the quantity solved for.
@@ -244,6 +376,46 @@ TEST(EdgeRefusals, NameTheRealCauseInEitherLanguage) {
                 EXPECT_EQ(kind, "no_solution");
                 EXPECT_EQ(error.at("target"), target_name(c.request.target)) << error.dump();
             }
+        }
+    }
+}
+
+// Under the power target an effect on the null has its power, the
+// procedure's chance of rejecting there: the level, or below it where
+// several comparisons share it or every endpoint must reject.
+TEST(EdgeRefusals, AnEffectOnTheNullHasItsPowerAnswered) {
+    const struct {
+        const char* name;
+        ComputeRequest request;
+        const char* size;
+        double power;
+    } cases[] = {
+        {"Tukey per comparison", tukey("per_comparison"), "participants_per_group", 0.0},
+        {"Tukey all pairs", tukey("all_pairs"), "participants_per_group", 0.0},
+        {"Hsu", tukey("coverage_and_narrowness"), "participants_per_group", 0.0},
+        {"Dunnett per comparison", dunnett("per_comparison"), "participants_per_group", 0.0},
+        {"Fisher", asking("proportions-two-sample-fisher", InferenceTarget::sample_size,
+                          RawValues().set("p_control", 0.3).set("difference", 0.0)),
+         "participants_per_arm", 0.0},
+        {"co-primary endpoints",
+         asking("proportions-co-primary-endpoints", InferenceTarget::sample_size,
+                RawValues()
+                    .set_vector("p_treatment", std::vector<double>{0.3, 0.3})
+                    .set_vector("p_control", std::vector<double>{0.3, 0.3})),
+         "participants_per_group", 0.000625},
+    };
+    for (const auto& c : cases) {
+        ComputeRequest request = c.request;
+        request.target = InferenceTarget::power;
+        request.values = with_integer(std::move(request.values), c.size, 40);
+        for (const std::string_view lang : {"en", "fr"}) {
+            SCOPED_TRACE(std::string(c.name) + " (" + std::string(lang) + ")");
+            const Outcome answer = compute(request, lang);
+            ASSERT_EQ(answer.status, 0) << answer.err;
+            const double power =
+                nlohmann::json::parse(answer.out).at("achieved").at("power").get<double>();
+            EXPECT_LE(power, 0.05);
+            if (c.power > 0) EXPECT_NEAR(power, c.power, 1e-12);
         }
     }
 }

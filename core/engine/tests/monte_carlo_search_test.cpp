@@ -337,6 +337,65 @@ TEST(MonteCarloSearch, APowerThatDoesNotRiseEndsAfterThirteenDoublingsOrAtANeare
                   "trial; check it and the other values entered"));
 }
 
+// An effect known to sit on the null is the cause a search that gives up
+// names, once the power at the last size probed is not above the level
+// beyond its Monte Carlo error: after 13 flat doublings, or at a limit that
+// a tiny trial's power rises to the level by (which the flat rule cannot
+// judge). A power well above the level at the limit keeps the limit's
+// refusal.
+TEST(MonteCarloSearch, AnEffectOnTheNullIsTheCauseOnceThePowerIsAtTheLevel) {
+    const i18n::Scope english(i18n::Lang::En);
+    const Analysis analysis;
+    struct Case {
+        const char* what;
+        std::function<double(double)> power;
+        std::optional<std::int64_t> limit;
+        std::string starts;
+    };
+    const std::string cause =
+        ", so no size the simulation can run reaches the target 0.8: the effect entered is "
+        "exactly the value the test compares against (a difference of zero, a ratio of one), "
+        "and a larger study only ever rejects at the significance level. Enter the smallest "
+        "effect worth detecting";
+    const Case cases[] = {
+        {"flat at the level", [](double) { return 0.05; }, std::nullopt,
+         "the simulated power is 0.05 at 16384 (participants per arm), no higher than the "
+         "significance level 0.05 beyond its Monte Carlo error" +
+             cause},
+        {"rising to the level by a limit", [](double n) { return 0.05 * n / 99; }, 99,
+         "the simulated power is 0.05 at 99 (participants per arm), no higher than the "
+         "significance level 0.05 beyond its Monte Carlo error" +
+             cause},
+        {"rising above the level by a limit", [](double n) { return 0.5 * n / 99; }, 99,
+         "the simulated power does not reach the target by 99, the largest size the design "
+         "admits: the reason"},
+    };
+    for (const Case& c : cases) {
+        sim::Simulation simulation;
+        auto f = [&](double x) -> SizeValue { return c.power(x) - 0.8; };
+        const MonteCarloTerms terms{"the reason", 0.8, "Participants per arm", &analysis};
+        const auto failed =
+            solve_size_monte_carlo(f, "sample_size", c.limit, &simulation, 1, terms);
+        ASSERT_FALSE(failed.has_value()) << c.what;
+        EXPECT_EQ(testing::detail_of(failed.error()), c.starts) << c.what;
+    }
+    // Through solve_size, the effect entered on the method's null.
+    testing::ScriptedKernel kernel;
+    kernel.kind = SizeSearch::monte_carlo;
+    kernel.power_fn = [](const PowerContext&) -> testing::Answer { return 0.05; };
+    sim::Simulation simulation;
+    testing::Inputs in;
+    in.nums = {{"difference", 0.0}};
+    const auto failed =
+        solve_size(in.over(kernel, analysis, 1.0, nullptr, &simulation), 0.8, in.sizes,
+                   SizeAxis::participants("n", "Participants per arm"), "sample_size");
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_EQ(testing::detail_of(failed.error()),
+              "the simulated power is 0.05 at 16384 (participants per arm), no higher than the "
+              "significance level 0.05 beyond its Monte Carlo error" +
+                  cause);
+}
+
 // Without a target power (an assurance search), or without a simulation
 // record to tell the replicates, a flat power is followed to the ceiling.
 TEST(MonteCarloSearch, AFlatPowerIsJudgedOnlyInAPowerSearchWithItsReplicates) {

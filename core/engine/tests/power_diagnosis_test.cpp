@@ -124,6 +124,78 @@ TEST(PowerDiagnosis, ThePowerFallsWhereTheHypothesisHolds) {
               "d’équivalence, en rapport\u202F»");
 }
 
+// An effect known to sit on the null is named so whatever the power does
+// short of rising above the level: below it, where several comparisons
+// share the level (Tukey's per-comparison power at no difference falls from
+// 0.025 to 0.019 at a family-wise 0.05) or every one of several tests must
+// reject (0.05² for two), and flat above it, where a method's power at its
+// null is not its level. The same powers with an effect entered off the
+// null keep their explanations.
+TEST(PowerDiagnosis, AnEffectOnTheNullIsNamedSoWhereThePowerIsNotTheLevel) {
+    struct Case {
+        const char* what;
+        std::function<double(double)> power;
+        double difference;
+        std::string english;
+        std::string french;
+    };
+    const std::string null_en =
+        "the effect entered is exactly the value the test compares against (a difference of "
+        "zero, a ratio of one), and a larger study ";
+    const std::string null_fr =
+        "l’effet saisi est exactement la valeur de référence du test (une différence nulle, un "
+        "rapport égal à un), et une étude plus grande ";
+    const std::string remedy_en = ". Enter the smallest effect worth detecting";
+    const std::string remedy_fr = ". Saisissez le plus petit effet qu’il importe de détecter";
+    const auto falling = [](double n) { return 0.019 + 0.006 / n; };
+    const Case cases[] = {
+        {"falling below the level", falling, 0.0,
+         "the power is highest at a size of 1 (participants per arm), where it is 0.025, and "
+         "falls as the size grows, to 0.019 at the largest size searched, so no size reaches the "
+         "target power 0.8: " +
+             null_en + "does not raise the power" + remedy_en,
+         "la puissance est la plus élevée pour un effectif de 1 (participants per arm), où elle "
+         "vaut 0,025, puis diminue quand l’effectif augmente, jusqu’à 0,019 au plus grand "
+         "effectif essayé, si bien qu’aucun effectif n’atteint la puissance visée 0,8\u202F: " +
+             null_fr + "n’augmente pas la puissance" + remedy_fr},
+        {"flat below the level", [](double) { return 0.0025; }, 0.0,
+         "the power is 0.0025 at every size from 1 up to the largest searched (participants per "
+         "arm), so no size reaches the target power 0.8: " +
+             null_en + "never rejects more often than at the significance level" + remedy_en,
+         "la puissance vaut 0,0025 pour tout effectif de 1 jusqu’au plus grand essayé "
+         "(participants per arm), si bien qu’aucun effectif n’atteint la puissance visée "
+         "0,8\u202F: " +
+             null_fr + "ne rejette jamais plus souvent qu’au niveau du risque de première espèce" +
+             remedy_fr},
+        {"flat above the level", [](double) { return 0.072; }, 0.0,
+         "the power is 0.072 at every size from 1 up to the largest searched (participants per "
+         "arm), so no size reaches the target power 0.8: " +
+             null_en + "does not raise the power" + remedy_en,
+         ""},
+        {"falling below the level off the null", falling, 0.5,
+         "the power is highest at a size of 1 (participants per arm), where it is 0.025, and "
+         "falls as the size grows, to 0.019 at the largest size searched, so no size reaches the "
+         "target power 0.8: the effect entered is not the value the test compares against, but "
+         "so close to it that the size it needs lies beyond the largest size searched. Enter "
+         "the smallest effect worth detecting",
+         ""},
+    };
+    ScriptedKernel kernel;
+    for (const Case& c : cases) {
+        kernel.power_fn = [&c](const PowerContext& ctx) -> Answer {
+            return c.power(ctx.sizes.at("n"));
+        };
+        Inputs in;
+        in.nums = {{"difference", c.difference}};
+        for (const i18n::Lang lang : {i18n::Lang::En, i18n::Lang::Fr}) {
+            const std::string& expected = lang == i18n::Lang::En ? c.english : c.french;
+            if (expected.empty()) continue;
+            const i18n::Scope scope(lang);
+            EXPECT_EQ(testing::detail_of(failure(kernel, in, {}, 0.8)), expected) << c.what;
+        }
+    }
+}
+
 // A power that peaks between two doublings and falls again is climbed to
 // its peak, which the explanation names with where it is reached.
 TEST(PowerDiagnosis, APeakBetweenDoublingsIsNamedWhereItIs) {
@@ -206,8 +278,9 @@ TEST(PowerDiagnosis, ExactTestAtTheLevel) {
 // An exact test whose effect is known to lie off its null on the side the
 // test looks for (a two-sided test, or a power that grows with the size)
 // is short of information, not pointing the other way: a Poisson rate of
-// 1.5 against 1 over too little exposure per unit.
-TEST(PowerDiagnosis, ExactTestAtTheLevelWithAnEffectOffTheNull) {
+// 1.5 against 1 over too little exposure per unit. One known to sit on the
+// null is named so.
+TEST(PowerDiagnosis, ExactTestAtTheLevelWithAnEffectOffTheNullOrOnIt) {
     const i18n::Scope english(i18n::Lang::En);
     ScriptedKernel kernel;
     kernel.kind = SizeSearch::exhaustive;
@@ -236,7 +309,11 @@ TEST(PowerDiagnosis, ExactTestAtTheLevelWithAnEffectOffTheNull) {
         {"two-sided, off the null", "two_sided", false, 0.5, ""},
         {"one-sided, rising", "one_sided", true, 0.5, too_small},
         {"one-sided, flat", "one_sided", false, 0.5, either},
-        {"two-sided, on the null", "two_sided", false, 0.0, either},
+        {"two-sided, on the null", "two_sided", false, 0.0,
+         "the power is 0.04 at every size from 1 up to the largest searched (units), so no size "
+         "reaches the target power 0.8: the effect entered is exactly the value the test "
+         "compares against (a difference of zero, a ratio of one), and a larger study only ever "
+         "rejects at the significance level. Enter the smallest effect worth detecting"},
     };
     const SizeAxis units = SizeAxis::participants("m", "Units");
     for (const Case& c : cases) {

@@ -721,6 +721,76 @@ TEST(Run, ThePowerCeilingIsAskedOfTheDilutedEffect) {
     }
 }
 
+// An effect entered on the null is refused before any search and before
+// the method's ceiling, whose reason speaks of another limit, from the power
+// at the floor and at the top alone; the power target answers the power
+// there. A declared null the test does not hold (a bioequivalence ratio of
+// 1, the best case) lets the power rise, and the search answers; so does a
+// target no higher than the power at the floor.
+TEST(Run, AnEffectOnTheNullIsRefusedBeforeTheSearchAndTheCeiling) {
+    const auto on_null = [](Scenario& s, int& calls, std::function<double(double)> power) {
+        s.values.set("difference", 0.0).set("power_target", 0.9);
+        s.kernel.ceiling = SizeNote{"add clusters", 0.05};
+        s.kernel.power_fn = [&calls, power](const PowerContext& ctx) -> RunAnswer {
+            ++calls;
+            return power(ctx.sizes.at("n"));
+        };
+    };
+    const auto falling = [](double n) { return 0.019 + 0.006 / n; };
+    for (const i18n::Lang lang : {i18n::Lang::En, i18n::Lang::Fr}) {
+        const i18n::Scope scope(lang);
+        Scenario s = testing::ruda();
+        int calls = 0;
+        on_null(s, calls, falling);
+        const auto refused = s.run();
+        ASSERT_FALSE(refused.has_value());
+        EXPECT_EQ(testing::target_of(refused.error()), "sample_size");
+        EXPECT_EQ(testing::detail_of(refused.error()),
+                  lang == i18n::Lang::En
+                      ? "the power is highest at a size of 1 (participants per arm), where it is "
+                        "0.025, and falls as the size grows, to 0.019 at the largest size "
+                        "searched, so no size reaches the target power 0.9: the effect entered "
+                        "is exactly the value the test compares against (a difference of zero, a "
+                        "ratio of one), and a larger study does not raise the power. Enter the "
+                        "smallest effect worth detecting"
+                      : "la puissance est la plus élevée pour un effectif de 1 (participants "
+                        "per arm), où elle vaut 0,025, puis diminue quand l’effectif augmente, "
+                        "jusqu’à 0,019 au plus grand effectif essayé, si bien qu’aucun effectif "
+                        "n’atteint la puissance visée 0,9\u202F: l’effet saisi est exactement la "
+                        "valeur de référence du test (une différence nulle, un rapport égal à "
+                        "un), et une étude plus grande n’augmente pas la puissance. Saisissez le "
+                        "plus petit effet qu’il importe de détecter");
+        // The floor, once more at it, and the top.
+        EXPECT_LE(calls, 3);
+    }
+    const i18n::Scope english(i18n::Lang::En);
+    {
+        Scenario s = testing::ruda(power);
+        int calls = 0;
+        on_null(s, calls, falling);
+        s.values.set("n", 40);
+        const auto answered = s.run();
+        ASSERT_TRUE(answered.has_value()) << answered.error().text();
+        EXPECT_DOUBLE_EQ(*answered->achieved.get("power"), 0.019 + 0.006 / 40);
+    }
+    {
+        Scenario s = testing::ruda();
+        int calls = 0;
+        on_null(s, calls, [](double n) { return 1 - 0.9 * std::exp(-n / 50); });
+        s.kernel.ceiling.reset();
+        const auto answered = s.run();
+        ASSERT_TRUE(answered.has_value()) << answered.error().text();
+        EXPECT_EQ(answered->size.components.front().value, 110);
+    }
+    {
+        Scenario s = testing::ruda();
+        s.values.set("difference", 0.0).set("power_target", 0.04);
+        const auto answered = s.run();
+        ASSERT_TRUE(answered.has_value()) << answered.error().text();
+        EXPECT_EQ(answered->size.components.front().value, 1);
+    }
+}
+
 TEST(Run, ACancelledJobStopsBeforeTheMethodIsAsked) {
     Scenario s = testing::ruda();
     int calls = 0;

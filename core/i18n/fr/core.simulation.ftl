@@ -109,3 +109,6 @@ core--simulation--clause--solved-from = , et la taille retenue est celle à part
 
 # EN: , and the size is the smallest that the search simulated, where that estimate meets the target; the search starts at {start}
 core--simulation--clause--solved-first = , et la taille retenue est la plus petite que la recherche a simulée, là où cette estimation atteint la valeur visée{"\u202F"}; la recherche commence à { $start }
+
+# EN: the simulated power is {power} at {size} ({along}), no higher than the significance level {alpha} beyond its Monte Carlo error, so no size the simulation can run reaches the target {goal}: {cause}
+core--simulation--on-null = la puissance simulée vaut { $power } à { $size } ({ $along }), sans dépasser le risque de première espèce { $alpha } au-delà de son erreur de Monte-Carlo, si bien qu’aucune taille que la simulation peut traiter n’atteint la valeur visée { $goal }{"\u202F"}: { $cause }

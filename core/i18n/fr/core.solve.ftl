@@ -93,6 +93,18 @@ core--solve--unreached--cause--at-null = { $null }, et une étude plus grande ne
 # EN: {null}, and a longer study only ever rejects at the significance level. {remedy}
 core--solve--unreached--cause--at-null--duration = { $null }, et une étude plus longue ne rejette jamais qu’au niveau du risque de première espèce. { $remedy }
 
+# EN: {null}, and a larger study never rejects more often than at the significance level. {remedy}
+core--solve--unreached--cause--at-null--below = { $null }, et une étude plus grande ne rejette jamais plus souvent qu’au niveau du risque de première espèce. { $remedy }
+
+# EN: {null}, and a longer study never rejects more often than at the significance level. {remedy}
+core--solve--unreached--cause--at-null--below--duration = { $null }, et une étude plus longue ne rejette jamais plus souvent qu’au niveau du risque de première espèce. { $remedy }
+
+# EN: {null}, and a larger study does not raise the power. {remedy}
+core--solve--unreached--cause--at-null--no-rise = { $null }, et une étude plus grande n’augmente pas la puissance. { $remedy }
+
+# EN: {null}, and a longer study does not raise the power. {remedy}
+core--solve--unreached--cause--at-null--no-rise--duration = { $null }, et une étude plus longue n’augmente pas la puissance. { $remedy }
+
 # EN: the effect entered is not the value the test compares against, but so close to it that the size it needs lies beyond {beyond}. {remedy}
 core--solve--unreached--cause--too-close = l’effet saisi n’est pas la valeur de référence du test, mais il en est si proche que l’effectif nécessaire dépasse { $beyond }. { $remedy }
 
@@ -140,3 +152,6 @@ core--solve--unreached--seen--level--duration = la puissance ne s’écarte pas 
 
 # EN: the effect entered is so close to the value the test compares against that the size it needs lies beyond {beyond}, or it points the other way from the one the test looks for. Check its direction, or enter the smallest effect worth detecting
 core--solve--unreached--cause--too-close-or-other-way = l’effet saisi est si proche de la valeur de référence du test que l’effectif nécessaire dépasse { $beyond }, ou il va dans le sens opposé à celui que le test recherche. Vérifiez son sens, ou saisissez le plus petit effet qu’il importe de détecter
+
+# EN: the effect entered is the value the test compares against, or points the other way from the one the test looks for. Enter the smallest effect worth detecting, in the direction the test looks
+core--solve--unreached--cause--null-or-other-way = l’effet saisi est la valeur de référence du test, ou va dans le sens opposé à celui que le test recherche. Saisissez le plus petit effet qu’il importe de détecter, dans le sens que le test recherche

@@ -197,6 +197,24 @@ std::expected<double, ComputeError> WinRatio::power(const PowerContext& ctx) con
                               two_sided, r / (1 + r), *n * (1 + r), ctx.analysis.alpha);
 }
 
+std::optional<SizeNote> WinRatio::power_ceiling(const PowerContext& ctx,
+                                                std::string_view axis) const {
+    if (axis != size_axis || choice(ctx.choices, "route", "formula") != "simulation")
+        return std::nullopt;
+    const auto death = ctx.nums.find("hazard_ratio_death");
+    const auto event = ctx.nums.find("hazard_ratio_event");
+    const auto second = ctx.nums.find("hazard_event_control");
+    if (death == ctx.nums.end() || death->second != 1) return std::nullopt;
+    const bool one_layer = second != ctx.nums.end() && second->second == 0;
+    if (!one_layer && (event == ctx.nums.end() || event->second != 1)) return std::nullopt;
+    return SizeNote{
+        i18n::render("kernel.composite-win-ratio.ceiling.same_law",
+                     "every hazard ratio of the simulation is 1, so both arms are drawn from the "
+                     "same law and a study of any size rejects no more often than at the "
+                     "significance level; enter the hazard ratios worth detecting"),
+        ctx.analysis.alpha};
+}
+
 std::optional<SizeNote> WinRatio::size_limit(const PowerContext& ctx,
                                              std::string_view axis) const {
     if (axis != size_axis || choice(ctx.choices, "route", "formula") != "simulation")

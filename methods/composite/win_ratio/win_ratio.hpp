@@ -65,6 +65,13 @@ public:
     std::string_view effect_param() const override;
     std::optional<EffectNull> effect_null() const override;
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
+    // The level when the simulation draws both arms from one law (a death
+    // hazard ratio of 1, and a non-fatal one of 1 or no second layer): a
+    // study of any size then wins no more often than at the level. The
+    // simulation's effect is those hazard ratios, not the win ratio the
+    // engine reads.
+    std::optional<SizeNote> power_ceiling(const PowerContext& ctx,
+                                          std::string_view axis) const override;
     // On the simulated route, the largest trial the simulation compares.
     std::optional<SizeNote> size_limit(const PowerContext& ctx,
                                        std::string_view axis) const override;

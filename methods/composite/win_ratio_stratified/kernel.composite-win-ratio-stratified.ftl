@@ -155,3 +155,6 @@ kernel--composite-win-ratio-stratified--sentence = Un essai stratifié à deux g
         [one] participant
        *[other] participants
     } au total{ $recruited } ({ $treated } traités) pour montrer un rapport des victoires stratifié pondéré de { $wr } lorsque { $tie } des paires sont à égalité, avec une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } par le test z du logarithme du rapport des victoires avec la variance de Yu et Ganju reportée sur les strates (Dong et al. 2018{"\u202F"}; PASS, chapitre 353).
+
+# EN: the strata's wins and losses balance, a weighted win ratio of 1, so a study of any size rejects no more often than at the significance level; enter the win ratios worth detecting
+kernel--composite-win-ratio-stratified--ceiling--balanced = les victoires et les défaites des strates s’équilibrent, soit un win ratio pondéré de 1{"\u202F"}: une étude de toute taille ne rejette pas plus souvent qu’au niveau du risque de première espèce{"\u202F"}; saisissez les win ratios qu’il importe de détecter

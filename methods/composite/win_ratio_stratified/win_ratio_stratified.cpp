@@ -156,7 +156,11 @@ std::string_view WinRatioStratified::effect_param() const {
 }
 
 std::optional<EffectNull> WinRatioStratified::effect_null() const {
-    return 0.0;
+    // The effect is the strata's win ratios, which no single number holds;
+    // the tie probability that stands for it has no null. Declaring one
+    // would read every tie probability as an effect off the null, and a
+    // refusal would blame win ratios of 1 as if they were not.
+    return std::nullopt;
 }
 
 std::expected<double, ComputeError> WinRatioStratified::power(const PowerContext& ctx) const {
@@ -175,6 +179,21 @@ std::expected<double, ComputeError> WinRatioStratified::power(const PowerContext
     const double z = dist::norm_upper_quantile(
         ctx.choice("tails", "two_sided") == "one_sided" ? alpha : alpha / 2);
     return dist::norm_cdf(std::fabs(std::log(at.win_ratio)) / std::sqrt(at.variance) - z);
+}
+
+std::optional<SizeNote> WinRatioStratified::power_ceiling(const PowerContext& ctx,
+                                                          std::string_view axis) const {
+    if (axis != size_axis) return std::nullopt;
+    const auto design = win_ratio_stratified::Design::from(ctx.nums, ctx.vectors, ctx.choices);
+    // The weighted win ratio does not depend on the size.
+    if (!design || design->at(1).win_ratio != 1) return std::nullopt;
+    const double alpha = ctx.analysis.alpha;
+    return SizeNote{
+        i18n::render("kernel.composite-win-ratio-stratified.ceiling.balanced",
+                     "the strata's wins and losses balance, a weighted win ratio of 1, so a study "
+                     "of any size rejects no more often than at the significance level; enter "
+                     "the win ratios worth detecting"),
+        ctx.choice("tails", "two_sided") == "one_sided" ? alpha : alpha / 2};
 }
 
 std::expected<std::optional<double>, ComputeError> WinRatioStratified::to_canonical(

@@ -57,6 +57,12 @@ public:
     std::string_view effect_param() const override;
     std::optional<EffectNull> effect_null() const override;
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
+    // The level on the side the power counts when the weighted win ratio is
+    // 1, the strata's wins and losses balancing: a study of any size then
+    // rejects no more often than at the level. The effect is the strata's
+    // list, which the engine does not read as one number on its null.
+    std::optional<SizeNote> power_ceiling(const PowerContext& ctx,
+                                          std::string_view axis) const override;
     std::expected<std::optional<double>, ComputeError> to_canonical(
         std::string_view group, std::string_view variant, const Values& values) const override;
     std::vector<DerivedExtra> derived_extras(const Values& values,

@@ -15,7 +15,6 @@
 #include "methods/correlation/point_biserial/tate_mixture.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arm_counts.hpp"
-#include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/difference_effect.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/z_approximation.hpp"
@@ -209,21 +208,6 @@ std::expected<double, ComputeError> PointBiserial::power(const PowerContext& ctx
         return random_power(*in, ctx.analysis.alpha, ctx);
     }
     return fixed_power(*in, ctx.analysis.alpha);
-}
-
-std::optional<SizeNote> PointBiserial::power_ceiling(const PowerContext& ctx,
-                                                     std::string_view axis) const {
-    if (axis != point_biserial::size_axis) return std::nullopt;
-    const auto difference = reads::find_num(ctx.nums, "difference");
-    const auto reference = reads::find_num(ctx.nums, "correlation_null");
-    if (!difference || *difference != 0 || !reference) return std::nullopt;
-    return SizeNote{
-        i18n::render("kernel.correlation-point-biserial.ceiling.reference",
-                     "the anticipated correlation is the reference correlation itself ({rho0}), "
-                     "so a study of any size rejects no more often than the significance level; "
-                     "enter the smallest correlation worth detecting away from the reference",
-                     {{"rho0", Arg::entered(*reference)}}),
-        ctx.analysis.alpha};
 }
 
 std::optional<SizeNote> PointBiserial::size_limit(const PowerContext& ctx,

@@ -205,6 +205,30 @@ std::expected<double, ComputeError> CoPrimaryBinaryEndpoints::power(const PowerC
     return dist::two_factor_upper_orthant(means, loadings, 0.0, *rho);
 }
 
+std::optional<SizeNote> CoPrimaryBinaryEndpoints::power_ceiling(const PowerContext& ctx,
+                                                                std::string_view axis) const {
+    if (axis != size_axis) return std::nullopt;
+    const auto treatment = ctx.vector("p_treatment");
+    const auto control = ctx.vector("p_control");
+    const auto one_sided = z_approx::one_sided(ctx.choice("tails", "two_sided"));
+    if (!treatment || !control || !one_sided) return std::nullopt;
+    const std::size_t k = std::min(treatment->size(), control->size());
+    for (std::size_t i = 0; i < k; ++i) {
+        if ((*treatment)[i] != (*control)[i]) continue;
+        const double alpha = ctx.analysis.alpha;
+        return SizeNote{
+            i18n::render("kernel.proportions-co-primary-endpoints.ceiling.null_endpoint",
+                         "endpoint {endpoint} has the same proportion in both groups ({p}), so "
+                         "its test rejects no more often than at the significance level "
+                         "however large the study, and every endpoint must reject; enter on "
+                         "each endpoint the smallest difference worth detecting",
+                         {{"endpoint", Arg::integer(static_cast<std::int64_t>(i + 1))},
+                          {"p", Arg::entered((*treatment)[i])}}),
+            *one_sided ? alpha : alpha / 2};
+    }
+    return std::nullopt;
+}
+
 std::vector<DerivedExtra> CoPrimaryBinaryEndpoints::derived_extras(
     const Values& values, const IdMap<double>& sizes) const {
     std::vector<DerivedExtra> rows;

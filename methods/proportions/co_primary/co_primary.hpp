@@ -53,6 +53,13 @@ public:
     std::span<const std::string_view> admitted_modifiers() const override;
     std::string_view effect_param() const override;
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
+    // The level of one endpoint's test (half of it two-sided, the side the
+    // power counts) when an endpoint's treatment and control proportions are
+    // the same: every endpoint must be shown, and that one is no more often
+    // than at its level, however large the study. The effect is the lists,
+    // which the engine does not read as one number on its null.
+    std::optional<SizeNote> power_ceiling(const PowerContext& ctx,
+                                          std::string_view axis) const override;
     // Weakest standardised effect, then the arm sizes.
     std::vector<DerivedExtra> derived_extras(const Values& values,
                                              const IdMap<double>& sizes) const override;
