@@ -201,7 +201,10 @@ export function request_of(form: CalculationForm): ComputeRequest {
 }
 
 // The schema's defaults for every value, unit and variant not entered yet;
-// entered ones are never replaced.
+// entered ones are never replaced. A default goes in beside the unit it is
+// stated in, its parameter's default unit: a unit given without a value is
+// not one the computation reads anything in, and left beside the default it
+// would turn 0.05 into 0.05 %.
 export function fill_defaults(values: RawValues, schema: EffectiveSchema): RawValues {
   const filled: RawValues = {
     values: { ...values.values },
@@ -209,7 +212,11 @@ export function fill_defaults(values: RawValues, schema: EffectiveSchema): RawVa
     variants: { ...values.variants },
   };
   for (const param of schema.params) {
-    if (param.default && !(param.id in filled.values)) filled.values[param.id] = param.default;
+    if (param.default && !(param.id in filled.values)) {
+      filled.values[param.id] = param.default;
+      if (param.default_unit) filled.units[param.id] = param.default_unit;
+      else delete filled.units[param.id];
+    }
     if (param.default_unit && !(param.id in filled.units)) filled.units[param.id] = param.default_unit;
   }
   for (const group of schema.groups ?? []) {
