@@ -17,13 +17,12 @@ import { render_message } from '../i18n/messages';
 import type { AppState, CalculateTab, PendingOpening, ViewId } from './app_state';
 import { CalculationFlow } from './calculation_flow';
 import {
-  type CalculationForm,
   empty_form,
-  fill_defaults,
+  form_of_request,
   inputs_edited,
   request_of,
+  scenario_request,
   schema_matches,
-  simulation_fields_of,
 } from './calculation_form';
 import { idle_run } from './calculation_run';
 import { type Opening, empty_history, restarted_history } from './history';
@@ -162,8 +161,10 @@ export class AppStore {
   // --- derived values ---------------------------------------------------------
 
   private on_screen(state: AppState = this.state): OnScreen {
+    const held = state.project.scenarios.find((s) => s.id === state.project.on_screen_id);
     return {
-      request: request_of(state.form),
+      request: scenario_request(state.form, held?.request ?? null),
+      asked: request_of(state.form),
       result: state.form.result,
       shown_request: state.form.shown_request,
       estimand: state.estimand,
@@ -686,21 +687,15 @@ export class AppStore {
   private show_scenario(scenario: Scenario, opening: Opening, with_changes: Partial<AppState>): void {
     const previous = this.state.form;
     const request = scenario.request;
-    const method_id = request.method_id === '' ? null : request.method_id;
-    const form: CalculationForm = {
-      ...empty_form(),
-      method_id,
-      modifier_ids: request.modifiers.map((m) => m.id),
-      schema: method_id === previous.method_id ? previous.schema : null,
-      values: request.values,
-      target: request.target,
-      simulation: simulation_fields_of(request),
-      result: scenario.result,
-      shown_request: scenario.result ? request : null,
-    };
-    if (schema_matches(form) && form.schema) form.values = fill_defaults(form.values, form.schema);
-    else form.schema = null;
-    const computation = scenario.result ? { request, result: scenario.result } : null;
+    const same_method = (request.method_id === '' ? null : request.method_id) === previous.method_id;
+    const form = form_of_request(request, same_method ? previous.schema : null);
+    // The stored result answers the request the form sends for the stored
+    // one: the defaults filled in and the values left unread ask for the
+    // same answer.
+    const shown_request = scenario.result ? request_of(form) : null;
+    form.result = scenario.result;
+    form.shown_request = shown_request;
+    const computation = scenario.result && shown_request ? { request: shown_request, result: scenario.result } : null;
     this.commit({
       ...with_changes,
       opening: null,

@@ -186,9 +186,12 @@ export function plan_form(stored: Record<string, unknown> | null): PlanForm {
 
 // --- the scenario on screen ----------------------------------------------------
 
-// What the root holds of the scenario on screen outside its list entry.
+// What the root holds of the scenario on screen outside its list entry: the
+// request it stores and the one the form sends, which the shown result must
+// belong to.
 export interface OnScreen {
   request: ComputeRequest;
+  asked: ComputeRequest;
   result: ComputeResult | null;
   shown_request: ComputeRequest | null;
   estimand: Estimand;
@@ -197,21 +200,34 @@ export interface OnScreen {
   navigator: Scenario['navigator'];
 }
 
+// A protocol record of the scenario on screen: the one its list entry held
+// while the form is still that record's form, else the form's own, none when
+// it is empty.
+function record_on_screen<F extends object>(
+  held: Record<string, unknown> | null | undefined,
+  form: F,
+  form_of: (stored: Record<string, unknown> | null) => F,
+  is_empty: (form: F) => boolean,
+): Record<string, unknown> | null {
+  if (held !== undefined && JSON.stringify(form) === JSON.stringify(form_of(held))) return held;
+  return is_empty(form) ? null : (form as Record<string, unknown>);
+}
+
 // The scenario on screen in its current form: id, name and primary flag from
 // its list entry, everything else from the screen; the result only while it
-// belongs to the request now built.
+// belongs to the request the form sends.
 export function scenario_on_screen(project: ProjectState, screen: OnScreen, lang: Lang = current_language()): Scenario {
   const entry = project.scenarios.find((s) => s.id === project.on_screen_id);
-  const current = screen.shown_request && JSON.stringify(screen.shown_request) === JSON.stringify(screen.request);
+  const current = screen.shown_request && JSON.stringify(screen.shown_request) === JSON.stringify(screen.asked);
   return {
     id: project.on_screen_id,
     name: entry?.name ?? primary_default_name(lang),
     is_primary: entry?.is_primary ?? true,
     request: screen.request,
     result: current ? screen.result : null,
-    estimand: estimand_is_empty(screen.estimand) ? null : screen.estimand,
+    estimand: record_on_screen(entry?.estimand, screen.estimand, estimand_form, estimand_is_empty),
     narrative: screen.narrative,
-    plan: plan_is_empty(screen.plan) ? null : screen.plan,
+    plan: record_on_screen(entry?.plan, screen.plan, plan_form, plan_is_empty),
     navigator: screen.navigator,
   };
 }
