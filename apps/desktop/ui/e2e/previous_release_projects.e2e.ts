@@ -7,7 +7,8 @@
 // opened again, the seal still holds. Only a scenario the user edits is
 // written anew, and the values it holds for a variant left stay in it; an
 // edit taken back leaves the scenario as sealed where the engine answers as
-// the file holds.
+// the file holds. A page in another language shows the default names of
+// the scenarios in its own and keeps the file's.
 
 import { copyFileSync, readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -83,6 +84,28 @@ describe('a sealed project of the previous release', () => {
     answers.length = 0;
     await open_through_menu(page, file);
     await opened_sealed(page, answers, name);
+  });
+
+  it('keeps its English default names in a French page, which shows them in French', async () => {
+    const server = suite.server();
+    const file = 'pooled-two-scenarios.sorvelt';
+    const path = join(server.sandbox, file);
+    copyFileSync(join(folder, file), path);
+    const { page } = await suite.open({ locale: 'fr-FR' });
+    const answers = seal_answers(page);
+    await answer_dialogs(server, [file]);
+    await page.getByTestId('project-menu').click();
+    await page.getByRole('menuitem', { name: /^Ouvrir…/ }).click();
+    await expect.poll(() => page.getByTestId('status-line').innerText()).toBe('Projet «\u202Fpooled-two-scenarios\u202F» ouvert');
+    expect(await page.getByTestId('project-scenarios').innerText()).toContain('Analyse principale');
+    await posted_until(page, 1000);
+    expect(answers.length).toBeGreaterThan(0);
+    expect(answers.map((a) => a.unchanged)).not.toContain(false);
+    await page.keyboard.press('Control+3');
+    await expect.poll(() => page.getByTestId('seal-state').innerText()).toMatch(/^Scellé le /);
+    await page.keyboard.press('Control+s');
+    await expect.poll(() => page.getByTestId('status-line').innerText()).toBe(`Enregistré dans ${path}`);
+    expect(plan_entries(path)).toEqual(plan_entries(join(folder, file)));
   });
 
   it('rewrites only the scenario edited, and keeps what it holds for the variant left', async () => {

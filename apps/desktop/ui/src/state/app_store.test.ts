@@ -140,6 +140,34 @@ describe('the language', () => {
     expect(store.state.status).toBe('');
     // The schema of the method on screen is fetched again in the new language.
     expect(api.effectiveSchema).toHaveBeenCalledTimes(2);
+    // A language is no edit: a save writes the names the file gives.
+    api.saveProjectTo.mockResolvedValueOnce('/p/Trial.sorvelt');
+    await store.save_current_project();
+    const written = api.saveProjectTo.mock.calls[0][0].scenarios.map((s: Scenario) => s.name);
+    expect(written).toEqual(['Primary analysis', 'Scenario 2', 'Scenario 2b']);
+    expect(store.unsaved()).toBe(false);
+  });
+
+  it('shows a file’s default names in its own language, and keeps the file’s in saves and seal checks', async () => {
+    const seal = { digest: 'ab'.repeat(32), sealed_at: '2026-03-01T09:30:00Z', document: '{}' };
+    const store = await started({ language: 'fr' });
+    await opened_project(store, {
+      scenarios: [scenario('primary', 'Primary analysis'), scenario('scenario-2', 'Scenario 2'), scenario('scenario-3', 'Mine')],
+      seals: [seal],
+    });
+    expect(store.scenarios().map((s) => s.name)).toEqual(['Analyse principale', 'Scénario 2', 'Mine']);
+    const names = (payload: { scenarios: Scenario[] }) => payload.scenarios.map((s) => s.name);
+    vi.advanceTimersByTime(SEAL_CHECK_DELAY_MS);
+    await settle();
+    for (const [payload] of api.sealStatus.mock.calls) expect(names(payload)).toEqual(['Primary analysis', 'Scenario 2', 'Mine']);
+    api.saveProjectTo.mockResolvedValue('/p/Trial.sorvelt');
+    await store.save_current_project();
+    expect(names(api.saveProjectTo.mock.calls[0][0])).toEqual(['Primary analysis', 'Scenario 2', 'Mine']);
+    expect(store.unsaved()).toBe(false);
+    // A name the user gives is written as given.
+    store.rename_scenario('scenario-2', 'Scénario 2');
+    await store.save_current_project();
+    expect(names(api.saveProjectTo.mock.calls[1][0])).toEqual(['Primary analysis', 'Scénario 2', 'Mine']);
   });
 
   it('leaves an unsaved project unsaved', async () => {

@@ -28,6 +28,11 @@ export interface ProjectState {
   // The scenarios the page holds under other ids than its file gives them,
   // ids that no file can hold (scenario_ids.ts); empty once it is saved.
   file_ids: RenamedId[];
+  // The names the scenarios had, by id, where the page shows a default name
+  // in its own language instead ("Analyse principale" for "Primary
+  // analysis"): a save writes the name they had while the page shows its
+  // rendering, so that a language is no edit of a project.
+  filed_names: Record<string, string>;
 }
 
 export function untitled_name(lang: Lang = current_language()): string {
@@ -71,6 +76,7 @@ export function new_project(lang: Lang = current_language()): ProjectState {
     scenarios: [initial_scenario(lang)],
     on_screen_id: 'primary',
     file_ids: [],
+    filed_names: {},
   };
 }
 
@@ -309,6 +315,37 @@ export function translated_default_names(scenarios: readonly Scenario[], from: L
   return scenarios.map((s) => {
     const name = translated_name(s.name, from, to);
     return name === s.name ? s : { ...s, name };
+  });
+}
+
+// The filed names with those the scenarios had before a translation of
+// their default names added, by the id each now has (the scenarios in the
+// same order); a name already filed stays.
+export function with_names_before(
+  filed_names: Readonly<Record<string, string>>,
+  before: readonly Scenario[],
+  after: readonly Scenario[],
+): Record<string, string> {
+  const filed = { ...filed_names };
+  after.forEach((s, i) => {
+    if (before[i].name !== s.name && !(s.id in filed)) filed[s.id] = before[i].name;
+  });
+  return filed;
+}
+
+// The scenarios under their filed names wherever the page still shows the
+// rendering of that name in its language; a name the user gave since is
+// theirs.
+export function with_filed_names(
+  scenarios: readonly Scenario[],
+  filed_names: Readonly<Record<string, string>>,
+  lang: Lang,
+): Scenario[] {
+  const langs: Lang[] = ['en', 'fr'];
+  return scenarios.map((s) => {
+    const filed = filed_names[s.id];
+    const shown_for = (from: Lang) => translated_name(filed, from, lang) === s.name;
+    return filed !== undefined && filed !== s.name && langs.some(shown_for) ? { ...s, name: filed } : s;
   });
 }
 
