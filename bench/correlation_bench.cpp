@@ -5,9 +5,10 @@
 // 0.8, where the law's series near ρr = 1 is taken in 1 − ρr), and by
 // Fisher's z; sizes of the point-biserial correlation's
 // random design at P 0.5, two-sided 0.05, power 0.9 (each step sums Tate's
-// mixture at the two whole sizes around the candidate; against a reference
-// other than zero each critical value is a root search over the null
-// mixture), and one power at 10,000 subjects; sizes of Cronbach's alpha of
+// mixture, condensed onto a few points of its scales, at the two whole sizes
+// around the candidate; against a reference other than zero each critical
+// value is a root search over the null mixture), one of 61,604 subjects, a
+// correlation on its reference refused, and one power at 10,000 subjects; sizes of Cronbach's alpha of
 // one scale by Feldt's F-test (0.65 against 0.6, 20 items: 1233 subjects)
 // and by his interval (half-width 0.05 around 0.5: 810), and of two alphas
 // by Feldt and Ankenmann's moment-matched F (fractional: 286 per group;
@@ -96,6 +97,25 @@ void BM_PointBiserialRandomSizeFromPoint1ToPoint2(benchmark::State& state) {
             "participants");
 }
 BENCHMARK(BM_PointBiserialRandomSizeFromPoint1ToPoint2)->Unit(benchmark::kMillisecond);
+
+// ρ 0.31 against a reference of 0.3 at power 0.8: 61,604 subjects, each
+// whole size a mixture of about 1,900 components condensed onto 8 Chebyshev
+// points of their scales, about 25 whole sizes of about 30 sums each: 17 ms
+// here, where summing every component took 4.6 s.
+void BM_PointBiserialRandomSize61604FromPoint3ToPoint31(benchmark::State& state) {
+    RawValues v = point_biserial(0.3, 0.31).set("power_target", 0.8);
+    size_of(state, sample_size("correlation-point-biserial", v), "participants");
+}
+BENCHMARK(BM_PointBiserialRandomSize61604FromPoint3ToPoint31)->Unit(benchmark::kMillisecond);
+
+// The anticipated correlation on the reference: refused by the power
+// ceiling before any search (size −1), in microseconds, where the search up
+// to ten million subjects took 80 s to find that no size helps.
+void BM_PointBiserialRandomOnTheReferenceRefused(benchmark::State& state) {
+    RawValues v = point_biserial(0.3, 0.3).set("power_target", 0.8);
+    size_of(state, sample_size("correlation-point-biserial", v), "participants");
+}
+BENCHMARK(BM_PointBiserialRandomOnTheReferenceRefused)->Unit(benchmark::kMicrosecond);
 
 // One power at 10,000 whole subjects against a reference of 0.1: two root
 // searches over a mixture of about 770 components; a step of the size

@@ -69,6 +69,24 @@ ProjectError not_an_archive(const std::string& zip_text) {
         {{"e", Arg::from(zip_text)}}));
 }
 
+ProjectError too_many_entries(std::uint64_t count, const BundleLimits& limits) {
+    return ProjectError::malformed(i18n::render(
+        "project.error.too-many-entries", "the bundle holds {count} {count|entry|entries}, more than {limit}",
+        {{"count", Arg::integer(static_cast<std::int64_t>(count))},
+         {"limit", Arg::integer(static_cast<std::int64_t>(limits.entries))}}));
+}
+
+// Why the program's own reading of the archive's structure refused it.
+ProjectError refused_archive(const DirectoryFault& fault, const BundleLimits& limits) {
+    switch (fault.kind) {
+        case DirectoryFault::Kind::no_archive: return not_an_archive(no_archive_text());
+        case DirectoryFault::Kind::damaged: return not_an_archive(fault.text);
+        case DirectoryFault::Kind::too_many_entries: return too_many_entries(fault.count, limits);
+        case DirectoryFault::Kind::refused: break;
+    }
+    return ProjectError::malformed(fault.text);
+}
+
 ProjectError not_unpacked(const std::string& entry, const std::string& zip_text) {
     return ProjectError::malformed(i18n::render("project.error.entry-damaged",
                                                 "entry `{entry}` does not unpack: it is altered or damaged ({e})",
@@ -158,25 +176,17 @@ struct Entry {
 };
 
 // Every entry of the bundle in the archive's order, each held to the rules
-// of names and types; the first entry that breaks one refuses the bundle.
+// of types and of names that libzip reads, its name already held to the
+// rules of names; the first entry that breaks one refuses the bundle.
 // Every loop over the bundle goes through this list, so that none passes
 // over an entry another sees, or judges a name otherwise.
-std::expected<std::vector<Entry>, ProjectError> bundle_entries(const ZipReader& zip, const BundleLimits& limits) {
-    const std::uint64_t count = zip.entry_count();
-    if (count > limits.entries) {
-        return std::unexpected(ProjectError::malformed(
-            i18n::render("project.error.too-many-entries",
-                         "the bundle holds {count} {count|entry|entries}, more than {limit}",
-                         {{"count", Arg::integer(static_cast<std::int64_t>(count))},
-                          {"limit", Arg::integer(static_cast<std::int64_t>(limits.entries))}})));
-    }
+std::expected<std::vector<Entry>, ProjectError> bundle_entries(const ZipReader& zip) {
     std::vector<Entry> entries;
     // The entries the reader looks up by name, among which a name given twice
     // would let the first one win unseen.
     std::set<std::string, std::less<>> read_by_name;
-    for (std::uint64_t i = 0; i < count; ++i) {
+    for (std::uint64_t i = 0; i < zip.entry_count(); ++i) {
         const std::string& name = zip.name(i);
-        if (auto refused = refused_entry_name(name)) return std::unexpected(std::move(*refused));
         if (!zip.read_alike(i)) {
             return std::unexpected(ProjectError::malformed(i18n::render(
                 "project.error.entry-read-otherwise",
@@ -267,7 +277,7 @@ std::expected<void, ProjectError> check_accounted(const ZipReader& zip, const st
 }
 
 std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const BundleLimits& limits) {
-    const auto entries = bundle_entries(zip, limits);
+    const auto entries = bundle_entries(zip);
     if (!entries) return std::unexpected(entries.error());
     EntryTexts texts(zip, limits);
     Project project;
@@ -329,16 +339,17 @@ std::expected<Project, ProjectError> load(const std::filesystem::path& path, con
 
 std::expected<Project, ProjectError> load_bytes(std::string bytes, const BundleLimits& limits) {
     if (bytes.size() > limits.file_bytes) return std::unexpected(file_too_large(limits));
-    // The ZIP library refuses a whole archive for some names that no bundle
-    // may hold (a control character in a name marked as UTF-8): such a name
-    // is refused in the words it is refused in where the library reads on.
-    const auto stored_names = central_directory_names(bytes);
-    auto zip = ZipReader::open(std::move(bytes));
-    if (!zip) {
-        for (const std::string& name : stored_names.value_or(std::vector<std::string>{}))
-            if (auto refused = refused_entry_name(name)) return std::unexpected(std::move(*refused));
-        return std::unexpected(not_an_archive(zip.error()));
-    }
+    // The archive's structure is read first, by the program itself, so that
+    // the ZIP library reads only an archive that every reader reads alike.
+    auto names = read_central_directory(bytes, limits.entries);
+    if (!names) return std::unexpected(refused_archive(names.error(), limits));
+    // Every name is judged before the ZIP library reads the archive, which
+    // refuses a whole archive for some names that no bundle may hold (a
+    // control character in a name marked as UTF-8).
+    for (const std::string& name : *names)
+        if (auto refused = refused_entry_name(name)) return std::unexpected(std::move(*refused));
+    auto zip = ZipReader::open(std::move(bytes), std::move(*names));
+    if (!zip) return std::unexpected(not_an_archive(zip.error()));
     auto read = read_bundle(*zip, limits);
     if (!read) return std::unexpected(read.error());
     const std::uint32_t version = read->manifest.schema_version;

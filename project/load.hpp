@@ -7,6 +7,13 @@
 // whole, the file's size, the number of entries and what each entry and all
 // of them unpack to are held to the limits below, and entry names that lead
 // out of the archive are refused; JSON nesting is capped by the JSON reader.
+// Before the ZIP library reads the file, the program reads the archive's
+// structure itself and refuses one that ZIP readers would read otherwise
+// (zip_directory.hpp): a second end record, a local header that says
+// otherwise than the directory, bytes that no record accounts for, a
+// folder's entry holding data, an encrypted entry. That reading is linear in
+// the file's size, so that a bundle within the limits is opened or refused
+// within a second or two whatever it holds.
 // A name the reader looks up (the manifest, a scenario, a seal's document)
 // given to two entries is refused: the first would win unseen. Two
 // scenarios of one id, or an id that cannot name an entry, open as they

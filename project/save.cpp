@@ -2,9 +2,11 @@
 
 #include <set>
 
+#include "core/base/utf8.hpp"
 #include "core/i18n/render.hpp"
 #include "project/entry_names.hpp"
 #include "project/load.hpp"
+#include "project/save_limits.hpp"
 #include "project/zip_archive.hpp"
 
 namespace sorvelt::project {
@@ -24,6 +26,21 @@ std::expected<void, ProjectError> check_scenarios(const Project& project) {
             return std::unexpected(ProjectError::malformed(
                 i18n::render("project.error.scenario-id", "scenario id `{id}` is not usable as a bundle entry name",
                              {{"id", Arg::from(scenario.id)}})));
+        }
+        // The id names the scenario's entry, whose name opening refuses
+        // unless it is UTF-8 text without a control character; the ZIP
+        // library would also cut a name short at a NUL.
+        if (!is_valid_utf8(scenario.id)) {
+            return std::unexpected(ProjectError::malformed(
+                i18n::render("project.error.id-not-text", "scenario id `{id}` is not UTF-8 text, which every bundle "
+                                                          "entry name is",
+                             {{"id", Arg::from(shown_name(scenario.id))}})));
+        }
+        if (has_control_character(scenario.id)) {
+            return std::unexpected(ProjectError::malformed(
+                i18n::render("project.error.id-control",
+                             "scenario id `{id}` holds a control character, which no bundle entry name may hold",
+                             {{"id", Arg::from(shown_name(scenario.id))}})));
         }
         if (!seen.insert(scenario.id).second) {
             return std::unexpected(ProjectError::malformed(
@@ -47,16 +64,6 @@ std::string seal_file(std::size_t position) { return "seals/" + std::to_string(p
 
 std::string scenario_entry(const Scenario& scenario) { return "scenarios/" + scenario.id + ".json"; }
 
-// The scenario entries' names as opening reads them: ZIP names are C
-// strings to the ZIP library, which would cut a name at a NUL and write
-// another name than the one checked after the bundle is built.
-std::expected<void, ProjectError> check_entry_names(const Project& project) {
-    for (const Scenario& scenario : project.scenarios) {
-        if (auto refused = refused_entry_name(scenario_entry(scenario))) return std::unexpected(std::move(*refused));
-    }
-    return {};
-}
-
 // The manifest as the file holds it: the scenario order and the seal entries
 // filled from the project.
 Manifest manifest_to_write(const Project& project) {
@@ -70,7 +77,9 @@ Manifest manifest_to_write(const Project& project) {
     return manifest;
 }
 
-std::expected<std::string, ProjectError> bundle_bytes(const Project& project) {
+std::expected<std::string, ProjectError> bundle_bytes(const Project& project, const BundleLimits& limits) {
+    SaveLimits within(project, limits);
+    if (auto refused = within.refused_parts()) return std::unexpected(std::move(*refused));
     ZipWriter zip;
     auto add = [&zip](std::string_view name, std::string bytes) -> std::expected<void, ProjectError> {
         if (auto added = zip.add(name, std::move(bytes)); !added) {
@@ -78,18 +87,25 @@ std::expected<std::string, ProjectError> bundle_bytes(const Project& project) {
         }
         return {};
     };
-    if (auto r = add("manifest.json", json::to_pretty(manifest_to_write(project))); !r) return std::unexpected(r.error());
+    std::string manifest = json::to_pretty(manifest_to_write(project));
+    if (auto refused = within.refused_manifest(manifest.size())) return std::unexpected(std::move(*refused));
+    if (auto r = add("manifest.json", std::move(manifest)); !r) return std::unexpected(r.error());
     for (const Scenario& scenario : project.scenarios) {
         if (auto writable = check_writable(scenario); !writable) return std::unexpected(writable.error());
-        if (auto r = add(scenario_entry(scenario), json::to_pretty(scenario)); !r) {
-            return std::unexpected(r.error());
-        }
+        std::string text = json::to_pretty(scenario);
+        if (auto refused = within.refused_scenario(scenario, text.size())) return std::unexpected(std::move(*refused));
+        if (auto r = add(scenario_entry(scenario), std::move(text)); !r) return std::unexpected(r.error());
     }
     for (std::size_t i = 0; i < project.seals.size(); ++i) {
-        if (auto r = add(seal_file(i + 1), project.seals[i].document); !r) return std::unexpected(r.error());
+        const Seal& seal = project.seals[i];
+        if (auto refused = within.refused_seal(i + 1, seal, seal.document.size())) {
+            return std::unexpected(std::move(*refused));
+        }
+        if (auto r = add(seal_file(i + 1), seal.document); !r) return std::unexpected(r.error());
     }
     auto bytes = zip.finish();
     if (!bytes) return std::unexpected(ProjectError::io(bytes.error()));
+    if (auto refused = within.refused_file(bytes->size())) return std::unexpected(std::move(*refused));
     return std::move(*bytes);
 }
 
@@ -98,8 +114,7 @@ std::expected<std::string, ProjectError> bundle_bytes(const Project& project) {
 std::expected<void, ProjectError> save(const std::filesystem::path& target, const Project& project,
                                        FileAccess access, const BundleLimits& limits) {
     if (auto checked = check_scenarios(project); !checked) return std::unexpected(checked.error());
-    if (auto named = check_entry_names(project); !named) return std::unexpected(named.error());
-    auto bytes = bundle_bytes(project);
+    auto bytes = bundle_bytes(project, limits);
     if (!bytes) return std::unexpected(bytes.error());
     // The bundle is opened as a file holding these bytes would be, and what
     // opening would refuse is refused now, in its words, before the target

@@ -20,12 +20,15 @@ namespace sorvelt::project {
 // project itself is not changed; `modified` and the format version are
 // written as it holds them.
 //
-// Refused as malformed before anything is written: an id that is empty or
-// holds "/", "\" or "..", an id repeated (exact bytes), a primary count other
-// than one when there are scenarios, and a number JSON cannot carry. Then
-// whatever opening the bundle would refuse under limits (load.hpp) is
-// refused with opening's own error: an entry name, a manifest time, an
-// entry or the whole beyond the limits, a format this build does not read.
+// Refused as malformed before anything is written, in the save's words: an
+// id that is empty, holds "/", "\" or "..", is not UTF-8 text or holds a
+// control character, an id repeated (exact bytes), a primary count other
+// than one when there are scenarios, a number JSON cannot carry, and a part
+// of the project over a limit of opening (load.hpp): too many scenarios
+// and seals, notes, a name, a scenario or a seal too long, a whole too
+// large. Then whatever else opening the bundle would refuse is refused with
+// opening's own error: a manifest time, text that is not UTF-8, a format
+// this build does not read.
 // File-system failures are of the I/O kind with the system's text.
 std::expected<void, ProjectError> save(const std::filesystem::path& target, const Project& project,
                                        FileAccess access = FileAccess::usual,

@@ -3,9 +3,9 @@
 #include <zip.h>
 
 #include <deque>
+#include <limits>
 #include <vector>
 
-#include "core/i18n/render.hpp"
 #include "project/zip_directory.hpp"
 
 namespace sorvelt::project {
@@ -107,16 +107,15 @@ ZipReader::~ZipReader() = default;
 ZipReader::ZipReader(ZipReader&&) noexcept = default;
 ZipReader& ZipReader::operator=(ZipReader&&) noexcept = default;
 
-std::expected<ZipReader, std::string> ZipReader::open(std::string bytes) {
-    // libzip takes an empty source for an empty archive; an empty file holds
-    // no archive at all.
-    if (bytes.empty()) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, ZIP_ER_NOZIP);
-        std::string text = error_text(&error);
-        zip_error_fini(&error);
-        return std::unexpected(std::move(text));
-    }
+std::string no_archive_text() {
+    zip_error_t error;
+    zip_error_init_with_code(&error, ZIP_ER_NOZIP);
+    std::string text = error_text(&error);
+    zip_error_fini(&error);
+    return text;
+}
+
+std::expected<ZipReader, std::string> ZipReader::open(std::string bytes, std::vector<std::string> names) {
     auto state = std::make_unique<State>();
     state->bytes = std::move(bytes);
     zip_error_t error;
@@ -132,13 +131,17 @@ std::expected<ZipReader, std::string> ZipReader::open(std::string bytes) {
         return std::unexpected(std::move(text));
     }
     zip_error_fini(&error);
-    auto names = central_directory_names(state->bytes);
-    if (!names || names->size() != static_cast<std::uint64_t>(zip_get_num_entries(state->archive, 0))) {
-        return std::unexpected(i18n::render("project.error.directory-unwalked",
-                                            "its central directory cannot be read entry by entry"));
+    if (names.size() != static_cast<std::uint64_t>(zip_get_num_entries(state->archive, 0))) {
+        return std::unexpected(DirectoryFault::unwalked().text);
     }
-    state->names = std::move(*names);
+    state->names = std::move(names);
     return ZipReader(std::move(state));
+}
+
+std::expected<ZipReader, std::string> ZipReader::open(std::string bytes) {
+    auto names = read_central_directory(bytes, std::numeric_limits<std::uint64_t>::max());
+    if (!names) return std::unexpected(names.error().text.empty() ? no_archive_text() : names.error().text);
+    return open(std::move(bytes), std::move(*names));
 }
 
 std::uint64_t ZipReader::entry_count() const {

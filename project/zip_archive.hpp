@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sorvelt::project {
 
@@ -33,12 +34,18 @@ private:
     std::unique_ptr<State> state_;
 };
 
+// The text libzip gives for bytes that hold no ZIP archive.
+std::string no_archive_text();
+
 class ZipReader {
 public:
-    // The archive in bytes, which the reader keeps. An archive whose central
-    // directory libzip reads but that cannot be walked record by record, or
-    // that holds another number of entries when walked, fails with a text
-    // of its own.
+    // The archive in bytes, which the reader keeps, and the names that
+    // read_central_directory (zip_directory.hpp) found in those very bytes:
+    // libzip reads the archive only once that reading has found it one
+    // that every ZIP reader reads alike. An archive in which libzip finds
+    // another number of entries fails with a text of its own.
+    static std::expected<ZipReader, std::string> open(std::string bytes, std::vector<std::string> names);
+    // Both readings in one, the first one's refusal as its text.
     static std::expected<ZipReader, std::string> open(std::string bytes);
     ~ZipReader();
     ZipReader(ZipReader&&) noexcept;

@@ -38,11 +38,16 @@ struct ApplicationContext {
     std::optional<std::string_view> copyright;
     WindowSettings window;
     // The page may load only its own content: images from its own files or
-    // data addresses, styles from its own files or inline, and no frame or
-    // worker at all, since a frame of its own origin would reach the page.
+    // data addresses, styles from its own files or inline, and no frame,
+    // worker or plugin content (an object or an embed) at all, since a
+    // frame of its own origin would reach the page and an object or an embed
+    // of its own page runs a second copy of it. It has no base address to
+    // move and no form to send anywhere. The window and the preview server
+    // both send this one text.
     std::string_view content_policy =
-        "default-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' data:; frame-src 'none'; "
-        "child-src 'none'";
+        "default-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' data:; "
+        "frame-src 'none'; child-src 'none'; object-src 'none'; base-uri 'none'; "
+        "form-action 'none'";
     std::span<const front_end::EmbeddedFile> front_end;
 };
 

@@ -8,6 +8,8 @@
 
 #include "core/base/saturate.hpp"
 #include "core/engine/canonical_param.hpp"
+#include "core/engine/canonicalise.hpp"
+#include "core/engine/conversion_probes.hpp"
 #include "core/engine/in_play.hpp"
 #include "core/engine/unconsumed_goals.hpp"
 #include "core/engine/variant_phases.hpp"
@@ -160,15 +162,22 @@ void push_parameters(std::vector<AssumptionRow>& rows, const EffectiveSchema& sc
 
 // A value of the chosen variant comes back from the canonical one a rounding
 // away from what was entered (a coefficient of variation of 1e10 read back
-// from its log-scale SD as 9999999999.99997): the row shows the entered
-// number when the one read back is that number to within 1e-9 of it. A value
-// the run changed (a solved effect, a modifier's transform) is read back.
-double as_entered_in_variant(const Canonicalised& canonical, bool chosen, const IdValue& pair) {
-    if (!chosen || canonical.solved_ids.contains(pair.id)) return pair.value;
+// from its log-scale SD as 9999999999.99997), or as the other root of a
+// conversion that folds two entries onto one value (a share of 0.699 read
+// back from its binary spread as 0.301): the row shows the entered number
+// when the one read back is that number to within 1e-9 of it, or lies across
+// the fold from it. A value the run changed (a solved effect, a modifier's
+// transform) is read back. chosen is the conversion of the chosen variant,
+// null for another variant.
+double as_entered_in_variant(const Canonicalised& canonical, const Conversion* chosen,
+                             const IdValue& pair) {
+    if (chosen == nullptr || canonical.solved_ids.contains(pair.id)) return pair.value;
     const double* entered = find_in(canonical.as_entered, pair.id);
-    if (entered == nullptr || !(std::abs(*entered - pair.value) <= 1e-9 * std::abs(*entered)))
-        return pair.value;
-    return *entered;
+    if (entered == nullptr) return pair.value;
+    if (std::abs(*entered - pair.value) <= 1e-9 * std::abs(*entered) ||
+        folded_back(*chosen, pair.id, *entered, pair.value))
+        return *entered;
+    return pair.value;
 }
 
 bool has_row(const std::vector<AssumptionRow>& rows, std::string_view id) {
@@ -210,12 +219,15 @@ std::expected<void, ComputeError> push_variants(std::vector<AssumptionRow>& rows
         numbers.try_emplace(id, x);
     for (const auto& [id, x] : sizes)
         numbers.insert_or_assign(id, x);
-    const Values values{numbers, canonical.values.vectors,
-                        Selection{canonical.chosen_variants, canonical.values.choices}};
+    const Selection selection{canonical.chosen_variants, canonical.values.choices};
+    const Values values{numbers, canonical.values.vectors, selection};
 
     // Only the group whose canonical value is the effect is solved for.
     const std::optional<std::string_view> solved_group =
         target == InferenceTarget::detectable_effect ? effect_group_of(schema) : std::nullopt;
+    // What the conversions read, as canonicalisation gave it to them.
+    const Values entries{canonical.as_entered, canonical.values.vectors, selection, solved_group,
+                         solved_axis_of(schema, canonical, target)};
     for (const ParameterisationGroup& g : schema.groups) {
         const std::string* chosen_entry = find_in(canonical.chosen_variants, g.id);
         const std::string_view chosen = chosen_entry ? std::string_view(*chosen_entry) : "";
@@ -225,6 +237,7 @@ std::expected<void, ComputeError> push_variants(std::vector<AssumptionRow>& rows
         for (const ParameterisationVariant& v : g.variants) {
             const auto expressed = method.from_canonical(g.id, v.id, values);
             if (!expressed) continue;
+            const Conversion conversion{method, g.id, v.id, entries};
             for (const IdValue& pair : *expressed) {
                 // A conversion that overflows (a standardised effect of a
                 // huge difference over a small spread) has no value to show.
@@ -242,7 +255,9 @@ std::expected<void, ComputeError> push_variants(std::vector<AssumptionRow>& rows
                     role = ParamRole::derived;
                 }
                 rows.push_back(variant_row(
-                    schema, pair.id, as_entered_in_variant(canonical, v.id == chosen, pair), role));
+                    schema, pair.id,
+                    as_entered_in_variant(canonical, v.id == chosen ? &conversion : nullptr, pair),
+                    role));
             }
         }
         if (!solved) push_unexpressed(rows, schema, g, chosen, canonical, goals);

@@ -8,8 +8,21 @@
 namespace sorvelt::engine {
 namespace {
 
-// For the size and duration targets, the axis the computation will solve:
-// the entered sizes are the axes' numbers among the entered values.
+// The size a request solves for is its answer: neither a default read nor an
+// entry used as given.
+void mark_solved(EntryRecord& entries, std::string_view axis) {
+    const auto entry = entries.values.find(axis);
+    if (entry == entries.values.end()) return;
+    if (entry->second == Reading::defaulted) {
+        entries.values.erase(entry);
+    } else if (entry->second == Reading::used) {
+        entry->second = Reading::solved;
+    }
+}
+
+}  // namespace
+
+// The entered sizes are the axes' numbers among the entered values.
 std::optional<std::string_view> solved_axis_of(const EffectiveSchema& schema,
                                                const Canonicalised& out,
                                                std::optional<InferenceTarget> target) {
@@ -26,20 +39,6 @@ std::optional<std::string_view> solved_axis_of(const EffectiveSchema& schema,
     if (axis == nullptr) return std::nullopt;
     return axis->id;
 }
-
-// The size a request solves for is its answer: neither a default read nor an
-// entry used as given.
-void mark_solved(EntryRecord& entries, std::string_view axis) {
-    const auto entry = entries.values.find(axis);
-    if (entry == entries.values.end()) return;
-    if (entry->second == Reading::defaulted) {
-        entries.values.erase(entry);
-    } else if (entry->second == Reading::used) {
-        entry->second = Reading::solved;
-    }
-}
-
-}  // namespace
 
 std::expected<Canonicalised, ComputeError> canonicalise(const EffectiveSchema& schema,
                                                         const Method& method,

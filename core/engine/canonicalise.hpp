@@ -25,6 +25,7 @@
 
 #include <expected>
 #include <optional>
+#include <string_view>
 
 #include "core/contract/method.hpp"
 #include "core/engine/canonicalised.hpp"
@@ -39,5 +40,11 @@ std::expected<Canonicalised, ComputeError> canonicalise(const EffectiveSchema& s
                                                         const Method& method,
                                                         const RawValues& raw, bool form_mode,
                                                         std::optional<InferenceTarget> target);
+
+// For the size and duration targets, the size axis the computation will
+// solve along, as the conversions are told it; none for the other targets.
+std::optional<std::string_view> solved_axis_of(const EffectiveSchema& schema,
+                                               const Canonicalised& canonical,
+                                               std::optional<InferenceTarget> target);
 
 }  // namespace sorvelt::engine

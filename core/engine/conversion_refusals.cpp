@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/engine/conversion_probes.hpp"
 #include "core/engine/extreme_entries.hpp"
 #include "core/engine/power_diagnosis.hpp"
 #include "core/i18n/render.hpp"
@@ -61,13 +62,16 @@ bool kept(double entered, double back) {
     return std::abs(back - entered) <= 1e-6 * std::abs(entered);
 }
 
-// The lost entry's refusal, on the value that left it no room.
-ComputeError lost(const EffectiveSchema& schema, const Canonicalised& out, std::string_view id,
-                  double entered, double back) {
+// The lost entry's refusal, on the value that left it no room: of the lost
+// entry if the user typed it and of the typed numbers its conversion reads,
+// the one farthest from 1 in orders of magnitude. A number the conversion
+// does not read (a significance level) made no room for it nor took any.
+ComputeError lost(const EffectiveSchema& schema, const Conversion& conversion,
+                  const Canonicalised& out, std::string_view id, double entered, double back) {
     std::string blamed(id);
     double largest = typed(out, id) ? orders_from_one(entered) : -1;
     for (const ParamSpec& spec : schema.params) {
-        if (spec.id == id || !read_entry(spec, out)) continue;
+        if (spec.id == id || !read_entry(spec, out) || !reads(conversion, spec.id)) continue;
         const double orders = orders_from_one(*entered_number(out, spec.id));
         if (orders > largest) {
             largest = orders;
@@ -144,12 +148,15 @@ ComputeError not_finite(const EffectiveSchema& schema, const ParameterisationVar
 
 std::optional<ComputeError> lost_in_conversion(const EffectiveSchema& schema, const Method& method,
                                                const Canonicalised& canonical,
-                                               std::optional<std::string_view> solved_group) {
+                                               std::optional<std::string_view> solved_group,
+                                               std::optional<std::string_view> solved_axis) {
     IdMap<double> numbers = canonical.values.nums;
     for (const auto& [id, x] : canonical.as_entered)
         numbers.try_emplace(id, x);
-    const Values values{numbers, canonical.values.vectors,
-                        Selection{canonical.chosen_variants, canonical.values.choices}};
+    const Selection selection{canonical.chosen_variants, canonical.values.choices};
+    const Values values{numbers, canonical.values.vectors, selection};
+    const Values entries{canonical.as_entered, canonical.values.vectors, selection, solved_group,
+                         solved_axis};
     for (const ParameterisationGroup& group : schema.groups) {
         if (solved_group == group.id) continue;
         const auto chosen = canonical.chosen_variants.find(group.id);
@@ -163,11 +170,14 @@ std::optional<ComputeError> lost_in_conversion(const EffectiveSchema& schema, co
         if (!complete) continue;
         const auto back = method.from_canonical(group.id, variant->id, values);
         if (!back) continue;
+        const Conversion conversion{method, group.id, variant->id, entries};
         for (const IdValue& pair : *back) {
             if (std::ranges::find(variant->params, pair.id) == variant->params.end()) continue;
             const double* entered = entered_number(canonical, pair.id);
-            if (entered == nullptr || kept(*entered, pair.value)) continue;
-            return lost(schema, canonical, pair.id, *entered, pair.value);
+            if (entered == nullptr || kept(*entered, pair.value) ||
+                folded_back(conversion, pair.id, *entered, pair.value))
+                continue;
+            return lost(schema, conversion, canonical, pair.id, *entered, pair.value);
         }
     }
     return std::nullopt;

@@ -9,10 +9,11 @@
 //   lost_in_conversion
 //                    an entry the canonical value no longer holds: worked
 //                    back through the method's from_canonical it reads as
-//                    another number (a treatment rate of 0.75 beside a
-//                    control rate of 1e300 reads back as 0 from their
-//                    difference, which kept nothing of it). Computing on
-//                    would answer, or refuse, for values the user did not
+//                    another number that gives the same value as every
+//                    number between the two (a treatment rate of 0.75
+//                    beside a control rate of 1e300 reads back as 0 from
+//                    their difference, which kept nothing of it). Computing
+//                    on would answer, or refuse, for values the user did not
 //                    enter.
 
 #include <optional>
@@ -36,12 +37,17 @@ ComputeError not_finite(const EffectiveSchema& schema, const ParameterisationVar
 // (the canonical numbers over the entered ones). A group whose canonical
 // variant is chosen, the group solved for and a variant with an entry
 // missing are passed over. An entry is kept when it reads back within a
-// millionth of itself (an entry of 0 within 1e-12). The refusal names, of
-// the lost entry if the user typed it and of every number the user typed
-// outside the groups and the sizes, the one farthest from 1 in orders of
-// magnitude: the value that left no room for the lost one.
+// millionth of itself (an entry of 0 within 1e-12), or as the other root of
+// a conversion that folds two entries onto one value (conversion_probes.hpp):
+// the computation reads the same value for both. The refusal names, of the
+// lost entry if the user typed it and of every number the user typed outside
+// the sizes that its conversion reads, the one farthest from 1 in orders of
+// magnitude: the value that left no room for the lost one. The conversions
+// read what canonicalisation gave them: the group solved for and the size
+// axis solved along.
 std::optional<ComputeError> lost_in_conversion(const EffectiveSchema& schema, const Method& method,
                                                const Canonicalised& canonical,
-                                               std::optional<std::string_view> solved_group);
+                                               std::optional<std::string_view> solved_group,
+                                               std::optional<std::string_view> solved_axis);
 
 }  // namespace sorvelt::engine

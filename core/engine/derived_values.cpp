@@ -97,12 +97,24 @@ std::expected<std::vector<AssumptionRow>, ComputeError> derived_rows(
         extras = running.derived_extras(Values{values.nums, values.vectors, selection}, sizes);
         if (watch.passed()) extras.clear();
     }
+    // As in a result's assumption table, an id has one row: a quantity the
+    // method derives under the id of a parameter that has a value of its
+    // own (entered or defaulted) or a row above keeps that value, so that
+    // the form shows no derived value under a field filled in (the width
+    // the interval would have at the size the form holds, under the width
+    // entered as the target).
+    const auto has_value = [&](std::string_view id) {
+        return (schema.param(id) != nullptr && values.nums.contains(id)) ||
+               std::ranges::find(rows, id, &AssumptionRow::param_id) != rows.end();
+    };
     for (DerivedExtra& extra : extras) {
         // The form shows what it can: a value the inputs take past what a
         // double holds is left out while they are typed, and the
         // computation refuses them; a quantity of an input the settings
         // leave unused is no help.
-        if (!std::isfinite(extra.value) || !in_play(schema, extra.id, values.choices)) continue;
+        if (!std::isfinite(extra.value) || !in_play(schema, extra.id, values.choices) ||
+            has_value(extra.id))
+            continue;
         std::string display = format_num(extra.value);
         rows.push_back(AssumptionRow{std::move(extra.id), std::move(extra.label), extra.value,
                                      std::move(display), std::nullopt, ParamRole::derived,

@@ -22,7 +22,9 @@ namespace sorvelt::engine {
 
 // Rows with a value, role derived and the engine's number form, the group
 // rows first, then the derived quantities; a value that is not finite has
-// no row, nor has a parameter the settings leave unused (in_play).
+// no row, nor has a parameter the settings leave unused (in_play), and an
+// id has one row: a derived quantity under the id of a group's row or of a
+// parameter with a value of its own is not shown.
 // The errors are a refusal of the canonical values in form mode, and that
 // of values that take a distribution outside its domain (law_stops.hpp).
 std::expected<std::vector<AssumptionRow>, ComputeError> derived_pass(

@@ -296,10 +296,13 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
     // less room than that: that is the refusal, not the method's words about
     // an effect the user never entered. The direction is named as the field
     // the effect is shown in moves (a hazard reduction above 0 is a hazard
-    // ratio below 1). Any other error ends the search as it is.
+    // ratio below 1). A refusal of the significance level (one below what
+    // the method's law is computed at) is not the effect's: it is the
+    // answer, as under the other targets. Any other error ends the search as
+    // it is.
     const auto refused_first = [&](const ComputeError& error, double sign) {
-        if (!std::holds_alternative<ComputeError::InvalidParameter>(error.kind))
-            return std::unexpected(error);
+        const auto* invalid = std::get_if<ComputeError::InvalidParameter>(&error.kind);
+        if (invalid == nullptr || invalid->param_id == "alpha") return std::unexpected(error);
         const ShownEffect at_null = shown(show, plan.null);
         const bool above = shown(show, plan.null + sign * first_step).value > at_null.value;
         return std::unexpected(effect_no_room(above, at_null));

@@ -1,5 +1,6 @@
 #include "core/engine/frames.hpp"
 
+#include "core/i18n/carried_digits.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/noncentral_t.hpp"
 #include "core/numeric/dist/normal.hpp"
@@ -80,7 +81,8 @@ std::optional<ComputeError> level_within_reach(double alpha, double smallest) {
                               "a significance level of {alpha} is below {smallest}, the smallest "
                               "at which this method's critical value is computed closely enough "
                               "to give the power to within 10⁻⁶",
-                              {{"alpha", i18n::Arg::real(alpha)},
+                              {{"alpha", i18n::Arg::real(i18n::shortest_within(
+                                             alpha, i18n::conversion_rounding))},
                                {"smallest", i18n::Arg::num(smallest)}}));
 }
 

@@ -52,7 +52,9 @@ std::optional<ComputeError> usable_alpha(const Analysis& analysis);
 // ε over the null density there, and the power by ε times the ratio of the
 // alternative's density to the null's, about 1/α at a level α: so a law
 // states 1e6·ε, rounded up to a power of ten, as its smallest level.
-// Nothing at or above it.
+// Nothing at or above it. The refusal quotes the level in the shortest
+// digits that a unit conversion's rounding cannot tell from it: a level
+// worked out as 0.999 × 1e-6, 9.989999999999999e-7, is 0.000000999.
 std::optional<ComputeError> level_within_reach(double alpha, double smallest);
 
 }  // namespace sorvelt::engine

@@ -1,13 +1,38 @@
 #include "core/engine/quoted_entries.hpp"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
-namespace sorvelt::engine {
+#include "core/i18n/carried_digits.hpp"
 
-i18n::EnteredNumbers quoting_entries(const Canonicalised& canonical, const RawValues& raw) {
+namespace sorvelt::engine {
+namespace {
+
+bool is_share(const EffectiveSchema& schema, std::string_view id) {
+    const ParamSpec* spec = schema.param(id);
+    return spec != nullptr && spec->scale.dimension() == Dimension::probability;
+}
+
+// A share's percentages, each read within what the arithmetic leaves of the
+// entry's digits: two units in the last place of 100·p, and of 100·(1 − p)
+// as much of 1 as of p (1 − 0.999999999 keeps the absolute error of 1).
+void push_percentages(std::vector<i18n::EnteredNumber>& into, std::span<const double> shares) {
+    constexpr double rounding = 2 * i18n::conversion_rounding;
+    for (const double p : shares) {
+        if (!(p > 0 && p < 1)) continue;
+        into.push_back({100 * p, rounding});
+        into.push_back({100 * (1 - p), rounding / (1 - p)});
+    }
+}
+
+}  // namespace
+
+i18n::EnteredNumbers quoting_entries(const EffectiveSchema& schema, const Canonicalised& canonical,
+                                     const RawValues& raw) {
     std::vector<double> as_typed;
     std::vector<double> converted;
+    std::vector<i18n::EnteredNumber> percentages;
     // A default may be worked out from another (a median from a hazard),
     // and is quoted as any computed number is.
     for (const auto& [id, x] : canonical.as_entered) {
@@ -19,6 +44,7 @@ i18n::EnteredNumbers quoting_entries(const Canonicalised& canonical, const RawVa
         const bool as_held = (real != nullptr && *real == x) ||
                              (whole != nullptr && static_cast<double>(*whole) == x);
         (as_held ? as_typed : converted).push_back(x);
+        if (is_share(schema, id)) push_percentages(percentages, std::span(&x, 1));
     }
     for (const auto& [id, list] : canonical.values.vectors) {
         if (canonical.defaulted_ids.contains(id)) continue;
@@ -26,8 +52,9 @@ i18n::EnteredNumbers quoting_entries(const Canonicalised& canonical, const RawVa
         const auto* entered = typed == raw.values.end() ? nullptr : typed->second.if_vector();
         std::vector<double>& into = entered != nullptr && *entered == list ? as_typed : converted;
         into.insert(into.end(), list.begin(), list.end());
+        if (is_share(schema, id)) push_percentages(percentages, list);
     }
-    return i18n::EnteredNumbers(std::move(as_typed), std::move(converted));
+    return i18n::EnteredNumbers(std::move(as_typed), std::move(converted), std::move(percentages));
 }
 
 }  // namespace sorvelt::engine

@@ -446,9 +446,10 @@ std::expected<ComputeResult, ComputeError> run_steps(
     canonicalised = true;
     const std::optional<std::string_view> solved_group =
         target == InferenceTarget::detectable_effect ? effect_group_of(schema) : std::nullopt;
-    if (auto lost = lost_in_conversion(schema, kernel, *canonical, solved_group))
+    if (auto lost = lost_in_conversion(schema, kernel, *canonical, solved_group,
+                                       solved_axis_of(schema, *canonical, target)))
         return std::unexpected(std::move(*lost));
-    const i18n::EnteredNumbers entered = quoting_entries(*canonical, values);
+    const i18n::EnteredNumbers entered = quoting_entries(schema, *canonical, values);
     if (auto offered = offered_under(schema, target, canonical->values.choices); !offered)
         return std::unexpected(std::move(offered).error());
 

@@ -13,8 +13,11 @@ namespace sorvelt::engine {
 
 // The smallest whole size, from start (the axis's smallest size) up, at
 // which f answers a value at all: f(start), else 2·start, 4·start, … up to
-// the cap, then at most 64 halvings back towards the last failing size. The
-// error of f(start) when no size up to the cap answers.
+// the cap, then at most 64 halvings back towards the last failing size. When
+// no size up to the cap answers: the first refusal of a larger size that
+// names another input than the refusal of f(start), else that refusal (a
+// size too small for the method at the start and a level it cannot compute
+// at beyond is refused for the level).
 std::expected<std::int64_t, ComputeError> size_floor(SizeObjective f, std::int64_t start,
                                                      std::int64_t cap);
 

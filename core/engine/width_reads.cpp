@@ -1,6 +1,9 @@
 #include "core/engine/width_reads.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -41,6 +44,66 @@ std::vector<ParamValue> moved_defaults(const ParamSpec& spec) {
     return out;
 }
 
+// The default carried across its range, step by step away from it on each
+// side: to each finite end of its range by halving the distance left, twelve
+// times (the last within 1/4096 of the distance of the end), and
+// towards an open end by doubling its distance from 0 (from 1 at 0) ten
+// times; a list's first element likewise, a count likewise and rounded. An
+// answer that is the largest of several criteria does not move with an input
+// of one that does not bind until it moves that far: an O/E ratio of 1.2
+// where its default is 1, an event rate of 0.005 where it is 0.1.
+std::vector<double> across_range(double x, const Bounds* bounds) {
+    std::vector<double> out;
+    for (const bool up : {true, false}) {
+        const std::optional<double> end =
+            bounds == nullptr ? std::nullopt : (up ? bounds->max : bounds->min);
+        if (end && std::isfinite(*end)) {
+            double share = 0.5;
+            for (int step = 0; step < 12; ++step, share /= 2) out.push_back(*end - share * (*end - x));
+        } else {
+            double away = std::max(std::abs(x), 1.0);
+            for (int step = 0; step < 10; ++step) {
+                away *= 2;
+                out.push_back(up ? x + away : x - away);
+            }
+        }
+    }
+    return out;
+}
+
+// The default carried across its range as a request would enter it.
+std::vector<ParamValue> far_defaults(const ParamSpec& spec) {
+    std::vector<ParamValue> out;
+    if (!spec.default_value) return out;
+    const ParamValue& value = *spec.default_value;
+    const Bounds* bounds = spec.param_type.bounds();
+    if (const auto* list = value.if_vector(); list != nullptr && !list->empty()) {
+        for (const double x : across_range(list->front(), bounds)) {
+            std::vector<double> moved = *list;
+            moved.front() = x;
+            out.push_back(ParamValue::vector(std::move(moved)));
+        }
+    } else if (const auto* integer = value.if_integer()) {
+        std::vector<std::int64_t> tried = {*integer - 1, *integer, *integer + 1};
+        for (const double x : across_range(static_cast<double>(*integer), bounds)) {
+            if (!(std::abs(x) < 9e15)) continue;
+            const auto n = static_cast<std::int64_t>(std::llround(x));
+            if (std::ranges::find(tried, n) != tried.end()) continue;
+            tried.push_back(n);
+            out.push_back(ParamValue::integer(n));
+        }
+    } else if (const auto* real = value.if_real()) {
+        for (const double x : across_range(*real, bounds)) out.push_back(ParamValue::real(x));
+    }
+    return out;
+}
+
+// Beyond the rounding of the arithmetic that converts the entries (a
+// reference moved under a correlation entered as such).
+bool moved_beyond_rounding(double width, double other) {
+    return std::abs(other - width) > 1e-12 * std::abs(width);
+}
+
 // The half-width at the state's sizes, with the request's values moved: the
 // request canonicalised and prepared again, since a moved entry may move
 // others with it (a null under a correlation entered as such). One
@@ -64,6 +127,54 @@ std::expected<double, ComputeError> width_with(const RunState& s, const RawValue
 
 bool cancelled(const ComputeError& e) { return std::holds_alternative<ComputeError::Cancelled>(e.kind); }
 
+// The request with the default of `id` entered as `value`, in the default
+// unit, whatever the request gave for it.
+RawValues entered_as(const RunState& s, const std::string& id, ParamValue value) {
+    RawValues moved = s.entered;
+    moved.values.insert_or_assign(id, std::move(value));
+    moved.units.erase(id);
+    return moved;
+}
+
+// Whether the answer moves with the default of `spec` at a neighbouring
+// value: a half-width that moves at the same sizes decides at once; a
+// default it leaves alone, which may still move the search (a test, a
+// threshold), is computed again at the first neighbour that can be.
+std::expected<bool, ComputeError> moves_nearby(const RunState& s, const ParamSpec& spec,
+                                               const DesignSize& size,
+                                               std::optional<double> width) {
+    for (ParamValue& value : moved_defaults(spec)) {
+        const RawValues moved = entered_as(s, spec.id, std::move(value));
+        if (width) {
+            const auto at = width_with(s, moved);
+            if (!at && cancelled(at.error())) return std::unexpected(at.error());
+            if (at && *at != *width) return true;
+        }
+        const auto again = s.recompute(moved);
+        if (!again) {
+            if (cancelled(again.error())) return std::unexpected(again.error());
+            continue;
+        }
+        return !(again->size == size && again->achieved.get("half_width") == width);
+    }
+    // An input that no neighbour leaves computable counts as read.
+    return true;
+}
+
+// Whether the half-width at the same sizes moves, beyond rounding, with the
+// default further away, or at a choice's other options: one evaluation each.
+std::expected<bool, ComputeError> moves_far(const RunState& s, const ParamSpec& spec,
+                                            double width) {
+    std::vector<ParamValue> values = far_defaults(spec);
+    if (spec.default_value && spec.default_value->if_choice()) values = moved_defaults(spec);
+    for (ParamValue& value : values) {
+        const auto at = width_with(s, entered_as(s, spec.id, std::move(value)));
+        if (!at && cancelled(at.error())) return std::unexpected(at.error());
+        if (at && moved_beyond_rounding(width, *at)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::expected<void, ComputeError> drop_defaults_the_answer_ignores(
@@ -74,29 +185,15 @@ std::expected<void, ComputeError> drop_defaults_the_answer_ignores(
         if (reading != Reading::defaulted) continue;
         const ParamSpec* spec = s.schema.param(id);
         if (spec == nullptr || spec->source.is_core()) continue;
-        for (ParamValue& value : moved_defaults(*spec)) {
-            RawValues moved = s.entered;
-            moved.values.insert_or_assign(id, std::move(value));
-            // The default is stated in the default unit, whatever the request
-            // gave for it.
-            moved.units.erase(id);
-            // A half-width that moves at the same sizes moves the answer: one
-            // evaluation decides. Only a default it leaves alone, which may
-            // still move the search (a test, a threshold), is computed again.
-            if (width) {
-                const auto at = width_with(s, moved);
-                if (!at && cancelled(at.error())) return std::unexpected(at.error());
-                if (at && *at != *width) break;
-            }
-            const auto again = s.recompute(moved);
-            if (!again) {
-                if (cancelled(again.error())) return std::unexpected(again.error());
-                continue;
-            }
-            if (again->size == size && again->achieved.get("half_width") == width)
-                ignored.push_back(id);
-            break;
+        const auto nearby = moves_nearby(s, *spec, size, width);
+        if (!nearby) return std::unexpected(nearby.error());
+        if (*nearby) continue;
+        if (width) {
+            const auto far = moves_far(s, *spec, *width);
+            if (!far) return std::unexpected(far.error());
+            if (*far) continue;
         }
+        ignored.push_back(id);
     }
     for (const std::string& id : ignored)
         s.canonical.entries.values.erase(id);

@@ -21,9 +21,16 @@ namespace sorvelt::engine {
 // element for a list, each other option for a choice). A neighbour whose
 // half-width at the state's sizes differs decides at once that the default is
 // read (one evaluation, no search); otherwise the first neighbour that can be
-// computed decides. An input that none leaves computable counts as read. Two
-// computations at most per default (one per option of a choice); none
-// without a recompute. A cancellation is returned as it is.
+// computed decides. An input that none leaves computable counts as read. A
+// default the neighbours leave alone is read still when the half-width at the
+// state's sizes moves beyond rounding (1e-12 of it) at some point of its range
+// (twelve halvings of the way to each finite end, ten doublings towards an
+// open one), or at a choice's other options: an answer that is the largest of
+// several criteria moves with an input of a criterion that does not bind only
+// once that criterion does. Two computations at most per default (one per
+// option of a choice), then up to 24 evaluations, the scan ending at the
+// first that moves; none without a recompute. A cancellation is returned as
+// it is.
 std::expected<void, ComputeError> drop_defaults_the_answer_ignores(
     RunState& state, const DesignSize& size, std::optional<double> width);
 

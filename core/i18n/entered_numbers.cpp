@@ -16,11 +16,21 @@ std::vector<double> sorted(std::vector<double> numbers) {
     return numbers;
 }
 
+std::vector<EnteredNumber> read_within(const std::vector<double>& converted,
+                                       std::vector<EnteredNumber> shown_for) {
+    for (const double x : converted)
+        shown_for.push_back({x, conversion_rounding});
+    std::erase_if(shown_for, [](const EnteredNumber& n) { return std::isnan(n.value); });
+    std::ranges::sort(shown_for, {}, &EnteredNumber::value);
+    return shown_for;
+}
+
 }  // namespace
 
-EnteredNumbers::EnteredNumbers(std::vector<double> as_typed, std::vector<double> converted)
+EnteredNumbers::EnteredNumbers(std::vector<double> as_typed, std::vector<double> converted,
+                               std::vector<EnteredNumber> shown_for)
     : as_typed_(sorted(std::move(as_typed))),
-      converted_(sorted(std::move(converted))),
+      read_within_(read_within(converted, std::move(shown_for))),
       previous_(innermost) {
     innermost = this;
 }
@@ -44,21 +54,19 @@ EnteredNumbers::Lent::~Lent() {
 std::optional<EnteredNumber> entered_number(double x) {
     if (innermost == nullptr || !std::isfinite(x)) return std::nullopt;
     const double reach = read_back * std::fabs(x);
-    const auto nearest = [x, reach](const std::vector<double>& numbers) -> std::optional<double> {
-        const auto from = std::ranges::lower_bound(numbers, x - reach);
-        if (from == numbers.end() || !(*from <= x + reach)) return std::nullopt;
-        // The closest within reach: x itself when it is there.
-        double best = *from;
-        for (auto it = from; it != numbers.end() && *it <= x + reach; ++it)
-            if (std::fabs(*it - x) < std::fabs(best - x)) best = *it;
-        return best;
-    };
-    const auto typed = nearest(innermost->as_typed_);
-    const auto converted = nearest(innermost->converted_);
-    if (typed && (!converted || std::fabs(*typed - x) <= std::fabs(*converted - x)))
+    // The closest within reach: x itself when it is there.
+    std::optional<double> typed;
+    for (auto it = std::ranges::lower_bound(innermost->as_typed_, x - reach);
+         it != innermost->as_typed_.end() && *it <= x + reach; ++it)
+        if (!typed || std::fabs(*it - x) < std::fabs(*typed - x)) typed = *it;
+    std::optional<EnteredNumber> other;
+    for (auto it = std::ranges::lower_bound(innermost->read_within_, x - reach, {},
+                                            &EnteredNumber::value);
+         it != innermost->read_within_.end() && it->value <= x + reach; ++it)
+        if (!other || std::fabs(it->value - x) < std::fabs(other->value - x)) other = *it;
+    if (typed && (!other || std::fabs(*typed - x) <= std::fabs(other->value - x)))
         return EnteredNumber{*typed, 0.0};
-    if (converted) return EnteredNumber{*converted, conversion_rounding};
-    return std::nullopt;
+    return other;
 }
 
 }  // namespace sorvelt::i18n

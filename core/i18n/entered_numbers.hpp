@@ -30,9 +30,11 @@ struct EnteredNumber {
 
 class [[nodiscard]] EnteredNumbers {
 public:
-    // The numbers typed in canonical units, and those converted from
-    // another unit.
-    EnteredNumbers(std::vector<double> as_typed, std::vector<double> converted);
+    // The numbers typed in canonical units, those converted from another
+    // unit, and numbers a text shows in place of an entry, each with the
+    // rounding its digits are read within (a share's percentage).
+    EnteredNumbers(std::vector<double> as_typed, std::vector<double> converted,
+                   std::vector<EnteredNumber> shown_for = {});
     ~EnteredNumbers();
     EnteredNumbers(const EnteredNumbers&) = delete;
     EnteredNumbers& operator=(const EnteredNumbers&) = delete;
@@ -54,9 +56,10 @@ public:
     };
 
 private:
-    // Both sorted.
+    // Sorted: the numbers typed, and by value the others with their
+    // roundings.
     std::vector<double> as_typed_;
-    std::vector<double> converted_;
+    std::vector<EnteredNumber> read_within_;
     const EnteredNumbers* previous_;
 
     friend std::optional<EnteredNumber> entered_number(double x);
@@ -66,8 +69,8 @@ private:
 // or reads back as: x itself (but for the sign of a zero), or within
 // read_back of it, the rounding a conversion to another form and back
 // leaves (a coefficient of variation of 0.3000000099 read back from its
-// log-scale SD, a rate ratio from the two rates it gave). Nothing without a
-// scope or for another number.
+// log-scale SD, a rate ratio from the two rates it gave). The nearest, a
+// number typed on a tie. Nothing without a scope or for another number.
 std::optional<EnteredNumber> entered_number(double x);
 
 // The relative distance within which a number reads back as an entry.

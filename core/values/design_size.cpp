@@ -5,7 +5,6 @@
 
 #include "core/base/saturate.hpp"
 #include "core/i18n/arg.hpp"
-#include "core/i18n/format_num.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/json/read.hpp"
 
@@ -47,7 +46,7 @@ std::optional<std::string> DesignSize::shown(std::string_view axis_id) const {
     const SizeComponent* c = get(axis_id, SizeStage::analysed);
     if (c == nullptr) return std::nullopt;
     if (c->whole) return i18n::Arg::integer(c->value).render(i18n::current());
-    return engine::format_num(c->exact);
+    return i18n::quoted_number(c->exact);
 }
 
 }  // namespace sorvelt

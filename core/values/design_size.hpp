@@ -48,8 +48,9 @@ struct DesignSize {
     std::optional<std::int64_t> recruited(std::string_view axis_id) const;
     // The display text of the axis's analysed component in the thread's
     // language: a whole one as its digits, grouped in French as every number
-    // of a French text ("1 234"), any other as engine::format_num of its exact
-    // value ("12,5" in French).
+    // of a French text ("1 234"), any other as a number argument quotes its
+    // exact value ("12,5" in French), so a size the user entered as it was
+    // entered (i18n::quoted_number).
     std::optional<std::string> shown(std::string_view axis_id) const;
 
     bool operator==(const DesignSize&) const = default;

@@ -7,7 +7,10 @@
 // read, with the variant that reads it. Then every method of the catalogue
 // with an empty request; then every default of every method, under every
 // target, moved to a neighbouring value: each one that moves the answer is
-// named, and its row says "default".
+// named, and its row says "default"; and under the precision target every
+// default moved across its range, where the size is the largest of the
+// sizes several criteria need and a criterion that does not bind at the
+// defaults binds further on.
 
 #include <gtest/gtest.h>
 
@@ -297,19 +300,31 @@ bool goal(const EffectiveSchema& schema, std::string_view id) {
     });
 }
 
-// Every method's defaults but the level and the goals, under every target
-// the method offers but a simulated one (its answers would cost seconds
-// each).
-TEST(EntryNotes, EveryDefaultThatMovesTheAnswerIsNamedUnderEveryTarget) {
+// Runs the check on every method of the catalogue, in English, in parallel,
+// and fails with what the checks found, in order.
+template <class Check>
+void fail_with_the_faults_of_every_method(const Check& check) {
     const std::vector<MethodSummary> methods = facade().catalogue();
     std::mutex lock;
     std::vector<std::string> faults;
     tbb::parallel_for(std::size_t{0}, methods.size(), [&](std::size_t m) {
         const auto english = i18n::scope(i18n::Lang::En);
-        const MethodSummary& method = methods[m];
-        const auto schema = facade().effective_schema(method.id, {});
-        if (!schema) return;
+        const std::vector<std::string> found = check(methods[m]);
+        const std::lock_guard guard(lock);
+        faults.insert(faults.end(), found.begin(), found.end());
+    });
+    std::ranges::sort(faults);
+    for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
+// Every method's defaults but the level and the goals, under every target
+// the method offers but a simulated one (its answers would cost seconds
+// each).
+TEST(EntryNotes, EveryDefaultThatMovesTheAnswerIsNamedUnderEveryTarget) {
+    fail_with_the_faults_of_every_method([](const MethodSummary& method) {
         std::vector<std::string> found;
+        const auto schema = facade().effective_schema(method.id, {});
+        if (!schema) return found;
         const auto fault = [&](const ComputeRequest& r, const std::string& what) {
             found.push_back(method.id + " (" + std::string(target_name(r.target)) + "): " + what);
         };
@@ -343,11 +358,99 @@ TEST(EntryNotes, EveryDefaultThatMovesTheAnswerIsNamedUnderEveryTarget) {
                     fault(request, "`" + spec.id + "` moves the answer and has no row of the role default");
             }
         }
-        const std::lock_guard guard(lock);
-        faults.insert(faults.end(), found.begin(), found.end());
+        return found;
     });
-    std::ranges::sort(faults);
-    for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
+// The default moved across its range, on other steps than the engine's
+// probe takes: a real or a list's first element 0.15, 0.3, 0.6, 1.5, 3 and
+// 6 times as large (±0.3 and ±3 from 0) and a quarter, three quarters and
+// 95 hundredths of the way to each end of its range, a count two up and
+// three times as large, each other option of a choice.
+std::vector<ParamValue> spread(const ParamSpec& spec) {
+    std::vector<ParamValue> out;
+    if (!spec.default_value) return out;
+    const ParamValue& value = *spec.default_value;
+    const Bounds* bounds = spec.param_type.bounds();
+    const auto far = [bounds](double x) {
+        std::vector<double> xs = x == 0 ? std::vector<double>{0.3, -0.3, 3, -3} : std::vector<double>{};
+        if (x != 0)
+            for (const double f : {0.15, 0.3, 0.6, 1.5, 3.0, 6.0}) xs.push_back(f * x);
+        if (bounds != nullptr) {
+            for (const std::optional<double>& end : {bounds->min, bounds->max}) {
+                if (!end || !std::isfinite(*end)) continue;
+                for (const double share : {0.25, 0.75, 0.95}) xs.push_back(x + share * (*end - x));
+            }
+        }
+        return xs;
+    };
+    if (const auto* list = value.if_vector(); list != nullptr && !list->empty()) {
+        for (const double x : far(list->front())) {
+            std::vector<double> other = *list;
+            other.front() = x;
+            out.push_back(ParamValue::vector(std::move(other)));
+        }
+    } else if (const auto* integer = value.if_integer()) {
+        out.push_back(ParamValue::integer(*integer + 2));
+        out.push_back(ParamValue::integer(*integer * 3));
+    } else if (const auto* real = value.if_real()) {
+        for (const double x : far(*real)) out.push_back(ParamValue::real(x));
+    } else if (const auto* chosen = value.if_choice()) {
+        if (const auto* choice = spec.param_type.if_choice()) {
+            for (const ChoiceOption& option : choice->options)
+                if (option.id != *chosen) out.push_back(ParamValue::choice(option.id));
+        }
+    }
+    return out;
+}
+
+// The size moved beyond the rounding of the arithmetic that converts the
+// entries (a reference moved under a correlation entered as such): the
+// exact sizes are compared, since a half-width target reached at a whole
+// size turns a root moved by rounding into the next whole size.
+bool size_moved(const ComputeResult& a, const ComputeResult& b) {
+    if (a.size.components.size() != b.size.components.size()) return true;
+    for (std::size_t i = 0; i < a.size.components.size(); ++i) {
+        const double x = a.size.components[i].exact;
+        const double y = b.size.components[i].exact;
+        if (std::abs(x - y) > 1e-12 * std::abs(x)) return true;
+    }
+    return false;
+}
+
+// A precision answer that is the largest of several criteria does not move
+// with an input of one that does not bind at the defaults (an O/E ratio of
+// 1.1 or 0.9 under a calibration slope that binds), but does once it binds
+// (1.2): every default of every method with a precision target, moved across
+// its range, that moves the size is named.
+TEST(EntryNotes, EveryDefaultThatMovesAPrecisionAnswerAcrossItsRangeIsNamed) {
+    fail_with_the_faults_of_every_method([](const MethodSummary& method) {
+        std::vector<std::string> found;
+        if (std::ranges::find(method.available_targets, InferenceTarget::precision) == method.available_targets.end())
+            return found;
+        const auto schema = facade().effective_schema(method.id, {});
+        if (!schema) return found;
+        for (const ComputeRequest& request : requests_of(method)) {
+            if (request.target != InferenceTarget::precision) continue;
+            const auto base = facade().compute(request);
+            if (!base || base->simulation) continue;
+            const std::vector<std::string> defaults = named(*base, "default_input");
+            for (const ParamSpec& spec : schema->params) {
+                if (spec.source.is_core() || goal(*schema, spec.id) || request.values.values.contains(spec.id) ||
+                    std::ranges::find(defaults, spec.id) != defaults.end())
+                    continue;
+                for (const ParamValue& other : spread(spec)) {
+                    ComputeRequest again = request;
+                    again.values.values.insert_or_assign(spec.id, other);
+                    const auto answer = facade().compute(again);
+                    if (!answer || !size_moved(*answer, *base)) continue;
+                    found.push_back(method.id + ": `" + spec.id + "` moves the answer and is not named");
+                    break;
+                }
+            }
+        }
+        return found;
+    });
 }
 
 }  // namespace

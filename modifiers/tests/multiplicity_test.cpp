@@ -173,14 +173,17 @@ TEST(Multiplicity, UnderPosteriorErrorTheDerivedLevelIsDivided) {
     EXPECT_EQ(result->size, direct->size);
 }
 
+// The per-test level is worked out, and its confidence keeps the engine's
+// six decimals; the same level entered keeps the digits it was entered with.
 TEST(Multiplicity, APrecisionResultQuotesTheConfidenceOfThePerTestLevel) {
     struct Case {
         std::string procedure;
         double level;
         std::string confidence;
+        std::string entered_confidence;
     };
-    for (const Case& c :
-         {Case{"bonferroni", 0.025, "97.5"}, Case{"sidak", 0.02532056551910361, "97.467943"}}) {
+    for (const Case& c : {Case{"bonferroni", 0.025, "97.5", "97.5"},
+                          Case{"sidak", 0.02532056551910361, "97.467943", "97.4679434480896"}}) {
         RawValues values = RawValues().set("sd", 28).set("half_width_target", 5);
         count(choose(values, "procedure", c.procedure), "tests", 2);
         const auto family = catalogue().compute(
@@ -193,7 +196,8 @@ TEST(Multiplicity, APrecisionResultQuotesTheConfidenceOfThePerTestLevel) {
         EXPECT_EQ(family->size, single->size) << c.procedure;
         const std::string quoted = "with " + c.confidence + "% confidence";
         EXPECT_NE(family->justification.find(quoted), std::string::npos) << family->justification;
-        EXPECT_NE(single->justification.find(quoted), std::string::npos) << single->justification;
+        const std::string entered = "with " + c.entered_confidence + "% confidence";
+        EXPECT_NE(single->justification.find(entered), std::string::npos) << single->justification;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "project/tests/raw_archive.hpp"
 #include "project/zip_archive.hpp"
 
 namespace sorvelt::project::testing {
@@ -102,16 +103,6 @@ inline std::string entry_text(const std::filesystem::path& bundle, const std::st
     return bytes ? *bytes : std::string();
 }
 
-// The CRC-32 of ZIP headers (the reflected polynomial 0xEDB88320).
-inline std::uint32_t crc32(std::string_view bytes) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char c : bytes) {
-        crc ^= static_cast<unsigned char>(c);
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 // The archive rebuilt with its entries stored uncompressed, the named one
 // carrying an Info-ZIP Unicode path field (0x7075) that gives it another
 // name, as readers that take such a field in place of the stored name (the
@@ -119,56 +110,22 @@ inline std::uint32_t crc32(std::string_view bytes) {
 inline std::string with_unicode_path(const std::string& zip, const std::string& name, const std::string& other) {
     auto reader = ZipReader::open(zip);
     if (!reader) return {};
-    std::string locals, centrals;
-    const auto put = [](std::string& out, std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-    };
-    std::uint64_t count = reader->entry_count();
-    for (std::uint64_t i = 0; i < count; ++i) {
+    RawArchive archive;
+    for (std::uint64_t i = 0; i < reader->entry_count(); ++i) {
         const std::string& stored = reader->name(i);
-        const std::string data = reader->read(i, 1u << 30).value_or("");
-        std::string extra;
+        RawEntry entry = stored_entry(stored, reader->read(i, 1u << 30).value_or(""));
         if (stored == name) {
-            std::string field;
-            field += '\1';
+            std::string field = "\1";
             put(field, crc32(stored), 4);
             field += other;
-            put(extra, 0x7075, 2);
-            put(extra, static_cast<std::uint32_t>(field.size()), 2);
-            extra += field;
+            put(entry.central.extra, 0x7075, 2);
+            put(entry.central.extra, field.size(), 2);
+            entry.central.extra += field;
+            entry.local.extra = entry.central.extra;
         }
-        std::string common;  // from "version needed" to the extra field's length
-        put(common, 20, 2);
-        put(common, 0, 2);  // no flags
-        put(common, 0, 2);  // stored
-        put(common, 0, 2);
-        put(common, 0x21, 2);  // 1980-01-01
-        put(common, crc32(data), 4);
-        put(common, static_cast<std::uint32_t>(data.size()), 4);
-        put(common, static_cast<std::uint32_t>(data.size()), 4);
-        put(common, static_cast<std::uint32_t>(stored.size()), 2);
-        put(common, static_cast<std::uint32_t>(extra.size()), 2);
-        const auto offset = static_cast<std::uint32_t>(locals.size());
-        put(locals, 0x04034b50, 4);
-        locals += common + stored + extra + data;
-        put(centrals, 0x02014b50, 4);
-        put(centrals, 20, 2);  // made by
-        centrals += common;
-        put(centrals, 0, 2);   // comment length
-        put(centrals, 0, 4);   // disk, internal attributes
-        put(centrals, 0, 4);   // external attributes
-        put(centrals, offset, 4);
-        centrals += stored + extra;
+        archive.add(entry);
     }
-    std::string end;
-    put(end, 0x06054b50, 4);
-    put(end, 0, 4);
-    put(end, static_cast<std::uint32_t>(count), 2);
-    put(end, static_cast<std::uint32_t>(count), 2);
-    put(end, static_cast<std::uint32_t>(centrals.size()), 4);
-    put(end, static_cast<std::uint32_t>(locals.size()), 4);
-    put(end, 0, 2);
-    return locals + centrals + end;
+    return archive.bytes();
 }
 
 }  // namespace sorvelt::project::testing

@@ -169,7 +169,13 @@ std::string bundle_of(const Project& p) {
 // save refuses the project with. (What only the writer itself decides, the
 // archive's structure, the kind of each entry, a name given twice, the
 // manifest accounting for each entry, never fails: every save reads back.)
-TEST(Save, RefusesWhatOpeningWouldRefuseInOpeningsWords) {
+// What opening would refuse is refused before any file is touched: in the
+// save's words where the user can mend it (an id, a part of the project over
+// a limit), in opening's where the project holds what no user gives it
+// (times that are not times, text that is not UTF-8, another format). The
+// same project written as a bundle by hand is refused by opening in its own
+// words.
+TEST(Save, RefusesWhatOpeningWouldRefuseBeforeAnyFileIsTouched) {
     const auto with_id = [](std::string id) {
         Project p = with_ids({"a"});
         p.scenarios[0].id = std::move(id);
@@ -190,74 +196,108 @@ TEST(Save, RefusesWhatOpeningWouldRefuseInOpeningsWords) {
     std::string noise(3 << 19, ' ');
     for (char& c : noise) c = static_cast<char>('!' + draw() % 90);
     const std::string padding((1 << 20) - 4096, ' ');
+    Project sealed_large = with_ids({"a"});
+    sealed_large.seals.push_back(Seal{std::string(64, 'a'), "2025-03-04T09:20:00Z", padding + padding});
 
     const std::string malformed = "project file is malformed: ";
+    const std::string control = " holds a backslash or a control character";
     const struct {
         const char* what;
         Project project;
         BundleLimits limits;
-        std::string text;
+        std::string saved;   // the save's answer
+        std::string opened;  // opening's answer to the same project written by hand
     } cases[] = {
         {"an id holding a line end", with_id("s\n"), bundle_limits,
-         malformed + "the name of entry `scenarios/s\\u000a.json` holds a backslash or a control character"},
+         malformed + "scenario id `s\\u000a` holds a control character, which no bundle entry name may hold",
+         malformed + "the name of entry `scenarios/s\\u000a.json`" + control},
         {"an id holding NUL", with_id(std::string("s\0", 2)), bundle_limits,
-         malformed + "the name of entry `scenarios/s\\u0000.json` holds a backslash or a control character"},
+         malformed + "scenario id `s\\u0000` holds a control character, which no bundle entry name may hold",
+         malformed + "the name of entry `scenarios/s\\u0000.json`" + control},
         {"an id holding DEL", with_id("s\x7f"), bundle_limits,
-         malformed + "the name of entry `scenarios/s\\u007f.json` holds a backslash or a control character"},
+         malformed + "scenario id `s\\u007f` holds a control character, which no bundle entry name may hold",
+         malformed + "the name of entry `scenarios/s\\u007f.json`" + control},
         {"an id holding ESC and BEL", with_id("s\x1b[31m\a"), bundle_limits,
-         malformed + "the name of entry `scenarios/s\\u001b[31m\\u0007.json` holds a backslash or a control character"},
+         malformed + "scenario id `s\\u001b[31m\\u0007` holds a control character, which no bundle entry name may hold",
+         malformed + "the name of entry `scenarios/s\\u001b[31m\\u0007.json`" + control},
         {"an id holding NEL and CSI, the C1 controls", with_id("s\u0085\u009b31m"), bundle_limits,
-         malformed + "the name of entry `scenarios/s\\u0085\\u009b31m.json` holds a backslash or a control character"},
+         malformed + "scenario id `s\\u0085\\u009b31m` holds a control character, which no bundle entry name may hold",
+         malformed + "the name of entry `scenarios/s\\u0085\\u009b31m.json`" + control},
         {"an id that is not UTF-8", with_id("s\xff\xc0\xaf"), bundle_limits,
+         malformed + "scenario id `s\\xff\\xc0\\xaf` is not UTF-8 text, which every bundle entry name is",
          malformed + "the name of entry `scenarios/s\\xff\\xc0\\xaf.json` cannot be read: it is not UTF-8 text"},
         {"a creation time that is no date", changed([](Project& p) { p.manifest.created = "not a date"; }), bundle_limits,
          malformed + "entry `manifest.json`: `created` holds `not a date`, which is not a date and time such as "
-                     "2025-03-04T09:15:02Z"},
+                     "2025-03-04T09:15:02Z",
+         {}},
         {"a modification time that is markup", changed([](Project& p) { p.manifest.modified = "<b>now</b>"; }),
          bundle_limits,
          malformed + "entry `manifest.json`: `modified` holds `<b>now</b>`, which is not a date and time such as "
-                     "2025-03-04T09:15:02Z"},
+                     "2025-03-04T09:15:02Z",
+         {}},
         {"a name that is not UTF-8", changed([](Project& p) { p.manifest.name = "Trial \xff"; }), bundle_limits,
-         malformed + "entry `manifest.json` is not UTF-8 text"},
+         malformed + "entry `manifest.json` is not UTF-8 text", {}},
         {"a scenario name that is not UTF-8", changed([](Project& p) { p.scenarios[1].name = "\xc3("; }), bundle_limits,
-         malformed + "entry `scenarios/b.json` is not UTF-8 text"},
+         malformed + "entry `scenarios/b.json` is not UTF-8 text", {}},
         {"a seal's document that is not UTF-8",
          changed([](Project& p) { p.seals.push_back(Seal{std::string(64, 'a'), "2025-03-04T09:20:00Z", "\xff"}); }),
-         bundle_limits, malformed + "entry `seals/1.json` is not UTF-8 text"},
+         bundle_limits, malformed + "entry `seals/1.json` is not UTF-8 text", {}},
         {"format version 0", changed([](Project& p) { p.manifest.schema_version = 0; }), bundle_limits,
-         malformed + "manifest declares format version 0; the first released version is 1"},
+         malformed + "manifest declares format version 0; the first released version is 1", {}},
         {"a format this build does not read", changed([](Project& p) { p.manifest.schema_version = 10; }), bundle_limits,
          "this project was saved by a newer version of Ulvarn (format 10; this build reads up to 9) — update the "
-         "application to open it"},
-        {"more entries than opening takes", changed([](Project& p) { p.scenarios.push_back(bare_scenario("c")); }), tight,
+         "application to open it",
+         {}},
+        {"more scenarios and seals than opening takes entries",
+         changed([](Project& p) { p.scenarios.push_back(bare_scenario("c")); }), tight,
+         malformed + "the project has 3 scenarios and 0 seals, more than the 2 a project file holds together",
          malformed + "the bundle holds 4 entries, more than 3"},
-        {"an entry larger than opening takes", changed([&](Project& p) { p.manifest.notes = padding + padding; }), tight,
+        {"notes longer than opening takes an entry", changed([&](Project& p) { p.manifest.notes = padding + padding; }),
+         tight, malformed + "the project's notes take more than 1 MiB, the most a project file holds for them",
          malformed + "entry `manifest.json` unpacks to more than 1 MiB"},
-        {"entries larger in all than opening takes",
+        {"a name longer than opening takes an entry", changed([&](Project& p) { p.manifest.name = padding + padding; }),
+         tight, malformed + "the project's name takes more than 1 MiB, the most a project file holds for it",
+         malformed + "entry `manifest.json` unpacks to more than 1 MiB"},
+        {"notes and a name longer together than opening takes an entry",
+         changed([&](Project& p) { p.manifest.name = p.manifest.notes = padding; }), tight,
+         malformed + "the project's name, notes and lists of scenarios and seals take more than 1 MiB together, the "
+                     "most a project file holds for them",
+         malformed + "entry `manifest.json` unpacks to more than 1 MiB"},
+        {"a scenario longer than opening takes an entry",
+         changed([&](Project& p) { p.scenarios[1].name = padding + padding; }), tight,
+         malformed + "scenario `b` takes more than 1 MiB, the most a project file holds for one scenario",
+         malformed + "entry `scenarios/b.json` unpacks to more than 1 MiB"},
+        {"a seal longer than opening takes an entry", sealed_large, tight,
+         malformed + "seal 1, made at 2025-03-04T09:20:00Z, takes more than 1 MiB, the most a project file holds for "
+                     "one seal",
+         malformed + "entry `seals/1.json` unpacks to more than 1 MiB"},
+        {"parts larger in all than opening takes",
          changed([&](Project& p) {
              p.manifest.notes = padding;
              p.scenarios[0].name = padding;
              p.scenarios[1].name = padding;
          }),
-         tight, malformed + "the entries unpack to more than 2 MiB in all"},
+         tight, malformed + "the project takes more than 2 MiB in all, the most a project file holds",
+         malformed + "the entries unpack to more than 2 MiB in all"},
         {"a file larger than opening takes",
          changed([&](Project& p) {
              p.manifest.notes = noise.substr(0, 1 << 19);
              p.scenarios[0].name = noise.substr(1 << 19, 1 << 19);
              p.scenarios[1].name = noise.substr(1 << 20);
          }),
-         tight, malformed + "the file is larger than 1 MiB"},
+         tight, malformed + "the project file would take more than 1 MiB, the most a project file may take",
+         malformed + "the file is larger than 1 MiB"},
     };
     for (const auto& c : cases) {
         ScratchDir dir;
         const auto saved = save(dir / "plan.sorvelt", c.project, FileAccess::usual, c.limits);
         ASSERT_FALSE(saved.has_value()) << c.what;
-        EXPECT_EQ(saved.error().text(), c.text) << c.what;
+        EXPECT_EQ(saved.error().text(), c.saved) << c.what;
         EXPECT_TRUE(dir.names().empty()) << c.what << ": a refused save touches no file";
         testing::write_file(dir / "written.sorvelt", bundle_of(c.project));
         const auto opened = load(dir / "written.sorvelt", c.limits);
         ASSERT_FALSE(opened.has_value()) << c.what;
-        EXPECT_EQ(opened.error().text(), c.text) << c.what << ": opening refuses in the same words";
+        EXPECT_EQ(opened.error().text(), c.opened.empty() ? c.saved : c.opened) << c.what;
     }
 }
 

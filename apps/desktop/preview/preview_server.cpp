@@ -153,6 +153,13 @@ std::string waiting_refusal(WaitFault fault, const shell::InterfaceLanguage& lan
                                 {{"limit", i18n::Arg::integer(static_cast<std::int64_t>(max_header_lines))}});
             answer = "HTTP/1.1 431 Request Header Fields Too Large\r\n";
             break;
+        case WaitFault::line_too_long:
+            text = i18n::render(
+                "shell.preview.header-line-too-long",
+                "the request has a header line longer than the {limit} bytes accepted",
+                {{"limit", i18n::Arg::integer(static_cast<std::int64_t>(max_header_line))}});
+            answer = "HTTP/1.1 431 Request Header Fields Too Large\r\n";
+            break;
         case WaitFault::malformed:
             text = bad_request_text();
             answer = "HTTP/1.1 400 Bad Request\r\n";

@@ -78,6 +78,7 @@ HeadCheck check_head(std::string_view head) {
         std::string_view line = head.substr(at, end - at);
         at = end + 1;
         if (line.ends_with('\r')) line.remove_suffix(1);
+        if (line.size() > max_header_line) return {HeadFault::line_too_long};
         const std::size_t colon = line.find(':');
         if (colon == 0 || colon == std::string_view::npos) return {};
         const std::string_view name = line.substr(0, colon);

@@ -23,7 +23,10 @@
 // "chunked" alone.
 // And a head holds at most max_header_lines header lines: the library
 // keeps each in a node of its own, over ten times the bytes of a short
-// line.
+// line. Each of them holds at most max_header_line bytes before its CRLF:
+// the library, built with a line limit of its own (8,192 bytes with the
+// CRLF), reads no longer line and answers that the request is not HTTP,
+// where the fault is only its size (431, as for a head too large).
 
 #include <cstddef>
 #include <optional>
@@ -43,6 +46,7 @@ std::optional<std::size_t> head_length(std::string_view unread);
 bool breaks_lines_loosely(std::string_view head);
 
 inline constexpr std::size_t max_header_lines = 100;
+inline constexpr std::size_t max_header_line = 8192 - 2;
 
 // What is wrong with a head, if anything.
 enum class HeadFault {
@@ -51,6 +55,7 @@ enum class HeadFault {
     bad_length,        // a Content-Length that is not a number of bytes
     unframed_body,     // a Transfer-Encoding other than chunked alone
     too_many_headers,  // more than max_header_lines
+    line_too_long,     // a header line over max_header_line bytes
 };
 
 struct HeadCheck {

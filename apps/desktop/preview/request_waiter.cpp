@@ -38,6 +38,8 @@ WaitFault wait_fault(HeadFault fault) {
             return WaitFault::unframed_body;
         case HeadFault::too_many_headers:
             return WaitFault::too_many_headers;
+        case HeadFault::line_too_long:
+            return WaitFault::line_too_long;
         case HeadFault::none:
         case HeadFault::malformed:
             break;

@@ -10,7 +10,7 @@
 // connection's opening or of its previous answer. A connection that sent
 // nothing in that time is closed; one cut off inside its request is
 // answered (408) and closed, and so is one whose head passes max_head bytes
-// (431) or holds too many header lines (431), or whose head is not well
+// (431), holds too many header lines or one too long (431), or is not well
 // formed or frames its body in a way not read (400, request_head.hpp). Past
 // max_waiting connections, the one that has waited longest is closed to
 // make room: a client that sends its request as it connects is never that
@@ -30,7 +30,15 @@
 
 namespace sorvelt::preview {
 
-enum class WaitFault { too_slow, head_too_large, too_many_headers, malformed, bad_length, unframed_body };
+enum class WaitFault {
+    too_slow,
+    head_too_large,
+    too_many_headers,
+    line_too_long,
+    malformed,
+    bad_length,
+    unframed_body
+};
 
 // How much of its request a connection holds, by its unread bytes: not yet
 // what the waiter waits for; the request whole; or the head, with a body

@@ -29,8 +29,9 @@ TEST(ApplicationContext, IsBuiltOnAThreadWithAnEightMebibyteStackOrFailsWithItsT
     ASSERT_TRUE(built.has_value()) << built.error();
     EXPECT_EQ(stack_seen, 8u << 20);
     EXPECT_EQ(built->content_policy,
-              "default-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' data:; frame-src 'none'; "
-              "child-src 'none'");
+              "default-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' data:; "
+              "frame-src 'none'; child-src 'none'; object-src 'none'; base-uri 'none'; "
+              "form-action 'none'");
 
     EXPECT_EQ(build_context_on_own_thread(failing_build).error(),
               "the generated application context stopped abnormally during its creation: no "

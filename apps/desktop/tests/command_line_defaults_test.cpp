@@ -121,6 +121,40 @@ TEST(CommandLineDefaults, WhatARequestLeavesToTheProgramIsNamed) {
     }
 }
 
+// Under the precision target the target itself goes unnamed in whatever form
+// it is entered (a capability index's full width, a likelihood ratio's
+// limit, a vaccine efficacy's width), as the target power does, while each
+// input of a criterion that does not set the size at the defaults is named:
+// moved far enough, it does (an O/E ratio of 1 gives 2,208 and 1.2 gives
+// 2,218). In English and French.
+TEST(CommandLineDefaults, UnderThePrecisionTargetTheTargetGoesUnnamedAndEveryCriterionIsNamed) {
+    const struct {
+        std::string method;
+        std::string size;
+        std::vector<std::string> named;
+        std::vector<std::string> unnamed;
+    } cases[] = {
+        {"capability-cp-interval", "769", {"cp"}, {"interval_width"}},
+        {"capability-cpk-interval", "940", {"cpk"}, {"interval_width"}},
+        {"diagnostic-likelihood-ratio", "74", {"sensitivity", "specificity"}, {"threshold"}},
+        {"proportions-vaccine-efficacy-case-control", "2579", {"vaccine_efficacy"}, {"efficacy_interval_width"}},
+        {"prediction-validation-binary", "2208", {"oe_ratio", "outcome_proportion", "oe_ci_width", "cstat_ci_width"},
+         {"half_width_target"}},
+    };
+    for (const auto& c : cases) {
+        for (const std::vector<std::string>& args : {std::vector<std::string>{"compute"},
+                                                    std::vector<std::string>{"compute", "--lang", "fr"}}) {
+            const ChildOutcome o = run_ulvarn(args, request(c.method, "precision", ""));
+            EXPECT_EQ(o.status, 0) << c.method << "\n" << o.err;
+            EXPECT_EQ(size_of(o.out), c.size) << c.method;
+            for (const std::string& id : c.named)
+                EXPECT_NE(o.err.find("`" + id + "` ("), std::string::npos) << c.method << " " << id << "\n" << o.err;
+            for (const std::string& id : c.unnamed)
+                EXPECT_EQ(o.err.find("`" + id + "`"), std::string::npos) << c.method << " " << id << "\n" << o.err;
+        }
+    }
+}
+
 // A refused option is followed by the options of its parameter, a refused
 // unit by its units (or by the word that it has none); a misspelt modifier,
 // group or unit key by the id meant.

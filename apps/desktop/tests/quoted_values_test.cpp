@@ -13,6 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +24,12 @@
 
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/tests/compute_command.hpp"
+#include "apps/desktop/tests/example_requests.hpp"
+#include "core/i18n/format_num.hpp"
 #include "core/values/compute_request.hpp"
 #include "core/values/inference_target.hpp"
 #include "core/values/param_value.hpp"
+#include "core/values/simulation_records.hpp"
 #include "core/values/size_axis.hpp"
 
 namespace sorvelt::shell {
@@ -31,6 +38,7 @@ namespace {
 using compute_command::asking;
 using compute_command::compute;
 using compute_command::Outcome;
+using compute_command::with_choice;
 
 // Where the text is looked for: an assumption row's display, the sentence,
 // or the refusal.
@@ -154,6 +162,110 @@ TEST(QuotedValues, AsEnteredAndWithTheirReasonsInEitherLanguage) {
                     .set_vector("group_means", std::vector<double>{1, 1, 1, 1})
                     .set("participants_reference", 20)),
          Where::sentence, "", "and a value of 0 to be detected", "et de valeur 0, soit détecté"},
+        // A share and its complement give one spread, √(p(1 − p)), or one
+        // noncentrality, and the share is the one entered, not the other
+        // root worked back from that value.
+        {"a Cox binary covariate's share above one half",
+         asking("survival-cox-regression", T::sample_size,
+                with_choice(RawValues()
+                                .set("event_rate", 0.85)
+                                .set("r_squared", 0)
+                                .set("alpha", 0.05)
+                                .set("log_hazard_ratio", 0.9404)
+                                .set("covariate_share", 0.699)
+                                .set("power_target", 0.9)
+                                .select_variant("effect", "log_hazard_ratio")
+                                .select_variant("covariate", "binary"),
+                            "tails", "one_sided")),
+         Where::sentence, "",
+         "requires 55 participants, of whom about 47 are expected to have the event, to detect a "
+         "log hazard ratio of 0.9404 per unit of the covariate of interest with 90.4% power at a "
+         "one-sided significance level of 0.05. The calculation assumes a binary covariate with "
+         "0.699 of subjects in one group",
+         "requiert 55 participants, dont environ 47 devraient présenter l’événement, pour "
+         "détecter un logarithme du rapport des risques de 0,9404 par unité de la covariable "
+         "d’intérêt avec une puissance de 90,4" + nnbsp +
+             "% à un seuil de signification unilatéral de 0,05. Le calcul suppose une covariable "
+             "binaire dont l’un des groupes réunit 0,699 des sujets"},
+        {"a Cox binary covariate's share in its row",
+         asking("survival-cox-regression", T::sample_size,
+                RawValues().set("covariate_share", 0.699).select_variant("covariate", "binary")),
+         Where::row, "covariate_share", "0.699", "0,699"},
+        {"a Kruskal–Wallis group apart below one half",
+         asking("anova-kruskal-wallis", T::sample_size,
+                RawValues().set("p_exceed_apart", 0.3166).select_variant("effect",
+                                                                        "one_group_apart")),
+         Where::sentence, "",
+         "requires 36 participants per group — 108 in total — to give 80.2% power at a "
+         "significance level of 0.05 for the Kruskal–Wallis test, with one group apart from the "
+         "other 2, which are assumed exchangeable, at a probability of 0.3166 that its "
+         "observations exceed theirs",
+         "requiert 36 participants par groupe — 108 au total — pour obtenir une puissance de "
+         "80,2" + nnbsp +
+             "% à un seuil de signification de 0,05 pour le test de Kruskal–Wallis, avec un "
+             "groupe à part des 2 autres, supposés échangeables, et une probabilité de 0,3166 que "
+             "ses observations dépassent les leurs"},
+        {"a Kruskal–Wallis group apart in its row",
+         asking("anova-kruskal-wallis", T::sample_size,
+                RawValues().set("p_exceed_apart", 0.3166).select_variant("effect",
+                                                                        "one_group_apart")),
+         Where::row, "p_exceed_apart", "0.3166", "0,3166"},
+        // Sizes entered on axes that are not whole, as entered: the
+        // participants of a site, of a cluster-period, of a level-2 unit,
+        // a cluster's person-time and a further follow-up.
+        {"the participants of a site",
+         asking("cluster-multisite-means", T::power,
+                RawValues().set("participants_per_site", 50.00617285).set("sites", 20)),
+         Where::sentence, "", "requires 20 sites of 50.00617285 participants each",
+         "demande 20 centres de 50,00617285 participants chacun"},
+        {"the level-1 units of a level-2 unit",
+         asking("cluster-three-level-means", T::power,
+                RawValues()
+                    .set("level1_units", 10.00617285)
+                    .set("level2_units", 5)
+                    .set("level3_units", 10)),
+         Where::sentence, "", "each with 5 level-2 units of 10.00617285 level-1 units",
+         "comptant chacune 5 unités de niveau 2 de 10,00617285 unités de niveau 1"},
+        {"a cluster's person-time",
+         asking("cluster-parallel-rates", T::power,
+                RawValues()
+                    .set("person_years_per_cluster", 424.0061728)
+                    .set("clusters_per_arm", 10)),
+         Where::sentence, "", "each observed for 424.0061728 units of person-time",
+         "chacune observée pendant 424,0061728 unités de personnes-temps"},
+        {"a further follow-up of two exponential arms",
+         asking("survival-logrank-exponential", T::power,
+                RawValues()
+                    .set("follow_up_duration", 2.00617285)
+                    .set("participants_per_arm", 100)),
+         Where::sentence, "", "with 1 time unit of accrual and 2.00617285 of further follow-up",
+         "avec 1 unité de temps d’inclusion et 2,00617285 de suivi supplémentaire"},
+        // Shares entered as proportions and written as percentages or
+        // percentiles, and a level's complement as a confidence.
+        {"a pilot's confidence level as a percentage",
+         asking("pilot-main-trial-ucl", T::sample_size,
+                RawValues().set("confidence_level", 0.8000987656)),
+         Where::sentence, "",
+         "as the upper 80.00987656% confidence limit of that estimate on 22 degrees of freedom, "
+         "1.161331 — so that the main trial reaches its power in at least 80.00987656% of the "
+         "pilots",
+         "la limite supérieure de confiance à 80,00987656" + nnbsp +
+             "% de cette estimation sur 22 degrés de liberté, soit 1,161331 — de sorte que "
+             "l’essai principal atteigne sa puissance dans au moins 80,00987656" + nnbsp + "%"},
+        {"a reference coverage as a percentage",
+         asking("reference-interval-normal", T::precision,
+                RawValues().set("reference_coverage", 0.9501172841)),
+         Where::sentence, "", "for the 95.01172841% reference interval",
+         "pour que l’intervalle de référence à 95,01172841" + nnbsp + "%"},
+        {"a reference limit as a percentile",
+         asking("reference-interval-regression", T::precision,
+                RawValues().set("reference_limit_percentile", 0.9501172841)),
+         Where::sentence, "", "covariate-specific 95.01172841th-percentile reference limit",
+         "de la limite de référence au 95,01172841e percentile"},
+        {"a level's complement as a confidence",
+         asking("survey-mean-simple-random", T::precision, RawValues().set("alpha", 0.0499876543)),
+         Where::sentence, "", "to within ±0.2 with 95.00123457% confidence",
+         "à ±0,2 près avec une confiance de 95,00123457" + nnbsp + "%"},
         // Twice as many in the treatment arm, a tenth lost.
         {"unequal arms inflated for dropout",
          asking("means-two-sample-pooled", T::sample_size,
@@ -182,6 +294,98 @@ TEST(QuotedValues, AsEnteredAndWithTheirReasonsInEitherLanguage) {
             EXPECT_NE(text.find(said), std::string::npos) << text;
             if (c.where == Where::refusal) {
                 EXPECT_EQ(text.find("outside the legal range"), std::string::npos) << text;
+            }
+        }
+    }
+}
+
+// Whether text holds number as a number of its own: not inside a longer
+// run of digits.
+bool holds_number(const std::string& text, const std::string& number) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t at = text.find(number); at != std::string::npos;
+         at = text.find(number, at + 1)) {
+        const std::size_t end = at + number.size();
+        const bool joined_before = at > 0 && (digit(text[at - 1]) || text[at - 1] == '.');
+        const bool joined_after =
+            end < text.size() &&
+            (digit(text[end]) || (text[end] == '.' && end + 1 < text.size() &&
+                                  digit(text[end + 1])));
+        if (!joined_before && !joined_after) return true;
+    }
+    return false;
+}
+
+std::optional<double> number_of(const ParamValue& value) {
+    if (const double* x = value.if_real()) return *x;
+    if (const std::int64_t* n = value.if_integer()) return static_cast<double>(*n);
+    return std::nullopt;
+}
+
+// A number with more digits than six decimals keep, next to a value entered:
+// a size 0.00617285 above it, a share 0.0000987656 beside it (below it near
+// 1).
+double with_digits(double x, bool share) {
+    const double y = !share ? x + 0.00617285 : x + 1e-4 < 1 ? x + 0.0000987656 : x - 0.0000987656;
+    // The decimal a user types: ten significant digits.
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", y);
+    return std::strtod(text, nullptr);
+}
+
+// The power, where the method offers it; else the first target it offers.
+InferenceTarget asked_target(const EffectiveSchema& schema) {
+    const auto power = std::ranges::find(schema.targets, InferenceTarget::power,
+                                         &TargetAvailability::target);
+    if (power != schema.targets.end() && power->available) return InferenceTarget::power;
+    const auto offered = std::ranges::find(schema.targets, true, &TargetAvailability::available);
+    return offered != schema.targets.end() ? offered->target : InferenceTarget::power;
+}
+
+// Across the catalogue, each size entered on an axis that is not whole and
+// each share (a probability), entered with digits beyond six decimals in the
+// power request of a published example, is never written rounded to six
+// decimals in the sentence, nor as a percentage of it or of its complement
+// (a confidence level of 0.8000987656 is not 80.009877 %). The request is
+// the power of a published example, or the first target the method offers.
+TEST(QuotedValues, EveryEnteredSizeAndShareKeepsItsDigitsInTheSentence) {
+    for (const auto& method : catalogue().methods()) {
+        const auto plain = catalogue().effective_schema(method->id(), {});
+        ASSERT_TRUE(plain) << method->id();
+        const auto base = example_requests::base_request(*method, asked_target(*plain));
+        if (!base) continue;
+        const auto schema = catalogue().effective_schema(base->method_id, base->modifiers);
+        ASSERT_TRUE(schema) << method->id();
+        for (const ParamSpec& spec : schema->params) {
+            const auto axis = std::ranges::find(schema->size_axes, spec.id, &SizeAxis::id);
+            const bool size = axis != schema->size_axes.end() && !axis->whole;
+            const bool share = spec.scale.dimension() == Dimension::probability &&
+                               std::holds_alternative<ParamType::Real>(spec.param_type.kind);
+            if (!size && !share) continue;
+            const auto entered = base->values.values.find(spec.id);
+            const std::optional<double> x =
+                entered != base->values.values.end() ? number_of(entered->second)
+                : spec.default_value                 ? number_of(*spec.default_value)
+                                                     : std::nullopt;
+            if (!x || (share && !(*x > 0 && *x < 1))) continue;
+            const double typed = with_digits(*x, share);
+            if (!spec.param_type.bounds()->admits(typed)) continue;
+            ComputeRequest request = *base;
+            request.values.units.erase(spec.id);
+            request.values.set(spec.id, typed);
+            request.simulation = SimulationSpec{SimulationSpec::min_replications, std::nullopt};
+            const auto answer = catalogue().compute(request);
+            if (!answer) continue;
+            std::vector<double> written = {typed};
+            if (share) written.insert(written.end(), {100 * typed, 100 * (1 - typed)});
+            for (const double w : written) {
+                const std::string rounded = engine::format_num_en(w);
+                // Six decimals that hold the whole number are not a rounding.
+                if (std::strtod(rounded.c_str(), nullptr) == w) continue;
+                EXPECT_FALSE(holds_number(answer->justification, rounded))
+                    << method->id() << " " << spec.id << " = " << typed << ": " << rounded
+                    << " in\n"
+                    << answer->justification;
             }
         }
     }

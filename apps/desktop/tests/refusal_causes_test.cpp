@@ -124,6 +124,15 @@ TEST(RefusalCauses, NameTheTargetAndTheEntryInEitherLanguage) {
          "beside the value 1000000, the computation cannot keep \u201cControl median survival "
          "time\u201d at 2",
          "à côté de la valeur 1" + nnbsp + "000" + nnbsp + "000"},
+        // The level, read by no conversion, left the median its room: the
+        // shape is named, however far from 1 the level is.
+        {"a Weibull shape of 1e6 beside a level of 1e-7",
+         asking("survival-one-sample-cure", T::sample_size,
+                RawValues().set("weibull_shape", 1e6).set("alpha", 1e-7)),
+         "invalid_parameter", "weibull_shape",
+         "beside the value 1000000, the computation cannot keep \u201cControl median survival "
+         "time\u201d at 2",
+         "à côté de la valeur 1" + nnbsp + "000" + nnbsp + "000"},
         // As the power target says: the event rate is out of reach, not a
         // size below two.
         {"a genotype hazard ratio of 1e-12",

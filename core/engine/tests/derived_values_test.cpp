@@ -60,7 +60,9 @@ TEST(DerivedPass, ShowsTheOtherVariantsOfAGroupOnly) {
 
 TEST(DerivedPass, ShowsNothingOfAGroupTheSettingsLeaveUnused) {
     const i18n::Scope english(i18n::Lang::En);
+    // The control mean left empty, for the method to derive.
     Scenario s = two_means();
+    s.values.values.erase("mean_control");
     ParamSpec route = ParamSpec::real("route", "Route", "", Dimension::dimensionless, Bounds{});
     route.param_type = ParamType{ParamType::Choice{
         {ChoiceOption::make("formula", "Formula", ""), ChoiceOption::make("drawn", "Drawn", "")}}};
@@ -82,9 +84,32 @@ TEST(DerivedPass, ShowsNothingOfAGroupTheSettingsLeaveUnused) {
         }
         return out;
     };
-    EXPECT_EQ(ids(), (std::vector<std::string>{"difference", "mean_control", "total"}));
+    EXPECT_EQ(ids(), (std::vector<std::string>{"mean_control", "total"}));
     s.values.values.insert_or_assign("route", ParamValue::choice("drawn"));
     EXPECT_EQ(ids(), std::vector<std::string>{"total"});
+}
+
+// A quantity the method derives under the id of a field that has a value
+// (entered, or its default) or of a group's row keeps that value, as in a
+// result's assumption table: a field the user filled in shows no derived
+// value under it, which would read as though the entry were derived.
+TEST(DerivedPass, ShowsNoDerivedQuantityUnderAFieldThatHasAValue) {
+    const i18n::Scope english(i18n::Lang::En);
+    Scenario s = two_means();
+    s.values.set("n", 10);
+    for (ParamSpec& p : s.kernel.declared.params)
+        if (p.id == "sd") p.default_value = ParamValue::real(0.1);
+    s.values.values.erase("sd");
+    s.kernel.derived_fn = [](const Values&, const IdMap<double>& sizes) {
+        return std::vector<DerivedExtra>{{"mean_control", "Control mean at this size", 9},
+                                         {"difference", "Difference at this size", 7},
+                                         {"sd", "Spread at this size", 0.2},
+                                         {"n", "Size", sizes.at("n")},
+                                         {"total", "Total", 2 * sizes.at("n")}};
+    };
+    EXPECT_EQ(*derived(s), (std::vector<AssumptionRow>{
+                               derived_row("difference", "Difference in means", 1.3 - 1.25, "0.05"),
+                               derived_row("total", "Total", 20, "20")}));
 }
 
 TEST(DerivedPass, GroupRowsComeBeforeTheDerivedQuantitiesInTheFormsLanguage) {

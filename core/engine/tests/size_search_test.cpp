@@ -72,6 +72,18 @@ TEST(SizeFloor, ReportsTheErrorAtTheStartWhenNoSizeAnswers) {
     EXPECT_EQ(size_floor(f, 2, 2).error(), ComputeError::invalid_parameter("n", "at two"));
 }
 
+// A start refused for being too small, and every larger size for another
+// input (a level below what the method's law is computed at): that input is
+// what no size gets past.
+TEST(SizeFloor, ReportsTheRefusalThatHoldsBeyondTheStart) {
+    auto f = [](double x) -> SizeValue {
+        if (x < 3) return std::unexpected(ComputeError::invalid_parameter("n", "too few"));
+        return std::unexpected(ComputeError::invalid_parameter("alpha", "below reach"));
+    };
+    EXPECT_EQ(size_floor(f, 2, 100).error(),
+              ComputeError::invalid_parameter("alpha", "below reach"));
+}
+
 // A cancellation says nothing of where the design answers: the floor stops
 // at it, at the start (2), while doubling (8) or while halving back from 64
 // (48), instead of going on to the floor of 50.

@@ -98,3 +98,90 @@ project--error--not-an-archive = le fichier n’est pas un fichier de projet{"\u
 
 # EN: entry `{entry}` does not unpack: it is altered or damaged ({e})
 project--error--entry-damaged = l’entrée `{ $entry }` ne peut pas être décompressée{"\u202F"}: elle est altérée ou endommagée ({ $e })
+
+# EN: {count} {count|byte follows|bytes follow} the archive's end record, where other ZIP readers may read another archive
+project--error--bytes-after-end = { $count } { $count ->
+        [one] octet suit
+       *[other] octets suivent
+    } l’enregistrement de fin de l’archive, là où d’autres lecteurs ZIP peuvent lire une autre archive
+
+# EN: the archive's comment holds a ZIP record, which other ZIP readers may read as part of the archive
+project--error--records-in-comment = le commentaire de l’archive contient un enregistrement ZIP, que d’autres lecteurs ZIP peuvent lire comme une partie de l’archive
+
+# EN: the file holds a second end record of a ZIP archive, at byte {at}, and ZIP readers would read different entries from it
+project--error--second-end = le fichier contient un second enregistrement de fin d’archive ZIP, à l’octet { $at }, et les lecteurs ZIP n’y liraient pas tous les mêmes entrées
+
+# EN: the archive's ZIP64 end record is not where every ZIP reader looks for it, or disagrees with its end record
+project--error--zip64-end = l’enregistrement de fin ZIP64 de l’archive n’est pas là où tout lecteur ZIP le cherche, ou contredit son enregistrement de fin
+
+# EN: entry `{entry}` is encrypted, and a project bundle holds no encrypted entry
+project--error--entry-encrypted = l’entrée `{ $entry }` est chiffrée, alors qu’un fichier de projet ne contient aucune entrée chiffrée
+
+# EN: entry `{entry}` is compressed by method {method}, where a project bundle's entries are stored or deflated
+project--error--entry-method = l’entrée `{ $entry }` est compressée par la méthode { $method }, alors que les entrées d’un fichier de projet sont stockées sans compression ou compressées par Deflate
+
+# EN: entry `{entry}` carries ZIP flags that a project bundle does not use ({flags})
+project--error--entry-flags = l’entrée `{ $entry }` porte des indicateurs ZIP qu’un fichier de projet n’utilise pas ({ $flags })
+
+# EN: the local header of entry `{entry}` is missing, cut short or unreadable
+project--error--local-unreadable = l’en-tête local de l’entrée `{ $entry }` est absent, tronqué ou illisible
+
+# EN: the local header of entry `{entry}` names it `{local}`, and ZIP readers would read it under either name
+project--error--local-name = l’en-tête local de l’entrée `{ $entry }` la nomme `{ $local }`, et les lecteurs ZIP la liraient sous l’un ou l’autre nom
+
+# EN: the local header of entry `{entry}` gives compression method {local}, its entry in the central directory method {central}
+project--error--local-method = l’en-tête local de l’entrée `{ $entry }` indique la méthode de compression { $local }, le répertoire central la méthode { $central }
+
+# EN: the local header of entry `{entry}` gives the flags {local}, its entry in the central directory the flags {central}
+project--error--local-flags = l’en-tête local de l’entrée `{ $entry }` indique les indicateurs { $local }, le répertoire central les indicateurs { $central }
+
+# EN: the local header of entry `{entry}` gives another checksum or other sizes than its entry in the central directory
+project--error--local-sizes = l’en-tête local de l’entrée `{ $entry }` indique une autre somme de contrôle ou d’autres tailles que le répertoire central
+
+# EN: folder entry `{entry}` holds data, which a folder's entry never does
+project--error--folder-data = l’entrée de dossier `{ $entry }` contient des données, ce que ne fait jamais l’entrée d’un dossier
+
+# EN: entry `{entry}` runs into the record that follows it in the file
+project--error--entry-overlaps = l’entrée `{ $entry }` empiète sur l’enregistrement qui la suit dans le fichier
+
+# EN: the file holds {count} {count|byte|bytes} at byte {at} that no entry of its central directory accounts for, where other ZIP readers may read an entry
+project--error--unaccounted-bytes = le fichier contient, à l’octet { $at }, { $count } { $count ->
+        [one] octet
+       *[other] octets
+    } qu’aucune entrée de son répertoire central ne couvre, là où d’autres lecteurs ZIP peuvent lire une entrée
+
+# EN: scenario id `{id}` is not UTF-8 text, which every bundle entry name is
+project--error--id-not-text = l’identifiant de scénario `{ $id }` n’est pas un texte UTF-8, ce que tout nom d’entrée du fichier de projet doit être
+
+# EN: scenario id `{id}` holds a control character, which no bundle entry name may hold
+project--error--id-control = l’identifiant de scénario `{ $id }` contient un caractère de contrôle, ce qu’aucun nom d’entrée du fichier de projet ne peut contenir
+
+# EN: the project has {scenarios} {scenarios|scenario|scenarios} and {seals} {seals|seal|seals}, more than the {limit} a project file holds together
+project--error--too-many-parts = le projet compte { $scenarios } { $scenarios ->
+        [one] scénario
+       *[other] scénarios
+    } et { $seals } { $seals ->
+        [one] scellé
+       *[other] scellés
+    }, soit plus que les { $limit } qu’un fichier de projet peut contenir au total
+
+# EN: the project's notes take more than {limit} MiB, the most a project file holds for them
+project--error--notes-too-long = les notes du projet dépassent { $limit }{"\u00A0"}Mio, le maximum qu’un fichier de projet peut contenir
+
+# EN: the project's name takes more than {limit} MiB, the most a project file holds for it
+project--error--name-too-long = le nom du projet dépasse { $limit }{"\u00A0"}Mio, le maximum qu’un fichier de projet peut contenir
+
+# EN: the project's name, notes and lists of scenarios and seals take more than {limit} MiB together, the most a project file holds for them
+project--error--manifest-too-large = le nom, les notes et les listes de scénarios et de scellés du projet dépassent ensemble { $limit }{"\u00A0"}Mio, le maximum qu’un fichier de projet peut contenir
+
+# EN: scenario `{id}` takes more than {limit} MiB, the most a project file holds for one scenario
+project--error--scenario-too-large = le scénario `{ $id }` dépasse { $limit }{"\u00A0"}Mio, le maximum qu’un fichier de projet peut contenir pour un scénario
+
+# EN: seal {n}, made at {sealed_at}, takes more than {limit} MiB, the most a project file holds for one seal
+project--error--seal-too-large = le scellé { $n }, établi le { $sealed_at }, dépasse { $limit }{"\u00A0"}Mio, le maximum qu’un fichier de projet peut contenir pour un scellé
+
+# EN: the project takes more than {limit} MiB in all, the most a project file holds
+project--error--project-too-large = le projet dépasse { $limit }{"\u00A0"}Mio au total, le maximum qu’un fichier de projet peut contenir
+
+# EN: the project file would take more than {limit} MiB, the most a project file may take
+project--error--file-would-be-too-large = le fichier de projet dépasserait { $limit }{"\u00A0"}Mio, la taille maximale d’un fichier de projet

@@ -54,6 +54,9 @@ shell--preview--head-too-large = les en-têtes de la requête dépassent les { $
 # EN: the request has more than the {limit} header lines accepted
 shell--preview--too-many-headers = la requête compte plus de lignes d’en-tête que les { $limit } acceptées
 
+# EN: the request has a header line longer than the {limit} bytes accepted
+shell--preview--header-line-too-long = une ligne d’en-tête de la requête dépasse les { $limit } octets acceptés
+
 # EN: a {method} request carries no body
 shell--preview--unexpected-body = une requête { $method } ne porte pas de corps
 

@@ -159,6 +159,13 @@ double StudentisedRange::quantile(double p) const {
     return q;
 }
 
+double StudentisedRange::upper_quantile(double tail) const {
+    if (!(tail > 0 && tail < 1))
+        fail_precondition("a studentised range upper quantile requires 0 < tail < 1", tail);
+    if (groups == 2) return std::numbers::sqrt2 * t_upper_quantile(tail / 2, df);
+    return quantile(1 - tail);
+}
+
 namespace {
 
 // A coarse copy of the law for the starting point of the search: 24-point

@@ -29,9 +29,18 @@ struct StudentisedRange {
     // Bonferroni bound √2·t_quantile(1 − (1 − p)/(k(k − 1)), df), to about
     // 1e-13 relative of the computed law: about 1e-13 relative for df ≥ 5,
     // up to 5e-4 for the 0.99 quantile of 20 groups with 2 df. Each thread
-    // remembers the quantiles it found last, the same doubles. Stops unless
-    // 0 < p < 1.
+    // remembers the quantiles it found last, the same doubles. The tail
+    // 1 − p is only as exact as p: below about 1e-13 its rounding next to 1
+    // moves the level itself by a percent (upper_quantile takes the tail).
+    // Stops unless 0 < p < 1.
     double quantile(double p) const;
+
+    // q with P(Q > q) = tail: for two groups √2·t_upper_quantile(tail/2, df),
+    // from the tail itself, so exact at any level Student's t reaches;
+    // otherwise quantile(1 − tail), whose law is known only to about 1e-13
+    // absolute, beside which the rounding of 1 − tail (about 1e-16) is
+    // nothing. Stops unless 0 < tail < 1.
+    double upper_quantile(double tail) const;
 
     // P(Q ≤ w and s ≤ b): a simultaneous interval that both covers and is
     // narrow enough. 0 when w ≤ 0 or b ≤ chi_lo, cdf(w) when b ≥ chi_hi,

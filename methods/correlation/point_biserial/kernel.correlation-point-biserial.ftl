@@ -152,3 +152,6 @@ kernel--correlation-point-biserial--limit--random = le mélange exact du plan al
         [one] sujet
        *[other] sujets
     }{"\u202F"}; à de telles tailles, la répartition s’écarte à peine de celle attendue{"\u202F"}: choisissez plutôt le plan fixe
+
+# EN: the anticipated correlation is the reference correlation itself ({rho0}), so a study of any size rejects no more often than the significance level; enter the smallest correlation worth detecting away from the reference
+kernel--correlation-point-biserial--ceiling--reference = la corrélation attendue est la corrélation de référence elle-même ({ $rho0 }){"\u202F"}: une étude de toute taille ne rejette pas plus souvent que le seuil de signification{"\u202F"}; saisissez la plus petite corrélation qu’il vaut la peine de détecter, distincte de la référence

@@ -15,6 +15,7 @@
 #include "methods/correlation/point_biserial/tate_mixture.hpp"
 #include "methods/shared/admitted_modifiers.hpp"
 #include "methods/shared/arm_counts.hpp"
+#include "methods/shared/canonical_reads.hpp"
 #include "methods/shared/difference_effect.hpp"
 #include "methods/shared/required_input.hpp"
 #include "methods/shared/z_approximation.hpp"
@@ -30,10 +31,10 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double whole_fraction = 1e-12;
 
 // Tate's mixture has a component for each group size within nine standard
-// deviations of the binomial's mean, about 18√(nP(1 − P)) of them, and every
-// evaluation of the power sums a noncentral t over each: at ten million
-// subjects a detectable-effect search takes seconds, and the work and the
-// memory grow as √n beyond.
+// deviations of the binomial's mean, about 18√(nP(1 − P)) of them: each
+// power condenses them onto a few points, but builds them first, one
+// binomial mass each, so the work and the memory grow as √n (28,000 masses
+// per whole size at ten million subjects, a size search there 60 ms).
 constexpr double random_design_limit = 1e7;
 
 std::string random_limit_reason() {
@@ -208,6 +209,21 @@ std::expected<double, ComputeError> PointBiserial::power(const PowerContext& ctx
         return random_power(*in, ctx.analysis.alpha, ctx);
     }
     return fixed_power(*in, ctx.analysis.alpha);
+}
+
+std::optional<SizeNote> PointBiserial::power_ceiling(const PowerContext& ctx,
+                                                     std::string_view axis) const {
+    if (axis != point_biserial::size_axis) return std::nullopt;
+    const auto difference = reads::find_num(ctx.nums, "difference");
+    const auto reference = reads::find_num(ctx.nums, "correlation_null");
+    if (!difference || *difference != 0 || !reference) return std::nullopt;
+    return SizeNote{
+        i18n::render("kernel.correlation-point-biserial.ceiling.reference",
+                     "the anticipated correlation is the reference correlation itself ({rho0}), "
+                     "so a study of any size rejects no more often than the significance level; "
+                     "enter the smallest correlation worth detecting away from the reference",
+                     {{"rho0", Arg::entered(*reference)}}),
+        ctx.analysis.alpha};
 }
 
 std::optional<SizeNote> PointBiserial::size_limit(const PowerContext& ctx,

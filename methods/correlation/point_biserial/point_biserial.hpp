@@ -66,6 +66,11 @@ public:
     // between them; fixed design: the noncentral t at n as passed. Not
     // clamped; not a number where a critical value cannot be found.
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
+    // α, under either design, when the anticipated correlation is the
+    // reference itself: the test then rejects at its level whatever the
+    // size, and a search for a higher power is refused at once.
+    std::optional<SizeNote> power_ceiling(const PowerContext& ctx,
+                                          std::string_view axis) const override;
     // The random design's mixture is computed up to random_design_limit
     // subjects; the fixed design has no limit.
     std::optional<SizeNote> size_limit(const PowerContext& ctx,

@@ -36,21 +36,23 @@ std::expected<TukeyLayout, ComputeError> layout(const IdMap<double>& nums, doubl
 
 namespace {
 
-// The Bonferroni level α/(k(k − 1)) brackets the studentised-range quantile
-// and gives the Bonferroni row: it must stay distinguishable from 0 against 1.
+// Beyond two groups the Bonferroni level α/(k(k − 1)) brackets the
+// studentised-range quantile, which is the root of the law at 1 − α: it must
+// stay distinguishable from 0 against 1. Two groups take Student's t from α
+// itself.
 bool family_level_representable(double alpha, double k) {
-    return alpha > 0 && alpha < 1 && 1 - alpha / (k * (k - 1)) < 1;
+    return alpha > 0 && alpha < 1 && (k <= 2 || 1 - alpha / (k * (k - 1)) < 1);
 }
 
 }  // namespace
 
 std::optional<double> critical_value(const TukeyLayout& design, double alpha) {
     if (!family_level_representable(alpha, design.groups)) return std::nullopt;
-    return dist::StudentisedRange(design.groups, design.df).quantile(1 - alpha);
+    return dist::StudentisedRange(design.groups, design.df).upper_quantile(alpha);
 }
 
 double alpha_per_comparison(double q, double df) {
-    return 2 * (1 - dist::t_cdf(q / std::numbers::sqrt2, df));
+    return 2 * dist::t_cdf(-q / std::numbers::sqrt2, df);
 }
 
 }  // namespace sorvelt::means::tukey
@@ -115,7 +117,8 @@ std::expected<double, ComputeError> TukeyAllPairs::power(const PowerContext& ctx
 
     const double alpha = ctx.analysis.alpha;
     const double k = ctx.nums.at("groups");
-    // Two groups are Student's t itself; more take the studentised range.
+    // Two groups are Student's t itself, at any level; more take the
+    // studentised range, known only to an absolute error.
     if (design->groups > 2) {
         if (auto refused = engine::level_within_reach(alpha, dist::StudentisedRange::smallest_level))
             return std::unexpected(std::move(*refused));

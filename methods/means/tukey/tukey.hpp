@@ -20,7 +20,12 @@
 // Accuracy: the studentised-range quantile to about 1e-13 relative for
 // ν ≥ 5 and the joint probabilities to about 1e-14 (dist::StudentisedRange,
 // dist::Dunnett); powers agree with R's ptukey, pt and mvtnorm's pmvt
-// (methods/means/tests/reference/tukey_contrast_reference.inc).
+// (methods/means/tests/reference/tukey_contrast_reference.inc). With two
+// groups the one comparison is the pooled t test, its critical value
+// Student's t from the level itself: at every level down to 2e-16 the sizes
+// are mpmath's and the powers within 1e-9 of its
+// (apps/desktop/tests/reference/two_group_tukey_powers.inc); more groups
+// refuse a level below StudentisedRange::smallest_level.
 
 #include <cstdint>
 #include <expected>
@@ -43,7 +48,8 @@ struct TukeyLayout {
 // "groups" present and at least 2; at least one degree of freedom.
 std::expected<TukeyLayout, ComputeError> layout(const IdMap<double>& nums, double n);
 
-// Tukey's critical value q at 1 − α for the design, when it can be computed.
+// Tukey's critical value q with P(Q > q) = α for the design, when it can be
+// computed.
 std::optional<double> critical_value(const TukeyLayout& design, double alpha);
 
 // The level one unadjusted two-sided t test would need to reject at q/√2.

@@ -16,7 +16,7 @@
 // In every text, {host} is the server's own host and port and {token} this
 // run's token; in the lines, {length} is the body's length in bytes, and a
 // line "{N header lines}" stands for N lines of headers of no meaning; in
-// the body, "{N letters}" stands for N letters.
+// the lines and the body, "{N letters}" stands for N letters.
 
 #include <gtest/gtest.h>
 
@@ -56,6 +56,10 @@ std::string expanded(const std::string& text, const std::string& what,
     return out.append(from, text.cend());
 }
 
+std::string letters(const std::string& text) {
+    return expanded(text, "letters", [](int) { return std::string("a"); });
+}
+
 TEST(HostileHttp, EachRequestIsAnsweredAsItsRowSays) {
     const auto table = hostile_table("apps/desktop/preview/tests/hostile/http_requests.json");
     ASSERT_TRUE(table.has_value()) << table.error().message;
@@ -70,15 +74,15 @@ TEST(HostileHttp, EachRequestIsAnsweredAsItsRowSays) {
             return replaced(replaced(text, "{host}", host), "{token}", server.token());
         };
         const json::Value* given = fields->find("body");
-        const std::string body = expanded(filled(given != nullptr ? given->as_string() : ""), "letters",
-                                          [](int) { return std::string("a"); });
+        const std::string body = letters(filled(given != nullptr ? given->as_string() : ""));
         std::string request;
         for (const std::string& line : strings(fields->find("lines")))
-            request += expanded(filled(replaced(line, "{length}", std::to_string(body.size()))) +
-                                    (line.ends_with('\n') || line.ends_with('\r') ? "" : "\r\n"),
-                                "header lines", [](int i) {
-                                    return (i > 0 ? "\r\nX-Filler-" : "X-Filler-") + std::to_string(i) + ": x";
-                                });
+            request += expanded(
+                letters(filled(replaced(line, "{length}", std::to_string(body.size())))) +
+                    (line.ends_with('\n') || line.ends_with('\r') ? "" : "\r\n"),
+                "header lines", [](int i) {
+                    return (i > 0 ? "\r\nX-Filler-" : "X-Filler-") + std::to_string(i) + ": x";
+                });
         request += "\r\n" + body;
 
         RawConnection connection(server.port());

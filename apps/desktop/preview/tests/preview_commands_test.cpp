@@ -332,7 +332,8 @@ TEST(PreviewCommands, TheServerRefusesOtherHostsOriginsAndCallersWithoutTheToken
             EXPECT_NE(got.body.find(c.answer), std::string::npos) << c.what << ": " << got.body;
             EXPECT_EQ(result->get_header_value("Content-Security-Policy"),
                       "default-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' data:; "
-                      "frame-src 'none'; child-src 'none'");
+                      "frame-src 'none'; child-src 'none'; object-src 'none'; base-uri 'none'; "
+                      "form-action 'none'");
         } else {
             EXPECT_EQ(got.body, c.answer) << c.what;
         }

@@ -18,6 +18,7 @@
 #include "core/base/tests/scratch_dir.hpp"
 #include "core/json/codec.hpp"
 #include "core/json/parse.hpp"
+#include "project/tests/raw_archive.hpp"
 #include "project/tests/raw_bundle.hpp"
 #include "project/tests/sample_project.hpp"
 
@@ -201,6 +202,14 @@ TEST(PreviewProjectFiles, AHostileBundleIsRefusedWithTheEntryItNames) {
         return json::to_pretty(project::testing::bare_scenario(id, id == "s1"));
     };
     const std::string listing_s1 = manifest.substr(0, manifest.size() - 1) + R"(,"scenario_order":["s1"]})";
+    // Archives that other ZIP readers read otherwise: a local header naming
+    // its entry otherwise than the directory, two archives one after the other.
+    project::testing::RawArchive renamed;
+    renamed.add(project::testing::deflated_entry("manifest.json", listing_s1));
+    project::testing::RawEntry evil = project::testing::deflated_entry("scenarios/s1.json", scenario("s1"));
+    evil.local.name = "../../evil.json";
+    renamed.add(evil);
+    const std::string first = zip_bytes({{"manifest.json", listing_s1}, {"scenarios/s1.json", scenario("s1")}});
     std::string beyond_doubles = scenario("s1");
     beyond_doubles.insert(beyond_doubles.rfind('}'), R"(,"extra":1e400)");
     const struct {
@@ -257,6 +266,12 @@ TEST(PreviewProjectFiles, AHostileBundleIsRefusedWithTheEntryItNames) {
          "en",
          "project file is malformed: the name of entry `scenarios/s1\\\\u009b.json` holds a backslash or a "
          "control character"},
+        {"a local header that names its entry otherwise, in French", renamed.bytes(), "fr",
+         "l’en-tête local de l’entrée `scenarios/s1.json` la nomme `../../evil.json`, et les lecteurs ZIP la "
+         "liraient sous l’un ou l’autre nom"},
+        {"two archives one after the other", first + zip_bytes({{"manifest.json", listing_s1}}), "en",
+         "project file is malformed: the file holds a second end record of a ZIP archive, at byte " +
+             std::to_string(first.size() - 22) + ", and ZIP readers would read different entries from it"},
         {"a symbolic link in a scenario's place",
          project::testing::with_unix_mode(
              zip_bytes({{"manifest.json", listing_s1}, {"scenarios/s1.json", "/etc/passwd"}}),

@@ -1,10 +1,12 @@
 #!/usr/bin/python3
-"""The power at the size ulvarn should answer, and one below it, of five
+"""The power at the size ulvarn should answer, and one below it, of six
 designs at the significance level 1e-15 and target power 0.8, by mpmath at
 40 digits: the critical value from the upper tail of the null law itself,
 the power from the alternative law.
   means-two-sample-pooled          difference 0.05, SD 0.1, n per arm:
       t on 2n - 2 df, two-sided, noncentral t with shift d/(SD sqrt(2/n));
+  means-tukey-all-pairs            two groups, the same difference and SD:
+      the pooled t itself (the studentised range of two means is sqrt(2)|t|);
   means-two-sample-known-variance  the same with the normal law;
   means-one-sample                 difference 0.05, SD 0.1, n: t on n - 1 df;
   categorical-chi-square-goodness-of-fit  3 categories, w 0.3, N:
@@ -91,7 +93,8 @@ def anova(n):
     return poisson_mixture(lam, lambda j: mp.betainc(df2 / 2, df1 / 2 + j, 0, w, regularized=True))
 
 
-ROWS = (("means-two-sample-pooled", 646, pooled), ("means-two-sample-known-variance", 630, known),
+ROWS = (("means-two-sample-pooled", 646, pooled), ("means-tukey-all-pairs", 646, pooled),
+        ("means-two-sample-known-variance", 630, known),
         ("means-one-sample", 347, one_sample), ("categorical-chi-square-goodness-of-fit", None, chi_square),
         ("anova-one-way-f", None, anova))
 

@@ -268,3 +268,89 @@ describe('the sheet of a prediction model', () => {
     expect(outside).toEqual([]);
   });
 });
+
+// The sheet and its hints after a change belong to the answer on screen,
+// in the language on screen: a one-sample variance sized for a precision
+// after its sample size, and a switch to French while a refusal shows the
+// last answer.
+describe('the sheet after a change', () => {
+  const VARIANCE = 'variance-one-sample';
+
+  it('shows no derived width under the width entered as the precision target', async () => {
+    const { page } = await suite.open_method(VARIANCE, {}, { viewport: WIDE });
+    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    await expect.poll(() => headline(page)).toBe('93');
+    await page.getByTestId('solve-for').getByRole('radio', { name: 'Precision' }).click();
+    const status = page.getByTestId('result-status');
+    const width = page.locator('[data-field=interval_width]');
+    for (const [w, n] of [['0.9', '94'], ['0.5', '285']]) {
+      // The hints the form asks for at this width, once they have arrived.
+      const hints = page.waitForResponse(
+        (r) => r.url().endsWith('/__preview/derived_values') && JSON.parse(r.request().postData()!).values.values.interval_width?.value === Number(w),
+      );
+      await page.locator('#interval_width').fill(w);
+      await expect.poll(() => headline(page)).toBe(n);
+      await expect.poll(() => status.getAttribute('data-state')).toBe('current');
+      await hints;
+      await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
+      expect(await width.innerText()).not.toContain('(derived)');
+    }
+    // The sheet's own derived figure, a limit at this size, is that of the
+    // size answered.
+    const figures = await page.getByTestId('result-figure').allInnerTexts();
+    expect(figures.map((f) => f.split(/\n+/)[0])).toEqual(['Precision target', 'Participants', 'Lower confidence limit for the variance at this size']);
+    await screenshot(page, 'precision-width-entered');
+  });
+
+  // Switches the page to French and goes back to the scenario's calculation.
+  async function to_french(page: Page): Promise<void> {
+    await page.getByTestId('sidebar').getByRole('button', { name: 'Settings' }).click();
+    await page.getByRole('radio', { name: 'Français' }).click();
+    await page.getByTestId('project-scenarios').getByRole('button', { name: /Analyse principale/ }).click();
+  }
+
+  // The answer's own texts, as the engine writes them in French.
+  async function reads_in_french(page: Page): Promise<void> {
+    const figures = page.getByTestId('result-figure');
+    await expect.poll(() => figures.first().innerText()).toContain('objectif 0,8 · α = 0,05');
+    expect(await figures.allInnerTexts()).toEqual([
+      expect.stringContaining('Puissance atteinte'),
+      expect.stringContaining('Demi-largeur attendue de l’intervalle'),
+      expect.stringMatching(/^Borne inférieure de confiance\n+1,145922/),
+    ]);
+    await expect.poll(() => page.getByTestId('curve-heading').innerText()).toBe('Puissance selon participants');
+    expect(await page.getByTestId('result-sheet').innerText()).not.toMatch(/Lower confidence|Power|target 0/);
+  }
+
+  it('reads in French, the last answer beside a value still to enter, after a switch', async () => {
+    const { page, sent } = await suite.open_method(VARIANCE, {}, { viewport: WIDE });
+    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    await page.getByTestId('design-curve').waitFor();
+    // Solving for a precision waits for its width; the sheet keeps the
+    // sample size's answer, dimmed.
+    await page.getByTestId('solve-for').getByRole('radio', { name: 'Precision' }).click();
+    await page.getByTestId('missing-value').waitFor();
+    const computed = sent('compute').length;
+    await to_french(page);
+    const missing = page.getByTestId('missing-value');
+    await expect.poll(() => missing.innerText()).toContain('largeur totale de l’intervalle (W).');
+    expect(await missing.innerText()).toContain('Le résultat ci-dessous vient du dernier calcul');
+    await reads_in_french(page);
+    // The answer as it was asked for, and the form's missing value again.
+    expect(sent('compute').slice(computed).map((c) => (c.args.request as { target: string }).target).sort()).toEqual(['precision', 'sample_size']);
+    await screenshot(page, 'sheet-after-a-switch-to-french');
+  });
+
+  it('keeps a refusal through a switch, in French, beside the last answer', async () => {
+    const { page } = await suite.open_method(VARIANCE, {}, { viewport: WIDE });
+    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    await page.getByTestId('design-curve').waitFor();
+    await page.locator('#variance').fill('-1');
+    await page.getByTestId('refusal-card').waitFor();
+    await to_french(page);
+    await expect.poll(() => page.getByTestId('refusal-card').innerText()).toContain('n’est pas utilisable tel que saisi');
+    expect(await page.getByTestId('last-answer').innerText()).toContain('participants · puissance 0,803');
+    await page.getByTestId('last-answer').getByRole('button', { name: 'Revenir à ces valeurs' }).click();
+    await reads_in_french(page);
+  });
+});

@@ -79,11 +79,13 @@ TEST_F(WindowTest, CommandsAnswerThroughTheScriptHandlerAsTheFrontEndExpects) {
 }
 
 // Only the page's top-level frame reaches the shell. The content policy
-// lets the page load no frame, and a frame without an address of its own
-// (about:blank), which a script of the page's can still make, is of the
-// page's origin and so reaches whatever the page's window holds: it finds
-// no handler of its own, the page's way to the shell is no longer on the
-// page's window (the front end took it as it started), and the relay
+// lets the page load no frame, nor an object or an embed of its own page
+// (plugin content, which would otherwise load a second copy of the
+// application with its script running), and a frame without an address of
+// its own (about:blank), which a script of the page's can still make, is of
+// the page's origin and so reaches whatever the page's window holds: it
+// finds no handler of its own, the page's way to the shell is no longer on
+// the page's window (the front end took it as it started), and the relay
 // ignores a connection posted to the page's window whether the child is its
 // source or the page is (a function of the page's realm that the child
 // runs, as new parent.Function(…) would make one). None of the calls, which
@@ -98,14 +100,28 @@ TEST_F(WindowTest, NoFrameInsideThePageReachesTheShell) {
         document.addEventListener('securitypolicyviolation', (e) => violations.push(e.violatedDirective));
         const addressed = document.createElement('iframe');
         addressed.src = 'index.html';
+        const plugin_object = document.createElement('object');
+        plugin_object.data = 'index.html';
+        plugin_object.type = 'text/html';
+        const plugin_embed = document.createElement('embed');
+        plugin_embed.src = 'index.html';
         const frame = document.createElement('iframe');
-        document.body.append(addressed, frame);
+        document.body.append(addressed, plugin_object, plugin_embed, frame);
+        // The copies of the application that the page's children hold; a
+        // copy that loads shows its application within seconds.
+        const copies = () => [...Array(window.length).keys()].filter((i) => {
+            try { return Boolean(window[i].document.querySelector('#app')?.hasChildNodes()); }
+            catch { return false; }
+        }).length;
+        for (let waited = 0; waited < 3000 && violations.length < 3 && copies() === 0; waited += 50)
+            await wait(50);
         await wait(300);
         const child = frame.contentWindow;
         const calls = [{command: 'set_unsaved', args: '{"unsaved":true}'},
                        {command: 'save_project_to', args: )" + save + R"(}];
         const outcome = {violations: violations.sort()};
         outcome.loaded = Boolean(addressed.contentDocument?.querySelector('#app'));
+        outcome.copies = copies();
         outcome.same_origin = child.parent === window && child.location.href;
         // The handler itself, from the child frame's own window.
         const handler = child.webkit?.messageHandlers?.ulvarn;
@@ -145,20 +161,24 @@ TEST_F(WindowTest, NoFrameInsideThePageReachesTheShell) {
         // For the screenshot: the two frames, and what they reached.
         const shown = document.createElement('pre');
         shown.textContent = JSON.stringify(outcome, null, 1);
-        [addressed, frame, shown].forEach((element, i) => Object.assign(element.style, {
-            position: 'fixed', right: '16px', top: `${90 + i * 130}px`, width: '380px',
-            height: i < 2 ? '110px' : 'auto', margin: '0', padding: i < 2 ? '0' : '8px', fontSize: '12px',
-            border: '2px solid #dc2626', background: i < 2 ? 'white' : '#fef2f2', zIndex: '1000'}));
+        const children = [addressed, plugin_object, plugin_embed, frame];
+        [...children, shown].forEach((element, i) => Object.assign(element.style, {
+            position: 'fixed', right: '16px', top: `${90 + i * 112}px`, width: '380px',
+            height: i < children.length ? '96px' : 'auto', margin: '0',
+            padding: i < children.length ? '0' : '8px', fontSize: '12px',
+            border: '2px solid #dc2626', background: i < children.length ? 'white' : '#fef2f2',
+            zIndex: '1000'}));
         document.body.append(shown);
         return outcome;
     )");
-    EXPECT_EQ(got, R"({"violations":["frame-src"],"loaded":false,)"
-                   R"("same_origin":"about:blank","handler":"none","parents_way":"none",)"
-                   R"("sources":"child,page","relayed":[0,0],"page_engine":"engine 2.0.1"})");
+    EXPECT_EQ(got,
+              R"({"violations":["frame-src","object-src","object-src"],"loaded":false,"copies":0,)"
+              R"("same_origin":"about:blank","handler":"none","parents_way":"none",)"
+              R"("sources":"child,page","relayed":[0,0],"page_engine":"engine 2.0.1"})");
     EXPECT_FALSE(program->state().unsaved.load());
     EXPECT_FALSE(std::filesystem::exists(planted));
     screenshot("frames-inside-the-page");
-    page("document.querySelectorAll('iframe, body > pre').forEach((e) => e.remove())");
+    page("document.querySelectorAll('iframe, object, embed, pre').forEach((e) => e.remove())");
     // The page's own way still reaches the shell.
     EXPECT_TRUE(rename_project("Trial F")) << "the page's own change did not reach the shell";
 }

@@ -171,6 +171,8 @@ TEST(DistributionPreconditions, SpecialLawsStopWithTheirExactMessages) {
         {"StudentisedRange(3, NaN)", [=] { StudentisedRange(3, nan); }, "the studentised range requires df > 0, got NaN"},
         {"StudentisedRange::quantile(1)", [] { StudentisedRange(3, 10).quantile(1); },
          "a studentised range quantile requires 0 < p < 1, got 1"},
+        {"StudentisedRange::upper_quantile(0)", [] { StudentisedRange(2, 10).upper_quantile(0); },
+         "a studentised range upper quantile requires 0 < tail < 1, got 0"},
         {"Dunnett(0, 10)", [] { Dunnett(0, 10); }, "Dunnett requires at least one comparison"},
         {"Dunnett(2, -1)", [] { Dunnett(2, -1); }, "Dunnett requires df > 0, got -1"},
         {"Dunnett::critical_value(alpha = 0)", [] { Dunnett(2, 10).critical_value(false, 0); },

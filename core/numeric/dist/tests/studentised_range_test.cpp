@@ -37,6 +37,21 @@ TEST(StudentisedRange, TwoGroupsAreAT) {
     }
 }
 
+// From the tail itself: two groups keep every digit of a level far below the
+// rounding of 1 − tail, which moves 5e-16 to 5.55e-16; more groups take the
+// law at 1 − tail, the quantile's own double.
+TEST(StudentisedRange, UpperQuantileTakesTheTailItself) {
+    for (double df : {4.5, 1440.0}) {
+        for (double tail : {0.05, 1e-9, 1e-14, 5e-16}) {
+            EXPECT_EQ(StudentisedRange(2, df).upper_quantile(tail),
+                      std::numbers::sqrt2 * t_upper_quantile(tail / 2, df))
+                << df << " " << tail;
+        }
+        EXPECT_EQ(StudentisedRange(4, df).upper_quantile(1e-3), StudentisedRange(4, df).quantile(1 - 1e-3));
+    }
+    EXPECT_GT(StudentisedRange(2, 1440).upper_quantile(5e-16), StudentisedRange(2, 1440).quantile(1 - 5e-16));
+}
+
 TEST(StudentisedRange, ChiWeightsSumToOne) {
     for (double df : {1.0, 7.0, 45.0, 46.0, 1e4}) {
         const StudentisedRange law(3, df);

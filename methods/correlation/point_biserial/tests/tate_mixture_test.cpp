@@ -51,6 +51,36 @@ TEST(TateMixture, TheWindowOfCounts) {
     EXPECT_NEAR(total_weight(large), 1, 1e-10);
 }
 
+// The condensed mixture against the sum over every component it gathers,
+// across sizes, splits and effects, at points spanning each law's bulk and
+// tails: within 5e-14 absolute (3.3e-14 at worst), the noise of the
+// noncentral t's own values from one shift to the next, the interpolation's
+// bound being 1e-17; on fewer points than components, at most 16 at P = ½
+// from a thousand subjects on.
+TEST(TateMixture, TheCondensedSumsMeetTheFullOnes) {
+    for (const std::uint64_t n :
+         {std::uint64_t{10}, std::uint64_t{100}, std::uint64_t{1000}, std::uint64_t{61604}}) {
+        for (const double p : {0.5, 0.1, 0.9, 0.02}) {
+            const Mixture full(n, p);
+            for (const double theta : {0.0, 0.1, -0.5, 2.0}) {
+                const Mixture condensed = full.condensed(theta);
+                EXPECT_LE(condensed.components.size(), full.components.size());
+                if (n >= 1000 && p == 0.5 && theta != 2.0) EXPECT_LE(condensed.components.size(), 16u) << n;
+                const double centre = theta * std::sqrt(static_cast<double>(n));
+                for (double z = -12; z <= 12; z += 1.5) {
+                    for (const double t : {theta, theta / 2}) {
+                        const double x = centre + z * std::sqrt(1 + centre * centre / (2 * full.df));
+                        EXPECT_NEAR(condensed.cdf(x, t), full.cdf(x, t), 5e-14)
+                            << n << " " << p << " " << theta << " " << x;
+                        EXPECT_NEAR(condensed.upper_tail(x, t), full.upper_tail(x, t), 5e-14)
+                            << n << " " << p << " " << theta << " " << x;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(TateMixture, TheQuantileInvertsTheDistributionFunction) {
     struct Case {
         std::uint64_t n;

@@ -321,6 +321,59 @@ describe('calculating', () => {
     await answer_last();
     expect(store.state.calculation.result_language).toBe('fr');
   });
+
+  it('asks for the answer on the sheet again in a new language while the form is refused, and the refusal too', async () => {
+    const store = await started();
+    await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
+    store.flow.calculate();
+    await answer_last();
+    const shown = store.state.form.shown_request;
+    const entries = store.state.history.entries.length;
+    store.flow.set_value('difference', { kind: 'real', value: -1 });
+    vi.advanceTimersByTime(LIVE_DELAY_MS);
+    fake.calls[1].answer.reject(JSON.stringify({ kind: 'invalid_parameter', param_id: 'difference', reason: 'refused' }));
+    await settle();
+    expect(store.state.calculation.refusal?.message).toBe('refused');
+    store.set_preferences({ language: 'fr' });
+    await settle();
+    // The answer as it stands, under a job of its own, and the form.
+    const [again, form] = fake.calls.slice(2);
+    expect(again.request).toEqual(shown);
+    expect(form.request.values.values.difference).toEqual({ kind: 'real', value: -1 });
+    expect(store.state.calculation.job_id).toBe(form.job);
+    form.answer.reject(JSON.stringify({ kind: 'invalid_parameter', param_id: 'difference', reason: 'refusé' }));
+    again.answer.resolve({ ...result_for(again.request, 64), justification: 'en français' });
+    await settle();
+    expect(store.state.form.result?.justification).toBe('en français');
+    expect(store.state.form.shown_request).toBe(shown);
+    expect(store.state.calculation).toMatchObject({ result_language: 'fr', refusal: { message: 'refusé' }, curve: CURVE });
+    expect(fake.api.designCurve.mock.calls.at(-1)![6]).toBe(again.job);
+    expect(store.state.history.entries).toHaveLength(entries);
+    // Nothing more is asked.
+    vi.advanceTimersByTime(LIVE_DELAY_MS * 3);
+    await settle();
+    expect(fake.calls).toHaveLength(4);
+  });
+
+  it('lets a calculation asked for before a new language end, then asks for its answer again', async () => {
+    const store = await started();
+    await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
+    store.flow.calculate();
+    await answer_last();
+    store.flow.set_value('difference', { kind: 'real', value: 0.4 });
+    vi.advanceTimersByTime(LIVE_DELAY_MS);
+    expect(fake.calls).toHaveLength(2);
+    store.set_preferences({ language: 'fr' });
+    await settle();
+    expect(fake.calls).toHaveLength(2);
+    await answer_last(99);
+    expect(fake.calls).toHaveLength(3);
+    expect(fake.calls[2].request).toEqual(store.state.form.shown_request);
+    expect(store.state.calculation.result_language).toBe('en');
+    await answer_last(99);
+    expect(store.state.calculation.result_language).toBe('fr');
+    expect(fake.calls).toHaveLength(3);
+  });
 });
 
 describe('opening a method', () => {

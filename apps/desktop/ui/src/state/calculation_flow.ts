@@ -12,7 +12,16 @@
 
 import type { CommandApi, GridAxis } from '../bridge/command_api';
 import { dialog_status_text, parse_command_error } from '../bridge/errors';
-import type { ComputeRequest, ComputeResult, InferenceTarget, ParamValue, Progress, Scenario } from '../records/records';
+import type {
+  ComputeRequest,
+  ComputeResult,
+  DesignCurve,
+  InferenceTarget,
+  ParamValue,
+  Progress,
+  Scenario,
+  SimulationDiagnostics,
+} from '../records/records';
 import type { Lang } from '../i18n/language';
 import { render_message } from '../i18n/messages';
 import {
@@ -79,6 +88,10 @@ export class CalculationFlow {
   // The request of the calculation job running (its answer, then its
   // curve); null while the job is a grid.
   private calculating: string | null = null;
+  // The job asking for the answer on the sheet again in the shell's new
+  // language, and the language the refusal on screen was written in.
+  private rewrite_job: string | null = null;
+  private refusal_language: Lang | null = null;
 
   constructor(
     private readonly api: Api,
@@ -114,6 +127,7 @@ export class CalculationFlow {
     this.slow_wait.stop();
     this.forget_band();
     this.forget_restored_curve();
+    this.forget_rewrite();
     const job = this.state.calculation.job_id;
     if (job !== null) this.api.cancelCompute(job).catch(() => {});
     return idle_run(live);
@@ -192,10 +206,14 @@ export class CalculationFlow {
           values: fill_defaults(now.values, schema),
           target: available_target(now.target, schema),
         };
+        // The same method and options again, in another language: the
+        // refusal on screen still stands (it is asked for again in that
+        // language, language_confirmed).
+        const refusal = schema_matches(now) ? this.state.calculation.refusal : null;
         const shown_request = answered_anew(now, next);
         this.host.commit({
           form: shown_request ? { ...next, shown_request } : next,
-          ...this.run_patch({ refusal: null }),
+          ...this.run_patch({ refusal }),
           ...(shown_request ? { history: reexpressed(this.state.history, now.shown_request!, shown_request) } : {}),
         });
       })
@@ -244,6 +262,7 @@ export class CalculationFlow {
     // the calculation waits until they are corrected.
     const problems = simulation_problems(form.simulation, simulation_limits(form.schema));
     if (problems.replications || problems.target_mc_se) {
+      this.refusal_language = state.language;
       this.update_run({
         refusal: {
           message: render_message(
@@ -262,6 +281,7 @@ export class CalculationFlow {
     if (previous !== null) this.api.cancelCompute(previous).catch(() => {});
     const on_open = state.calculation.first_run;
     const request = request_of(form);
+    const asked_in = this.writing_language();
     this.calculating = JSON.stringify(request);
     this.live_wait.stop();
     this.forget_restored_curve();
@@ -293,7 +313,7 @@ export class CalculationFlow {
       .compute(request, job, on_progress)
       .then(async (result) => {
         if (!this.current(job)) return;
-        this.succeeded(request, result);
+        this.succeeded(request, result, asked_in);
         await this.follow_with_curve(request, job, on_progress);
       })
       .catch((error) => {
@@ -303,6 +323,7 @@ export class CalculationFlow {
           this.update_run({ live: false });
           if (!gave_up) this.host.set_status(render_message('status.calculation-cancelled', 'Calculation cancelled.'));
         } else {
+          this.refusal_language = asked_in;
           this.update_run({ refusal: refusal_of(parsed) });
         }
       })
@@ -310,20 +331,32 @@ export class CalculationFlow {
         if (!this.current(job)) return;
         this.slow_wait.stop();
         this.update_run({ job_id: null, progress: null, busy: false, slow: false });
+        // Asked for before the shell took up the page's language.
+        const language = this.state.confirmed_language;
+        if (language !== null && asked_in !== language) this.language_confirmed(language);
       });
+  }
+
+  // The language the shell writes the texts of a command sent now in: the
+  // page's, once the shell has confirmed it; unknown while a switch waits
+  // for the shell.
+  private writing_language(): Lang | null {
+    const { language, confirmed_language } = this.state;
+    return language === confirmed_language ? language : null;
   }
 
   private current(job: string): boolean {
     return this.state.calculation.job_id === job;
   }
 
-  private succeeded(request: ComputeRequest, result: ComputeResult): void {
+  private succeeded(request: ComputeRequest, result: ComputeResult, language: Lang | null): void {
     const state = this.state;
+    this.forget_rewrite();
     this.host.commit({
       form: { ...state.form, result, shown_request: request },
       calculation: {
         ...state.calculation,
-        result_language: state.language,
+        result_language: language,
         refusal: null,
         live: true,
         curve: null,
@@ -338,16 +371,7 @@ export class CalculationFlow {
   // leaves the answer on the sheet and says that the curve was not drawn.
   private async follow_with_curve(request: ComputeRequest, job: string, on_progress: (m: unknown) => void): Promise<void> {
     try {
-      const curve = await this.api.designCurve(
-        request.method_id,
-        request.modifiers.map((m) => m.id),
-        request.target,
-        request.values,
-        request.seed,
-        request.simulation,
-        job,
-        on_progress,
-      );
+      const curve = await this.curve_of(request, job, on_progress);
       if (this.current(job)) this.update_run({ curve });
     } catch (error) {
       if (!this.current(job)) return;
@@ -357,6 +381,13 @@ export class CalculationFlow {
         this.host.set_status(render_message('status.curve-cancelled', 'Curve cancelled; the answer stands.'));
       }
     }
+  }
+
+  // The design curve of a request's inputs, under a job.
+  private curve_of(request: ComputeRequest, job: string, on_progress?: (m: unknown) => void): Promise<DesignCurve> {
+    const modifiers = request.modifiers.map((m) => m.id);
+    const { method_id, target, values, seed, simulation } = request;
+    return this.api.designCurve(method_id, modifiers, target, values, seed, simulation, job, on_progress);
   }
 
   // Draws the curve of the answer on the sheet again after it was
@@ -392,16 +423,7 @@ export class CalculationFlow {
     // The curve belongs to the result: once its schema has come, the same
     // result answers the request the form sends then (load_schema).
     const still_shown = () => this.restored_curve_job === job && this.state.form.result === result;
-    this.api
-      .designCurve(
-        request.method_id,
-        request.modifiers.map((m) => m.id),
-        request.target,
-        request.values,
-        request.seed,
-        request.simulation,
-        job,
-      )
+    this.curve_of(request, job)
       .then((curve) => {
         if (still_shown()) this.update_run({ curve });
       })
@@ -422,11 +444,55 @@ export class CalculationFlow {
     this.api.cancelCompute(job).catch((error) => this.host.set_status(dialog_status_text(error)));
   }
 
-  // The language the shell confirmed is not the one of the result on the
-  // sheet: the sheet's texts are computed again.
+  // The shell writes in a new language: what the engine wrote on screen in
+  // another one is asked for again, the answer on the sheet with its curve
+  // (the rows' labels and numbers, the notes, the sentence, the curve's
+  // names) and a refusal. The answer is asked for as it stands, whatever
+  // the form now holds; a calculation under way is left to end, and its own
+  // language is looked at then.
   language_confirmed(language: Lang): void {
     const { form, calculation } = this.state;
-    if (form.result !== null && calculation.result_language !== language && !calculation.busy) this.calculate();
+    if (calculation.busy && !calculation.grid_running) return;
+    if (form.result !== null && calculation.result_language !== language) this.rewrite_answer(language);
+    if (calculation.refusal !== null && this.refusal_language !== language) this.calculate();
+  }
+
+  // The answer on the sheet and its curve, asked for again, under a job of
+  // their own with no progress over the sheet; the history does not change.
+  // A simulated answer is asked for with the seed it was drawn with, so that
+  // its figures stay. A newer answer on the sheet, a reset or another
+  // language drops it.
+  private rewrite_answer(language: Lang): void {
+    const { shown_request: request, result } = this.state.form;
+    this.forget_rewrite();
+    if (request === null || result === null) return;
+    const seed = request.seed ?? (is_simulated(result) ? (result.simulation as SimulationDiagnostics).seed : null);
+    const asked = { ...request, seed };
+    const job = crypto.randomUUID();
+    this.rewrite_job = job;
+    const still_shown = () =>
+      this.rewrite_job === job && this.state.form.shown_request === request && this.state.confirmed_language === language;
+    this.api
+      .compute(asked, job)
+      .then(async (rewritten) => {
+        if (!still_shown()) return;
+        const { form, calculation } = this.state;
+        this.host.commit({
+          form: { ...form, result: rewritten },
+          calculation: { ...calculation, result_language: language },
+        });
+        const curve = await this.curve_of(asked, job);
+        if (still_shown()) this.update_run({ curve });
+      })
+      .catch(() => {})
+      .finally(() => {
+        if (this.rewrite_job === job) this.rewrite_job = null;
+      });
+  }
+
+  private forget_rewrite(): void {
+    if (this.rewrite_job !== null) this.api.cancelCompute(this.rewrite_job).catch(() => {});
+    this.rewrite_job = null;
   }
 
   // --- target, restore, history ------------------------------------------------------

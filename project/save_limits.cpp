@@ -1,0 +1,93 @@
+#include "project/save_limits.hpp"
+
+#include "core/i18n/render.hpp"
+#include "core/json/write.hpp"
+#include "project/entry_names.hpp"
+
+namespace sorvelt::project {
+namespace {
+
+using i18n::Arg;
+
+Arg mebibytes(std::uint64_t bytes) { return Arg::integer(static_cast<std::int64_t>(bytes >> 20)); }
+
+// The bytes a text takes once written as a JSON string.
+std::size_t written_size(const std::string& text) { return json::compact(json::Value(text)).size(); }
+
+}  // namespace
+
+std::optional<ProjectError> SaveLimits::refused_parts() const {
+    const std::uint64_t most = limits_.entries - 1;  // beside the manifest
+    if (project_.scenarios.size() + project_.seals.size() <= most) return std::nullopt;
+    return ProjectError::malformed(i18n::render(
+        "project.error.too-many-parts",
+        "the project has {scenarios} {scenarios|scenario|scenarios} and {seals} {seals|seal|seals}, more than the "
+        "{limit} a project file holds together",
+        {{"scenarios", Arg::integer(static_cast<std::int64_t>(project_.scenarios.size()))},
+         {"seals", Arg::integer(static_cast<std::int64_t>(project_.seals.size()))},
+         {"limit", Arg::integer(static_cast<std::int64_t>(most))}}));
+}
+
+std::optional<ProjectError> SaveLimits::refused_manifest(std::size_t bytes) {
+    if (bytes <= limits_.entry_bytes) return refused_total(bytes);
+    // The notes, or else the name, when either alone is over the limit.
+    const Manifest& manifest = project_.manifest;
+    const Arg limit = mebibytes(limits_.entry_bytes);
+    if (written_size(manifest.notes) > limits_.entry_bytes) {
+        return ProjectError::malformed(
+            i18n::render("project.error.notes-too-long",
+                         "the project's notes take more than {limit} MiB, the most a project file holds for them",
+                         {{"limit", limit}}));
+    }
+    if (written_size(manifest.name) > limits_.entry_bytes) {
+        return ProjectError::malformed(
+            i18n::render("project.error.name-too-long",
+                         "the project's name takes more than {limit} MiB, the most a project file holds for it",
+                         {{"limit", limit}}));
+    }
+    return ProjectError::malformed(i18n::render("project.error.manifest-too-large",
+                                                "the project's name, notes and lists of scenarios and seals take more "
+                                                "than {limit} MiB together, the most a project file holds for them",
+                                                {{"limit", limit}}));
+}
+
+std::optional<ProjectError> SaveLimits::refused_scenario(const Scenario& scenario, std::size_t bytes) {
+    if (bytes > limits_.entry_bytes) {
+        return ProjectError::malformed(
+            i18n::render("project.error.scenario-too-large",
+                         "scenario `{id}` takes more than {limit} MiB, the most a project file holds for one scenario",
+                         {{"id", Arg::from(shown_name(scenario.id))}, {"limit", mebibytes(limits_.entry_bytes)}}));
+    }
+    return refused_total(bytes);
+}
+
+std::optional<ProjectError> SaveLimits::refused_seal(std::size_t position, const Seal& seal, std::size_t bytes) {
+    if (bytes > limits_.entry_bytes) {
+        return ProjectError::malformed(i18n::render(
+            "project.error.seal-too-large",
+            "seal {n}, made at {sealed_at}, takes more than {limit} MiB, the most a project file holds for one seal",
+            {{"n", Arg::integer(static_cast<std::int64_t>(position))},
+             {"sealed_at", Arg::from(shown_name(seal.sealed_at))},
+             {"limit", mebibytes(limits_.entry_bytes)}}));
+    }
+    return refused_total(bytes);
+}
+
+std::optional<ProjectError> SaveLimits::refused_total(std::size_t bytes) {
+    total_ += bytes;
+    if (total_ <= limits_.total_bytes) return std::nullopt;
+    return ProjectError::malformed(i18n::render("project.error.project-too-large",
+                                                "the project takes more than {limit} MiB in all, the most a project "
+                                                "file holds",
+                                                {{"limit", mebibytes(limits_.total_bytes)}}));
+}
+
+std::optional<ProjectError> SaveLimits::refused_file(std::size_t bytes) const {
+    if (bytes <= limits_.file_bytes) return std::nullopt;
+    return ProjectError::malformed(i18n::render("project.error.file-would-be-too-large",
+                                                "the project file would take more than {limit} MiB, the most a project "
+                                                "file may take",
+                                                {{"limit", mebibytes(limits_.file_bytes)}}));
+}
+
+}  // namespace sorvelt::project

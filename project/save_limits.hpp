@@ -1,0 +1,37 @@
+#pragma once
+// The limits that opening holds a bundle to (load.hpp), as a save meets
+// them while it builds the bundle: each refusal says, in the save's words,
+// which part of the project is over which limit, so that a user knows what
+// to shorten, rather than which entry of the file would be refused.
+
+#include <cstddef>
+#include <optional>
+
+#include "project/load.hpp"
+#include "project/project.hpp"
+#include "project/project_error.hpp"
+
+namespace sorvelt::project {
+
+class SaveLimits {
+public:
+    SaveLimits(const Project& project, const BundleLimits& limits) : project_(project), limits_(limits) {}
+
+    // More scenarios and seals than a bundle holds entries beside its manifest.
+    std::optional<ProjectError> refused_parts() const;
+    // Each entry as it is written, its bytes counted towards the whole.
+    std::optional<ProjectError> refused_manifest(std::size_t bytes);
+    std::optional<ProjectError> refused_scenario(const Scenario& scenario, std::size_t bytes);
+    std::optional<ProjectError> refused_seal(std::size_t position, const Seal& seal, std::size_t bytes);
+    // The bundle's file once built.
+    std::optional<ProjectError> refused_file(std::size_t bytes) const;
+
+private:
+    std::optional<ProjectError> refused_total(std::size_t bytes);
+
+    const Project& project_;
+    const BundleLimits& limits_;
+    std::size_t total_ = 0;
+};
+
+}  // namespace sorvelt::project

@@ -1,0 +1,122 @@
+#include "project/zip_end_record.hpp"
+
+#include <array>
+
+#include "core/i18n/render.hpp"
+
+namespace sorvelt::project {
+namespace {
+
+using i18n::Arg;
+using namespace zip;
+
+DirectoryFault no_archive() { return {DirectoryFault::Kind::no_archive, {}, 0}; }
+
+DirectoryFault refused(std::string text) { return DirectoryFault::refused_because(std::move(text)); }
+
+DirectoryFault zip64_elsewhere() {
+    return refused(i18n::render("project.error.zip64-end",
+                                "the archive's ZIP64 end record is not where every ZIP reader looks for it, or "
+                                "disagrees with its end record"));
+}
+
+// Whether the bytes hold the start of a ZIP record, which a reader that
+// looks for records by their signatures would take as part of the archive.
+bool holds_record(std::string_view bytes) {
+    constexpr std::array signatures{local_signature,        central_signature,       end_signature,
+                                    zip64_end_signature,    zip64_locator_signature, descriptor_signature};
+    for (std::string_view signature : signatures)
+        if (bytes.find(signature) != std::string_view::npos) return true;
+    return false;
+}
+
+// Whether an end record's signature at `at` starts one that libzip would
+// walk: one on disk 0 (libzip refuses any other at once), or one behind a
+// ZIP64 locator, whose disk numbers libzip takes from the ZIP64 record.
+bool walked_by_libzip(std::string_view archive, std::size_t at) {
+    return number(archive, at + 4, 4) == 0 ||
+           (at >= zip64_locator_length && signature_at(archive, at - zip64_locator_length, zip64_locator_signature));
+}
+
+// The directory the ZIP64 end record gives, the plain end record at `end`
+// being behind a locator.
+std::expected<DirectoryPlace, DirectoryFault> zip64_directory(std::string_view archive, std::size_t end) {
+    const std::size_t locator = end - zip64_locator_length;
+    // Python's zipfile reads the ZIP64 end record right before the locator;
+    // libzip reads it where the locator points.
+    if (locator < zip64_end_length) return std::unexpected(zip64_elsewhere());
+    const std::size_t at = locator - zip64_end_length;
+    if (number(archive, locator + 4, 4) != 0 || number(archive, locator + 8, 8) != at ||
+        number(archive, locator + 16, 4) > 1 || !signature_at(archive, at, zip64_end_signature) ||
+        number(archive, at + 4, 8) != zip64_end_length - 12 || number(archive, at + 16, 4) != 0 ||
+        number(archive, at + 20, 4) != 0 || number(archive, at + 24, 8) != number(archive, at + 32, 8)) {
+        return std::unexpected(zip64_elsewhere());
+    }
+    const DirectoryPlace place{number(archive, at + 32, 8), number(archive, at + 48, 8), number(archive, at + 40, 8),
+                               at};
+    // unzip reads the ZIP64 record only where the plain one holds markers
+    // or the same numbers.
+    const auto agrees = [&](std::size_t field, int bytes, std::uint64_t value) {
+        const std::uint64_t plain = number(archive, end + field, bytes);
+        return plain == value || plain == (bytes == 2 ? marker16 : marker32);
+    };
+    if (!agrees(4, 2, 0) || !agrees(6, 2, 0) || !agrees(8, 2, place.count) || !agrees(10, 2, place.count) ||
+        !agrees(12, 4, place.size) || !agrees(16, 4, place.offset)) {
+        return std::unexpected(zip64_elsewhere());
+    }
+    return place;
+}
+
+}  // namespace
+
+std::expected<DirectoryPlace, DirectoryFault> find_directory(std::string_view archive) {
+    if (archive.size() < end_length) return std::unexpected(no_archive());
+    const std::size_t last = archive.size() - end_length;
+    const std::size_t first = last > longest_comment ? last - longest_comment : 0;
+    const std::size_t end = archive.substr(0, last + end_signature.size()).rfind(end_signature);
+    if (end == std::string_view::npos || end < first) return std::unexpected(no_archive());
+
+    const std::size_t comment = number(archive, end + 20, 2);
+    const std::size_t after = archive.size() - end - end_length;
+    if (comment > after) return std::unexpected(no_archive());
+    if (comment < after) {
+        return std::unexpected(refused(i18n::render(
+            "project.error.bytes-after-end",
+            "{count} {count|byte follows|bytes follow} the archive's end record, where other ZIP readers may read "
+            "another archive",
+            {{"count", Arg::integer(static_cast<std::int64_t>(after - comment))}})));
+    }
+    if (holds_record(archive.substr(end + end_length))) {
+        return std::unexpected(refused(i18n::render(
+            "project.error.records-in-comment",
+            "the archive's comment holds a ZIP record, which other ZIP readers may read as part of the archive")));
+    }
+    for (std::size_t at = archive.find(end_signature, first); at < end; at = archive.find(end_signature, at + 1)) {
+        if (!walked_by_libzip(archive, at)) continue;
+        return std::unexpected(refused(i18n::render(
+            "project.error.second-end",
+            "the file holds a second end record of a ZIP archive, at byte {at}, and ZIP readers would read "
+            "different entries from it",
+            {{"at", Arg::integer(static_cast<std::int64_t>(at))}})));
+    }
+
+    DirectoryPlace place{};
+    if (end >= zip64_locator_length && signature_at(archive, end - zip64_locator_length, zip64_locator_signature)) {
+        auto zip64 = zip64_directory(archive, end);
+        if (!zip64) return std::unexpected(zip64.error());
+        place = *zip64;
+    } else {
+        if (number(archive, end + 4, 2) != 0 || number(archive, end + 6, 2) != 0 ||
+            number(archive, end + 8, 2) != number(archive, end + 10, 2)) {
+            return std::unexpected(DirectoryFault::unwalked());
+        }
+        place = DirectoryPlace{number(archive, end + 10, 2), number(archive, end + 16, 4), number(archive, end + 12, 4),
+                               end};
+    }
+    if (place.offset > place.records_end || place.size > place.records_end - place.offset) {
+        return std::unexpected(DirectoryFault::unwalked());
+    }
+    return place;
+}
+
+}  // namespace sorvelt::project
