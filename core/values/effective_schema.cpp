@@ -15,9 +15,14 @@ const ParamSpec* EffectiveSchema::param(std::string_view id) const {
 void EffectiveSchema::seed_defaults(RawValues& values,
                                     const std::function<bool(const ParamSpec&)>& reads) const {
     for (const ParamSpec& spec : params) {
-        if (spec.default_value && reads(spec)) values.values.try_emplace(spec.id, *spec.default_value);
-        if (spec.default_unit && values.values.contains(spec.id))
-            values.units.try_emplace(spec.id, *spec.default_unit);
+        const bool seeded = spec.default_value && reads(spec) &&
+                            values.values.try_emplace(spec.id, *spec.default_value).second;
+        if (!spec.default_unit) continue;
+        // A default is stated in its default unit. A unit given without a
+        // value is one the computation read nothing in: left beside the
+        // default, it would make the stored request read 0.05 as 0.05 %.
+        if (seeded) values.units.insert_or_assign(spec.id, *spec.default_unit);
+        else if (values.values.contains(spec.id)) values.units.try_emplace(spec.id, *spec.default_unit);
     }
     for (const ParameterisationGroup& group : groups)
         values.variants.try_emplace(group.id, group.default_variant);

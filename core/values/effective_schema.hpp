@@ -54,10 +54,11 @@ struct EffectiveSchema {
     std::optional<PowerNames> power_words;
 
     // Writes the schema's defaults wherever the raw values hold nothing yet:
-    // the default value of each parameter that reads accepts, the default
-    // unit of each value then held, then each group's default variant.
-    // Entries already there, of whatever kind, and entries the schema does
-    // not mention stay as they are; nothing is removed, so a second call
+    // the default value of each parameter that reads accepts, beside its
+    // default unit (in place of a unit given without a value), the default
+    // unit of each other value held, then each group's default variant.
+    // Entered values and their units, and entries the schema does not
+    // mention, stay as they are; nothing is removed, so a second call
     // changes nothing.
     void seed_defaults(RawValues& values,
                        const std::function<bool(const ParamSpec&)>& reads) const;

@@ -79,6 +79,25 @@ TEST(SeedDefaults, KeepsWhatTheUserEntered) {
     EXPECT_FALSE(values.units.contains("n"));
 }
 
+// A unit given without a value is not what a default is read in: the
+// default goes in beside its own unit, so that the stored request computes
+// what the request computed (a level of 0.05 beside "percent" would be read
+// as 0.0005).
+TEST(SeedDefaults, PutsADefaultBesideItsOwnUnit) {
+    RawValues values;
+    values.units = {{"alpha", "percent"}, {"follow_up", "weeks"}};
+    fixture().seed_defaults(values, every);
+    EXPECT_EQ(values.values.at("alpha"), ParamValue::real(0.05));
+    EXPECT_EQ(values.units.at("alpha"), "proportion");
+    EXPECT_EQ(values.units.at("follow_up"), "weeks") << "no default to put beside it";
+
+    RawValues entered;
+    entered.values = {{"alpha", ParamValue::real(5.0)}};
+    entered.units = {{"alpha", "percent"}};
+    fixture().seed_defaults(entered, every);
+    EXPECT_EQ(entered.units.at("alpha"), "percent") << "a unit beside its value stays";
+}
+
 // A target offered under some options of a choice alone names them after
 // its reason; one every setting offers writes no condition.
 TEST(TargetAvailability, TheOptionsThatOfferItAreWrittenOnlyWhenThereAreAny) {

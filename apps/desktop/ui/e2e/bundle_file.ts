@@ -1,8 +1,9 @@
 // A project bundle written byte by byte, as another program may write one:
 // entries DEFLATE-compressed in the order given, names in UTF-8. The browser
-// tests use it for files the program itself never writes.
+// tests use it for files the program itself never writes, and read the
+// entries of the files it writes back with zip_entries.
 
-import { crc32, deflateRawSync } from 'node:zlib';
+import { crc32, deflateRawSync, inflateRawSync } from 'node:zlib';
 
 export function zip_bytes(entries: [string, string][]): Buffer {
   const locals: Buffer[] = [];
@@ -44,4 +45,26 @@ export function zip_bytes(entries: [string, string][]): Buffer {
   end.writeUInt32LE(directory.length, 12);
   end.writeUInt32LE(offset, 16);
   return Buffer.concat([...locals, directory, end]);
+}
+
+// The entries of a bundle by name, their bytes unpacked, as its central
+// directory lists them (stored or DEFLATE-compressed, no ZIP64).
+export function zip_entries(bytes: Buffer): Map<string, Buffer> {
+  const end = bytes.lastIndexOf(Buffer.from([0x50, 0x4b, 0x05, 0x06]));
+  const count = bytes.readUInt16LE(end + 10);
+  let at = bytes.readUInt32LE(end + 16);
+  const entries = new Map<string, Buffer>();
+  for (let i = 0; i < count; i += 1) {
+    const method = bytes.readUInt16LE(at + 10);
+    const packed = bytes.readUInt32LE(at + 20);
+    const name_length = bytes.readUInt16LE(at + 28);
+    const skipped = name_length + bytes.readUInt16LE(at + 30) + bytes.readUInt16LE(at + 32);
+    const name = bytes.subarray(at + 46, at + 46 + name_length).toString('utf8');
+    const local = bytes.readUInt32LE(at + 42);
+    const data_at = local + 30 + bytes.readUInt16LE(local + 26) + bytes.readUInt16LE(local + 28);
+    const data = bytes.subarray(data_at, data_at + packed);
+    entries.set(name, method === 8 ? inflateRawSync(data) : Buffer.from(data));
+    at += 46 + skipped;
+  }
+  return entries;
 }

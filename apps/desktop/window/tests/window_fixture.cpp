@@ -339,17 +339,22 @@ std::string WindowTest::open_trial_project() {
         "'save_project_to', args: " +
         json::compact(json::Value(args)) + "})");
     EXPECT_NE(saved.rfind("error", 0), 0u) << saved;
-    press(program->window(), "ctrl+o");
-    if (!spin_until([] { return dialog() != nullptr; })) {
+    return open_project_file("Trial A.sorvelt") ? path : std::string();
+}
+
+bool WindowTest::open_project_file(const std::string& name) {
+    // The menu's item, which the page carries out, is lost while the page
+    // has not yet taken its menu channel.
+    if (!press_until(program->window(), "ctrl+o", [] { return dialog() != nullptr; })) {
         ADD_FAILURE() << "no open dialog";
-        return {};
+        return false;
     }
     const std::string folder = scratch->path().string();
     gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog()), folder.c_str());
     open_location(dialog());
-    type(dialog(), "Trial A.sorvelt");
+    type(dialog(), name);
     press(dialog(), "Return");
-    return page_shows("[data-testid=method-form]") ? path : std::string();
+    return page_shows("[data-testid=method-form]");
 }
 
 namespace {

@@ -116,6 +116,10 @@ protected:
     // a user opens it: the menu's accelerator, then the GTK chooser. Its
     // path, once the page shows its form; empty when it never does.
     std::string open_trial_project();
+    // Opens the project file of that name in the scratch folder as a user
+    // opens it (with no unsaved work on screen); true once the page shows
+    // its form.
+    bool open_project_file(const std::string& name);
 
     // Writes the two recovery files; "both", "none" or the one left.
     void plant_recovery_files();

@@ -140,6 +140,34 @@ describe('the language', () => {
     expect(store.state.status).toBe('');
     // The schema of the method on screen is fetched again in the new language.
     expect(api.effectiveSchema).toHaveBeenCalledTimes(2);
+    // A language is no edit: a save writes the names the file gives.
+    api.saveProjectTo.mockResolvedValueOnce('/p/Trial.sorvelt');
+    await store.save_current_project();
+    const written = api.saveProjectTo.mock.calls[0][0].scenarios.map((s: Scenario) => s.name);
+    expect(written).toEqual(['Primary analysis', 'Scenario 2', 'Scenario 2b']);
+    expect(store.unsaved()).toBe(false);
+  });
+
+  it('shows a file’s default names in its own language, and keeps the file’s in saves and seal checks', async () => {
+    const seal = { digest: 'ab'.repeat(32), sealed_at: '2026-03-01T09:30:00Z', document: '{}' };
+    const store = await started({ language: 'fr' });
+    await opened_project(store, {
+      scenarios: [scenario('primary', 'Primary analysis'), scenario('scenario-2', 'Scenario 2'), scenario('scenario-3', 'Mine')],
+      seals: [seal],
+    });
+    expect(store.scenarios().map((s) => s.name)).toEqual(['Analyse principale', 'Scénario 2', 'Mine']);
+    const names = (payload: { scenarios: Scenario[] }) => payload.scenarios.map((s) => s.name);
+    vi.advanceTimersByTime(SEAL_CHECK_DELAY_MS);
+    await settle();
+    for (const [payload] of api.sealStatus.mock.calls) expect(names(payload)).toEqual(['Primary analysis', 'Scenario 2', 'Mine']);
+    api.saveProjectTo.mockResolvedValue('/p/Trial.sorvelt');
+    await store.save_current_project();
+    expect(names(api.saveProjectTo.mock.calls[0][0])).toEqual(['Primary analysis', 'Scenario 2', 'Mine']);
+    expect(store.unsaved()).toBe(false);
+    // A name the user gives is written as given.
+    store.rename_scenario('scenario-2', 'Scénario 2');
+    await store.save_current_project();
+    expect(names(api.saveProjectTo.mock.calls[1][0])).toEqual(['Primary analysis', 'Scénario 2', 'Mine']);
   });
 
   it('leaves an unsaved project unsaved', async () => {
@@ -542,9 +570,14 @@ describe('scenarios', () => {
     expect(store.state.form.schema).toBeNull();
     await settle();
     expect(store.state.form.schema?.method_id).toBe('means-two-sample-pooled');
-    const primary = store.state.project.scenarios[0];
-    // The defaults the schema filled in when the primary was on screen stay.
-    expect(primary.request.values.values.alpha).toEqual({ kind: 'real', value: 0.05 });
+    // The primary was not edited: it stays as its file holds it, without the
+    // defaults its schema filled into the form.
+    expect(store.state.project.scenarios[0]).toEqual(scenario('primary', 'Primary analysis'));
+    // An edit is kept when the scenario is left.
+    store.flow.set_value('alpha', { kind: 'real', value: 0.01 });
+    store.switch_scenario('primary');
+    await settle();
+    expect(store.state.project.scenarios[1].request.values.values).toEqual({ alpha: { kind: 'real', value: 0.01 } });
   });
 
   it('remove, rename and make primary', async () => {
@@ -561,6 +594,120 @@ describe('scenarios', () => {
       ['Primary analysis', false],
       ['High dropout', true],
     ]);
+  });
+});
+
+// A scenario as the previous release stored it: every default, the values of
+// a spelling and of an option not in use, units beside values and a unit
+// without one, a result, and a seal over it.
+describe('a scenario the user does not edit', () => {
+  const real = (value: number) => ({ kind: 'real', value }) as const;
+  const units = { default_unit: 'proportion', unit_choices: [{ id: 'proportion', label: '' }, { id: 'percent', label: '' }] };
+  const simulated = [{ choice: 'route', options: ['simulation'] }];
+  const schema: EffectiveSchema = {
+    method_id: 'anova-one-way',
+    params: [
+      { id: 'alpha', label: 'Alpha', help: '', type: 'real', default: real(0.05), ...units },
+      { id: 'route', label: 'Route', help: '', type: 'choice', default: { kind: 'choice', value: 'formula' } },
+      { id: 'sd_between_treatment', label: 'SD', help: '', type: 'real', default: real(0.25), used_when: simulated },
+      { id: 'effect_d', label: 'd', help: '', type: 'real', group: 'effect', variant: 'd', default: real(0.5) },
+      { id: 'effect_f', label: 'f', help: '', type: 'real', group: 'effect', variant: 'f' },
+      { id: 'dropout', label: 'Dropout', help: '', type: 'real', ...units },
+    ],
+    groups: [
+      {
+        id: 'effect',
+        default_variant: 'd',
+        variants: [
+          { id: 'd', label: 'd', help: '', params: ['effect_d'] },
+          { id: 'f', label: 'f', help: '', params: ['effect_f'] },
+        ],
+      },
+    ],
+    targets: [{ target: 'sample_size', available: true }],
+    active_modifiers: [],
+  };
+  const stored: Scenario = scenario('primary', 'Primary analysis', 'anova-one-way', {
+    request: canonical_request({
+      method_id: 'anova-one-way',
+      values: {
+        values: {
+          alpha: real(0.05),
+          route: { kind: 'choice', value: 'formula' },
+          sd_between_treatment: real(0.3),
+          effect_d: real(0.4),
+          effect_f: real(0.9),
+        },
+        units: { alpha: 'proportion', dropout: 'percent' },
+        variants: { effect: 'd' },
+      },
+      simulation: { replications: 10000, target_mc_se: null },
+    }),
+    result: { method_id: 'anova-one-way', engine_version: '2.0.1', target: 'sample_size', size: { components: [] } },
+  });
+  const seal = { digest: 'ab'.repeat(32), sealed_at: '2026-03-01T09:30:00Z', document: '{}' };
+
+  async function opened(): Promise<AppStore> {
+    api.effectiveSchema.mockResolvedValue(schema);
+    const store = await started();
+    await opened_project(store, { scenarios: [structuredClone(stored)], seals: [seal] });
+    vi.advanceTimersByTime(1000);
+    await settle();
+    return store;
+  }
+
+  it('is kept as its file holds it: no calculation, its seal checked on it, saved back unchanged', async () => {
+    const store = await opened();
+    expect(store.state.form.schema).toBe(schema);
+    expect(store.state.form.values.units.dropout).toBe('percent');
+    expect(api.compute).not.toHaveBeenCalled();
+    expect(store.scenarios()).toEqual([stored]);
+    for (const [payload] of api.sealStatus.mock.calls) expect(payload.scenarios).toEqual([stored]);
+    expect(store.unsaved()).toBe(false);
+    api.saveProjectTo.mockResolvedValueOnce('/p/Trial.sorvelt');
+    await store.save_current_project();
+    expect(api.saveProjectTo.mock.calls[0][0].scenarios).toEqual([stored]);
+    // A fresh answer to the same request is stored beside the request held.
+    store.flow.calculate();
+    await settle();
+    expect(api.compute.mock.calls[0][0].values.values).not.toHaveProperty('effect_f');
+    expect(store.scenarios()[0].request).toEqual(stored.request);
+    expect(store.scenarios()[0].result).toEqual(expect.objectContaining({ method_id: 'anova-one-way', size: { components: [] } }));
+  });
+
+  it('is kept while a spelling or an option chosen is chosen back', async () => {
+    const store = await opened();
+    store.flow.set_variant('effect', 'f');
+    store.flow.set_value('route', { kind: 'choice', value: 'simulation' });
+    expect(store.scenarios()[0].request).not.toEqual(stored.request);
+    expect(store.scenarios()[0].result).toBeNull();
+    store.flow.set_variant('effect', 'd');
+    store.flow.set_value('route', { kind: 'choice', value: 'formula' });
+    expect(store.scenarios()).toEqual([stored]);
+  });
+
+  it('once edited stores what the form sends and the values it typed for what it left', async () => {
+    const store = await opened();
+    store.flow.set_value('effect_d', real(0.45));
+    expect(store.scenarios()[0].request.values).toEqual({
+      // effect_f 0.9 and the SD 0.3 differ from what the form fills in by
+      // itself; the unit given without a value is not kept.
+      values: {
+        alpha: real(0.05),
+        effect_d: real(0.45),
+        effect_f: real(0.9),
+        route: { kind: 'choice', value: 'formula' },
+        sd_between_treatment: real(0.3),
+      },
+      units: { alpha: 'proportion' },
+      variants: { effect: 'd' },
+    });
+    expect(store.unsaved()).toBe(true);
+    // The change is told against the request the stored answer came to
+    // answer, not against every value the file held.
+    store.flow.calculate();
+    await settle();
+    expect(store.state.history.entries.at(-1)!.text).toBe('d 0.4 → 0.45');
   });
 });
 

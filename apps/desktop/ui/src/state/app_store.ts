@@ -17,13 +17,12 @@ import { render_message } from '../i18n/messages';
 import type { AppState, CalculateTab, PendingOpening, ViewId } from './app_state';
 import { CalculationFlow } from './calculation_flow';
 import {
-  type CalculationForm,
   empty_form,
-  fill_defaults,
+  form_of_request,
   inputs_edited,
   request_of,
+  scenario_request,
   schema_matches,
-  simulation_fields_of,
 } from './calculation_form';
 import { idle_run } from './calculation_run';
 import { type Opening, empty_history, restarted_history } from './history';
@@ -51,6 +50,8 @@ import {
   shown_name,
   translated_default_names,
   untitled_name,
+  with_filed_names,
+  with_names_before,
   with_copy_after,
   with_primary,
   without_scenario,
@@ -162,8 +163,10 @@ export class AppStore {
   // --- derived values ---------------------------------------------------------
 
   private on_screen(state: AppState = this.state): OnScreen {
+    const held = state.project.scenarios.find((s) => s.id === state.project.on_screen_id);
     return {
-      request: request_of(state.form),
+      request: scenario_request(state.form, held?.request ?? null),
+      asked: request_of(state.form),
       result: state.form.result,
       shown_request: state.form.shown_request,
       estimand: state.estimand,
@@ -187,10 +190,12 @@ export class AppStore {
     return snapshot;
   }
 
+  // The project as a save writes it: default names the page shows in its
+  // language under the names their file gives them.
   payload(state: AppState = this.state): ProjectPayload {
     return {
       name: shown_name(state.project.name, state.language),
-      scenarios: this.scenarios(state),
+      scenarios: with_filed_names(this.scenarios(state), state.project.filed_names, state.language),
       created: state.project.created,
       notes: state.project.notes,
       seals: state.project.seals,
@@ -330,10 +335,12 @@ export class AppStore {
     if (next === previous) return;
     set_current_language(next);
     const was_unsaved = this.unsaved();
-    const project = {
-      ...this.state.project,
-      scenarios: translated_default_names(this.state.project.scenarios, previous, next),
-    };
+    const held = this.state.project;
+    const scenarios = translated_default_names(held.scenarios, previous, next);
+    // The names a project file holds are written back; a project no file
+    // holds yet takes the new ones.
+    const filed_names = held.path === null ? held.filed_names : with_names_before(held.filed_names, held.scenarios, scenarios);
+    const project = { ...held, scenarios, filed_names };
     this.commit({ language: next, project, baseline: was_unsaved ? this.state.baseline : PENDING });
     this.confirm_language(next);
   }
@@ -503,11 +510,12 @@ export class AppStore {
     const path = this.state.project.path;
     if (path === null) return this.save_project_as();
     if (!(await this.agreed_to_new_ids())) return;
-    const payload = this.payload();
-    const renamed = this.state.project.file_ids;
+    const state = this.state;
+    const payload = this.payload(state);
+    const renamed = state.project.file_ids;
     try {
       const saved = await this.api.saveProjectTo(payload, path);
-      this.saved(payload, this.state.project.name, saved);
+      this.saved(state, this.state.project.name, saved);
       this.set_status(with_renamed(render_message('status.saved', 'Saved to {path}', { path: saved }), renamed));
     } catch (error) {
       this.set_status(dialog_status_text(error));
@@ -516,11 +524,12 @@ export class AppStore {
 
   async save_project_as(): Promise<void> {
     if (!(await this.agreed_to_new_ids())) return;
-    const payload = this.payload();
-    const renamed = this.state.project.file_ids;
+    const state = this.state;
+    const payload = this.payload(state);
+    const renamed = state.project.file_ids;
     try {
       const saved = await this.api.saveProject(payload);
-      this.saved(payload, name_from_path(saved) || this.state.project.name, saved);
+      this.saved(state, name_from_path(saved) || this.state.project.name, saved);
       this.set_status(with_renamed(render_message('status.saved', 'Saved to {path}', { path: saved }), renamed));
     } catch (error) {
       this.set_status(dialog_status_text(error));
@@ -559,10 +568,11 @@ export class AppStore {
     try {
       const seal = await this.api.sealProject(this.payload());
       this.commit({ project: { ...this.state.project, seals: [...this.state.project.seals, seal] } });
-      const payload = this.payload();
-      const path = this.state.project.path;
+      const state = this.state;
+      const payload = this.payload(state);
+      const path = state.project.path;
       const saved = path === null ? await this.api.saveProject(payload) : await this.api.saveProjectTo(payload, path);
-      this.saved(payload, path === null ? name_from_path(saved) || this.state.project.name : this.state.project.name, saved);
+      this.saved(state, path === null ? name_from_path(saved) || this.state.project.name : this.state.project.name, saved);
       this.set_status(
         with_renamed(
           render_message(
@@ -578,12 +588,14 @@ export class AppStore {
     }
   }
 
-  // What was written is the new baseline, under the name it was saved with;
-  // the file now gives every scenario the id the page holds it under.
-  private saved(payload: ProjectPayload, name: string | null, path: string): void {
+  // What was written, from the page as it stood (`at`), is the new baseline,
+  // under the name it was saved with; the file now gives every scenario the
+  // id the page holds it under.
+  private saved(at: AppState, name: string | null, path: string): void {
+    const seals = at.project.seals.length;
     this.commit({
-      project: { ...this.state.project, name, path, saved_seals: payload.seals.length, file_ids: [] },
-      baseline: baseline_of(project_snapshot(name, payload.scenarios, payload.seals.length)),
+      project: { ...this.state.project, name, path, saved_seals: seals, file_ids: [] },
+      baseline: baseline_of(project_snapshot(name, this.scenarios(at), seals)),
     });
   }
 
@@ -650,8 +662,9 @@ export class AppStore {
     const language = this.state.language;
     // Ids that no file can hold, and repeated ones, which would make two
     // scenarios one, are held under fresh ids from the start.
+    const filed = source.scenarios.map(scenario_from_file);
     const { scenarios, renamed: file_ids } = mended_ids(
-      translated_default_names(source.scenarios.map(scenario_from_file), language === 'fr' ? 'en' : 'fr', language),
+      translated_default_names(filed, language === 'fr' ? 'en' : 'fr', language),
     );
     const shown = scenarios[Math.max(0, source.scenarios.indexOf(primary))];
     const opening: Opening =
@@ -668,6 +681,8 @@ export class AppStore {
         scenarios,
         on_screen_id: shown.id,
         file_ids,
+        // A save writes the names the file gives.
+        filed_names: with_names_before({}, filed, scenarios),
       },
       view: 'calculate',
       tab: 'calculate',
@@ -686,21 +701,15 @@ export class AppStore {
   private show_scenario(scenario: Scenario, opening: Opening, with_changes: Partial<AppState>): void {
     const previous = this.state.form;
     const request = scenario.request;
-    const method_id = request.method_id === '' ? null : request.method_id;
-    const form: CalculationForm = {
-      ...empty_form(),
-      method_id,
-      modifier_ids: request.modifiers.map((m) => m.id),
-      schema: method_id === previous.method_id ? previous.schema : null,
-      values: request.values,
-      target: request.target,
-      simulation: simulation_fields_of(request),
-      result: scenario.result,
-      shown_request: scenario.result ? request : null,
-    };
-    if (schema_matches(form) && form.schema) form.values = fill_defaults(form.values, form.schema);
-    else form.schema = null;
-    const computation = scenario.result ? { request, result: scenario.result } : null;
+    const same_method = (request.method_id === '' ? null : request.method_id) === previous.method_id;
+    const form = form_of_request(request, same_method ? previous.schema : null);
+    // The stored result answers the request the form sends for the stored
+    // one: the defaults filled in and the values left unread ask for the
+    // same answer.
+    const shown_request = scenario.result ? request_of(form) : null;
+    form.result = scenario.result;
+    form.shown_request = shown_request;
+    const computation = scenario.result && shown_request ? { request: shown_request, result: scenario.result } : null;
     this.commit({
       ...with_changes,
       opening: null,
@@ -842,7 +851,10 @@ export class AppStore {
   }
 
   rename_scenario(id: string, name: string): void {
-    this.commit({ project: { ...this.state.project, scenarios: renamed(this.state.project.scenarios, id, name) } });
+    // A name the user gives is the scenario's own in every language.
+    const { [id]: _, ...filed_names } = this.state.project.filed_names;
+    const scenarios = renamed(this.state.project.scenarios, id, name);
+    this.commit({ project: { ...this.state.project, scenarios, filed_names } });
   }
 
   make_primary(id: string): void {

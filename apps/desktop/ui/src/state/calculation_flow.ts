@@ -56,7 +56,7 @@ import {
   cell_choice_offered,
   grid_request,
 } from './grid_requests';
-import { type Opening, recorded, restarted_history } from './history';
+import { type Opening, recorded, reexpressed, restarted_history } from './history';
 import type { NavigatorAnswers, Recommendation } from './navigator_answers';
 import { has_method } from './project_model';
 import { switched_target } from './target_switch';
@@ -200,14 +200,22 @@ export class CalculationFlow {
       .then((schema) => {
         const now = this.state.form;
         if (generation !== this.schema_generation || schema.method_id !== now.method_id) return;
+        const next = {
+          ...now,
+          schema,
+          values: fill_defaults(now.values, schema),
+          target: available_target(now.target, schema),
+        };
         // The same method and options again, in another language: the
         // refusal on screen still stands (it is asked for again in that
         // language, language_confirmed).
         const refusal = schema_matches(now) ? this.state.calculation.refusal : null;
-        this.update_form(
-          { schema, values: fill_defaults(now.values, schema), target: available_target(now.target, schema) },
-          { refusal },
-        );
+        const shown_request = answered_anew(now, next);
+        this.host.commit({
+          form: shown_request ? { ...next, shown_request } : next,
+          ...this.run_patch({ refusal }),
+          ...(shown_request ? { history: reexpressed(this.state.history, now.shown_request!, shown_request) } : {}),
+        });
       })
       .catch((error) => {
         if (generation === this.schema_generation) this.host.set_status(parse_command_error(error).message);
@@ -412,7 +420,9 @@ export class CalculationFlow {
     if (request === null || result === null) return;
     const job = crypto.randomUUID();
     this.restored_curve_job = job;
-    const still_shown = () => this.restored_curve_job === job && this.state.form.shown_request === request;
+    // The curve belongs to the result: once its schema has come, the same
+    // result answers the request the form sends then (load_schema).
+    const still_shown = () => this.restored_curve_job === job && this.state.form.result === result;
     this.curve_of(request, job)
       .then((curve) => {
         if (still_shown()) this.update_run({ curve });
@@ -752,4 +762,18 @@ export class CalculationFlow {
 // neither it nor its curve simulated.
 export function scrubbing_allowed(form: CalculationForm, run: CalculationRun): boolean {
   return run.live && form.result !== null && !is_simulated(form.result) && !is_simulated(run.curve);
+}
+
+const same_request = (a: ComputeRequest, b: ComputeRequest): boolean => JSON.stringify(a) === JSON.stringify(b);
+
+// The request that the answer on the sheet answers once the schema has filled
+// the form in, when it is another: an answer for the form as it stood (a
+// stored result put back) answers the request the form sends now, since the
+// defaults filled in and the unread values left out ask for the same answer.
+// The sheet then does not calculate it again.
+function answered_anew(before: CalculationForm, after: CalculationForm): ComputeRequest | null {
+  const shown = before.shown_request;
+  if (shown === null || after.target !== before.target || !same_request(shown, request_of(before))) return null;
+  const asked = request_of(after);
+  return same_request(asked, shown) ? null : asked;
 }

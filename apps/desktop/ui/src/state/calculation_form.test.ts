@@ -93,6 +93,37 @@ describe('the schema of the method on screen', () => {
     });
   });
 
+  // A request that gives a unit for a value it leaves out computes with the
+  // default in its own unit: the form must not put the default beside the
+  // unit given, which would read 0.05 as 0.05 % (153 per arm for 64).
+  it.each<[string, RawValues, RawValues['units']]>([
+    ['a unit given without a value', { values: {}, units: { alpha: 'percent' }, variants: {} }, { alpha: 'proportion' }],
+    ['a unit given with a value', { values: { alpha: { kind: 'real', value: 5 } }, units: { alpha: 'percent' }, variants: {} }, { alpha: 'percent' }],
+    ['no unit', { values: {}, units: {}, variants: {} }, { alpha: 'proportion' }],
+  ])('puts each default beside its own unit: %s', (_, values, units) => {
+    const percent: EffectiveSchema = {
+      method_id: 'm',
+      params: [
+        {
+          id: 'alpha',
+          label: '',
+          help: '',
+          type: 'real',
+          default: { kind: 'real', value: 0.05 },
+          default_unit: 'proportion',
+          unit_choices: [
+            { id: 'proportion', label: '' },
+            { id: 'percent', label: '' },
+          ],
+        },
+      ],
+    };
+    const filled = fill_defaults(values, percent);
+    expect(filled.units).toEqual(units);
+    const form = { ...empty_form(), method_id: 'm', schema: percent, values: filled };
+    expect(request_of(form).values.units).toEqual(units);
+  });
+
   it('is all the request sends: values kept for a modifier switched off stay in the form only', () => {
     const values = {
       values: { sd: { kind: 'real', value: 2 }, dropout_rate: { kind: 'real', value: 0.1 } },

@@ -200,8 +200,79 @@ export function request_of(form: CalculationForm): ComputeRequest {
   });
 }
 
+const same_json = (a: unknown, b: unknown): boolean => JSON.stringify(a) === JSON.stringify(b);
+
+// Whether the form would fill the value in by itself: the parameter's
+// default, in its default unit.
+function as_default(param: ParamSpec, value: ParamValue, unit: string | undefined): boolean {
+  return (
+    param.default != null &&
+    same_json(canonical_value(value), canonical_value(param.default)) &&
+    (unit ?? param.default_unit ?? null) === (param.default_unit ?? null)
+  );
+}
+
+// The request a scenario the user edited keeps: the request the form sends,
+// and with it each value the form holds for a spelling not chosen or an
+// option not taken that it would not fill in again by itself (one the user
+// typed before switching away), with its unit. A switch back after the file
+// is opened again then finds it, and the calculation, which reads none of
+// them, answers the same.
+export function kept_request(form: CalculationForm): ComputeRequest {
+  const request = request_of(form);
+  const schema = form.schema;
+  if (schema === null || !schema_matches(form)) return request;
+  const values = { ...request.values.values };
+  const units = { ...request.values.units };
+  for (const param of schema.params) {
+    const value = form.values.values[param.id];
+    const unit = form.values.units[param.id];
+    if (value === undefined || param.id in values || as_default(param, value, unit)) continue;
+    values[param.id] = value;
+    if (unit !== undefined) units[param.id] = unit;
+  }
+  return canonical_request({ ...request, values: { values, units, variants: request.values.variants } });
+}
+
+// The form a stored request puts on screen, given the schema loaded: its
+// values with the schema's defaults filled in and its target one the schema
+// offers when the schema is its method's with its modifiers, as once that
+// schema has arrived; else as stored, waiting for its schema.
+export function form_of_request(request: ComputeRequest, schema: EffectiveSchema | null): CalculationForm {
+  const form: CalculationForm = {
+    ...empty_form(),
+    method_id: request.method_id === '' ? null : request.method_id,
+    modifier_ids: request.modifiers.map((m) => m.id),
+    schema,
+    values: request.values,
+    target: request.target,
+    simulation: simulation_fields_of(request),
+  };
+  if (schema === null || !schema_matches(form)) return { ...form, schema: null };
+  return { ...form, values: fill_defaults(form.values, schema), target: available_target(form.target, schema) };
+}
+
+// Whether the form asks for what a stored request asks for: it sends the
+// request that the stored one's form would send. The defaults its schema
+// fills in, the values it leaves out as unread and a spelling chosen and
+// then chosen back are no edit.
+export function asks_as(form: CalculationForm, stored: ComputeRequest): boolean {
+  return same_json(request_of(form), request_of(form_of_request(stored, form.schema)));
+}
+
+// The request the scenario on screen stores: the one it held, as it held it,
+// while the form asks for nothing else, so that a project opened and saved
+// again keeps every scenario the user did not edit byte for byte (and its
+// seal with them); once the form asks for something else, the form's own.
+export function scenario_request(form: CalculationForm, held: ComputeRequest | null): ComputeRequest {
+  return held !== null && asks_as(form, held) ? held : kept_request(form);
+}
+
 // The schema's defaults for every value, unit and variant not entered yet;
-// entered ones are never replaced.
+// entered ones are never replaced. A default goes in beside the unit it is
+// stated in, its parameter's default unit: a unit given without a value is
+// not one the computation reads anything in, and left beside the default it
+// would turn 0.05 into 0.05 %.
 export function fill_defaults(values: RawValues, schema: EffectiveSchema): RawValues {
   const filled: RawValues = {
     values: { ...values.values },
@@ -209,7 +280,11 @@ export function fill_defaults(values: RawValues, schema: EffectiveSchema): RawVa
     variants: { ...values.variants },
   };
   for (const param of schema.params) {
-    if (param.default && !(param.id in filled.values)) filled.values[param.id] = param.default;
+    if (param.default && !(param.id in filled.values)) {
+      filled.values[param.id] = param.default;
+      if (param.default_unit) filled.units[param.id] = param.default_unit;
+      else delete filled.units[param.id];
+    }
     if (param.default_unit && !(param.id in filled.units)) filled.units[param.id] = param.default_unit;
   }
   for (const group of schema.groups ?? []) {

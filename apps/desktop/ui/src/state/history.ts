@@ -98,6 +98,18 @@ export function restarted_history(opening: Opening, computation: Computation | n
   return { entries: [entry], previous: computation, merge: null, next_id: 2 };
 }
 
+// The history with the answer it recorded under the request `from` recorded
+// under `to` instead, a request that asks for the same answer: a stored
+// request once its schema has filled its defaults in and left out what it
+// does not read. The next change is then told against what the form sends.
+export function reexpressed(history: History, from: ComputeRequest, to: ComputeRequest): History {
+  const was = (request: ComputeRequest | undefined) =>
+    request !== undefined && JSON.stringify(request) === JSON.stringify(from);
+  const previous =
+    history.previous !== null && was(history.previous.request) ? { ...history.previous, request: to } : history.previous;
+  return { ...history, previous, entries: history.entries.map((e) => (was(e.request) ? { ...e, request: to } : e)) };
+}
+
 // The name a margin on the outcome scale takes from the scale's chosen
 // variant ("Equivalence limit, as a ratio" where the schema says "Margin");
 // null for any other parameter.

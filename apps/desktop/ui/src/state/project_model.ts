@@ -28,6 +28,11 @@ export interface ProjectState {
   // The scenarios the page holds under other ids than its file gives them,
   // ids that no file can hold (scenario_ids.ts); empty once it is saved.
   file_ids: RenamedId[];
+  // The names the scenarios had, by id, where the page shows a default name
+  // in its own language instead ("Analyse principale" for "Primary
+  // analysis"): a save writes the name they had while the page shows its
+  // rendering, so that a language is no edit of a project.
+  filed_names: Record<string, string>;
 }
 
 export function untitled_name(lang: Lang = current_language()): string {
@@ -71,6 +76,7 @@ export function new_project(lang: Lang = current_language()): ProjectState {
     scenarios: [initial_scenario(lang)],
     on_screen_id: 'primary',
     file_ids: [],
+    filed_names: {},
   };
 }
 
@@ -186,9 +192,12 @@ export function plan_form(stored: Record<string, unknown> | null): PlanForm {
 
 // --- the scenario on screen ----------------------------------------------------
 
-// What the root holds of the scenario on screen outside its list entry.
+// What the root holds of the scenario on screen outside its list entry: the
+// request it stores and the one the form sends, which the shown result must
+// belong to.
 export interface OnScreen {
   request: ComputeRequest;
+  asked: ComputeRequest;
   result: ComputeResult | null;
   shown_request: ComputeRequest | null;
   estimand: Estimand;
@@ -197,21 +206,34 @@ export interface OnScreen {
   navigator: Scenario['navigator'];
 }
 
+// A protocol record of the scenario on screen: the one its list entry held
+// while the form is still that record's form, else the form's own, none when
+// it is empty.
+function record_on_screen<F extends object>(
+  held: Record<string, unknown> | null | undefined,
+  form: F,
+  form_of: (stored: Record<string, unknown> | null) => F,
+  is_empty: (form: F) => boolean,
+): Record<string, unknown> | null {
+  if (held !== undefined && JSON.stringify(form) === JSON.stringify(form_of(held))) return held;
+  return is_empty(form) ? null : (form as Record<string, unknown>);
+}
+
 // The scenario on screen in its current form: id, name and primary flag from
 // its list entry, everything else from the screen; the result only while it
-// belongs to the request now built.
+// belongs to the request the form sends.
 export function scenario_on_screen(project: ProjectState, screen: OnScreen, lang: Lang = current_language()): Scenario {
   const entry = project.scenarios.find((s) => s.id === project.on_screen_id);
-  const current = screen.shown_request && JSON.stringify(screen.shown_request) === JSON.stringify(screen.request);
+  const current = screen.shown_request && JSON.stringify(screen.shown_request) === JSON.stringify(screen.asked);
   return {
     id: project.on_screen_id,
     name: entry?.name ?? primary_default_name(lang),
     is_primary: entry?.is_primary ?? true,
     request: screen.request,
     result: current ? screen.result : null,
-    estimand: estimand_is_empty(screen.estimand) ? null : screen.estimand,
+    estimand: record_on_screen(entry?.estimand, screen.estimand, estimand_form, estimand_is_empty),
     narrative: screen.narrative,
-    plan: plan_is_empty(screen.plan) ? null : screen.plan,
+    plan: record_on_screen(entry?.plan, screen.plan, plan_form, plan_is_empty),
     navigator: screen.navigator,
   };
 }
@@ -293,6 +315,37 @@ export function translated_default_names(scenarios: readonly Scenario[], from: L
   return scenarios.map((s) => {
     const name = translated_name(s.name, from, to);
     return name === s.name ? s : { ...s, name };
+  });
+}
+
+// The filed names with those the scenarios had before a translation of
+// their default names added, by the id each now has (the scenarios in the
+// same order); a name already filed stays.
+export function with_names_before(
+  filed_names: Readonly<Record<string, string>>,
+  before: readonly Scenario[],
+  after: readonly Scenario[],
+): Record<string, string> {
+  const filed = { ...filed_names };
+  after.forEach((s, i) => {
+    if (before[i].name !== s.name && !(s.id in filed)) filed[s.id] = before[i].name;
+  });
+  return filed;
+}
+
+// The scenarios under their filed names wherever the page still shows the
+// rendering of that name in its language; a name the user gave since is
+// theirs.
+export function with_filed_names(
+  scenarios: readonly Scenario[],
+  filed_names: Readonly<Record<string, string>>,
+  lang: Lang,
+): Scenario[] {
+  const langs: Lang[] = ['en', 'fr'];
+  return scenarios.map((s) => {
+    const filed = filed_names[s.id];
+    const shown_for = (from: Lang) => translated_name(filed, from, lang) === s.name;
+    return filed !== undefined && filed !== s.name && langs.some(shown_for) ? { ...s, name: filed } : s;
   });
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+// Sealed projects that the previous release (commit 020d2871) wrote through
+// its own page, kept in tests/data/previous_release and written again by
+// apps/desktop/ui/tools/previous_release_projects.mjs: that page stored every
+// default, the values of variants and options not in use and a unit beside
+// every value. The entries a seal covers, read back for a comparison byte by
+// byte.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "project/zip_archive.hpp"
+
+namespace sorvelt::shell::testing {
+
+// From the repository's root, where the tests run.
+inline const std::filesystem::path previous_release_folder = "apps/desktop/project/tests/data/previous_release";
+
+inline std::vector<std::filesystem::path> previous_release_files() {
+    std::vector<std::filesystem::path> out;
+    for (const auto& entry : std::filesystem::directory_iterator(previous_release_folder))
+        if (entry.path().extension() == ".sorvelt") out.push_back(entry.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The scenario and seal entries of the bundle at path, by name, unpacked;
+// empty when it does not read.
+inline std::map<std::string, std::string> plan_entries(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    auto zip = project::ZipReader::open(bytes.str());
+    std::map<std::string, std::string> out;
+    if (!zip) return out;
+    for (std::uint64_t i = 0; i < zip->entry_count(); ++i) {
+        const std::string& name = zip->name(i);
+        if (!name.starts_with("scenarios/") && !name.starts_with("seals/")) continue;
+        auto content = zip->read(i, 1 << 24);
+        out[name] = content ? *content : "unreadable";
+    }
+    return out;
+}
+
+}  // namespace sorvelt::shell::testing

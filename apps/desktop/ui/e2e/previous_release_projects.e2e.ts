@@ -1,0 +1,189 @@
+// Sealed projects that the previous release wrote through its own page
+// (every default stored, the values of variants and options not in use,
+// units beside values), opened in a real browser against the real program:
+// each opens with its seal holding, on the status line and on the chip, and
+// every check of the seal answers that the plan is unchanged; Ctrl+S
+// without an edit writes each scenario and seal entry back byte for byte;
+// opened again, the seal still holds. Only a scenario the user edits is
+// written anew, and the values it holds for a variant left stay in it; an
+// edit taken back leaves the scenario as sealed where the engine answers as
+// the file holds. A page in another language shows the default names of
+// the scenarios in its own and keeps the file's.
+
+import { copyFileSync, readFileSync, readdirSync } from 'node:fs';
+import { join } from 'node:path';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { zip_entries } from './bundle_file';
+import { computed_payload } from './computed_projects';
+import { answer_dialogs, browser_suite, posted_until, screenshot } from './harness';
+
+const suite = browser_suite();
+
+const folder = join(__dirname, '../../project/tests/data/previous_release');
+const files = readdirSync(folder)
+  .filter((name) => name.endsWith('.sorvelt'))
+  .sort();
+
+// The entries a seal covers, scenarios and seal documents, as text.
+function plan_entries(path: string): Record<string, string> {
+  const entries = [...zip_entries(readFileSync(path))].filter(([name]) => name.startsWith('scenarios/') || name.startsWith('seals/'));
+  return Object.fromEntries(entries.map(([name, bytes]) => [name, bytes.toString('utf8')]));
+}
+
+// The answers of the seal checks the page asks for.
+function seal_answers(page: Page): { unchanged: boolean; intact: boolean }[] {
+  const answers: { unchanged: boolean; intact: boolean }[] = [];
+  page.on('response', (response) => {
+    if (new URL(response.url()).pathname !== '/__preview/seal_status') return;
+    void response.json().then((status) => answers.push(status));
+  });
+  return answers;
+}
+
+// Opens the project file through the project menu, as a user does.
+async function open_through_menu(page: Page, file: string): Promise<void> {
+  await answer_dialogs(suite.server(), [file]);
+  await page.getByTestId('project-menu').click();
+  await page.getByRole('menuitem', { name: /^Open…/ }).click();
+}
+
+// The project has opened with its seal holding, and nothing it does while
+// its schema fills the form in says otherwise.
+async function opened_sealed(page: Page, answers: { unchanged: boolean }[], name: string): Promise<void> {
+  const status = page.getByTestId('status-line');
+  await expect.poll(() => status.innerText()).toBe(`Opened ${name}`);
+  await page.getByTestId('method-form').waitFor();
+  await expect.poll(() => answers.length).toBeGreaterThan(0);
+  await posted_until(page, 1000);
+  expect(answers.map((a) => a.unchanged)).not.toContain(false);
+  expect(await status.innerText()).toBe(`Opened ${name}`);
+  await page.keyboard.press('Control+3');
+  await expect.poll(() => page.getByTestId('seal-state').innerText()).toMatch(/^Sealed .* · [0-9a-f]{12}$/);
+}
+
+describe('a sealed project of the previous release', () => {
+  it.each(files)('%s opens sealed, is saved without an edit byte for byte and opens sealed again', async (file) => {
+    const server = suite.server();
+    const path = join(server.sandbox, file);
+    copyFileSync(join(folder, file), path);
+    const { page, sent } = await suite.open();
+    const answers = seal_answers(page);
+    // The previous release's page named the project after its file.
+    const name = file.replace('.sorvelt', '');
+    await open_through_menu(page, file);
+    await opened_sealed(page, answers, name);
+    // The results the file holds stand: nothing is calculated again.
+    expect(sent('compute')).toHaveLength(0);
+    await screenshot(page, `previous-release-${name}`);
+
+    await page.keyboard.press('Control+s');
+    await expect.poll(() => page.getByTestId('status-line').innerText()).toBe(`Saved to ${path}`);
+    expect(plan_entries(path)).toEqual(plan_entries(join(folder, file)));
+
+    answers.length = 0;
+    await open_through_menu(page, file);
+    await opened_sealed(page, answers, name);
+  });
+
+  it('keeps its English default names in a French page, which shows them in French', async () => {
+    const server = suite.server();
+    const file = 'pooled-two-scenarios.sorvelt';
+    const path = join(server.sandbox, file);
+    copyFileSync(join(folder, file), path);
+    const { page } = await suite.open({ locale: 'fr-FR' });
+    const answers = seal_answers(page);
+    await answer_dialogs(server, [file]);
+    await page.getByTestId('project-menu').click();
+    await page.getByRole('menuitem', { name: /^Ouvrir…/ }).click();
+    await expect.poll(() => page.getByTestId('status-line').innerText()).toBe('Projet «\u202Fpooled-two-scenarios\u202F» ouvert');
+    expect(await page.getByTestId('project-scenarios').innerText()).toContain('Analyse principale');
+    await posted_until(page, 1000);
+    expect(answers.length).toBeGreaterThan(0);
+    expect(answers.map((a) => a.unchanged)).not.toContain(false);
+    await page.keyboard.press('Control+3');
+    await expect.poll(() => page.getByTestId('seal-state').innerText()).toMatch(/^Scellé le /);
+    await page.keyboard.press('Control+s');
+    await expect.poll(() => page.getByTestId('status-line').innerText()).toBe(`Enregistré dans ${path}`);
+    expect(plan_entries(path)).toEqual(plan_entries(join(folder, file)));
+  });
+
+  it('rewrites only the scenario edited, and keeps what it holds for the variant left', async () => {
+    const server = suite.server();
+    const file = 'one-way-anova-variant-left.sorvelt';
+    const path = join(server.sandbox, file);
+    copyFileSync(join(folder, file), path);
+    const held = JSON.parse(plan_entries(path)['scenarios/primary.json']);
+    expect(held.request.values.values.effect_f).toEqual({ kind: 'real', value: 0.9 });
+    const { page } = await suite.open();
+    await open_through_menu(page, file);
+    const field = page.locator('[data-field="sd_of_means"] input');
+    await field.fill('0.6');
+    await page.keyboard.press('Control+3');
+    await expect.poll(() => page.getByTestId('seal-state').innerText()).toMatch(/^Changed since sealed/);
+    await page.keyboard.press('Control+s');
+    await expect.poll(() => page.getByTestId('status-line').innerText()).toBe(`Saved to ${path}`);
+    const stored = JSON.parse(plan_entries(path)['scenarios/primary.json']);
+    expect(stored.request.values.values).toMatchObject({
+      sd_of_means: { kind: 'real', value: 0.6 },
+      effect_f: { kind: 'real', value: 0.9 },
+    });
+    expect(stored.request.values.variants).toEqual({ effect: 'sd_of_means' });
+
+    // Opened again, the variant left shows the value typed for it.
+    await open_through_menu(page, file);
+    await expect
+      .poll(() => page.getByTestId('status-line').innerText())
+      .toBe('Opened one-way-anova-variant-left. Its plan has changed since it was sealed.');
+    await page.getByLabel('Effect size expressed as').selectOption('standardised');
+    await expect.poll(() => page.locator('[data-field="effect_f"] input').inputValue()).toBe('0.9');
+  });
+
+  it('is sealed again once an edit is taken back, when the engine answers as the file holds', async () => {
+    // A project this release sealed: its results are this engine's own.
+    const server = suite.server();
+    const payload = await computed_payload(server);
+    const sealed = await server.command('seal_project', { payload });
+    expect(sealed.status, sealed.text).toBe(200);
+    const file = 'sealed-here.sorvelt';
+    const path = join(server.sandbox, file);
+    const written = await server.command('save_project_to', { payload: { ...payload, seals: [JSON.parse(sealed.text)] }, path: file });
+    expect(written.status, written.text).toBe(200);
+    const before = plan_entries(path);
+    const { page } = await suite.open();
+    await open_through_menu(page, file);
+    const field = page.locator('[data-field="difference"] input');
+    await field.fill('6');
+    await expect.poll(() => page.getByTestId('result-headline').innerText()).toBe('45');
+    await page.keyboard.press('Control+3');
+    await expect.poll(() => page.getByTestId('seal-state').innerText()).toMatch(/^Changed since sealed/);
+    await page.getByTestId('project-scenarios').getByRole('button', { name: /Primary analysis/ }).click();
+    await field.fill('5');
+    await expect.poll(() => page.getByTestId('result-headline').innerText()).toBe('64');
+    await page.keyboard.press('Control+3');
+    await expect.poll(() => page.getByTestId('seal-state').innerText()).toMatch(/^Sealed /);
+    await page.keyboard.press('Control+s');
+    await expect.poll(() => page.getByTestId('status-line').innerText()).toBe(`Saved to ${path}`);
+    expect(plan_entries(path)).toEqual(before);
+  });
+
+  it('keeps a scenario not edited byte for byte beside one that is', async () => {
+    const server = suite.server();
+    const file = 'pooled-two-scenarios.sorvelt';
+    const path = join(server.sandbox, file);
+    copyFileSync(join(folder, file), path);
+    const before = plan_entries(path);
+    const { page } = await suite.open();
+    await open_through_menu(page, file);
+    await page.locator('[data-field="sd"] input').fill('12');
+    await page.keyboard.press('Control+s');
+    await expect.poll(() => page.getByTestId('status-line').innerText()).toBe(`Saved to ${path}`);
+    const after = plan_entries(path);
+    const names = Object.keys(before).filter((name) => name.startsWith('scenarios/'));
+    expect(names).toHaveLength(2);
+    const changed = names.filter((name) => after[name] !== before[name]);
+    expect(changed).toHaveLength(1);
+    expect(JSON.parse(after[changed[0]]).is_primary).toBe(true);
+    expect(after['seals/1.json']).toBe(before['seals/1.json']);
+  });
+});
