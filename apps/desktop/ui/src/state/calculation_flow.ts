@@ -461,7 +461,8 @@ export class CalculationFlow {
   // their own with no progress over the sheet; the history does not change.
   // A simulated answer is asked for with the seed it was drawn with, so that
   // its figures stay. A newer answer on the sheet, a reset or another
-  // language drops it.
+  // language drops it; the schema arriving meanwhile does not, since the
+  // answer then answers the request the form sends (load_schema).
   private rewrite_answer(language: Lang): void {
     const { shown_request: request, result } = this.state.form;
     this.forget_rewrite();
@@ -470,8 +471,9 @@ export class CalculationFlow {
     const asked = { ...request, seed };
     const job = crypto.randomUUID();
     this.rewrite_job = job;
+    let shown = result;
     const still_shown = () =>
-      this.rewrite_job === job && this.state.form.shown_request === request && this.state.confirmed_language === language;
+      this.rewrite_job === job && this.state.form.result === shown && this.state.confirmed_language === language;
     this.api
       .compute(asked, job)
       .then(async (rewritten) => {
@@ -481,6 +483,7 @@ export class CalculationFlow {
           form: { ...form, result: rewritten },
           calculation: { ...calculation, result_language: language },
         });
+        shown = rewritten;
         const curve = await this.curve_of(asked, job);
         if (still_shown()) this.update_run({ curve });
       })
