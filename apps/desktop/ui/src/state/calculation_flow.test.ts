@@ -373,6 +373,8 @@ describe('calculating', () => {
     await settle();
     expect(store.state.form.result?.justification).toBe('en français');
     expect(store.state.calculation).toMatchObject({ result_language: 'fr', curve: CURVE });
+    // The scenario stores the result its file holds.
+    expect(store.payload().scenarios[0].result).toBe(stored);
   });
 
   it('lets a calculation asked for before a new language end, then asks for its answer again', async () => {
