@@ -8,7 +8,9 @@
 // written anew, and the values it holds for a variant left stay in it; an
 // edit taken back leaves the scenario as sealed where the engine answers as
 // the file holds. A page in another language shows the default names of
-// the scenarios in its own and keeps the file's.
+// the scenarios in its own and keeps the file's; a switch of language shows
+// every answer in the new language, and each scenario still stores the
+// result its file holds.
 
 import { copyFileSync, readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -62,28 +64,84 @@ async function opened_sealed(page: Page, answers: { unchanged: boolean }[], name
   await expect.poll(() => page.getByTestId('seal-state').innerText()).toMatch(/^Sealed .* · [0-9a-f]{12}$/);
 }
 
-describe('a sealed project of the previous release', () => {
-  it.each(files)('%s opens sealed, is saved without an edit byte for byte and opens sealed again', async (file) => {
-    const server = suite.server();
-    const path = join(server.sandbox, file);
-    copyFileSync(join(folder, file), path);
-    const { page, sent } = await suite.open();
-    const answers = seal_answers(page);
-    // The previous release's page named the project after its file.
-    const name = file.replace('.sorvelt', '');
-    await open_through_menu(page, file);
-    await opened_sealed(page, answers, name);
-    // The results the file holds stand: nothing is calculated again.
-    expect(sent('compute')).toHaveLength(0);
-    await screenshot(page, `previous-release-${name}`);
-
-    await page.keyboard.press('Control+s');
-    await expect.poll(() => page.getByTestId('status-line').innerText()).toBe(`Saved to ${path}`);
-    expect(plan_entries(path)).toEqual(plan_entries(join(folder, file)));
-
+// A copy of the project file opened in a fresh page, once it shows sealed.
+async function opened_copy(file: string) {
+  const path = join(suite.server().sandbox, file);
+  copyFileSync(join(folder, file), path);
+  const { page, sent } = await suite.open();
+  const answers = seal_answers(page);
+  // The previous release's page named the project after its file.
+  const name = file.replace('.sorvelt', '');
+  await open_through_menu(page, file);
+  await opened_sealed(page, answers, name);
+  // Opened again, once it shows sealed again.
+  const reopened = async () => {
     answers.length = 0;
     await open_through_menu(page, file);
     await opened_sealed(page, answers, name);
+  };
+  return { path, page, sent, answers, name, reopened };
+}
+
+// Ctrl+S, once the status line says where (`saved` "Saved to"): every
+// scenario and seal entry is as the project file was.
+async function saved_unchanged(page: Page, file: string, path: string, saved = 'Saved to'): Promise<void> {
+  await page.keyboard.press('Control+s');
+  await expect.poll(() => page.getByTestId('status-line').innerText()).toBe(`${saved} ${path}`);
+  expect(plan_entries(path)).toEqual(plan_entries(join(folder, file)));
+}
+
+describe('a sealed project of the previous release', () => {
+  it.each(files)('%s opens sealed, is saved without an edit byte for byte and opens sealed again', async (file) => {
+    const { path, page, sent, name, reopened } = await opened_copy(file);
+    // The results the file holds stand: nothing is calculated again.
+    expect(sent('compute')).toHaveLength(0);
+    await screenshot(page, `previous-release-${name}`);
+    await saved_unchanged(page, file, path);
+    await reopened();
+  });
+
+  // The sheet's texts that the engine writes, in the language on screen.
+  async function sheet_texts(page: Page): Promise<string> {
+    const figures = await page.getByTestId('result-figure').allInnerTexts();
+    return [...figures, await page.getByTestId('result-justification').innerText()].join('\n');
+  }
+
+  // Switches the language in Settings and goes back to the scenario's
+  // calculation.
+  async function switched_to(page: Page, language: 'Français' | 'English', primary: RegExp): Promise<void> {
+    await page.getByTestId('sidebar').getByRole('button', { name: /^(Settings|Réglages)$/ }).click();
+    await page.getByRole('radio', { name: language, exact: true }).click();
+    await page.getByTestId('project-scenarios').getByRole('button', { name: primary }).click();
+  }
+
+  it.each(files)('%s keeps its seal and every entry through a switch of language and back', async (file) => {
+    const { path, page, sent, answers, name, reopened } = await opened_copy(file);
+    await page.getByTestId('project-scenarios').getByRole('button', { name: /Primary analysis/ }).click();
+    const english = await sheet_texts(page);
+    const scenarios = Object.keys(plan_entries(path)).filter((entry) => entry.startsWith('scenarios/')).length;
+
+    answers.length = 0;
+    await switched_to(page, 'Français', /Analyse principale/);
+    // The answer on the sheet and every other scenario's, asked for again.
+    await expect.poll(() => sent('compute').length).toBe(1);
+    if (scenarios > 1) await expect.poll(() => sent('run_scenarios').length).toBe(1);
+    await expect.poll(() => sheet_texts(page)).not.toBe(english);
+    expect(await sheet_texts(page)).not.toMatch(/\b(power|target|participants per)\b/i);
+    await posted_until(page, 1000);
+    await page.keyboard.press('Control+3');
+    await expect.poll(() => page.getByTestId('seal-state').innerText()).toMatch(/^Scellé le .* · [0-9a-f]{12}$/);
+    expect(answers.length).toBeGreaterThan(0);
+    expect(answers.map((a) => a.unchanged)).not.toContain(false);
+    await screenshot(page, `previous-release-${name}-in-french`);
+    await saved_unchanged(page, file, path, 'Enregistré dans');
+
+    // And back: the sheet reads as it did, the file as it was.
+    await switched_to(page, 'English', /Primary analysis/);
+    await expect.poll(() => sheet_texts(page)).toBe(english);
+    await posted_until(page, 1000);
+    await saved_unchanged(page, file, path);
+    await reopened();
   });
 
   it('keeps its English default names in a French page, which shows them in French', async () => {

@@ -1,7 +1,8 @@
 // Sealed projects of the previous release in the real window, as a user
 // meets them: each opens with its seal holding, on the status line and on
 // the seal's chip; Ctrl+S without an edit writes every scenario and seal
-// entry back byte for byte; opened again, its seal still holds.
+// entry back byte for byte; opened again, its seal still holds. A switch of
+// language shows every answer in the new language and changes none of that.
 
 #include <filesystem>
 
@@ -14,39 +15,99 @@ namespace {
 namespace fs = std::filesystem;
 using shell::testing::plan_entries;
 
-class PreviousReleaseProject : public WindowTest, public ::testing::WithParamInterface<const char*> {};
+class PreviousReleaseProject : public WindowTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (!IsSkipped() && !HasFatalFailure()) fs::copy_file(fixture, scratch->path() / file);
+    }
 
-TEST_P(PreviousReleaseProject, IsSavedAsItWasAndStaysSealed) {
+    std::string status() {
+        return page("return document.querySelector('[data-testid=status-line]')?.textContent ?? ''");
+    }
+    std::string chip() {
+        return page("return document.querySelector('[data-testid=seal-state]')?.textContent ?? ''");
+    }
+    // The sheet's texts that the engine writes: its figures and its sentence.
+    std::string sheet() {
+        return page("return [...document.querySelectorAll("
+                    "'[data-testid=result-figure], [data-testid=result-justification]')]"
+                    ".map((e) => e.innerText).join('\\n')");
+    }
+
+    // What the page says of the seal as the project opens, and on the chip,
+    // once its schema has filled the form in and the seal has been checked
+    // on what the form then holds, a second and a half later.
+    void opened_sealed() {
+        EXPECT_TRUE(spin_until([&] { return status().starts_with("\"Opened " + name); })) << status();
+        sealed_on_chip("\"Sealed ");
+        EXPECT_EQ(status(), "\"Opened " + name + "\"");
+    }
+    void sealed_on_chip(const std::string& sealed) {
+        press(program->window(), "ctrl+3");
+        EXPECT_TRUE(spin_until([&] { return chip() != "\"\""; })) << "no seal chip";
+        spin_for(1500ms);
+        EXPECT_TRUE(chip().starts_with(sealed)) << chip();
+    }
+
+    // Ctrl+S, once the page says where it saved; then every scenario and
+    // seal entry is as the fixture holds it.
+    void saved_as_it_was(const std::string& saved_to) {
+        press(program->window(), "ctrl+s");
+        ASSERT_TRUE(spin_until([&] { return status().starts_with("\"" + saved_to); })) << status();
+        EXPECT_EQ(plan_entries(scratch->path() / file), plan_entries(fixture));
+    }
+
+    // The language chosen in Settings (labelled in the language on screen),
+    // then the primary scenario's calculation again.
+    void switch_to(const std::string& settings, const std::string& language) {
+        page("document.querySelector('[aria-label=\"" + settings + "\"]').click()");
+        const std::string radio = "[...document.querySelectorAll('[role=radio]')]"
+                                  ".find((r) => r.textContent === '" + language + "')";
+        ASSERT_TRUE(spin_until([&] { return page("return !!" + radio) == "true"; })) << "no settings";
+        page(radio + ".click()");
+        ASSERT_TRUE(spin_until([&] {
+            return page("return !!document.querySelector('[data-testid=project-scenarios] button')") == "true";
+        }));
+        page("document.querySelector('[data-testid=project-scenarios] button').click()");
+    }
+
     const fs::path fixture = shell::testing::previous_release_folder / GetParam();
     const std::string file = fixture.filename().string();
     // The previous release's page named the project after its file.
     const std::string name = fixture.stem().string();
-    const auto status = [&] {
-        return page("return document.querySelector('[data-testid=status-line]')?.textContent ?? ''");
-    };
-    const auto chip = [&] {
-        return page("return document.querySelector('[data-testid=seal-state]')?.textContent ?? ''");
-    };
-    // What the page says of the seal as the project opens, and on the chip,
-    // once its schema has filled the form in and the seal has been checked
-    // on what the form then holds, a second and a half later.
-    const auto opened_sealed = [&] {
-        EXPECT_TRUE(spin_until([&] { return status().starts_with("\"Opened " + name); })) << status();
-        press(program->window(), "ctrl+3");
-        EXPECT_TRUE(spin_until([&] { return chip() != "\"\""; })) << "no seal chip";
-        spin_for(1500ms);
-        EXPECT_EQ(status(), "\"Opened " + name + "\"");
-        EXPECT_TRUE(chip().starts_with("\"Sealed ")) << chip();
-    };
-    fs::copy_file(fixture, scratch->path() / file);
+};
+
+TEST_P(PreviousReleaseProject, IsSavedAsItWasAndStaysSealed) {
     ASSERT_TRUE(open_project_file(file));
     opened_sealed();
     screenshot("previous-release-" + name);
+    saved_as_it_was("Saved to ");
+    ASSERT_TRUE(open_project_file(file));
+    opened_sealed();
+}
 
-    press(program->window(), "ctrl+s");
-    ASSERT_TRUE(spin_until([&] { return status().starts_with("\"Saved to "); })) << status();
-    EXPECT_EQ(plan_entries(scratch->path() / file), plan_entries(fixture));
+TEST_P(PreviousReleaseProject, KeepsItsSealThroughASwitchOfLanguageAndBack) {
+    ASSERT_TRUE(open_project_file(file));
+    opened_sealed();
+    page("document.querySelector('[data-testid=project-scenarios] button').click()");
+    ASSERT_TRUE(spin_until([&] { return sheet().find("Achieved power") != std::string::npos; })) << sheet();
+    const std::string english = sheet();
 
+    switch_to("Settings", "Français");
+    EXPECT_TRUE(spin_until([&] {
+        const std::string shown = sheet();
+        return shown.find("Puissance atteinte") != std::string::npos && shown != english;
+    })) << sheet();
+    EXPECT_EQ(sheet().find("Achieved power"), std::string::npos) << sheet();
+    screenshot("previous-release-" + name + "-in-french");
+    sealed_on_chip("\"Scellé le ");
+    saved_as_it_was("Enregistré dans ");
+
+    switch_to("Réglages", "English");
+    EXPECT_TRUE(spin_until([&] { return sheet() == english; })) << sheet();
+    sealed_on_chip("\"Sealed ");
+    saved_as_it_was("Saved to ");
     ASSERT_TRUE(open_project_file(file));
     opened_sealed();
 }

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { EffectiveSchema, OpenedProject, Recovered, Scenario } from '../records/records';
+import type { ComputeResult, EffectiveSchema, OpenedProject, Recovered, Scenario } from '../records/records';
 import { set_current_language } from '../i18n/language';
 import { type Api, AUTOSAVE_DELAY_MS, AppStore, SEAL_CHECK_DELAY_MS, STATUS_CLEAR_MS } from './app_store';
 import { canonical_request } from './calculation_form';
@@ -16,7 +16,7 @@ function fake_api() {
     active_modifiers: [],
   });
   return {
-    setLanguage: vi.fn(async () => null),
+    setLanguage: vi.fn<Api['setLanguage']>(async () => null),
     catalogue: vi.fn(async () => []),
     modules: vi.fn(async () => []),
     engineVersion: vi.fn(async () => '2.0.1'),
@@ -216,6 +216,114 @@ describe('the language', () => {
     expect(api.runScenarios).toHaveBeenCalledTimes(1);
     expect((api.runScenarios.mock.calls[0] as unknown[][])[0].map((pair) => (pair as string[])[0])).toEqual(['scenario-2']);
     expect(store.state.project.scenarios[1].result).toEqual(fresh);
+  });
+});
+
+// The engine answers in the language the shell was last told, each answer
+// a record of its own.
+describe('results shown in a new language', () => {
+  const seal = { digest: 'ab'.repeat(32), sealed_at: '2026-03-01T09:30:00Z', document: '{}' };
+  let answered = 0;
+  const result = (text: string): ComputeResult => ({
+    method_id: 'means-one-sample',
+    engine_version: '2.0.1',
+    target: 'sample_size',
+    size: { components: [] },
+    justification: text,
+  });
+  const in_language = () => result(`${api.setLanguage.mock.calls.at(-1)?.[0] ?? 'en'} #${++answered}`);
+  const texts = (scenarios: Scenario[]) => scenarios.map((s) => s.result?.justification);
+
+  beforeEach(() => {
+    answered = 0;
+    api.compute.mockImplementation(async () => in_language());
+    api.runScenarios.mockImplementation(async (pairs) => pairs.map(([id]) => ({ id, result: in_language(), error: null })));
+  });
+
+  async function switched_to(store: AppStore, language: 'en' | 'fr'): Promise<void> {
+    store.set_preferences({ language });
+    await settle();
+  }
+
+  it('leave what a project’s file holds as it was, in saves and seal checks, until a calculation the user asks for', async () => {
+    const store = await started();
+    const filed = [
+      scenario('primary', 'Primary analysis', 'means-one-sample', { result: result('filed') }),
+      scenario('scenario-2', 'Scenario 2', 'means-one-sample', { result: result('filed 2') }),
+    ];
+    await opened_project(store, { scenarios: structuredClone(filed), seals: [seal] });
+    await switched_to(store, 'fr');
+    // Shown in French, on the sheet and in the other scenario.
+    expect(store.state.form.result?.justification).toBe('fr #1');
+    expect(texts(store.scenarios())).toEqual(['fr #1', 'fr #2']);
+    // Stored as the file holds them.
+    api.sealStatus.mockClear();
+    vi.advanceTimersByTime(SEAL_CHECK_DELAY_MS);
+    await settle();
+    expect(api.sealStatus).toHaveBeenCalled();
+    for (const [payload] of api.sealStatus.mock.calls) expect(payload.scenarios).toEqual(filed);
+    expect(store.unsaved()).toBe(false);
+    api.saveProjectTo.mockResolvedValue('/p/Trial.sorvelt');
+    await store.save_current_project();
+    expect(api.saveProjectTo.mock.calls[0][0].scenarios).toEqual(filed);
+    // Through any number of switches, the other scenario put on screen and back.
+    await switched_to(store, 'en');
+    store.switch_scenario('scenario-2');
+    await settle();
+    store.switch_scenario('primary');
+    await settle();
+    expect(texts(store.scenarios())).toEqual(['en #3', 'en #4']);
+    await store.save_current_project();
+    expect(api.saveProjectTo.mock.calls[1][0].scenarios).toEqual(filed);
+    // A recalculation the user asks for stores its answers.
+    await store.flow.recompute_all();
+    await settle();
+    await store.save_current_project();
+    expect(texts(api.saveProjectTo.mock.calls[2][0].scenarios)).toEqual(['en #5', 'en #6']);
+  });
+
+  it.each([
+    ['held nowhere stores the new ones', false, ['Analyse principale', 'fr #2']],
+    ['sealed, its save cancelled, keeps its own', true, ['Primary analysis', 'en #1']],
+  ])('a project %s', async (_, sealed, [name, text]) => {
+    const store = await started();
+    store.flow.open_method('means-one-sample');
+    await settle();
+    store.flow.calculate();
+    await settle();
+    if (sealed) {
+      api.sealProject.mockResolvedValueOnce(seal);
+      api.saveProject.mockRejectedValueOnce('save cancelled');
+      await store.seal_plan();
+      expect(store.state.project).toMatchObject({ path: null, seals: [seal] });
+    }
+    await switched_to(store, 'fr');
+    expect(store.state.form.result?.justification).toBe('fr #2');
+    const [stored] = store.payload().scenarios;
+    expect([stored.name, stored.result?.justification]).toEqual([name, text]);
+  });
+
+  it('leaves a scenario calculated since its result was asked for again with that result', async () => {
+    const store = await started();
+    await opened_project(store, {
+      scenarios: [
+        scenario('primary', 'Primary analysis', 'means-one-sample', { result: result('filed') }),
+        scenario('scenario-2', 'Scenario 2', 'means-one-sample', { result: result('filed 2') }),
+      ],
+      seals: [seal],
+    });
+    let answer!: (outcomes: Awaited<ReturnType<Api['runScenarios']>>) => void;
+    api.runScenarios.mockImplementationOnce(() => new Promise((resolve) => (answer = resolve)));
+    await switched_to(store, 'fr');
+    store.switch_scenario('scenario-2');
+    await settle();
+    store.flow.calculate();
+    await settle();
+    store.switch_scenario('primary');
+    await settle();
+    answer([{ id: 'scenario-2', result: result('late'), error: null }]);
+    await settle();
+    expect(texts(store.payload().scenarios)).toEqual(['filed', 'fr #2']);
   });
 });
 

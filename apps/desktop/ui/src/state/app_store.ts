@@ -32,6 +32,7 @@ import {
   MAX_PROJECT_NAME,
   type OnScreen,
   type PlanForm,
+  type ProjectState,
   blank_estimand,
   blank_plan,
   copy_of,
@@ -42,6 +43,7 @@ import {
   next_copy_number,
   plan_form,
   primary_of,
+  project_held,
   project_scenarios,
   project_snapshot,
   renamed,
@@ -57,6 +59,7 @@ import {
   without_scenario,
 } from './project_model';
 import { type Baseline, NO_BASELINE, PENDING, baseline_of, is_unsaved } from './unsaved';
+import { with_filed_results, with_rendering } from './renderings';
 import { in_sealed_plan, sealed_scenario_ids } from './sealed_plan';
 import { type RenamedId, mended_ids, shown_id, with_file_ids } from './scenario_ids';
 import { clause_separator } from '../i18n/numbers';
@@ -146,6 +149,7 @@ export class AppStore {
       set_status: (text) => this.set_status(text),
       other_scenarios: () => this.scenarios().filter((s) => s.id !== this.state.project.on_screen_id),
       take_results: (results) => this.take_results(results),
+      showing_on_screen: (held, shown) => this.rendered(this.state.project, this.state.project.on_screen_id, held, shown),
     });
     this.validation = new ValidationRunner(api, {
       runs: () => this.state.validation_runs,
@@ -191,11 +195,13 @@ export class AppStore {
   }
 
   // The project as a save writes it: default names the page shows in its
-  // language under the names their file gives them.
+  // language under the names their file gives them, results it shows
+  // rendered anew in its language as the scenarios held them.
   payload(state: AppState = this.state): ProjectPayload {
+    const { filed_names, filed_results } = state.project;
     return {
       name: shown_name(state.project.name, state.language),
-      scenarios: with_filed_names(this.scenarios(state), state.project.filed_names, state.language),
+      scenarios: with_filed_results(with_filed_names(this.scenarios(state), filed_names, state.language), filed_results),
       created: state.project.created,
       notes: state.project.notes,
       seals: state.project.seals,
@@ -337,9 +343,9 @@ export class AppStore {
     const was_unsaved = this.unsaved();
     const held = this.state.project;
     const scenarios = translated_default_names(held.scenarios, previous, next);
-    // The names a project file holds are written back; a project no file
-    // holds yet takes the new ones.
-    const filed_names = held.path === null ? held.filed_names : with_names_before(held.filed_names, held.scenarios, scenarios);
+    // The names a project file or seal holds are written back; a project
+    // held nowhere yet takes the new ones.
+    const filed_names = project_held(held) ? with_names_before(held.filed_names, held.scenarios, scenarios) : held.filed_names;
     const project = { ...held, scenarios, filed_names };
     this.commit({ language: next, project, baseline: was_unsaved ? this.state.baseline : PENDING });
     this.confirm_language(next);
@@ -371,8 +377,8 @@ export class AppStore {
       .catch(failed);
   }
 
-  // The other scenarios' results are recomputed in the new language, except
-  // simulated ones; a failure keeps the old result.
+  // The other scenarios' results are asked for again in the new language,
+  // except simulated ones, and shown in it; a failure keeps the old result.
   private after_language_change(): void {
     this.set_status('');
     const others = this.scenarios().filter(
@@ -382,11 +388,29 @@ export class AppStore {
     this.api
       .runScenarios(others.map((s) => [s.id, s.request]))
       .then((outcomes) => {
-        const results = new Map<string, ComputeResult>();
-        for (const outcome of outcomes) if (outcome.result) results.set(outcome.id, outcome.result);
-        this.take_results(results);
+        let project = this.state.project;
+        for (const { id, result } of outcomes) {
+          // Only where the scenario still holds the result asked for again:
+          // not put on screen, calculated or recalculated since.
+          const held = others.find((s) => s.id === id)?.result;
+          const entry = project.scenarios.find((s) => s.id === id);
+          if (!result || !held || id === project.on_screen_id || entry?.result !== held) continue;
+          const scenarios = project.scenarios.map((s) => (s.id === id ? { ...s, result } : s));
+          project = this.rendered({ ...project, scenarios }, id, held, result);
+        }
+        this.commit({ project });
       })
       .catch(() => {});
+  }
+
+  // The project once the page shows scenario `id`'s result `held` rendered
+  // anew in its language, as `shown`. What the scenario stores does not
+  // change while a file or a seal holds the project, since a language is no
+  // edit; a project held nowhere yet stores the new result, as it takes the
+  // new default names.
+  private rendered(project: ProjectState, id: string, held: ComputeResult, shown: ComputeResult): ProjectState {
+    if (!project_held(project)) return project;
+    return { ...project, filed_results: with_rendering(project.filed_results, id, held, shown) };
   }
 
   // --- timed work -------------------------------------------------------------------
@@ -683,6 +707,7 @@ export class AppStore {
         file_ids,
         // A save writes the names the file gives.
         filed_names: with_names_before({}, filed, scenarios),
+        filed_results: {},
       },
       view: 'calculate',
       tab: 'calculate',

@@ -355,6 +355,28 @@ describe('calculating', () => {
     expect(fake.calls).toHaveLength(4);
   });
 
+  it('shows the answer asked for again in a new language when the schema of a project opening comes first', async () => {
+    const store = await started();
+    const schemas = [deferred<EffectiveSchema>(), deferred<EffectiveSchema>()];
+    for (const schema of schemas) fake.api.effectiveSchema.mockImplementationOnce(() => schema.promise);
+    // Stored without the defaults its schema fills in.
+    const saved = scenario({ difference: { kind: 'real', value: 0.5 } });
+    const stored = result_for(saved.request);
+    await opened(store, [{ ...saved, result: stored }]);
+    store.set_preferences({ language: 'fr' });
+    await settle();
+    expect(fake.calls.map((c) => c.request)).toEqual([saved.request]);
+    schemas[1].resolve(SCHEMA);
+    await settle();
+    expect(store.state.form.shown_request).not.toEqual(saved.request);
+    fake.calls[0].answer.resolve({ ...stored, justification: 'en français' });
+    await settle();
+    expect(store.state.form.result?.justification).toBe('en français');
+    expect(store.state.calculation).toMatchObject({ result_language: 'fr', curve: CURVE });
+    // The scenario stores the result its file holds.
+    expect(store.payload().scenarios[0].result).toBe(stored);
+  });
+
   it('lets a calculation asked for before a new language end, then asks for its answer again', async () => {
     const store = await started();
     await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);

@@ -47,6 +47,7 @@ import {
   traced,
 } from './calculation_run';
 import type { AppState } from './app_state';
+import type { ProjectState } from './project_model';
 import {
   type BandRequest,
   type CellChoice,
@@ -72,6 +73,9 @@ export interface FlowHost {
   // fresh results into them.
   other_scenarios(): Scenario[];
   take_results(results: ReadonlyMap<string, ComputeResult>): void;
+  // The project once the sheet shows the answer `held` rendered anew in the
+  // page's language as `shown`, which the scenario on screen need not store.
+  showing_on_screen(held: ComputeResult, shown: ComputeResult): ProjectState;
 }
 
 export class CalculationFlow {
@@ -458,10 +462,12 @@ export class CalculationFlow {
   }
 
   // The answer on the sheet and its curve, asked for again, under a job of
-  // their own with no progress over the sheet; the history does not change.
-  // A simulated answer is asked for with the seed it was drawn with, so that
+  // their own with no progress over the sheet; the history does not change,
+  // nor does what the scenario stores (FlowHost.showing_on_screen). A
+  // simulated answer is asked for with the seed it was drawn with, so that
   // its figures stay. A newer answer on the sheet, a reset or another
-  // language drops it.
+  // language drops it; the schema arriving meanwhile does not, since the
+  // answer then answers the request the form sends (load_schema).
   private rewrite_answer(language: Lang): void {
     const { shown_request: request, result } = this.state.form;
     this.forget_rewrite();
@@ -470,8 +476,9 @@ export class CalculationFlow {
     const asked = { ...request, seed };
     const job = crypto.randomUUID();
     this.rewrite_job = job;
+    let shown = result;
     const still_shown = () =>
-      this.rewrite_job === job && this.state.form.shown_request === request && this.state.confirmed_language === language;
+      this.rewrite_job === job && this.state.form.result === shown && this.state.confirmed_language === language;
     this.api
       .compute(asked, job)
       .then(async (rewritten) => {
@@ -480,7 +487,9 @@ export class CalculationFlow {
         this.host.commit({
           form: { ...form, result: rewritten },
           calculation: { ...calculation, result_language: language },
+          project: this.host.showing_on_screen(result, rewritten),
         });
+        shown = rewritten;
         const curve = await this.curve_of(asked, job);
         if (still_shown()) this.update_run({ curve });
       })

@@ -8,6 +8,7 @@ import { type Lang, current_language } from '../i18n/language';
 import { render_message_in } from '../i18n/messages';
 import { format_size } from '../i18n/numbers';
 import { canonical_request } from './calculation_form';
+import type { Rendering } from './renderings';
 import type { RenamedId } from './scenario_ids';
 
 export const MAX_PROJECT_NAME = 120;
@@ -33,6 +34,10 @@ export interface ProjectState {
   // analysis"): a save writes the name they had while the page shows its
   // rendering, so that a language is no edit of a project.
   filed_names: Record<string, string>;
+  // The results the page shows rendered in its language after a change of
+  // language, by id, beside the results the scenarios store meanwhile
+  // (renderings.ts).
+  filed_results: Record<string, Rendering>;
 }
 
 export function untitled_name(lang: Lang = current_language()): string {
@@ -77,6 +82,7 @@ export function new_project(lang: Lang = current_language()): ProjectState {
     on_screen_id: 'primary',
     file_ids: [],
     filed_names: {},
+    filed_results: {},
   };
 }
 
@@ -89,6 +95,14 @@ export function shown_name(name: string | null, lang: Lang = current_language())
 export function name_from_path(path: string): string {
   const last = path.split(/[/\\]/).pop() ?? '';
   return last.replace(/\.sorvelt$/i, '');
+}
+
+// Whether what the scenarios store is held anywhere: in the project's file,
+// or in a seal (one made before a save that did not happen). A change of
+// language leaves the names and results of such a project as they are held;
+// a project held nowhere yet takes the new ones.
+export function project_held(project: ProjectState): boolean {
+  return project.path !== null || project.seals.length > 0;
 }
 
 // Whether the project's file holds its newest seal.
