@@ -54,6 +54,12 @@ std::string shown_name(std::string_view name) {
     });
 }
 
+std::string name_read_otherwise(std::string_view name) {
+    return i18n::render("project.error.entry-read-otherwise",
+                        "the name of entry `{entry}` does not read the same to every ZIP reader",
+                        {{"entry", Arg::from(shown_name(name))}});
+}
+
 bool is_scenario_entry(std::string_view name) {
     if (name.size() < 10 || !name.starts_with("scenarios/")) return false;
     const std::string_view last = name.substr(name.rfind('/') + 1);

@@ -110,13 +110,19 @@ public:
             switch (bytes.error().kind) {
                 case Kind::unopenable: return std::unexpected(Failure{true, not_unpacked(name, bytes.error().text)});
                 case Kind::archive: return std::unexpected(Failure{false, not_unpacked(name, bytes.error().text)});
-                case Kind::too_large:
-                    return std::unexpected(Failure{false, ProjectError::malformed(i18n::render(
-                        "project.error.entry-too-large", "entry `{entry}` unpacks to more than {limit} MiB",
-                        {{"entry", Arg::from(name)}, {"limit", Arg::integer(mebibytes(limits_.entry_bytes))}}))});
+                case Kind::too_large: return std::unexpected(Failure{false, too_large(name)});
                 case Kind::longer:
                     return std::unexpected(Failure{false, ProjectError::malformed(i18n::render(
                         "project.error.entry-longer", "entry `{entry}` unpacks to more than its header declares",
+                        {{"entry", Arg::from(name)}}))});
+                case Kind::shorter:
+                    return std::unexpected(Failure{false, ProjectError::malformed(i18n::render(
+                        "project.error.entry-shorter", "entry `{entry}` unpacks to less than its header declares",
+                        {{"entry", Arg::from(name)}}))});
+                case Kind::unended:
+                    return std::unexpected(Failure{false, ProjectError::malformed(i18n::render(
+                        "project.error.entry-unended",
+                        "the compressed data of entry `{entry}` does not end where its header says it ends",
                         {{"entry", Arg::from(name)}}))});
             }
         }
@@ -134,6 +140,12 @@ public:
     }
 
 private:
+    ProjectError too_large(const std::string& name) const {
+        return ProjectError::malformed(i18n::render(
+            "project.error.entry-too-large", "entry `{entry}` unpacks to more than {limit} MiB",
+            {{"entry", Arg::from(name)}, {"limit", Arg::integer(mebibytes(limits_.entry_bytes))}}));
+    }
+
     const ZipReader& zip_;
     const BundleLimits& limits_;
     std::uint64_t total_ = 0;
@@ -187,12 +199,7 @@ std::expected<std::vector<Entry>, ProjectError> bundle_entries(const ZipReader& 
     std::set<std::string, std::less<>> read_by_name;
     for (std::uint64_t i = 0; i < zip.entry_count(); ++i) {
         const std::string& name = zip.name(i);
-        if (!zip.read_alike(i)) {
-            return std::unexpected(ProjectError::malformed(i18n::render(
-                "project.error.entry-read-otherwise",
-                "the name of entry `{entry}` does not read the same to every ZIP reader",
-                {{"entry", Arg::from(shown_name(name))}})));
-        }
+        if (!zip.read_alike(i)) return std::unexpected(ProjectError::malformed(name_read_otherwise(name)));
         if (auto refused = refused_type(zip, i, name)) return std::unexpected(std::move(*refused));
         const bool read = name == "manifest.json" || is_scenario_entry(name) || name.starts_with("seals/");
         if (read && !read_by_name.insert(name).second) {
@@ -266,8 +273,7 @@ std::expected<void, ProjectError> check_accounted(const ZipReader& zip, const st
     }
     for (const Entry& entry : entries) {
         if (named(entry.name)) continue;
-        const bool empty_folder =
-            entry.type == ZipReader::EntryType::folder && zip.declared_size(entry.index) == 0u;
+        const bool empty_folder = entry.type == ZipReader::EntryType::folder && zip.declared_size(entry.index) == 0;
         if (empty_folder && folders.contains(entry.name)) continue;
         return std::unexpected(ProjectError::malformed(
             i18n::render("project.error.unknown-entry", "entry `{entry}` is not part of the project its manifest describes",
@@ -341,14 +347,14 @@ std::expected<Project, ProjectError> load_bytes(std::string bytes, const BundleL
     if (bytes.size() > limits.file_bytes) return std::unexpected(file_too_large(limits));
     // The archive's structure is read first, by the program itself, so that
     // the ZIP library reads only an archive that every reader reads alike.
-    auto names = read_central_directory(bytes, limits.entries);
-    if (!names) return std::unexpected(refused_archive(names.error(), limits));
+    auto entries = read_central_directory(bytes, limits.entries);
+    if (!entries) return std::unexpected(refused_archive(entries.error(), limits));
     // Every name is judged before the ZIP library reads the archive, which
     // refuses a whole archive for some names that no bundle may hold (a
     // control character in a name marked as UTF-8).
-    for (const std::string& name : *names)
-        if (auto refused = refused_entry_name(name)) return std::unexpected(std::move(*refused));
-    auto zip = ZipReader::open(std::move(bytes), std::move(*names));
+    for (const DirectoryEntry& entry : *entries)
+        if (auto refused = refused_entry_name(entry.name)) return std::unexpected(std::move(*refused));
+    auto zip = ZipReader::open(std::move(bytes), std::move(*entries));
     if (!zip) return std::unexpected(not_an_archive(zip.error()));
     auto read = read_bundle(*zip, limits);
     if (!read) return std::unexpected(read.error());
