@@ -93,7 +93,7 @@ ProjectError not_unpacked(const std::string& entry, const std::string& zip_text)
                                                 {{"entry", Arg::from(entry)}, {"e", Arg::from(zip_text)}}));
 }
 
-// Reads entries as text within the limits, counting what they unpack to.
+// Reads entries as text within the limits, counting what they declare.
 class EntryTexts {
 public:
     EntryTexts(const ZipReader& zip, const BundleLimits& limits) : zip_(zip), limits_(limits) {}
@@ -103,7 +103,27 @@ public:
         ProjectError error;
     };
 
+    // Holds what the entry about to be read declares, alone and with those
+    // declared before, to the limits before it is unpacked. The reader
+    // declares the entries it reads whatever the manifest says before it
+    // unpacks any, and the seals' documents once the manifest has named
+    // them, so that entries declaring more than the total are refused at
+    // once rather than once the total has been unpacked. An entry that
+    // unpacks to another size than it declares is refused as it is read, so
+    // the total holds for what is unpacked.
+    std::optional<ProjectError> declare(std::uint64_t index, const std::string& name) {
+        if (!declared_.insert(index).second) return std::nullopt;
+        const std::uint64_t size = zip_.declared_size(index);
+        if (size > limits_.entry_bytes) return too_large(name);
+        total_ += size;
+        if (total_ <= limits_.total_bytes) return std::nullopt;
+        return ProjectError::malformed(i18n::render("project.error.total-too-large",
+                                                    "the entries unpack to more than {limit} MiB in all",
+                                                    {{"limit", Arg::integer(mebibytes(limits_.total_bytes))}}));
+    }
+
     std::expected<std::string, Failure> read(std::uint64_t index, const std::string& name) {
+        if (auto refused = declare(index, name)) return std::unexpected(Failure{false, std::move(*refused)});
         auto bytes = zip_.read(index, limits_.entry_bytes);
         if (!bytes) {
             using Kind = ZipReader::ReadFailure::Kind;
@@ -126,12 +146,6 @@ public:
                         {{"entry", Arg::from(name)}}))});
             }
         }
-        total_ += bytes->size();
-        if (total_ > limits_.total_bytes) {
-            return std::unexpected(Failure{false, ProjectError::malformed(i18n::render(
-                "project.error.total-too-large", "the entries unpack to more than {limit} MiB in all",
-                {{"limit", Arg::integer(mebibytes(limits_.total_bytes))}}))});
-        }
         if (!is_valid_utf8(*bytes)) {
             return std::unexpected(Failure{false, ProjectError::malformed(i18n::render(
                 "project.error.not-text", "entry `{entry}` is not UTF-8 text", {{"entry", Arg::from(name)}}))});
@@ -148,7 +162,8 @@ private:
 
     const ZipReader& zip_;
     const BundleLimits& limits_;
-    std::uint64_t total_ = 0;
+    std::set<std::uint64_t> declared_;  // the entries whose sizes are in the total
+    std::uint64_t total_ = 0;           // what they declare together
 };
 
 // The record an entry holds; a JSON error names the entry it is in.
@@ -286,6 +301,11 @@ std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const Bun
     const auto entries = bundle_entries(zip);
     if (!entries) return std::unexpected(entries.error());
     EntryTexts texts(zip, limits);
+    // The manifest and the scenarios are read whatever the manifest says.
+    for (const Entry& entry : *entries) {
+        if (entry.name != "manifest.json" && !is_scenario_entry(entry.name)) continue;
+        if (auto refused = texts.declare(entry.index, entry.name)) return std::unexpected(std::move(*refused));
+    }
     Project project;
     auto manifest = read_manifest(zip, texts);
     if (!manifest) return std::unexpected(manifest.error());
@@ -299,6 +319,11 @@ std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const Bun
         if (auto accounted = check_accounted(zip, *entries, project.manifest); !accounted) {
             return std::unexpected(accounted.error());
         }
+    }
+    for (const SealEntry& entry : project.manifest.seals) {
+        const auto index = zip.find(entry.file);
+        if (!index) continue;
+        if (auto refused = texts.declare(*index, entry.file)) return std::unexpected(std::move(*refused));
     }
     // A manifest that records an order lists every scenario; one without (the
     // early formats wrote none) takes every scenario entry.

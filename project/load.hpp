@@ -4,11 +4,12 @@
 // are put in the recorded order with exactly one primary.
 //
 // A bundle comes from outside and is not trusted: before anything is read
-// whole, the file's size, the number of entries and what each entry and all
-// of them unpack to are held to the limits below, and entry names that lead
-// out of the archive are refused; an entry that unpacks to another size
-// than it declares is refused as it is unpacked, never growing past it;
-// JSON nesting is capped by the JSON reader.
+// whole, the file's size and the number of entries are held to the limits
+// below, and entry names that lead out of the archive are refused; before
+// any entry is unpacked, the sizes that the entries to be read declare are
+// held to the limits, each and all together, and an entry that unpacks to
+// another size than it declares is refused as it is unpacked, never
+// growing past it; JSON nesting is capped by the JSON reader.
 // Before the ZIP library reads the file, the program reads the archive's
 // structure itself and refuses one that ZIP readers would read otherwise
 // (zip_directory.hpp): a second end record, a local header that says

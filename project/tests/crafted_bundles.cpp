@@ -277,4 +277,26 @@ std::vector<CraftedBundle> other_readings() {
     };
 }
 
+std::string entries_past_the_total(const std::string& item) {
+    constexpr int count = 20;
+    std::vector<Scenario> scenarios;
+    for (int i = 1; i <= count; ++i) scenarios.push_back(bare_scenario("s" + std::to_string(i), i == 1));
+    sorvelt::testing::ScratchDir dir;
+    if (!save(dir / "plan.sorvelt", project_of_scenarios(scenarios))) return {};
+    RawArchive archive;
+    archive.add(deflated_entry("manifest.json", entry_text(dir / "plan.sorvelt", "manifest.json")));
+    std::string text = json::to_pretty(bare_scenario("s1", true));
+    std::string unknown = ",\"unknown\":[" + item;
+    const std::size_t just_under = (32u << 20) - 1024;
+    while (text.size() + unknown.size() + item.size() + 2 < just_under) unknown += "," + item;
+    text.insert(text.rfind('}'), unknown + "]");
+    const RawEntry scenario = deflated_entry("scenarios/s1.json", text);
+    for (int i = 1; i <= count; ++i) {
+        RawEntry entry = scenario;
+        entry.central.name = entry.local.name = "scenarios/s" + std::to_string(i) + ".json";
+        archive.add(entry);
+    }
+    return archive.bytes();
+}
+
 }  // namespace sorvelt::project::testing
