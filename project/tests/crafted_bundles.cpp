@@ -1,5 +1,7 @@
 #include "project/tests/crafted_bundles.hpp"
 
+#include <cstdlib>
+#include <filesystem>
 
 #include "core/base/tests/scratch_dir.hpp"
 #include "core/json/codec.hpp"
@@ -297,6 +299,12 @@ std::string entries_past_the_total(const std::string& item) {
         archive.add(entry);
     }
     return archive.bytes();
+}
+
+void keep_for_other_readers(const std::string& stem, const std::string& bytes) {
+    const char* folder = std::getenv("SORVELT_CRAFTED_BUNDLES");
+    if (folder == nullptr || *folder == '\0') return;
+    write_file(std::filesystem::path(folder) / (stem + ".sorvelt"), bytes);
 }
 
 }  // namespace sorvelt::project::testing

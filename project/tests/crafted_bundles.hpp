@@ -2,7 +2,9 @@
 // Bundles laid out byte by byte from the entries of a sealed project that
 // the program saved: sound ones in the forms other ZIP writers give them,
 // and ones whose headers one ZIP reader reads otherwise than another, each
-// with what opening it gives.
+// with what opening it gives. The structure tests check the program's
+// answer to each; the reader comparison reads each with the other ZIP
+// readers present.
 
 #include <functional>
 #include <string>
@@ -63,5 +65,10 @@ std::vector<CraftedBundle> other_readings();
 // 640 MiB in all, each scenario holding a member of no record: an array of
 // `item` repeated. The entries share one DEFLATE stream.
 std::string entries_past_the_total(const std::string& item);
+
+// Writes the bundle to the folder that SORVELT_CRAFTED_BUNDLES names, when it
+// names one, as <stem>.sorvelt: the offline reading by Python's zipfile
+// (reference/zipfile_readings.py) reads them from there.
+void keep_for_other_readers(const std::string& stem, const std::string& bytes);
 
 }  // namespace sorvelt::project::testing
