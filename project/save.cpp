@@ -109,17 +109,24 @@ std::expected<std::string, ProjectError> bundle_bytes(const Project& project, co
     return std::move(*bytes);
 }
 
+// A save refused for what the project holds says so in the save's frame;
+// a failure of the system keeps its own.
+std::unexpected<ProjectError> refused(ProjectError error) {
+    if (error.kind == ProjectError::Kind::malformed) error = ProjectError::unsavable(std::move(error.detail));
+    return std::unexpected(std::move(error));
+}
+
 }  // namespace
 
 std::expected<void, ProjectError> save(const std::filesystem::path& target, const Project& project,
                                        FileAccess access, const BundleLimits& limits) {
-    if (auto checked = check_scenarios(project); !checked) return std::unexpected(checked.error());
+    if (auto checked = check_scenarios(project); !checked) return refused(checked.error());
     auto bytes = bundle_bytes(project, limits);
-    if (!bytes) return std::unexpected(bytes.error());
+    if (!bytes) return refused(bytes.error());
     // The bundle is opened as a file holding these bytes would be, and what
-    // opening would refuse is refused now, in its words, before the target
-    // is touched: a save never writes a file it cannot open again.
-    if (auto reopened = load_bytes(*bytes, limits); !reopened) return std::unexpected(reopened.error());
+    // opening would refuse is refused now, for opening's reason, before the
+    // target is touched: a save never writes a file it cannot open again.
+    if (auto reopened = load_bytes(*bytes, limits); !reopened) return refused(reopened.error());
     if (auto written = replace_file(target, *bytes, "project.sorvelt", access); !written) {
         return std::unexpected(ProjectError::io(written.error().message()));
     }

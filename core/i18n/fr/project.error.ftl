@@ -6,6 +6,9 @@ project--error--io = échec de lecture ou d’écriture du fichier de projet{"\u
 # EN: project file is malformed: {e}
 project--error--malformed = le fichier de projet est mal formé{"\u202F"}: { $e }
 
+# EN: the project cannot be saved: {e}
+project--error--unsavable = le projet ne peut pas être enregistré{"\u202F"}: { $e }
+
 # EN: this project was saved by a newer version of Ulvarn (format {found}; this build reads up to {supported}) — update the application to open it
 project--error--newer = ce projet a été enregistré par une version plus récente d’Ulvarn (format { $found }{"\u202F"}; cette version lit jusqu’au format { $supported }) — mettez l’application à jour pour l’ouvrir
 
