@@ -171,10 +171,11 @@ std::string bundle_of(const Project& p) {
 // itself decides, the archive's structure, the kind of each entry, a name
 // given twice, the manifest accounting for each entry, never fails: every
 // save reads back.) The reason is in the save's words where the user can
-// mend it (an id, a part of the project over a limit), in opening's where
-// the project holds what no user gives it (times that are not times, text
-// that is not UTF-8, another format). The same project written as a bundle
-// by hand is refused by opening in its own words, as malformed.
+// mend it (an id, a part of the project over a limit, a text over its
+// bound), in opening's where the project holds what no user gives it (times
+// that are not times, text that is not UTF-8, another format). The same
+// project written as a bundle by hand is refused by opening in its own
+// words, as malformed.
 TEST(Save, RefusesWhatOpeningWouldRefuseBeforeAnyFileIsTouched) {
     const auto with_id = [](std::string id) {
         Project p = with_ids({"a"});
@@ -191,6 +192,10 @@ TEST(Save, RefusesWhatOpeningWouldRefuseBeforeAnyFileIsTouched) {
     tight.entries = 3;
     tight.entry_bytes = 1 << 20;
     tight.total_bytes = 2 << 20;
+    // The same, with texts of any length, to meet the entries' limits with
+    // long names.
+    BundleLimits tight_entries = tight;
+    tight_entries.texts = {64 << 20, 64 << 20};
     // Text that compresses poorly: printable bytes drawn at random.
     std::minstd_rand draw(20250304);
     std::string noise(3 << 19, ' ');
@@ -249,6 +254,32 @@ TEST(Save, RefusesWhatOpeningWouldRefuseBeforeAnyFileIsTouched) {
          "this project was saved by a newer version of Ulvarn (format 10; this build reads up to 9) — update the "
          "application to open it",
          {}},
+        {"the project's name longer than its bound",
+         changed([](Project& p) { p.manifest.name = std::string(1001, 'p'); }), bundle_limits,
+         unsaved + "the project's name holds more than 1000 characters, the most a project file holds for it",
+         malformed + "entry `manifest.json`: `name` holds more than 1000 characters, the most a project file holds "
+                     "there"},
+        {"a scenario's name longer than its bound",
+         changed([](Project& p) { p.scenarios[1].name = std::string(1001, 'n'); }), bundle_limits,
+         unsaved + "scenario `b`: `name` holds more than 1000 characters, the most a project file holds there",
+         malformed + "entry `scenarios/b.json`: `name` holds more than 1000 characters, the most a project file "
+                     "holds there"},
+        {"an id longer than its bound, which no message quotes whole", with_id(std::string(1001, 'i') + "/"),
+         bundle_limits,
+         unsaved + "scenario `" + std::string(40, 'i') + "…`: `id` holds more than 1000 characters, the most a "
+                   "project file holds there",
+         malformed + "entry `manifest.json`: `scenario_order[0]` holds more than 1000 characters, the most a "
+                     "project file holds there"},
+        {"a result's sentence longer than its bound",
+         changed([](Project& p) {
+             p.scenarios[1].result = testing::sized_result(64);
+             p.scenarios[1].result->justification = std::string(65537, 'j');
+         }),
+         bundle_limits,
+         unsaved + "scenario `b`: `result.justification` holds more than 65536 characters, the most a project file "
+                   "holds there",
+         malformed + "entry `scenarios/b.json`: `result.justification` holds more than 65536 characters, the most a "
+                     "project file holds there"},
         {"more scenarios and seals than opening takes entries",
          changed([](Project& p) { p.scenarios.push_back(bare_scenario("c")); }), tight,
          unsaved + "the project has 3 scenarios and 0 seals, more than the 2 a project file holds together",
@@ -256,16 +287,17 @@ TEST(Save, RefusesWhatOpeningWouldRefuseBeforeAnyFileIsTouched) {
         {"notes longer than opening takes an entry", changed([&](Project& p) { p.manifest.notes = padding + padding; }),
          tight, unsaved + "the project's notes take more than 1 MiB, the most a project file holds for them",
          malformed + "entry `manifest.json` unpacks to more than 1 MiB"},
-        {"a name longer than opening takes an entry", changed([&](Project& p) { p.manifest.name = padding + padding; }),
-         tight, unsaved + "the project's name takes more than 1 MiB, the most a project file holds for it",
+        {"a name longer than its bound and than opening takes an entry",
+         changed([&](Project& p) { p.manifest.name = padding + padding; }), tight,
+         unsaved + "the project's name holds more than 1000 characters, the most a project file holds for it",
          malformed + "entry `manifest.json` unpacks to more than 1 MiB"},
         {"notes and a name longer together than opening takes an entry",
-         changed([&](Project& p) { p.manifest.name = p.manifest.notes = padding; }), tight,
+         changed([&](Project& p) { p.manifest.name = p.manifest.notes = padding; }), tight_entries,
          unsaved + "the project's name, notes and lists of scenarios and seals take more than 1 MiB together, the "
                    "most a project file holds for them",
          malformed + "entry `manifest.json` unpacks to more than 1 MiB"},
         {"a scenario longer than opening takes an entry",
-         changed([&](Project& p) { p.scenarios[1].name = padding + padding; }), tight,
+         changed([&](Project& p) { p.scenarios[1].name = padding + padding; }), tight_entries,
          unsaved + "scenario `b` takes more than 1 MiB, the most a project file holds for one scenario",
          malformed + "entry `scenarios/b.json` unpacks to more than 1 MiB"},
         {"a seal longer than opening takes an entry", sealed_large, tight,
@@ -278,7 +310,7 @@ TEST(Save, RefusesWhatOpeningWouldRefuseBeforeAnyFileIsTouched) {
              p.scenarios[0].name = padding;
              p.scenarios[1].name = padding;
          }),
-         tight, unsaved + "the project takes more than 2 MiB in all, the most a project file holds",
+         tight_entries, unsaved + "the project takes more than 2 MiB in all, the most a project file holds",
          malformed + "the entries unpack to more than 2 MiB in all"},
         {"a file larger than opening takes",
          changed([&](Project& p) {
@@ -286,7 +318,7 @@ TEST(Save, RefusesWhatOpeningWouldRefuseBeforeAnyFileIsTouched) {
              p.scenarios[0].name = noise.substr(1 << 19, 1 << 19);
              p.scenarios[1].name = noise.substr(1 << 20);
          }),
-         tight, unsaved + "the project file would take more than 1 MiB, the most a project file may take",
+         tight_entries, unsaved + "the project file would take more than 1 MiB, the most a project file may take",
          malformed + "the file is larger than 1 MiB"},
     };
     for (const auto& c : cases) {
@@ -308,6 +340,8 @@ TEST(Save, RefusesWhatOpeningWouldRefuseBeforeAnyFileIsTouched) {
 // language the user reads, whatever part of the project it refuses.
 TEST(Save, ARefusedSaveSaysTheProjectCannotBeSavedInEitherLanguage) {
     Project twins = with_ids({"p", "q", "p"});
+    Project named = with_ids({"a", "b"});
+    named.scenarios[1].name = std::string(1001, 'n');
     Project too_many = with_ids({"a", "b", "c"});
     BundleLimits three_entries;
     three_entries.entries = 3;
@@ -321,6 +355,11 @@ TEST(Save, ARefusedSaveSaysTheProjectCannotBeSavedInEitherLanguage) {
          "the project cannot be saved: two scenarios share the id `p`; ids are the bundle entry names",
          "le projet ne peut pas être enregistré\u202F: deux scénarios portent l’identifiant `p`\u202F; les "
          "identifiants servent de noms d’entrée dans le fichier de projet"},
+        {named, bundle_limits,
+         "the project cannot be saved: scenario `b`: `name` holds more than 1000 characters, the most a project "
+         "file holds there",
+         "le projet ne peut pas être enregistré\u202F: scénario `b`\u202F: `name` contient plus de 1\u202F000 "
+         "caractères, le maximum qu’un fichier de projet admet à cet endroit"},
         {too_many, three_entries,
          "the project cannot be saved: the project has 3 scenarios and 0 seals, more than the 2 a project file "
          "holds together",

@@ -147,6 +147,8 @@ TEST(PreviewProjectFiles, ARefusedSaveSaysTheProjectCannotBeSavedThroughEachComm
     const auto payload_with = [](const std::vector<project::Scenario>& scenarios) {
         return R"({"name":"Trial A","scenarios":)" + json::compact(json::list_value(scenarios)) + "}";
     };
+    project::Scenario named = shell::testing::pooled_scenario("a", true);
+    named.name = std::string(1001, 'n');
     const struct {
         std::string payload;
         const char* english;
@@ -156,6 +158,11 @@ TEST(PreviewProjectFiles, ARefusedSaveSaysTheProjectCannotBeSavedThroughEachComm
          "the project cannot be saved: two scenarios share the id `a`; ids are the bundle entry names",
          "le projet ne peut pas être enregistré\u202F: deux scénarios portent l’identifiant `a`\u202F; les "
          "identifiants servent de noms d’entrée dans le fichier de projet"},
+        {payload_with({named}),
+         "the project cannot be saved: scenario `a`: `name` holds more than 1000 characters, the most a project "
+         "file holds there",
+         "le projet ne peut pas être enregistré\u202F: scénario `a`\u202F: `name` contient plus de 1\u202F000 "
+         "caractères, le maximum qu’un fichier de projet admet à cet endroit"},
     };
     ASSERT_EQ(post(server, "set_unsaved", R"({"unsaved":true})").status, 200);
     for (const auto& c : cases) {
