@@ -6,7 +6,9 @@
 // A bundle comes from outside and is not trusted: before anything is read
 // whole, the file's size, the number of entries and what each entry and all
 // of them unpack to are held to the limits below, and entry names that lead
-// out of the archive are refused; JSON nesting is capped by the JSON reader.
+// out of the archive are refused; JSON nesting is capped by the JSON reader,
+// and each text of the manifest and of a scenario is held to its bound as
+// the record is read (text_bounds.hpp), the member over it named.
 // Before the ZIP library reads the file, the program reads the archive's
 // structure itself and refuses one that ZIP readers would read otherwise
 // (zip_directory.hpp): a second end record, a local header that says
@@ -37,6 +39,7 @@
 
 #include "project/project.hpp"
 #include "project/project_error.hpp"
+#include "project/text_bounds.hpp"
 
 namespace sorvelt::project {
 
@@ -47,6 +50,7 @@ struct BundleLimits {
     std::uint64_t entries = 10000;
     std::uint64_t entry_bytes = 32ull << 20;
     std::uint64_t total_bytes = 256ull << 20;
+    TextBounds texts;
 };
 inline constexpr BundleLimits bundle_limits{};
 
