@@ -37,4 +37,8 @@ std::string name_read_otherwise(std::string_view name);
 // character as \u and its four.
 std::string shown_name(std::string_view name);
 
+// A stored value as a refusal quotes it: its first 40 characters as
+// shown_name shows them, then "…" when there are more.
+std::string shown_value(std::string_view value);
+
 }  // namespace sorvelt::project

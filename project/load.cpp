@@ -17,6 +17,7 @@
 #include "project/entry_names.hpp"
 #include "project/manifest_rules.hpp"
 #include "project/migrate.hpp"
+#include "project/text_bounds.hpp"
 #include "project/zip_archive.hpp"
 #include "project/zip_directory.hpp"
 
@@ -166,14 +167,20 @@ private:
     std::uint64_t total_ = 0;           // what they declare together
 };
 
-// The record an entry holds; a JSON error names the entry it is in.
+ProjectError in_entry(const std::string& entry, const std::string& text) {
+    return ProjectError::malformed(i18n::render("project.error.in-entry", "entry `{entry}`: {e}",
+                                                {{"entry", Arg::from(entry)}, {"e", Arg::from(text)}}));
+}
+
+// The record an entry holds, its texts within their bounds; a JSON error or
+// a text over its bound names the entry it is in.
 template <class T>
-std::expected<T, ProjectError> parse_record(const std::string& text, const std::string& entry) {
+std::expected<T, ProjectError> parse_record(const std::string& text, const std::string& entry, StoredRecord kind,
+                                            const BundleLimits& limits) {
     auto record = json::from_text<T>(text);
-    if (!record) {
-        return std::unexpected(ProjectError::malformed(
-            i18n::render("project.error.in-entry", "entry `{entry}`: {e}",
-                         {{"entry", Arg::from(entry)}, {"e", Arg::from(i18n::json_error_text(record.error()))}})));
+    if (!record) return std::unexpected(in_entry(entry, i18n::json_error_text(record.error())));
+    if (auto long_text = first_long_text(json::to_value(*record), kind, limits.texts)) {
+        return std::unexpected(in_entry(entry, long_text_words(*long_text)));
     }
     return std::move(*record);
 }
@@ -227,7 +234,8 @@ std::expected<std::vector<Entry>, ProjectError> bundle_entries(const ZipReader& 
     return entries;
 }
 
-std::expected<Manifest, ProjectError> read_manifest(const ZipReader& zip, EntryTexts& texts) {
+std::expected<Manifest, ProjectError> read_manifest(const ZipReader& zip, EntryTexts& texts,
+                                                   const BundleLimits& limits) {
     const std::string name = "manifest.json";
     const auto missing = [] {
         return ProjectError::malformed(i18n::render("project.error.no-manifest", "manifest.json is missing"));
@@ -236,7 +244,7 @@ std::expected<Manifest, ProjectError> read_manifest(const ZipReader& zip, EntryT
     if (!index) return std::unexpected(missing());
     auto text = texts.read(*index, name);
     if (!text) return std::unexpected(text.error().unopenable ? missing() : text.error().error);
-    return parse_record<Manifest>(*text, name);
+    return parse_record<Manifest>(*text, name, StoredRecord::manifest, limits);
 }
 
 std::vector<std::string> scenario_entry_names(const std::vector<Entry>& entries) {
@@ -247,12 +255,13 @@ std::vector<std::string> scenario_entry_names(const std::vector<Entry>& entries)
     return names;
 }
 
-std::expected<Scenario, ProjectError> read_scenario(const ZipReader& zip, EntryTexts& texts, const std::string& name) {
+std::expected<Scenario, ProjectError> read_scenario(const ZipReader& zip, EntryTexts& texts, const std::string& name,
+                                                   const BundleLimits& limits) {
     const auto index = zip.find(name);
     if (!index) return std::unexpected(ProjectError::io(index.error()));
     auto text = texts.read(*index, name);
     if (!text) return std::unexpected(text.error().error);
-    return parse_record<Scenario>(*text, name);
+    return parse_record<Scenario>(*text, name, StoredRecord::scenario, limits);
 }
 
 std::expected<Seal, ProjectError> read_seal(const ZipReader& zip, EntryTexts& texts, const SealEntry& entry) {
@@ -307,7 +316,7 @@ std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const Bun
         if (auto refused = texts.declare(entry.index, entry.name)) return std::unexpected(std::move(*refused));
     }
     Project project;
-    auto manifest = read_manifest(zip, texts);
+    auto manifest = read_manifest(zip, texts, limits);
     if (!manifest) return std::unexpected(manifest.error());
     project.manifest = std::move(*manifest);
     // Only a format this build reads is held to its manifest: a later one may
@@ -334,7 +343,7 @@ std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const Bun
     // such a project opens, and saving it again needs ids mended first.
     std::set<std::string, std::less<>> ids;
     for (const std::string& name : scenario_entry_names(*entries)) {
-        auto scenario = read_scenario(zip, texts, name);
+        auto scenario = read_scenario(zip, texts, name, limits);
         if (!scenario) return std::unexpected(scenario.error());
         if (held_to_list && !listed.contains(scenario->id)) {
             return std::unexpected(ProjectError::malformed(i18n::render(

@@ -9,7 +9,9 @@
 // any entry is unpacked, the sizes that the entries to be read declare are
 // held to the limits, each and all together, and an entry that unpacks to
 // another size than it declares is refused as it is unpacked, never
-// growing past it; JSON nesting is capped by the JSON reader.
+// growing past it; JSON nesting is capped by the JSON reader, and each text
+// of the manifest and of a scenario is held to its bound as the record is
+// read (text_bounds.hpp), the member over it named.
 // Before the ZIP library reads the file, the program reads the archive's
 // structure itself and refuses one that ZIP readers would read otherwise
 // (zip_directory.hpp): a second end record, a local header that says
@@ -43,6 +45,7 @@
 
 #include "project/project.hpp"
 #include "project/project_error.hpp"
+#include "project/text_bounds.hpp"
 
 namespace sorvelt::project {
 
@@ -53,6 +56,7 @@ struct BundleLimits {
     std::uint64_t entries = 10000;
     std::uint64_t entry_bytes = 32ull << 20;
     std::uint64_t total_bytes = 256ull << 20;
+    TextBounds texts;
 };
 inline constexpr BundleLimits bundle_limits{};
 

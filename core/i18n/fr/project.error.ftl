@@ -6,6 +6,9 @@ project--error--io = échec de lecture ou d’écriture du fichier de projet{"\u
 # EN: project file is malformed: {e}
 project--error--malformed = le fichier de projet est mal formé{"\u202F"}: { $e }
 
+# EN: the project cannot be saved: {e}
+project--error--unsavable = le projet ne peut pas être enregistré{"\u202F"}: { $e }
+
 # EN: this project was saved by a newer version of Ulvarn (format {found}; this build reads up to {supported}) — update the application to open it
 project--error--newer = ce projet a été enregistré par une version plus récente d’Ulvarn (format { $found }{"\u202F"}; cette version lit jusqu’au format { $supported }) — mettez l’application à jour pour l’ouvrir
 
@@ -59,6 +62,15 @@ project--error--entry-twice = le fichier de projet contient deux entrées nommé
 
 # EN: entry `{entry}`: {e}
 project--error--in-entry = entrée `{ $entry }`{"\u202F"}: { $e }
+
+# EN: scenario `{id}`: {e}
+project--error--in-scenario = scénario `{ $id }`{"\u202F"}: { $e }
+
+# EN: `{place}` holds more than {limit} characters, the most a project file holds there
+project--error--long-text = `{ $place }` contient plus de { $limit } caractères, le maximum qu’un fichier de projet admet à cet endroit
+
+# EN: `{place}` is named by a key of more than {limit} characters, the most a project file holds there
+project--error--long-key = `{ $place }` est désigné par une clé de plus de { $limit } caractères, le maximum qu’un fichier de projet admet à cet endroit
 
 # EN: the name of entry `{entry}` holds a backslash or a control character
 project--error--entry-name = le nom de l’entrée `{ $entry }` contient une barre oblique inverse ou un caractère de contrôle
@@ -168,8 +180,8 @@ project--error--too-many-parts = le projet compte { $scenarios } { $scenarios ->
 # EN: the project's notes take more than {limit} MiB, the most a project file holds for them
 project--error--notes-too-long = les notes du projet dépassent { $limit }{"\u00A0"}Mio, le maximum qu’un fichier de projet peut contenir
 
-# EN: the project's name takes more than {limit} MiB, the most a project file holds for it
-project--error--name-too-long = le nom du projet dépasse { $limit }{"\u00A0"}Mio, le maximum qu’un fichier de projet peut contenir
+# EN: the project's name holds more than {limit} characters, the most a project file holds for it
+project--error--name-too-long = le nom du projet dépasse { $limit } caractères, le maximum qu’un fichier de projet admet pour un nom
 
 # EN: the project's name, notes and lists of scenarios and seals take more than {limit} MiB together, the most a project file holds for them
 project--error--manifest-too-large = le nom, les notes et les listes de scénarios et de scellés du projet dépassent ensemble { $limit }{"\u00A0"}Mio, le maximum qu’un fichier de projet peut contenir
