@@ -54,6 +54,12 @@ std::string shown_name(std::string_view name) {
     });
 }
 
+std::string name_read_otherwise(std::string_view name) {
+    return i18n::render("project.error.entry-read-otherwise",
+                        "the name of entry `{entry}` does not read the same to every ZIP reader",
+                        {{"entry", Arg::from(shown_name(name))}});
+}
+
 std::string shown_value(std::string_view value) {
     constexpr std::size_t longest_shown = 40;
     std::size_t characters = 0;

@@ -197,3 +197,21 @@ project--error--project-too-large = le projet dépasse { $limit }{"\u00A0"}Mio a
 
 # EN: the project file would take more than {limit} MiB, the most a project file may take
 project--error--file-would-be-too-large = le fichier de projet dépasserait { $limit }{"\u00A0"}Mio, la taille maximale d’un fichier de projet
+
+# EN: entry `{entry}` unpacks to less than its header declares
+project--error--entry-shorter = l’entrée `{ $entry }` décompressée n’atteint pas la taille déclarée dans son en-tête
+
+# EN: the compressed data of entry `{entry}` does not end where its header says it ends
+project--error--entry-unended = les données compressées de l’entrée `{ $entry }` ne se terminent pas là où son en-tête l’indique
+
+# EN: entry `{entry}` needs version {version} of the ZIP format to unpack, above the {most} that a project bundle needs
+project--error--entry-version = l’entrée `{ $entry }` demande la version { $version } du format ZIP pour être décompressée, au-delà de la version { $most } dont un fichier de projet a besoin
+
+# EN: the name of entry `{entry}` would be decoded otherwise by some ZIP readers: it is not marked as UTF-8, or it is marked as made on MS-DOS or OS/2, whose names unzip decodes as code page 437
+project--error--name-decoded-otherwise = le nom de l’entrée `{ $entry }` serait décodé autrement par certains lecteurs ZIP{"\u202F"}: il n’est pas marqué comme UTF-8, ou l’entrée est marquée comme créée sous MS-DOS ou OS/2, dont unzip décode les noms selon la page de code 437
+
+# EN: entry `{entry}` is marked as a folder by its attributes but not by its name, and ZIP readers would read it as a folder or as a file
+project--error--folder-attributes = l’entrée `{ $entry }` est marquée comme dossier par ses attributs mais non par son nom, et les lecteurs ZIP la liraient comme un dossier ou comme un fichier
+
+# EN: entry `{entry}` is stored with its sizes after its data, where a reader that reads the file from its start cannot tell where the data ends
+project--error--stored-descriptor = l’entrée `{ $entry }` est stockée sans compression, ses tailles après ses données, là où un lecteur qui lit le fichier depuis son début ne peut pas savoir où finissent les données
