@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/json/parse.hpp"
 #include "core/json/read.hpp"
@@ -211,6 +213,70 @@ TEST(Parse, CapsTheNestingDepth) {
     auto deep = parse(std::string(100000, '[') + std::string(100000, ']'));
     ASSERT_FALSE(deep.has_value());
     EXPECT_NE(deep.error().message.find("nesting"), std::string::npos);
+}
+
+// Every value and every key takes one from a budget: a text reads within a
+// budget of exactly its count and is refused within one less, at the value
+// that found it spent, with no place named; value_count gives the same count
+// from the parsed value.
+TEST(Parse, TakesEveryValueAndKeyFromItsBudget) {
+    const struct {
+        std::string text;
+        std::uint64_t values;
+    } cases[] = {
+        {"1", 1},
+        {"[]", 1},
+        {"[1, 2.5, \"x\", null, true]", 6},
+        {R"({"a": 1})", 3},
+        {R"({"a": {}, "b": [[], {"c": false}]})", 9},
+        {R"({"a": 1, "a": 2})", 5},
+    };
+    for (const auto& c : cases) {
+        ValueBudget exact(c.values);
+        const auto read = parse(c.text, exact);
+        ASSERT_TRUE(read.has_value()) << c.text << ": " << read.error().message;
+        EXPECT_EQ(value_count(*read), c.values) << c.text;
+        EXPECT_FALSE(exact.take()) << c.text << ": the budget is spent";
+
+        ValueBudget short_by_one(c.values - 1);
+        const auto refused = parse(c.text, short_by_one);
+        ASSERT_FALSE(refused.has_value()) << c.text;
+        ASSERT_TRUE(refused.error().syntax.has_value()) << c.text;
+        EXPECT_EQ(refused.error().syntax->kind, SyntaxError::Kind::too_many_values) << c.text;
+        EXPECT_EQ(refused.error().syntax->budget, c.values - 1) << c.text;
+        EXPECT_EQ(refused.error().message, "more than " + std::to_string(c.values - 1) +
+                                               (c.values - 1 == 1 ? " JSON value" : " JSON values"))
+            << c.text;
+    }
+}
+
+// One budget shared by several texts: what the first takes the second no
+// longer has, and a text without a budget takes none.
+TEST(Parse, ABudgetSharedByTextsHoldsThemAllTogether) {
+    ValueBudget shared(5);
+    ASSERT_TRUE(parse("[1, 2]", shared).has_value());
+    ASSERT_TRUE(parse("[1, 2, 3, 4, 5, 6, 7]").has_value());
+    ASSERT_TRUE(parse("[1]", shared).has_value());
+    const auto refused = parse("[]", shared);
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_EQ(refused.error().message, "more than 5 JSON values");
+}
+
+// A text of 16 million numbers is refused at the thousandth value, without
+// the time or the memory of reading the rest: parsed whole it takes seconds
+// and gigabytes.
+TEST(Parse, ABudgetSpentStopsTheParseAtOnce) {
+    std::string text = "[1";
+    text.reserve(32u << 20);
+    while (text.size() < (32u << 20) - 2) text += ",1";
+    text += "]";
+    ValueBudget budget(1000);
+    const auto start = std::chrono::steady_clock::now();
+    const auto refused = parse(text, budget);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_EQ(refused.error().message, "more than 1000 JSON values");
+    EXPECT_LT(took, std::chrono::milliseconds(200));
 }
 
 TEST(Parse, WrittenTextReadsBackEqual) {
