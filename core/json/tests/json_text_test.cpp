@@ -300,6 +300,46 @@ TEST(Fields, NamesTheMissingKeyAndTreatsNullAsAbsent) {
     EXPECT_EQ(missing.error().message, "missing field \"c\"");
 }
 
+// The first key given again, in the order of the text, refuses a record,
+// however many members it holds; members no reader knows, millions of them
+// in a text from outside, are looked through in time linear in their count
+// (compared pairwise, 200,000 took minutes).
+TEST(Fields, RefusesTheFirstRepeatedKeyAmongAnyNumberOfMembers) {
+    const auto object_of = [](std::size_t count, std::vector<std::pair<std::size_t, std::string>> keys) {
+        std::string text = "{";
+        for (std::size_t i = 0; i < count; ++i) {
+            std::string key = "k" + std::to_string(i);
+            for (const auto& [at, given] : keys)
+                if (at == i) key = given;
+            text += (i == 0 ? "\"" : ",\"") + key + "\":0";
+        }
+        return *parse(text + "}");
+    };
+    const struct {
+        const char* what;
+        Value object;
+        const char* refusal;  // empty: opens
+    } cases[] = {
+        {"three members, the last repeating the first", object_of(3, {{2, "k0"}}), "duplicate field \"k0\" in R"},
+        {"200,000 distinct members", object_of(200000, {}), ""},
+        {"200,000 members, the last repeating the first", object_of(200000, {{199999, "k0"}}),
+         "duplicate field \"k0\" in R"},
+        {"200,000 members, two keys repeated: the one repeated first in the text is named",
+         object_of(200000, {{150000, "k9"}, {100000, "k99999"}}), "duplicate field \"k99999\" in R"},
+    };
+    for (const auto& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto fields = Fields::open(c.object, "R");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.what;
+        if (*c.refusal == '\0') {
+            EXPECT_TRUE(fields.has_value()) << c.what;
+        } else {
+            ASSERT_FALSE(fields.has_value()) << c.what;
+            EXPECT_EQ(fields.error().message, c.refusal) << c.what;
+        }
+    }
+}
+
 TEST(PrimitiveReaders, RefuseEveryOtherForm) {
     auto v = parse(R"([3, 3.0, -1, 9223372036854775808, "3", null])");
     const Array& a = v->as_array();
