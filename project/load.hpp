@@ -9,9 +9,14 @@
 // any entry is unpacked, the sizes that the entries to be read declare are
 // held to the limits, each and all together, and an entry that unpacks to
 // another size than it declares is refused as it is unpacked, never
-// growing past it; JSON nesting is capped by the JSON reader, and each text
-// of the manifest and of a scenario is held to its bound as the record is
-// read (text_bounds.hpp), the member over it named.
+// growing past it; JSON nesting is capped by the JSON reader, and the JSON
+// values of the manifest, the scenarios and the seals' documents together
+// are taken from one budget as they are read (json::ValueBudget), the
+// reading stopping at the entry that passes it, so that millions of tiny
+// values within the bytes cost no more than the budget; each text of the
+// manifest and of a scenario is held to its bound as the record is read
+// (text_bounds.hpp), the member over it named, and a vector value to the
+// longest list a fill expands to (vector_fill.hpp).
 // Before the ZIP library reads the file, the program reads the archive's
 // structure itself and refuses one that ZIP readers would read otherwise
 // (zip_directory.hpp): a second end record, a local header that says
@@ -56,6 +61,11 @@ struct BundleLimits {
     std::uint64_t entries = 10000;
     std::uint64_t entry_bytes = 32ull << 20;
     std::uint64_t total_bytes = 256ull << 20;
+    // The JSON values of the manifest, the scenarios and the seals'
+    // documents together (json::ValueBudget): a scenario with its result
+    // holds 200 to 400, a seal's document about as many for each scenario it
+    // freezes, and a million of them parse in 0.13 s.
+    std::uint64_t values = 1'000'000;
     TextBounds texts;
 };
 inline constexpr BundleLimits bundle_limits{};
