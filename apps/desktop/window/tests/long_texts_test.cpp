@@ -1,11 +1,11 @@
 // A project file whose texts are longer than a project file holds, opened in
-// the real window as a user opens it: seven scenarios whose names take all
-// but a little of the 32 MiB an entry may unpack to, a file of some hundred
-// kilobytes. The page says in moments that the file was not opened and
-// names the member over its bound; the window goes on answering, keeps the
-// project on screen as it was, and holds no more than a little memory for
-// it, where the file opened whole took the page into an answer of 235 MB
-// it stopped responding under.
+// the real window as a user opens it: scenarios whose names take all but a
+// little of what an entry may unpack to, as many as the total holds. The
+// page says in moments that the file was not opened and names the member
+// over its bound; the window goes on answering, keeps the project on screen
+// as it was, and holds no more than a little memory for it, where such a
+// file opened whole (seven names of 32 MiB, within the earlier limits) took
+// the page into an answer of 235 MB it stopped responding under.
 
 #include <chrono>
 #include <fstream>
@@ -35,7 +35,7 @@ std::string text_of(const std::string& json_text) {
 }
 
 TEST_F(WindowTest, AFileOfNamesSizedToTheEntryLimitIsRefusedAndTheWindowAnswers) {
-    const std::string file = "Seven names.sorvelt";
+    const std::string file = "Long names.sorvelt";
     std::ofstream(scratch->path() / file, std::ios::binary) << project::testing::names_sized_to_the_entry_limit();
     const auto shown = [&](const char* test_id) {
         return text_of(page(std::string("return document.querySelector('[data-testid=") + test_id +
