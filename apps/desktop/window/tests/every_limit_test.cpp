@@ -3,7 +3,7 @@
 // goes at once (999 scenarios, 16 MiB, a million JSON values). The window
 // shows it in moments and goes on answering. Within the earlier limits, a
 // bundle of 9,999 small scenarios took 5.7 s to show and held the page for
-// seconds after, and one of 265 MB of texts took 20 s and left the page
+// seconds after, and one of 268 MB of texts took 20.7 s and left the page
 // answering a script in 2 to 3 s with WebKit's process past 7 GB.
 
 #include <chrono>
@@ -17,24 +17,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-long resident_mebibytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6)) / 1024;
-    return -1;
-}
-
 TEST_F(WindowTest, ABundleAtEveryLimitOpensInMomentsAndTheWindowAnswers) {
     const std::string file = "Every limit.sorvelt";
     std::ofstream(scratch->path() / file, std::ios::binary) << project::testing::bundle_at_every_limit();
     const long before = resident_mebibytes();
 
-    ASSERT_TRUE(press_until(program->window(), "ctrl+o", [] { return dialog() != nullptr; })) << "no open dialog";
-    const std::string folder = scratch->path().string();
-    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog()), folder.c_str());
-    open_location(dialog());
-    type(dialog(), file);
+    ASSERT_TRUE(type_in_open_dialog(file));
     const auto start = Clock::now();
     press(dialog(), "Return");
     const auto shown = [&] {

@@ -19,15 +19,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The resident memory of this process, the window's, in MiB.
-long resident_mebibytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6)) / 1024;
-    return -1;
-}
-
 // A text of the page, as the page's script reads it.
 std::string text_of(const std::string& json_text) {
     const auto value = json::parse(json_text);
@@ -44,11 +35,7 @@ TEST_F(WindowTest, AFileOfNamesSizedToTheEntryLimitIsRefusedAndTheWindowAnswers)
     const std::string scenarios = shown("project-scenarios");
     const long before = resident_mebibytes();
 
-    ASSERT_TRUE(press_until(program->window(), "ctrl+o", [] { return dialog() != nullptr; })) << "no open dialog";
-    const std::string folder = scratch->path().string();
-    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog()), folder.c_str());
-    open_location(dialog());
-    type(dialog(), file);
+    ASSERT_TRUE(type_in_open_dialog(file));
     const auto start = Clock::now();
     press(dialog(), "Return");
     ASSERT_TRUE(page_shows("[data-testid=unopened-project]")) << "no refusal shown";
