@@ -723,23 +723,27 @@ export class CalculationFlow {
     this.schedule_band();
   }
 
-  // 150 ms after the last change of method, modifiers, values or language.
+  // 150 ms after the last change of method, modifiers, values, target or
+  // language: the values the answer under the target reads derive them.
   private schedule_derived(): void {
     const { form, confirmed_language } = this.state;
     const key =
-      form.method_id === null ? '' : JSON.stringify([form.method_id, form.modifier_ids, request_of(form).values, confirmed_language]);
+      form.method_id === null
+        ? ''
+        : JSON.stringify([form.method_id, form.modifier_ids, request_of(form).values, form.target, confirmed_language]);
     this.derived_wait.watch(key, DERIVED_DELAY_MS, (alive) => {
       const now = this.state.form;
       if (!alive() || now.method_id === null) return;
       const generation = ++this.derived_generation;
+      const target = now.target;
       // The values the request would send: the chosen spellings' only.
       this.api
-        .derivedValues(now.method_id, now.modifier_ids, request_of(now).values)
+        .derivedValues(now.method_id, now.modifier_ids, request_of(now).values, target)
         .then((rows) => {
-          if (generation === this.derived_generation) this.update_run({ derived: rows });
+          if (generation === this.derived_generation) this.update_run({ derived: rows, derived_target: target });
         })
         .catch(() => {
-          if (generation === this.derived_generation) this.update_run({ derived: [] });
+          if (generation === this.derived_generation) this.update_run({ derived: [], derived_target: target });
         });
     });
   }
