@@ -461,6 +461,19 @@ export class CalculationFlow {
     if (calculation.refusal !== null && this.refusal_language !== language) this.calculate();
   }
 
+  // The answer put back on the sheet (a file, another scenario), written in
+  // another language than the one the shell writes in: asked for again, as
+  // after a switch (language_confirmed), unless it is asked for again
+  // already or a calculation under way will replace it. Says whether it is
+  // asked for.
+  show_in(language: Lang): boolean {
+    const { form, calculation } = this.state;
+    if (form.result === null || calculation.result_language === language || this.rewrite_job !== null) return false;
+    if (calculation.busy && !calculation.grid_running) return false;
+    this.rewrite_answer(language);
+    return true;
+  }
+
   // The answer on the sheet and its curve, asked for again, under a job of
   // their own with no progress over the sheet; the history does not change,
   // nor does what the scenario stores (FlowHost.showing_on_screen). A
@@ -472,6 +485,8 @@ export class CalculationFlow {
     const { shown_request: request, result } = this.state.form;
     this.forget_rewrite();
     if (request === null || result === null) return;
+    // Its curve comes with it, in the new language.
+    this.forget_restored_curve();
     const seed = request.seed ?? (is_simulated(result) ? (result.simulation as SimulationDiagnostics).seed : null);
     const asked = { ...request, seed };
     const job = crypto.randomUUID();
