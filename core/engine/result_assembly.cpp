@@ -272,7 +272,7 @@ std::expected<ComputeResult, ComputeError> assemble_result(RunState& s) {
     if (!rows) return std::unexpected(rows.error());
     if (auto read = drop_defaults_the_answer_ignores(s, size, s.achieved.get("half_width")); !read)
         return std::unexpected(read.error());
-    for (Warning& note : entry_notes(s.schema, s.entered, s.canonical, *rows))
+    for (Warning& note : entry_notes(s.schema, s.entered, s.canonical, *rows, s.target))
         s.canonical.warnings.push_back(std::move(note));
     push_simulated_rows(*rows, extras);
     const std::optional<PowerWords> words = s.running->power_words();
