@@ -6,7 +6,8 @@
 // method of the catalogue, every setting a parameter is declared to be read
 // under names a choice, group or target the design has, and each value so
 // declared is named whenever a published example's request, under each
-// option, leaves it unread.
+// option, leaves it unread. Also the target assurance, stated in the
+// sentence beside the assurance reached, as the target power is.
 
 #include <gtest/gtest.h>
 
@@ -339,6 +340,50 @@ TEST(UnreadValues, EveryValueDeclaredUnreadIsNamedWhereverARequestLeavesItUnread
         }
     }
     EXPECT_GT(named, 0u);
+}
+
+// Under the assurance target the sentence states the assurance the size was
+// solved for beside the one it reaches, whether the target was entered or
+// left to its default.
+TEST(UnreadValues, TheTargetAssuranceIsStatedInTheSentence) {
+    const auto request = [](std::optional<double> goal) {
+        RawValues values = with_choice(RawValues().set("difference", 5.0).set("sd", 10.0), "effect_prior", "normal").set("effect_prior_location", 5.0).set("effect_prior_scale", 2.0);
+        if (goal) values.set("assurance_target", *goal);
+        return compute_command::asking("means-two-sample-pooled", T::assurance, values,
+                                       {"assurance"});
+    };
+    struct Case {
+        std::optional<double> goal;
+        std::string english;
+        std::string french;
+    };
+    const std::vector<Case> cases = {
+        {0.7, "The target assurance was 70%; the design reported achieves",
+         "L’assurance visée était de 70" + nnbsp + "%" + nnbsp + "; le plan présenté atteint"},
+        {std::nullopt, "The target assurance was 80%; the design reported achieves 80.1%.",
+         "L’assurance visée était de 80" + nnbsp + "%" + nnbsp +
+             "; le plan présenté atteint 80,1" + nnbsp + "%."},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [lang, expected] : {std::pair{"en", c.english}, {"fr", c.french}}) {
+            const Outcome answer = compute(request(c.goal), lang);
+            ASSERT_EQ(answer.status, 0) << answer.err;
+            const std::string sentence = nlohmann::json::parse(answer.out).at("justification");
+            EXPECT_NE(sentence.find(expected), std::string::npos) << sentence;
+            // The sentence ends with it, after the clause that says what
+            // the assurance is.
+            EXPECT_GT(sentence.find(expected), sentence.find("assurance")) << sentence;
+            EXPECT_EQ(answer.err.find("assurance_target"), std::string::npos) << answer.err;
+        }
+    }
+    // Not under another target, whose sentence states the power's.
+    RawValues sized = RawValues().set("difference", 5.0).set("sd", 10.0).set("assurance_target", 0.7);
+    const Outcome size = compute(
+        compute_command::asking("means-two-sample-pooled", T::sample_size, sized, {"assurance"}), "en");
+    ASSERT_EQ(size.status, 0) << size.err;
+    EXPECT_EQ(nlohmann::json::parse(size.out).at("justification").get<std::string>().find(
+                  "target assurance"),
+              std::string::npos);
 }
 
 }  // namespace
