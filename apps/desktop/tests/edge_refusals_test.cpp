@@ -28,11 +28,7 @@ using compute_command::asking;
 using compute_command::compute;
 using compute_command::Outcome;
 using compute_command::with_choice;
-
-RawValues with_integer(RawValues values, const std::string& id, std::int64_t n) {
-    values.values.insert_or_assign(id, ParamValue::integer(n));
-    return values;
-}
+using compute_command::with_integer;
 
 struct Case {
     const char* name;
