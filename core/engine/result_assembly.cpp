@@ -50,9 +50,16 @@ std::expected<double, ComputeError> final_power(RunState& s) {
 // The power the sentence states beside its counts. A size entered on a whole
 // axis that is not whole is computed with as entered, while the sentence
 // states it rounded up, as every count of the result: the power it states is
-// the one at those whole sizes.
+// the one at those whole sizes. An effect or a length solved for is the one
+// the target power is reached at: the sentence states the target, as
+// entered, where the power there is the target to the search's tolerance
+// (1e-9), rather than a number a residue of the root finder away from it.
 std::expected<double, ComputeError> stated_power(RunState& s, double power) {
     if (!s.achieved.get("power")) return power;
+    const bool solved = s.target == InferenceTarget::detectable_effect ||
+                        s.target == InferenceTarget::duration;
+    const bool solved_to_target =
+        solved && s.power_target && std::abs(power - *s.power_target) <= 1e-9;
     IdMap<double> stated = s.sizes;
     bool rounded = false;
     for (const SizeAxis& axis : s.schema.size_axes) {
@@ -63,7 +70,7 @@ std::expected<double, ComputeError> stated_power(RunState& s, double power) {
         used->second = static_cast<double>(counts::whole(used->second));
         rounded = true;
     }
-    if (!rounded) return power;
+    if (!rounded) return solved_to_target ? *s.power_target : power;
     return power_at(s.evaluation(), stated);
 }
 

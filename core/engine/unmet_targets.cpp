@@ -41,19 +41,21 @@ ComputeError unmet_half_width(const UnmetSearch& search, ComputeError search_err
         {"width", Arg::num(*width)}};
     const bool duration = search.axis.kind == SizeKind::duration;
     std::string detail;
-    // The search's own ceiling is no property of the design: the largest size
-    // searched is named as such, a cap of the method's by its value.
+    // The search's own ceiling is no property of the design: it is named as
+    // the largest size searched, with its value, and a cap of the method's
+    // as the size the method goes up to.
     if (!search.capped) {
         detail = duration ? i18n::render("core.precision.unreached.searched.duration",
                                          "no {along} brings the confidence-interval half-width "
                                          "down to the target {goal}: it is still {width} at the "
-                                         "longest searched. Enter a wider target half-width",
+                                         "longest searched ({top}). Enter a wider target "
+                                         "half-width",
                                          args)
                           : i18n::render("core.precision.unreached.searched",
                                          "no size brings the confidence-interval half-width down "
                                          "to the target {goal}: it is still {width} at the "
-                                         "largest size searched ({along}). Enter a wider target "
-                                         "half-width",
+                                         "largest size searched ({top} {along}). Enter a wider "
+                                         "target half-width",
                                          args);
     } else {
         detail = duration ? i18n::render("core.precision.unreached.duration",
@@ -86,12 +88,13 @@ ComputeError unmet_assurance(const UnmetSearch& search, ComputeError search_erro
         detail = duration ? i18n::render("core.assurance.unreached.searched.duration",
                                          "no {along} reaches the target assurance {goal}: the "
                                          "assurance is still {assurance} at the longest "
-                                         "searched. Enter a lower target assurance",
+                                         "searched ({top}). Enter a lower target assurance",
                                          args)
                           : i18n::render("core.assurance.unreached.searched",
                                          "no size reaches the target assurance {goal}: the "
                                          "assurance is still {assurance} at the largest size "
-                                         "searched ({along}). Enter a lower target assurance",
+                                         "searched ({top} {along}). Enter a lower target "
+                                         "assurance",
                                          args);
     } else {
         detail = duration ? i18n::render("core.assurance.unreached.duration",

@@ -97,9 +97,14 @@ struct Text {
         return i18n::render("core.error.unknown-group", "unknown parameterisation group `{group}`",
                             {{"group", Arg::from(e.group)}});
     }
+    // The detail may hold sentences of its own ("… too small for any study of
+    // that size. Enter a larger effect"): the text ends as a sentence does,
+    // with one full stop whether or not the detail brought its own.
     std::string operator()(const ComputeError::NoSolution& e) const {
-        return i18n::render("core.error.no-solution", "no solution for `{target}`: {detail}",
-                            {{"target", Arg::from(e.target)}, {"detail", Arg::from(e.detail)}});
+        std::string_view detail = e.detail;
+        if (detail.ends_with('.')) detail.remove_suffix(1);
+        return i18n::render("core.error.no-solution", "no solution for `{target}`: {detail}.",
+                            {{"target", Arg::from(e.target)}, {"detail", Arg::from(detail)}});
     }
     std::string operator()(const ComputeError::Cancelled&) const {
         return i18n::render("core.error.cancelled", "the calculation was cancelled");

@@ -50,9 +50,13 @@ const Case cases[] = {
     {ComputeError::unknown_variant("effect", "standardized", "standardised"),
      "unknown variant `standardized` of parameterisation `effect`; did you mean `standardised`?",
      R"({"kind":"unknown_parameterisation","group":"effect","variant":"standardized"})"},
+    // A sentence ends with one full stop, the detail's own or the text's.
     {ComputeError::no_solution("sample_size", "power never reaches 0.9"),
-     "no solution for `sample_size`: power never reaches 0.9",
+     "no solution for `sample_size`: power never reaches 0.9.",
      R"({"kind":"no_solution","target":"sample_size","detail":"power never reaches 0.9"})"},
+    {ComputeError::no_solution("sample_size", "The power never rises. Enter a larger effect."),
+     "no solution for `sample_size`: The power never rises. Enter a larger effect.",
+     R"({"kind":"no_solution","target":"sample_size","detail":"The power never rises. Enter a larger effect."})"},
     {ComputeError::cancelled(), "the calculation was cancelled", R"({"kind":"cancelled"})"},
 };
 
@@ -89,6 +93,8 @@ TEST(ComputeError, FrenchTextOfEveryKindComesFromTheCatalogue) {
     EXPECT_EQ(ComputeError::invalid_parameter("alpha", "au moins 0").text(),
               "le paramètre `alpha` n’est pas valide\u202F: au moins 0");
     EXPECT_EQ(ComputeError::cancelled().text(), "le calcul a été annulé");
+    EXPECT_EQ(ComputeError::no_solution("sample_size", "la puissance n’atteint jamais 0,9").text(),
+              "aucune solution pour `sample_size`\u202F: la puissance n’atteint jamais 0,9.");
     EXPECT_EQ(ComputeError::unknown_variant("effect", "standardized", "standardised").text(),
               "variante `standardized` inconnue pour le paramétrage `effect`\u202F; vouliez-vous "
               "dire `standardised`\u202F?");
