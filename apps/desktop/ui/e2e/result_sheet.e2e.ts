@@ -298,7 +298,7 @@ describe('the sheet after a change', () => {
     // The sheet's own derived figure, a limit at this size, is that of the
     // size answered.
     const figures = await page.getByTestId('result-figure').allInnerTexts();
-    expect(figures.map((f) => f.split(/\n+/)[0])).toEqual(['Precision target', 'Participants', 'Lower confidence limit for the variance at this size']);
+    expect(figures.map((f) => f.split(/\n+/)[0])).toEqual(['Interval half-width, or relative error', 'Participants', 'Lower confidence limit for the variance at this size']);
     await screenshot(page, 'precision-width-entered');
   });
 
