@@ -111,9 +111,14 @@ std::vector<SimulatedRow> simulated_extras(RunState& s) {
 }
 
 // Only a cancellation of the half-width stops the result: any other refusal
-// means the design reports no interval.
+// means the design reports no interval. The interval is that of the values
+// the target uses: a precision target that another target sets aside, out
+// of the design's reach, takes nothing away from it.
 Step half_width(RunState& s) {
-    const auto width = half_width_at(s.evaluation(), s.sizes);
+    const Goals goals = unconsumed_goals(s.schema.groups, s.target);
+    IdMap<double> filtered;
+    const auto width = half_width_at(
+        s.evaluation().with_nums(without_goals(s.canonical.values.nums, goals, filtered)), s.sizes);
     if (width) return record_achieved(s, "half_width", *width);
     if (is<ComputeError::Cancelled>(width.error())) return std::unexpected(width.error());
     return {};
