@@ -45,3 +45,5 @@ core--precision--remedy--larger = Saisissez une valeur plus grande dans «{"\u20
 # EN: Enter a smaller “{field}”
 core--precision--remedy--smaller = Saisissez une valeur plus petite dans «{"\u202F"}{ $field }{"\u202F"}»
 
+# EN: {field} reached at this size
+core--precision--row--reached = { $field }{"\u202F"}: valeur atteinte à cet effectif
