@@ -198,6 +198,14 @@ TEST(RefusalCauses, NameTheTargetAndTheEntryInEitherLanguage) {
                             "test_form", "cochran_corrected")),
          "invalid_parameter", "test_form", "not from δ alone: enter the rates in each stratum",
          "non de δ seul" + nnbsp + ": saisissez les taux de chaque strate"},
+        // The strata come from the total screened, the field on the form.
+        {"a total screened whose non-diseased stratum the exact test cannot enumerate",
+         asking("diagnostic-sensitivity-and-specificity", T::power,
+                RawValues().set("participants", 60000).set("prevalence", 0.1)),
+         "invalid_parameter", "participants",
+         "the non-diseased stratum holds 54000 of the participants screened, beyond the 50000 the "
+         "exact test is enumerated for in a stratum",
+         "la strate des non-malades compte 54" + nnbsp + "000 des participants dépistés"},
         // Beyond the simulation's declared limit, at 0.997 as at 0.995.
         {"a simulated log-rank test at a hazard ratio of 0.997",
          asking("survival-logrank-exponential", T::sample_size,
