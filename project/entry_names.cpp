@@ -54,6 +54,22 @@ std::string shown_name(std::string_view name) {
     });
 }
 
+std::string name_read_otherwise(std::string_view name) {
+    return i18n::render("project.error.entry-read-otherwise",
+                        "the name of entry `{entry}` does not read the same to every ZIP reader",
+                        {{"entry", Arg::from(shown_name(name))}});
+}
+
+std::string shown_value(std::string_view value) {
+    constexpr std::size_t longest_shown = 40;
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < value.size(); ++at) {
+        const bool starts_character = (static_cast<unsigned char>(value[at]) & 0xC0) != 0x80;
+        if (starts_character && ++characters > longest_shown) return shown_name(value.substr(0, at)) + "…";
+    }
+    return shown_name(value);
+}
+
 bool is_scenario_entry(std::string_view name) {
     if (name.size() < 10 || !name.starts_with("scenarios/")) return false;
     const std::string_view last = name.substr(name.rfind('/') + 1);

@@ -28,9 +28,17 @@ bool is_scenario_entry(std::string_view name);
 // refusal names the entry.
 std::optional<ProjectError> refused_entry_name(std::string_view name);
 
+// The refusal of an entry whose name ZIP readers read otherwise than as
+// stored: libzip, or another reader, takes another name for it.
+std::string name_read_otherwise(std::string_view name);
+
 // A name or a stored text as a message shows it: each byte that begins no
 // UTF-8 character written as \x and its two hexadecimal digits, each control
 // character as \u and its four.
 std::string shown_name(std::string_view name);
+
+// A stored value as a refusal quotes it: its first 40 characters as
+// shown_name shows them, then "…" when there are more.
+std::string shown_value(std::string_view value);
 
 }  // namespace sorvelt::project

@@ -17,6 +17,7 @@
 #include "project/entry_names.hpp"
 #include "project/manifest_rules.hpp"
 #include "project/migrate.hpp"
+#include "project/text_bounds.hpp"
 #include "project/zip_archive.hpp"
 #include "project/zip_directory.hpp"
 
@@ -93,7 +94,7 @@ ProjectError not_unpacked(const std::string& entry, const std::string& zip_text)
                                                 {{"entry", Arg::from(entry)}, {"e", Arg::from(zip_text)}}));
 }
 
-// Reads entries as text within the limits, counting what they unpack to.
+// Reads entries as text within the limits, counting what they declare.
 class EntryTexts {
 public:
     EntryTexts(const ZipReader& zip, const BundleLimits& limits) : zip_(zip), limits_(limits) {}
@@ -103,28 +104,48 @@ public:
         ProjectError error;
     };
 
+    // Holds what the entry about to be read declares, alone and with those
+    // declared before, to the limits before it is unpacked. The reader
+    // declares the entries it reads whatever the manifest says before it
+    // unpacks any, and the seals' documents once the manifest has named
+    // them, so that entries declaring more than the total are refused at
+    // once rather than once the total has been unpacked. An entry that
+    // unpacks to another size than it declares is refused as it is read, so
+    // the total holds for what is unpacked.
+    std::optional<ProjectError> declare(std::uint64_t index, const std::string& name) {
+        if (!declared_.insert(index).second) return std::nullopt;
+        const std::uint64_t size = zip_.declared_size(index);
+        if (size > limits_.entry_bytes) return too_large(name);
+        total_ += size;
+        if (total_ <= limits_.total_bytes) return std::nullopt;
+        return ProjectError::malformed(i18n::render("project.error.total-too-large",
+                                                    "the entries unpack to more than {limit} MiB in all",
+                                                    {{"limit", Arg::integer(mebibytes(limits_.total_bytes))}}));
+    }
+
     std::expected<std::string, Failure> read(std::uint64_t index, const std::string& name) {
+        if (auto refused = declare(index, name)) return std::unexpected(Failure{false, std::move(*refused)});
         auto bytes = zip_.read(index, limits_.entry_bytes);
         if (!bytes) {
             using Kind = ZipReader::ReadFailure::Kind;
             switch (bytes.error().kind) {
                 case Kind::unopenable: return std::unexpected(Failure{true, not_unpacked(name, bytes.error().text)});
                 case Kind::archive: return std::unexpected(Failure{false, not_unpacked(name, bytes.error().text)});
-                case Kind::too_large:
-                    return std::unexpected(Failure{false, ProjectError::malformed(i18n::render(
-                        "project.error.entry-too-large", "entry `{entry}` unpacks to more than {limit} MiB",
-                        {{"entry", Arg::from(name)}, {"limit", Arg::integer(mebibytes(limits_.entry_bytes))}}))});
+                case Kind::too_large: return std::unexpected(Failure{false, too_large(name)});
                 case Kind::longer:
                     return std::unexpected(Failure{false, ProjectError::malformed(i18n::render(
                         "project.error.entry-longer", "entry `{entry}` unpacks to more than its header declares",
                         {{"entry", Arg::from(name)}}))});
+                case Kind::shorter:
+                    return std::unexpected(Failure{false, ProjectError::malformed(i18n::render(
+                        "project.error.entry-shorter", "entry `{entry}` unpacks to less than its header declares",
+                        {{"entry", Arg::from(name)}}))});
+                case Kind::unended:
+                    return std::unexpected(Failure{false, ProjectError::malformed(i18n::render(
+                        "project.error.entry-unended",
+                        "the compressed data of entry `{entry}` does not end where its header says it ends",
+                        {{"entry", Arg::from(name)}}))});
             }
-        }
-        total_ += bytes->size();
-        if (total_ > limits_.total_bytes) {
-            return std::unexpected(Failure{false, ProjectError::malformed(i18n::render(
-                "project.error.total-too-large", "the entries unpack to more than {limit} MiB in all",
-                {{"limit", Arg::integer(mebibytes(limits_.total_bytes))}}))});
         }
         if (!is_valid_utf8(*bytes)) {
             return std::unexpected(Failure{false, ProjectError::malformed(i18n::render(
@@ -134,19 +155,32 @@ public:
     }
 
 private:
+    ProjectError too_large(const std::string& name) const {
+        return ProjectError::malformed(i18n::render(
+            "project.error.entry-too-large", "entry `{entry}` unpacks to more than {limit} MiB",
+            {{"entry", Arg::from(name)}, {"limit", Arg::integer(mebibytes(limits_.entry_bytes))}}));
+    }
+
     const ZipReader& zip_;
     const BundleLimits& limits_;
-    std::uint64_t total_ = 0;
+    std::set<std::uint64_t> declared_;  // the entries whose sizes are in the total
+    std::uint64_t total_ = 0;           // what they declare together
 };
 
-// The record an entry holds; a JSON error names the entry it is in.
+ProjectError in_entry(const std::string& entry, const std::string& text) {
+    return ProjectError::malformed(i18n::render("project.error.in-entry", "entry `{entry}`: {e}",
+                                                {{"entry", Arg::from(entry)}, {"e", Arg::from(text)}}));
+}
+
+// The record an entry holds, its texts within their bounds; a JSON error or
+// a text over its bound names the entry it is in.
 template <class T>
-std::expected<T, ProjectError> parse_record(const std::string& text, const std::string& entry) {
+std::expected<T, ProjectError> parse_record(const std::string& text, const std::string& entry, StoredRecord kind,
+                                            const BundleLimits& limits) {
     auto record = json::from_text<T>(text);
-    if (!record) {
-        return std::unexpected(ProjectError::malformed(
-            i18n::render("project.error.in-entry", "entry `{entry}`: {e}",
-                         {{"entry", Arg::from(entry)}, {"e", Arg::from(i18n::json_error_text(record.error()))}})));
+    if (!record) return std::unexpected(in_entry(entry, i18n::json_error_text(record.error())));
+    if (auto long_text = first_long_text(json::to_value(*record), kind, limits.texts)) {
+        return std::unexpected(in_entry(entry, long_text_words(*long_text)));
     }
     return std::move(*record);
 }
@@ -187,12 +221,7 @@ std::expected<std::vector<Entry>, ProjectError> bundle_entries(const ZipReader& 
     std::set<std::string, std::less<>> read_by_name;
     for (std::uint64_t i = 0; i < zip.entry_count(); ++i) {
         const std::string& name = zip.name(i);
-        if (!zip.read_alike(i)) {
-            return std::unexpected(ProjectError::malformed(i18n::render(
-                "project.error.entry-read-otherwise",
-                "the name of entry `{entry}` does not read the same to every ZIP reader",
-                {{"entry", Arg::from(shown_name(name))}})));
-        }
+        if (!zip.read_alike(i)) return std::unexpected(ProjectError::malformed(name_read_otherwise(name)));
         if (auto refused = refused_type(zip, i, name)) return std::unexpected(std::move(*refused));
         const bool read = name == "manifest.json" || is_scenario_entry(name) || name.starts_with("seals/");
         if (read && !read_by_name.insert(name).second) {
@@ -205,7 +234,8 @@ std::expected<std::vector<Entry>, ProjectError> bundle_entries(const ZipReader& 
     return entries;
 }
 
-std::expected<Manifest, ProjectError> read_manifest(const ZipReader& zip, EntryTexts& texts) {
+std::expected<Manifest, ProjectError> read_manifest(const ZipReader& zip, EntryTexts& texts,
+                                                   const BundleLimits& limits) {
     const std::string name = "manifest.json";
     const auto missing = [] {
         return ProjectError::malformed(i18n::render("project.error.no-manifest", "manifest.json is missing"));
@@ -214,7 +244,7 @@ std::expected<Manifest, ProjectError> read_manifest(const ZipReader& zip, EntryT
     if (!index) return std::unexpected(missing());
     auto text = texts.read(*index, name);
     if (!text) return std::unexpected(text.error().unopenable ? missing() : text.error().error);
-    return parse_record<Manifest>(*text, name);
+    return parse_record<Manifest>(*text, name, StoredRecord::manifest, limits);
 }
 
 std::vector<std::string> scenario_entry_names(const std::vector<Entry>& entries) {
@@ -225,12 +255,13 @@ std::vector<std::string> scenario_entry_names(const std::vector<Entry>& entries)
     return names;
 }
 
-std::expected<Scenario, ProjectError> read_scenario(const ZipReader& zip, EntryTexts& texts, const std::string& name) {
+std::expected<Scenario, ProjectError> read_scenario(const ZipReader& zip, EntryTexts& texts, const std::string& name,
+                                                   const BundleLimits& limits) {
     const auto index = zip.find(name);
     if (!index) return std::unexpected(ProjectError::io(index.error()));
     auto text = texts.read(*index, name);
     if (!text) return std::unexpected(text.error().error);
-    return parse_record<Scenario>(*text, name);
+    return parse_record<Scenario>(*text, name, StoredRecord::scenario, limits);
 }
 
 std::expected<Seal, ProjectError> read_seal(const ZipReader& zip, EntryTexts& texts, const SealEntry& entry) {
@@ -266,8 +297,7 @@ std::expected<void, ProjectError> check_accounted(const ZipReader& zip, const st
     }
     for (const Entry& entry : entries) {
         if (named(entry.name)) continue;
-        const bool empty_folder =
-            entry.type == ZipReader::EntryType::folder && zip.declared_size(entry.index) == 0u;
+        const bool empty_folder = entry.type == ZipReader::EntryType::folder && zip.declared_size(entry.index) == 0;
         if (empty_folder && folders.contains(entry.name)) continue;
         return std::unexpected(ProjectError::malformed(
             i18n::render("project.error.unknown-entry", "entry `{entry}` is not part of the project its manifest describes",
@@ -280,8 +310,13 @@ std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const Bun
     const auto entries = bundle_entries(zip);
     if (!entries) return std::unexpected(entries.error());
     EntryTexts texts(zip, limits);
+    // The manifest and the scenarios are read whatever the manifest says.
+    for (const Entry& entry : *entries) {
+        if (entry.name != "manifest.json" && !is_scenario_entry(entry.name)) continue;
+        if (auto refused = texts.declare(entry.index, entry.name)) return std::unexpected(std::move(*refused));
+    }
     Project project;
-    auto manifest = read_manifest(zip, texts);
+    auto manifest = read_manifest(zip, texts, limits);
     if (!manifest) return std::unexpected(manifest.error());
     project.manifest = std::move(*manifest);
     // Only a format this build reads is held to its manifest: a later one may
@@ -294,6 +329,11 @@ std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const Bun
             return std::unexpected(accounted.error());
         }
     }
+    for (const SealEntry& entry : project.manifest.seals) {
+        const auto index = zip.find(entry.file);
+        if (!index) continue;
+        if (auto refused = texts.declare(*index, entry.file)) return std::unexpected(std::move(*refused));
+    }
     // A manifest that records an order lists every scenario; one without (the
     // early formats wrote none) takes every scenario entry.
     const std::set<std::string, std::less<>> listed(project.manifest.scenario_order.begin(),
@@ -303,7 +343,7 @@ std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const Bun
     // such a project opens, and saving it again needs ids mended first.
     std::set<std::string, std::less<>> ids;
     for (const std::string& name : scenario_entry_names(*entries)) {
-        auto scenario = read_scenario(zip, texts, name);
+        auto scenario = read_scenario(zip, texts, name, limits);
         if (!scenario) return std::unexpected(scenario.error());
         if (held_to_list && !listed.contains(scenario->id)) {
             return std::unexpected(ProjectError::malformed(i18n::render(
@@ -341,14 +381,14 @@ std::expected<Project, ProjectError> load_bytes(std::string bytes, const BundleL
     if (bytes.size() > limits.file_bytes) return std::unexpected(file_too_large(limits));
     // The archive's structure is read first, by the program itself, so that
     // the ZIP library reads only an archive that every reader reads alike.
-    auto names = read_central_directory(bytes, limits.entries);
-    if (!names) return std::unexpected(refused_archive(names.error(), limits));
+    auto entries = read_central_directory(bytes, limits.entries);
+    if (!entries) return std::unexpected(refused_archive(entries.error(), limits));
     // Every name is judged before the ZIP library reads the archive, which
     // refuses a whole archive for some names that no bundle may hold (a
     // control character in a name marked as UTF-8).
-    for (const std::string& name : *names)
-        if (auto refused = refused_entry_name(name)) return std::unexpected(std::move(*refused));
-    auto zip = ZipReader::open(std::move(bytes), std::move(*names));
+    for (const DirectoryEntry& entry : *entries)
+        if (auto refused = refused_entry_name(entry.name)) return std::unexpected(std::move(*refused));
+    auto zip = ZipReader::open(std::move(bytes), std::move(*entries));
     if (!zip) return std::unexpected(not_an_archive(zip.error()));
     auto read = read_bundle(*zip, limits);
     if (!read) return std::unexpected(read.error());

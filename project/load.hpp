@@ -4,16 +4,24 @@
 // are put in the recorded order with exactly one primary.
 //
 // A bundle comes from outside and is not trusted: before anything is read
-// whole, the file's size, the number of entries and what each entry and all
-// of them unpack to are held to the limits below, and entry names that lead
-// out of the archive are refused; JSON nesting is capped by the JSON reader.
+// whole, the file's size and the number of entries are held to the limits
+// below, and entry names that lead out of the archive are refused; before
+// any entry is unpacked, the sizes that the entries to be read declare are
+// held to the limits, each and all together, and an entry that unpacks to
+// another size than it declares is refused as it is unpacked, never
+// growing past it; JSON nesting is capped by the JSON reader, and each text
+// of the manifest and of a scenario is held to its bound as the record is
+// read (text_bounds.hpp), the member over it named.
 // Before the ZIP library reads the file, the program reads the archive's
 // structure itself and refuses one that ZIP readers would read otherwise
 // (zip_directory.hpp): a second end record, a local header that says
-// otherwise than the directory, bytes that no record accounts for, a
-// folder's entry holding data, an encrypted entry. That reading is linear in
-// the file's size, so that a bundle within the limits is opened or refused
-// within a second or two whatever it holds.
+// otherwise than the directory, a Unicode path field giving another name,
+// bytes that no record accounts for, a folder's entry holding data or a
+// file marked as a folder, an encrypted entry, a version of the format
+// above 4.5. That reading is linear in the file's size, so that a bundle
+// within the limits is opened or refused within a second or two whatever
+// it holds; an entry's DEFLATE stream must end where its sizes say
+// (zip_inflate.hpp).
 // A name the reader looks up (the manifest, a scenario, a seal's document)
 // given to two entries is refused: the first would win unseen. Two
 // scenarios of one id, or an id that cannot name an entry, open as they
@@ -37,6 +45,7 @@
 
 #include "project/project.hpp"
 #include "project/project_error.hpp"
+#include "project/text_bounds.hpp"
 
 namespace sorvelt::project {
 
@@ -47,6 +56,7 @@ struct BundleLimits {
     std::uint64_t entries = 10000;
     std::uint64_t entry_bytes = 32ull << 20;
     std::uint64_t total_bytes = 256ull << 20;
+    TextBounds texts;
 };
 inline constexpr BundleLimits bundle_limits{};
 

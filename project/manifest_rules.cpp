@@ -13,18 +13,6 @@ namespace {
 
 using i18n::Arg;
 
-// A stored value as a refusal shows it: at most this many characters.
-constexpr std::size_t longest_shown = 40;
-
-std::string shown_value(std::string_view value) {
-    std::size_t characters = 0;
-    for (std::size_t at = 0; at < value.size(); ++at) {
-        const bool starts_character = (static_cast<unsigned char>(value[at]) & 0xC0) != 0x80;
-        if (starts_character && ++characters > longest_shown) return shown_name(value.substr(0, at)) + "…";
-    }
-    return shown_name(value);
-}
-
 std::optional<ProjectError> not_a_time(std::string_view member, std::string_view value) {
     if (is_date_time(value)) return std::nullopt;
     return ProjectError::malformed(i18n::render(

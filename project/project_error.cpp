@@ -12,6 +12,9 @@ std::string ProjectError::text() const {
         case Kind::malformed:
             return i18n::render("project.error.malformed", "project file is malformed: {e}",
                                 {{"e", Arg::from(detail)}});
+        case Kind::unsavable:
+            return i18n::render("project.error.unsavable", "the project cannot be saved: {e}",
+                                {{"e", Arg::from(detail)}});
         case Kind::newer_format:
             break;
     }

@@ -19,9 +19,10 @@ bool usable_as_entry_name(const std::string& id) {
            id.find("..") == std::string::npos;
 }
 
-std::expected<void, ProjectError> check_scenarios(const Project& project) {
+std::expected<void, ProjectError> check_scenarios(const Project& project, const SaveLimits& within) {
     std::set<std::string_view> seen;
     for (const Scenario& scenario : project.scenarios) {
+        if (auto refused = within.refused_id(scenario)) return std::unexpected(std::move(*refused));
         if (!usable_as_entry_name(scenario.id)) {
             return std::unexpected(ProjectError::malformed(
                 i18n::render("project.error.scenario-id", "scenario id `{id}` is not usable as a bundle entry name",
@@ -77,8 +78,7 @@ Manifest manifest_to_write(const Project& project) {
     return manifest;
 }
 
-std::expected<std::string, ProjectError> bundle_bytes(const Project& project, const BundleLimits& limits) {
-    SaveLimits within(project, limits);
+std::expected<std::string, ProjectError> bundle_bytes(const Project& project, SaveLimits& within) {
     if (auto refused = within.refused_parts()) return std::unexpected(std::move(*refused));
     ZipWriter zip;
     auto add = [&zip](std::string_view name, std::string bytes) -> std::expected<void, ProjectError> {
@@ -92,8 +92,11 @@ std::expected<std::string, ProjectError> bundle_bytes(const Project& project, co
     if (auto r = add("manifest.json", std::move(manifest)); !r) return std::unexpected(r.error());
     for (const Scenario& scenario : project.scenarios) {
         if (auto writable = check_writable(scenario); !writable) return std::unexpected(writable.error());
-        std::string text = json::to_pretty(scenario);
-        if (auto refused = within.refused_scenario(scenario, text.size())) return std::unexpected(std::move(*refused));
+        const json::Value value = json::to_value(scenario);
+        std::string text = json::pretty(value);
+        if (auto refused = within.refused_scenario(scenario, value, text.size())) {
+            return std::unexpected(std::move(*refused));
+        }
         if (auto r = add(scenario_entry(scenario), std::move(text)); !r) return std::unexpected(r.error());
     }
     for (std::size_t i = 0; i < project.seals.size(); ++i) {
@@ -109,17 +112,25 @@ std::expected<std::string, ProjectError> bundle_bytes(const Project& project, co
     return std::move(*bytes);
 }
 
+// A save refused for what the project holds says so in the save's frame;
+// a failure of the system keeps its own.
+std::unexpected<ProjectError> refused(ProjectError error) {
+    if (error.kind == ProjectError::Kind::malformed) error = ProjectError::unsavable(std::move(error.detail));
+    return std::unexpected(std::move(error));
+}
+
 }  // namespace
 
 std::expected<void, ProjectError> save(const std::filesystem::path& target, const Project& project,
                                        FileAccess access, const BundleLimits& limits) {
-    if (auto checked = check_scenarios(project); !checked) return std::unexpected(checked.error());
-    auto bytes = bundle_bytes(project, limits);
-    if (!bytes) return std::unexpected(bytes.error());
+    SaveLimits within(project, limits);
+    if (auto checked = check_scenarios(project, within); !checked) return refused(checked.error());
+    auto bytes = bundle_bytes(project, within);
+    if (!bytes) return refused(bytes.error());
     // The bundle is opened as a file holding these bytes would be, and what
-    // opening would refuse is refused now, in its words, before the target
-    // is touched: a save never writes a file it cannot open again.
-    if (auto reopened = load_bytes(*bytes, limits); !reopened) return std::unexpected(reopened.error());
+    // opening would refuse is refused now, for opening's reason, before the
+    // target is touched: a save never writes a file it cannot open again.
+    if (auto reopened = load_bytes(*bytes, limits); !reopened) return refused(reopened.error());
     if (auto written = replace_file(target, *bytes, "project.sorvelt", access); !written) {
         return std::unexpected(ProjectError::io(written.error().message()));
     }

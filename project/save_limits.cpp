@@ -3,6 +3,7 @@
 #include "core/i18n/render.hpp"
 #include "core/json/write.hpp"
 #include "project/entry_names.hpp"
+#include "project/text_bounds.hpp"
 
 namespace sorvelt::project {
 namespace {
@@ -13,6 +14,14 @@ Arg mebibytes(std::uint64_t bytes) { return Arg::integer(static_cast<std::int64_
 
 // The bytes a text takes once written as a JSON string.
 std::size_t written_size(const std::string& text) { return json::compact(json::Value(text)).size(); }
+
+// A text of the scenario over its bound, the scenario named by its id as a
+// refusal quotes a stored value.
+ProjectError in_scenario(const Scenario& scenario, const LongText& text) {
+    return ProjectError::malformed(i18n::render("project.error.in-scenario", "scenario `{id}`: {e}",
+                                                {{"id", Arg::from(shown_value(scenario.id))},
+                                                 {"e", Arg::from(long_text_words(text))}}));
+}
 
 }  // namespace
 
@@ -28,21 +37,26 @@ std::optional<ProjectError> SaveLimits::refused_parts() const {
          {"limit", Arg::integer(static_cast<std::int64_t>(most))}}));
 }
 
+std::optional<ProjectError> SaveLimits::refused_id(const Scenario& scenario) const {
+    if (!longer_than(scenario.id, limits_.texts.name_characters)) return std::nullopt;
+    return in_scenario(scenario, LongText{"id", false, limits_.texts.name_characters});
+}
+
 std::optional<ProjectError> SaveLimits::refused_manifest(std::size_t bytes) {
-    if (bytes <= limits_.entry_bytes) return refused_total(bytes);
-    // The notes, or else the name, when either alone is over the limit.
     const Manifest& manifest = project_.manifest;
+    if (longer_than(manifest.name, limits_.texts.name_characters)) {
+        return ProjectError::malformed(i18n::render(
+            "project.error.name-too-long",
+            "the project's name holds more than {limit} characters, the most a project file holds for it",
+            {{"limit", Arg::integer(static_cast<std::int64_t>(limits_.texts.name_characters))}}));
+    }
+    if (bytes <= limits_.entry_bytes) return refused_total(bytes);
+    // The notes, when they alone are over the limit.
     const Arg limit = mebibytes(limits_.entry_bytes);
     if (written_size(manifest.notes) > limits_.entry_bytes) {
         return ProjectError::malformed(
             i18n::render("project.error.notes-too-long",
                          "the project's notes take more than {limit} MiB, the most a project file holds for them",
-                         {{"limit", limit}}));
-    }
-    if (written_size(manifest.name) > limits_.entry_bytes) {
-        return ProjectError::malformed(
-            i18n::render("project.error.name-too-long",
-                         "the project's name takes more than {limit} MiB, the most a project file holds for it",
                          {{"limit", limit}}));
     }
     return ProjectError::malformed(i18n::render("project.error.manifest-too-large",
@@ -51,7 +65,11 @@ std::optional<ProjectError> SaveLimits::refused_manifest(std::size_t bytes) {
                                                 {{"limit", limit}}));
 }
 
-std::optional<ProjectError> SaveLimits::refused_scenario(const Scenario& scenario, std::size_t bytes) {
+std::optional<ProjectError> SaveLimits::refused_scenario(const Scenario& scenario, const json::Value& value,
+                                                         std::size_t bytes) {
+    if (auto long_text = first_long_text(value, StoredRecord::scenario, limits_.texts)) {
+        return in_scenario(scenario, *long_text);
+    }
     if (bytes > limits_.entry_bytes) {
         return ProjectError::malformed(
             i18n::render("project.error.scenario-too-large",

@@ -1,12 +1,14 @@
 #pragma once
-// The limits that opening holds a bundle to (load.hpp), as a save meets
-// them while it builds the bundle: each refusal says, in the save's words,
-// which part of the project is over which limit, so that a user knows what
-// to shorten, rather than which entry of the file would be refused.
+// The limits that opening holds a bundle to (load.hpp) and the bounds of
+// its texts (text_bounds.hpp), as a save meets them while it builds the
+// bundle: each refusal says, in the save's words, which part of the project
+// is over which limit, so that a user knows what to shorten, rather than
+// which entry of the file would be refused.
 
 #include <cstddef>
 #include <optional>
 
+#include "core/json/value.hpp"
 #include "project/load.hpp"
 #include "project/project.hpp"
 #include "project/project_error.hpp"
@@ -19,9 +21,13 @@ public:
 
     // More scenarios and seals than a bundle holds entries beside its manifest.
     std::optional<ProjectError> refused_parts() const;
-    // Each entry as it is written, its bytes counted towards the whole.
+    // A scenario's id longer than its bound, before any message quotes it whole.
+    std::optional<ProjectError> refused_id(const Scenario& scenario) const;
+    // Each entry as it is written, its bytes counted towards the whole; a
+    // scenario's texts, as written into value, each within its bound.
     std::optional<ProjectError> refused_manifest(std::size_t bytes);
-    std::optional<ProjectError> refused_scenario(const Scenario& scenario, std::size_t bytes);
+    std::optional<ProjectError> refused_scenario(const Scenario& scenario, const json::Value& value,
+                                                 std::size_t bytes);
     std::optional<ProjectError> refused_seal(std::size_t position, const Seal& seal, std::size_t bytes);
     // The bundle's file once built.
     std::optional<ProjectError> refused_file(std::size_t bytes) const;

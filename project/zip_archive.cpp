@@ -1,12 +1,13 @@
 #include "project/zip_archive.hpp"
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <deque>
 #include <limits>
 #include <vector>
 
-#include "project/zip_directory.hpp"
+#include "project/zip_inflate.hpp"
 
 namespace sorvelt::project {
 namespace {
@@ -19,6 +20,16 @@ constexpr zip_uint32_t deflate_level = 6;
 std::string error_text(zip_error_t* error) { return zip_error_strerror(error); }
 
 std::string archive_error(zip_t* archive) { return zip_error_strerror(zip_get_error(archive)); }
+
+// libzip's text for its error of this code, with zlib's error where it has one.
+std::string library_text(int code, int zlib_code = 0) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_error_set(&error, code, zlib_code);
+    std::string text = error_text(&error);
+    zip_error_fini(&error);
+    return text;
+}
 
 }  // namespace
 
@@ -95,7 +106,7 @@ std::expected<std::string, std::string> ZipWriter::finish() {
 struct ZipReader::State {
     std::string bytes;
     zip_t* archive = nullptr;
-    std::vector<std::string> names;  // as the central directory stores them
+    std::vector<DirectoryEntry> entries;  // as the central directory lists them
 
     ~State() {
         if (archive != nullptr) zip_discard(archive);
@@ -115,7 +126,7 @@ std::string no_archive_text() {
     return text;
 }
 
-std::expected<ZipReader, std::string> ZipReader::open(std::string bytes, std::vector<std::string> names) {
+std::expected<ZipReader, std::string> ZipReader::open(std::string bytes, std::vector<DirectoryEntry> entries) {
     auto state = std::make_unique<State>();
     state->bytes = std::move(bytes);
     zip_error_t error;
@@ -131,24 +142,24 @@ std::expected<ZipReader, std::string> ZipReader::open(std::string bytes, std::ve
         return std::unexpected(std::move(text));
     }
     zip_error_fini(&error);
-    if (names.size() != static_cast<std::uint64_t>(zip_get_num_entries(state->archive, 0))) {
+    if (entries.size() != static_cast<std::uint64_t>(zip_get_num_entries(state->archive, 0))) {
         return std::unexpected(DirectoryFault::unwalked().text);
     }
-    state->names = std::move(names);
+    state->entries = std::move(entries);
     return ZipReader(std::move(state));
 }
 
 std::expected<ZipReader, std::string> ZipReader::open(std::string bytes) {
-    auto names = read_central_directory(bytes, std::numeric_limits<std::uint64_t>::max());
-    if (!names) return std::unexpected(names.error().text.empty() ? no_archive_text() : names.error().text);
-    return open(std::move(bytes), std::move(*names));
+    auto entries = read_central_directory(bytes, std::numeric_limits<std::uint64_t>::max());
+    if (!entries) return std::unexpected(entries.error().text.empty() ? no_archive_text() : entries.error().text);
+    return open(std::move(bytes), std::move(*entries));
 }
 
 std::uint64_t ZipReader::entry_count() const {
     return static_cast<std::uint64_t>(zip_get_num_entries(state_->archive, 0));
 }
 
-const std::string& ZipReader::name(std::uint64_t index) const { return state_->names.at(index); }
+const std::string& ZipReader::name(std::uint64_t index) const { return state_->entries.at(index).name; }
 
 bool ZipReader::read_alike(std::uint64_t index) const {
     // Raw: libzip would otherwise read a name without its UTF-8 flag as code
@@ -164,14 +175,7 @@ std::expected<std::uint64_t, std::string> ZipReader::find(std::string_view name)
     return static_cast<std::uint64_t>(index);
 }
 
-std::expected<std::uint64_t, std::string> ZipReader::declared_size(std::uint64_t index) const {
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(state_->archive, index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
-        return std::unexpected(archive_error(state_->archive));
-    }
-    return static_cast<std::uint64_t>(stat.size);
-}
+std::uint64_t ZipReader::declared_size(std::uint64_t index) const { return state_->entries.at(index).size; }
 
 ZipReader::EntryType ZipReader::type(std::uint64_t index) const {
     const auto by_name = [&] { return name(index).ends_with('/') ? EntryType::folder : EntryType::file; };
@@ -193,38 +197,35 @@ ZipReader::EntryType ZipReader::type(std::uint64_t index) const {
 
 std::expected<std::string, ZipReader::ReadFailure> ZipReader::read(std::uint64_t index,
                                                                    std::uint64_t limit) const {
-    const auto declared = declared_size(index);
-    if (!declared) return std::unexpected(ReadFailure{ReadFailure::Kind::archive, declared.error()});
-    if (*declared > limit) return std::unexpected(ReadFailure{ReadFailure::Kind::too_large, {}});
-    zip_file_t* file = zip_fopen_index(state_->archive, index, 0);
-    if (file == nullptr) {
-        return std::unexpected(ReadFailure{ReadFailure::Kind::unopenable, archive_error(state_->archive)});
-    }
-
-    std::string out(*declared, '\0');
-    std::uint64_t filled = 0;
-    std::optional<ReadFailure> failure;
-    // Read up to the declared size, then ask for one byte more: any data
-    // there means the header understated the entry.
-    while (!failure) {
-        char spare;
-        const bool past_end = filled == *declared;
-        char* into = past_end ? &spare : out.data() + filled;
-        const zip_uint64_t want = past_end ? 1 : *declared - filled;
-        const zip_int64_t got = zip_fread(file, into, want);
-        if (got < 0) {
-            failure = ReadFailure{ReadFailure::Kind::archive, zip_error_strerror(zip_file_get_error(file))};
-        } else if (got == 0) {
-            break;
-        } else if (past_end) {
-            failure = ReadFailure{ReadFailure::Kind::longer, {}};
-        } else {
-            filled += static_cast<std::uint64_t>(got);
+    using Kind = ReadFailure::Kind;
+    const DirectoryEntry& entry = state_->entries.at(index);
+    if (entry.size > limit) return std::unexpected(ReadFailure{Kind::too_large, {}});
+    const std::string_view data = std::string_view(state_->bytes).substr(entry.data, entry.compressed);
+    std::string out;
+    if (entry.method == ZIP_CM_STORE) {
+        if (data.size() != entry.size) {
+            return std::unexpected(ReadFailure{data.size() > entry.size ? Kind::longer : Kind::shorter, {}});
         }
+        out = data;
+    } else if (entry.method == ZIP_CM_DEFLATE) {
+        auto inflated = inflate_whole(data, entry.size);
+        if (!inflated) {
+            switch (inflated.error().kind) {
+                case InflateFault::Kind::damaged:
+                    return std::unexpected(
+                        ReadFailure{Kind::archive, library_text(ZIP_ER_ZLIB, inflated.error().zlib_code)});
+                case InflateFault::Kind::longer: return std::unexpected(ReadFailure{Kind::longer, {}});
+                case InflateFault::Kind::shorter: return std::unexpected(ReadFailure{Kind::shorter, {}});
+                case InflateFault::Kind::unended: return std::unexpected(ReadFailure{Kind::unended, {}});
+            }
+        }
+        out = std::move(*inflated);
+    } else {
+        return std::unexpected(ReadFailure{Kind::unopenable, library_text(ZIP_ER_COMPNOTSUPP)});
     }
-    zip_fclose(file);
-    if (failure) return std::unexpected(std::move(*failure));
-    out.resize(filled);
+    if (crc32_z(0, reinterpret_cast<const Bytef*>(out.data()), out.size()) != entry.crc) {
+        return std::unexpected(ReadFailure{Kind::archive, library_text(ZIP_ER_CRC)});
+    }
     return out;
 }
 

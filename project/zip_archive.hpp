@@ -1,8 +1,10 @@
 #pragma once
-// The two uses the project bundle makes of ZIP archives, over libzip: an
-// archive built whole in memory with fixed entry options, and an archive read
+// The two uses the project bundle makes of ZIP archives: an archive built
+// whole in memory with fixed entry options, over libzip, and an archive read
 // from bytes already in memory, entry by entry with a limit on what an entry
-// may unpack to. Errors are libzip's own texts.
+// may unpack to, its structure read by the program itself
+// (zip_directory.hpp), its names as libzip reads them and its data unpacked
+// by zlib where the program's reading found it. Errors are libzip's texts.
 
 #include <cstdint>
 #include <expected>
@@ -11,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "project/zip_directory.hpp"
 
 namespace sorvelt::project {
 
@@ -39,12 +43,12 @@ std::string no_archive_text();
 
 class ZipReader {
 public:
-    // The archive in bytes, which the reader keeps, and the names that
-    // read_central_directory (zip_directory.hpp) found in those very bytes:
-    // libzip reads the archive only once that reading has found it one
-    // that every ZIP reader reads alike. An archive in which libzip finds
-    // another number of entries fails with a text of its own.
-    static std::expected<ZipReader, std::string> open(std::string bytes, std::vector<std::string> names);
+    // The archive in bytes, which the reader keeps, and the entries that
+    // read_central_directory found in those very bytes: libzip reads the
+    // archive only once that reading has found it one that every ZIP reader
+    // reads alike. An archive in which libzip finds another number of
+    // entries fails with a text of its own.
+    static std::expected<ZipReader, std::string> open(std::string bytes, std::vector<DirectoryEntry> entries);
     // Both readings in one, the first one's refusal as its text.
     static std::expected<ZipReader, std::string> open(std::string bytes);
     ~ZipReader();
@@ -64,7 +68,7 @@ public:
     // ("No such file").
     std::expected<std::uint64_t, std::string> find(std::string_view name) const;
     // The uncompressed size the archive declares for the entry.
-    std::expected<std::uint64_t, std::string> declared_size(std::uint64_t index) const;
+    std::uint64_t declared_size(std::uint64_t index) const;
 
     enum class EntryType : std::uint8_t { file, folder, link, special };
     // What the entry is by the Unix file type its attributes carry; an entry
@@ -74,16 +78,19 @@ public:
 
     struct ReadFailure {
         enum class Kind : std::uint8_t {
-            unopenable, // libzip cannot open the entry: unsupported method, encryption…
-            archive,    // libzip failed while reading: damaged data, a wrong checksum…
+            unopenable, // compressed by a method the reader does not unpack
+            archive,    // the data does not unpack: damaged data, a wrong checksum…
             too_large,  // the declared size exceeds the limit
             longer,     // the entry unpacks to more than its declared size
+            shorter,    // the entry unpacks to less than its declared size
+            unended,    // its DEFLATE stream does not end where its compressed size does
         } kind;
-        std::string text;  // libzip's text for an archive failure
+        std::string text;  // libzip's text for an unopenable entry or an archive failure
     };
-    // The entry's content when its declared size is at most limit bytes. It
-    // never holds more than that size: reading stops one byte beyond it, so a
-    // header that understates an entry cannot make it grow.
+    // The entry's content when its declared size is at most limit bytes,
+    // and it unpacks to exactly that size with the declared checksum. It
+    // never holds more than that size: unpacking stops one byte beyond it,
+    // so a header that understates an entry cannot make it grow.
     std::expected<std::string, ReadFailure> read(std::uint64_t index, std::uint64_t limit) const;
 
 private:

@@ -27,42 +27,79 @@ constexpr std::uint16_t encrypted_flags = 0x0001 | 0x0040 | 0x2000;  // traditio
 // a UTF-8 name (11).
 constexpr std::uint16_t known_flags = 0x0006 | 0x0008 | 0x0800;
 constexpr std::uint16_t described_flag = 0x0008;
+constexpr std::uint16_t utf8_flag = 0x0800;
 constexpr std::uint16_t stored = 0;
 constexpr std::uint16_t deflated = 8;
 constexpr std::uint16_t aes_encrypted = 99;
 constexpr std::string_view empty_deflate_stream{"\x03\x00", 2};
+// The version needed to extract that the ZIP64 format's fields ask for, the
+// highest that the program's ZIP writer gives an entry it stores or
+// deflates: unzip skips an entry that needs more than 4.6, Python's zipfile
+// refuses an archive with one needing more than 6.3.
+constexpr std::uint16_t most_needed_version = 45;
+constexpr std::uint16_t unicode_path_id = 0x7075;
+// The hosts, in the high byte of "version made by", of MS-DOS (FAT) and OS/2
+// (HPFS).
+constexpr std::uint16_t dos_host = 0;
+constexpr std::uint16_t os2_host = 6;
+// The MS-DOS attribute of a folder, and the file type a Unix mode in the
+// high half of the external attributes gives a folder.
+constexpr std::uint32_t dos_folder = 0x10;
+constexpr std::uint32_t unix_type = 0170000u << 16;
+constexpr std::uint32_t unix_folder = 0040000u << 16;
 
-// One record of the central directory, its ZIP64 values in place.
-struct Record {
-    std::string_view name;
-    std::uint16_t flags;
-    std::uint16_t method;
-    std::uint64_t crc;
-    std::uint64_t compressed;
-    std::uint64_t size;
-    std::uint64_t offset;  // of its local header
-};
-
-// An extra-field block: whether it is a sequence of whole fields, and the
-// data of its ZIP64 field (id 1), of which there is at most one.
+// An extra-field block: whether it is a sequence of whole fields, the data
+// of its ZIP64 field (id 1), of which there is at most one, and the names
+// its Info-ZIP Unicode path fields give: unzip and libzip take such a name
+// from the directory in place of the stored one, libarchive from a local
+// header, whatever the field's version.
 struct Extras {
     bool sound = true;
-    std::optional<std::string_view> zip64;
+    std::optional<std::string_view> zip64 = {};
+    std::vector<std::string_view> unicode_names = {};
+
+    // A name these fields give other than `name`, if any.
+    std::optional<std::string_view> other_name(std::string_view name) const {
+        for (const std::string_view given : unicode_names)
+            if (given != name) return given;
+        return std::nullopt;
+    }
 };
 
 Extras read_extras(std::string_view block) {
     Extras extras;
     for (std::size_t at = 0; at < block.size();) {
-        if (block.size() - at < 4 || block.size() - at - 4 < number(block, at + 2, 2)) return Extras{false, {}};
+        if (block.size() - at < 4 || block.size() - at - 4 < number(block, at + 2, 2)) return Extras{false};
         const std::size_t length = number(block, at + 2, 2);
-        if (number(block, at, 2) == 1) {
-            if (extras.zip64) return Extras{false, {}};
-            extras.zip64 = block.substr(at + 4, length);
+        const std::string_view data = block.substr(at + 4, length);
+        const std::uint64_t id = number(block, at, 2);
+        if (id == 1) {
+            if (extras.zip64) return Extras{false};
+            extras.zip64 = data;
+        } else if (id == unicode_path_id) {
+            // A version and the stored name's checksum, then the name.
+            if (data.size() < 5) return Extras{false};
+            extras.unicode_names.push_back(data.substr(5));
         }
         at += 4 + length;
     }
     return extras;
 }
+
+// One record of the central directory, its ZIP64 values in place.
+struct Record {
+    std::string_view name;
+    std::uint16_t made_by;  // the host in the high byte
+    std::uint16_t needed;   // the version needed to extract, its host in the high byte
+    std::uint16_t flags;
+    std::uint16_t method;
+    std::uint64_t crc;
+    std::uint64_t compressed;
+    std::uint64_t size;
+    std::uint32_t attributes;  // external
+    std::uint64_t offset;      // of its local header
+    std::optional<std::string_view> other_name;  // given by a Unicode path field
+};
 
 // Puts the ZIP64 field's 8-byte values, in order, in place of the fields
 // given; false when the field is missing or too short for them.
@@ -93,13 +130,18 @@ std::expected<std::vector<Record>, DirectoryFault> walk(std::string_view archive
             return std::unexpected(DirectoryFault::unwalked());
         }
         Record record{records.substr(at + central_length, name_length),
+                      static_cast<std::uint16_t>(number(records, at + 4, 2)),
+                      static_cast<std::uint16_t>(number(records, at + 6, 2)),
                       static_cast<std::uint16_t>(number(records, at + 8, 2)),
                       static_cast<std::uint16_t>(number(records, at + 10, 2)),
                       number(records, at + 16, 4),
                       number(records, at + 20, 4),
                       number(records, at + 24, 4),
-                      number(records, at + 42, 4)};
+                      static_cast<std::uint32_t>(number(records, at + 38, 4)),
+                      number(records, at + 42, 4),
+                      std::nullopt};
         const Extras extras = read_extras(records.substr(at + central_length + name_length, extra_length));
+        record.other_name = extras.other_name(record.name);
         // The ZIP64 field holds the values of the marked fields, in this order.
         std::array<std::uint64_t*, 3> marked{};
         std::size_t count = 0;
@@ -132,6 +174,21 @@ DirectoryFault runs_on(const Record& record) {
                                 {{"entry", entry(record)}}));
 }
 
+// Why an entry whose header gives this version needed to extract is one
+// that not every reader unpacks. Readers read the version from its low
+// byte; the high one names a file system.
+std::optional<DirectoryFault> refused_version(const Record& record, std::uint16_t needed) {
+    const std::uint16_t version = needed & 0xFF;
+    if (version <= most_needed_version) return std::nullopt;
+    const auto shown = [](std::uint16_t v) { return std::to_string(v / 10) + "." + std::to_string(v % 10); };
+    return refused(i18n::render("project.error.entry-version",
+                                "entry `{entry}` needs version {version} of the ZIP format to unpack, above the "
+                                "{most} that a project bundle needs",
+                                {{"entry", entry(record)},
+                                 {"version", Arg::from(shown(version))},
+                                 {"most", Arg::from(shown(most_needed_version))}}));
+}
+
 // Why the entry is one that readers would read otherwise, or not at all,
 // whatever its local header says.
 std::optional<DirectoryFault> refused_kind(const Record& record) {
@@ -151,13 +208,45 @@ std::optional<DirectoryFault> refused_kind(const Record& record) {
                                     "entry `{entry}` carries ZIP flags that a project bundle does not use ({flags})",
                                     {{"entry", entry(record)}, {"flags", Arg::from(flags_text(record.flags))}}));
     }
+    if (auto too_new = refused_version(record, record.needed)) return too_new;
+    if (record.other_name) return refused(name_read_otherwise(record.name));
+    // Readers tell names apart only when they decode them alike: without the
+    // UTF-8 flag, Python's zipfile decodes a name beyond ASCII as code page
+    // 437, and unzip does so, flag or not, for a name made on MS-DOS or OS/2.
+    // A name that no bundle holds is refused for that by the rules of names.
+    const std::uint16_t host = record.made_by >> 8;
+    if (((record.flags & utf8_flag) == 0 || host == dos_host || host == os2_host) &&
+        std::any_of(record.name.begin(), record.name.end(), [](char c) { return (c & 0x80) != 0; }) &&
+        !refused_entry_name(record.name)) {
+        return refused(i18n::render("project.error.name-decoded-otherwise",
+                                    "the name of entry `{entry}` would be decoded otherwise by some ZIP readers: it "
+                                    "is not marked as UTF-8, or it is marked as made on MS-DOS or OS/2, whose names "
+                                    "unzip decodes as code page 437",
+                                    {{"entry", entry(record)}}));
+    }
+    // libarchive takes an entry for a folder by its attributes, the others
+    // by its name alone.
+    const bool folder_by_attributes = (record.attributes & dos_folder) != 0 ||
+                                      (record.attributes & unix_type) == unix_folder;
+    if (folder_by_attributes && !record.name.ends_with('/')) {
+        return refused(i18n::render("project.error.folder-attributes",
+                                    "entry `{entry}` is marked as a folder by its attributes but not by its name, "
+                                    "and ZIP readers would read it as a folder or as a file",
+                                    {{"entry", entry(record)}}));
+    }
     return std::nullopt;
 }
 
-// Where the entry's local record (its header, its data and any data
-// descriptor) ends, its local header agreeing with its directory record and
-// the record lying among the local records, before the directory.
-std::expected<std::uint64_t, DirectoryFault> local_record_end(std::string_view locals, const Record& record) {
+// Where the entry's data and its local record (its header, its data and
+// any data descriptor) end.
+struct LocalRecord {
+    std::uint64_t data;
+    std::uint64_t end;
+};
+
+// The entry's local record, its local header agreeing with its directory
+// record and the record lying among the local records, before the directory.
+std::expected<LocalRecord, DirectoryFault> local_record(std::string_view locals, const Record& record) {
     const auto unreadable = [&] {
         return refused(i18n::render("project.error.local-unreadable",
                                     "the local header of entry `{entry}` is missing, cut short or unreadable",
@@ -173,11 +262,18 @@ std::expected<std::uint64_t, DirectoryFault> local_record_end(std::string_view l
     const std::string_view name = locals.substr(at + local_length, name_length);
     const Extras extras = read_extras(locals.substr(at + local_length + name_length, extra_length));
     if (!extras.sound) return std::unexpected(unreadable());
-    if (name != record.name) {
+    // A reader that reads the local records (libarchive, on the file or from
+    // a pipe) takes the name of a Unicode path field there in place of the
+    // local header's.
+    const std::string_view read_name = name != record.name ? name : extras.other_name(name).value_or(name);
+    if (read_name != record.name) {
         return std::unexpected(refused(i18n::render(
             "project.error.local-name",
             "the local header of entry `{entry}` names it `{local}`, and ZIP readers would read it under either name",
-            {{"entry", entry(record)}, {"local", Arg::from(shown_name(name))}})));
+            {{"entry", entry(record)}, {"local", Arg::from(shown_name(read_name))}})));
+    }
+    if (auto too_new = refused_version(record, static_cast<std::uint16_t>(number(locals, at + 4, 2)))) {
+        return std::unexpected(std::move(*too_new));
     }
     const auto method = static_cast<std::uint16_t>(number(locals, at + 8, 2));
     if (method != record.method) {
@@ -200,11 +296,6 @@ std::expected<std::uint64_t, DirectoryFault> local_record_end(std::string_view l
     std::uint64_t crc = number(locals, at + 14, 4);
     std::uint64_t compressed = number(locals, at + 18, 4);
     std::uint64_t size = number(locals, at + 22, 4);
-    // A local ZIP64 field holds both sizes, the unpacked one first.
-    const std::array local_sizes{&size, &compressed};
-    if ((compressed == marker32 || size == marker32) && !take_zip64(extras.zip64, local_sizes)) {
-        return std::unexpected(unreadable());
-    }
     const auto other_sizes = [&] {
         return refused(i18n::render("project.error.local-sizes",
                                     "the local header of entry `{entry}` gives another checksum or other sizes than "
@@ -217,22 +308,52 @@ std::expected<std::uint64_t, DirectoryFault> local_record_end(std::string_view l
     const auto agrees = [&](std::uint64_t local, std::uint64_t central) {
         return local == central || (described && local == 0);
     };
+    // A local ZIP64 field holds both sizes, the unpacked one first, and
+    // readers take from it the sizes the local header marks: libzip by
+    // their place, libarchive one after the other from the field's start.
+    // Both read the same only when the unpacked size is marked whenever the
+    // compressed one is; a size left unmarked is read as it stands.
+    const bool size_marked = size == marker32;
+    const bool compressed_marked = compressed == marker32;
+    if (size_marked || compressed_marked) {
+        if (compressed_marked && !size_marked) return std::unexpected(other_sizes());
+        std::uint64_t zip64_size = 0;
+        std::uint64_t zip64_compressed = 0;
+        const std::array zip64_sizes{&zip64_size, &zip64_compressed};
+        if (!take_zip64(extras.zip64, zip64_sizes)) return std::unexpected(unreadable());
+        if (!agrees(zip64_size, record.size) || !agrees(zip64_compressed, record.compressed)) {
+            return std::unexpected(other_sizes());
+        }
+        size = zip64_size;
+        if (compressed_marked) compressed = zip64_compressed;
+    }
     if (!agrees(crc, record.crc) || !agrees(compressed, record.compressed) || !agrees(size, record.size)) {
         return std::unexpected(other_sizes());
     }
     const std::size_t data = at + local_length + name_length + extra_length;
     if (locals.size() - data < record.compressed) return std::unexpected(runs_on(record));
+    const std::string_view bytes = locals.substr(data, record.compressed);
     if (record.name.ends_with('/') &&
         (record.size != 0 ||
-         (record.compressed != 0 && (record.method != deflated ||
-                                     locals.substr(data, record.compressed) != empty_deflate_stream)))) {
+         (record.compressed != 0 && (record.method != deflated || bytes != empty_deflate_stream)))) {
         return std::unexpected(refused(i18n::render("project.error.folder-data",
                                                     "folder entry `{entry}` holds data, which a folder's entry never "
                                                     "does",
                                                     {{"entry", entry(record)}})));
     }
     std::uint64_t end = data + record.compressed;
-    if (!described) return end;
+    if (!described) return LocalRecord{data, end};
+    // A reader from the file's start finds the end of a stored entry's data
+    // only by the descriptor's signature: it must stand there, and nowhere
+    // in the data.
+    if (record.method == stored && (!signature_at(locals, end, descriptor_signature) ||
+                                    bytes.find(descriptor_signature) != std::string_view::npos)) {
+        return std::unexpected(refused(i18n::render(
+            "project.error.stored-descriptor",
+            "entry `{entry}` is stored with its sizes after its data, where a reader that reads the file from its "
+            "start cannot tell where the data ends",
+            {{"entry", entry(record)}})));
+    }
     // The descriptor's sizes take 8 bytes where the local header has a ZIP64
     // field; its signature may be left out.
     const std::size_t width = extras.zip64 ? 8 : 4;
@@ -247,7 +368,7 @@ std::expected<std::uint64_t, DirectoryFault> local_record_end(std::string_view l
     } else if (!gives_the_directory_values(end)) {
         return std::unexpected(other_sizes());
     }
-    return end + 4 + 2 * width;
+    return LocalRecord{data, end + 4 + 2 * width};
 }
 
 // The local records fill the file up to the directory, one after the
@@ -281,8 +402,8 @@ std::optional<DirectoryFault> refused_layout(const std::vector<Record>& records,
 
 }  // namespace
 
-std::expected<std::vector<std::string>, DirectoryFault> read_central_directory(std::string_view archive,
-                                                                              std::uint64_t most_entries) {
+std::expected<std::vector<DirectoryEntry>, DirectoryFault> read_central_directory(std::string_view archive,
+                                                                                 std::uint64_t most_entries) {
     const auto place = find_directory(archive);
     if (!place) return std::unexpected(place.error());
     if (place->count > most_entries) {
@@ -292,18 +413,20 @@ std::expected<std::vector<std::string>, DirectoryFault> read_central_directory(s
     if (!records) return std::unexpected(records.error());
     const std::string_view locals = archive.substr(0, place->offset);
     std::vector<std::uint64_t> ends;
+    std::vector<DirectoryEntry> entries;
     ends.reserve(records->size());
+    entries.reserve(records->size());
     for (const Record& record : *records) {
         if (auto refused = refused_kind(record)) return std::unexpected(std::move(*refused));
-        const auto end = local_record_end(locals, record);
-        if (!end) return std::unexpected(end.error());
-        ends.push_back(*end);
+        const auto local = local_record(locals, record);
+        if (!local) return std::unexpected(local.error());
+        ends.push_back(local->end);
+        entries.push_back(DirectoryEntry{std::string(record.name), record.method,
+                                         static_cast<std::uint32_t>(record.crc), record.compressed, record.size,
+                                         local->data});
     }
     if (auto refused = refused_layout(*records, ends, *place)) return std::unexpected(std::move(*refused));
-    std::vector<std::string> names;
-    names.reserve(records->size());
-    for (const Record& record : *records) names.emplace_back(record.name);
-    return names;
+    return entries;
 }
 
 }  // namespace sorvelt::project

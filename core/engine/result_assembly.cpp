@@ -220,6 +220,21 @@ std::optional<std::string> target_statement(const RunState& s, double achieved_p
     return std::nullopt;
 }
 
+// The assurance a size was solved for beside the one it reaches, as the
+// target power is stated: the goal as entered, the assurance to one decimal.
+std::optional<std::string> assurance_statement(const RunState& s) {
+    const std::optional<double> achieved = s.achieved.get("assurance");
+    const auto goal = s.canonical.values.nums.find("assurance_target");
+    if (s.target != InferenceTarget::assurance || !achieved ||
+        goal == s.canonical.values.nums.end())
+        return std::nullopt;
+    return i18n::render("core.sentence.target.assurance",
+                        "The target assurance was {goal}%; the design reported achieves "
+                        "{achieved}%.",
+                        {{"goal", i18n::Arg::entered(100 * goal->second)},
+                         {"achieved", i18n::Arg::percent(*achieved)}});
+}
+
 std::string justification(const RunState& s, const DesignSize& size,
                           const std::vector<AssumptionRow>& rows, double achieved_power,
                           const std::optional<PowerWords>& words,
@@ -242,6 +257,8 @@ std::string justification(const RunState& s, const DesignSize& size,
         if (auto clause = modifier->justification_clause(s.canonical.values, reported))
             append(*clause);
     }
+    // After the clause that says what the assurance is.
+    if (auto statement = assurance_statement(s)) append(*statement);
     if (diagnostics) append(simulation_clause(*diagnostics, s.target, words, s.searched_below));
     if (undefined) append(*undefined);
     return sentence;
@@ -296,7 +313,7 @@ std::expected<ComputeResult, ComputeError> assemble_result(RunState& s) {
     if (!rows) return std::unexpected(rows.error());
     if (auto read = drop_defaults_the_answer_ignores(s, size, s.achieved.get("half_width")); !read)
         return std::unexpected(read.error());
-    for (Warning& note : entry_notes(s.schema, s.entered, s.canonical, *rows))
+    for (Warning& note : entry_notes(s.schema, s.entered, s.canonical, *rows, s.target))
         s.canonical.warnings.push_back(std::move(note));
     push_simulated_rows(*rows, extras);
     const std::optional<PowerWords> words = s.running->power_words();

@@ -15,70 +15,20 @@
 #include "project/load.hpp"
 #include "project/save.hpp"
 #include "project/seal.hpp"
+#include "project/tests/crafted_bundles.hpp"
 #include "project/tests/raw_archive.hpp"
-#include "project/tests/raw_bundle.hpp"
-#include "project/tests/sample_project.hpp"
 
 namespace sorvelt::project {
 namespace {
 
 using testing::deflated_entry;
+using testing::laid_out;
+using testing::other_scenario;
 using testing::RawArchive;
 using testing::RawEntry;
+using testing::sealed;
 using testing::stored_entry;
-
-// A project of one scenario, sealed, and the three entries of its bundle as
-// the program writes them.
-struct Sealed {
-    Project project;
-    RawEntry manifest;
-    RawEntry scenario;
-    RawEntry seal;
-};
-
-const Sealed& sealed() {
-    static const Sealed made = [] {
-        Sealed s;
-        s.project = testing::project_of_scenarios({testing::bare_scenario("s1", true)});
-        s.project.seals.push_back(*seal(s.project, "2025-03-04T09:20:00Z", "2.0.1", "2.0.1"));
-        sorvelt::testing::ScratchDir dir;
-        if (!save(dir / "plan.sorvelt", s.project)) return s;
-        const auto entry = [&](const char* name) {
-            return deflated_entry(name, testing::entry_text(dir / "plan.sorvelt", name));
-        };
-        s.manifest = entry("manifest.json");
-        s.scenario = entry("scenarios/s1.json");
-        s.seal = entry("seals/1.json");
-        return s;
-    }();
-    return made;
-}
-
-// The sealed project's entries laid out one after the other, each after
-// `changed` has had its way with it.
-RawArchive laid_out(const std::function<void(RawEntry&)>& changed = [](RawEntry&) {}) {
-    RawArchive archive;
-    for (RawEntry entry : {sealed().manifest, sealed().scenario, sealed().seal}) {
-        changed(entry);
-        archive.add(entry);
-    }
-    return archive;
-}
-
-// The laid-out bundle with the scenario's entry changed.
-std::string with_scenario(const std::function<void(RawEntry&)>& changed) {
-    return laid_out([&](RawEntry& e) {
-               if (e.central.name == "scenarios/s1.json") changed(e);
-           })
-        .bytes();
-}
-
-// The scenario entry with another value, as a second directory would list it.
-RawEntry other_scenario() {
-    Scenario other = testing::bare_scenario("s1", true);
-    other.name = "Another scenario";
-    return deflated_entry("scenarios/s1.json", json::to_pretty(other));
-}
+using testing::with_scenario;
 
 // A sealed bundle whose end record's comment holds a second directory and a
 // second end record, which unzip and Python's zipfile read: their
@@ -320,44 +270,25 @@ TEST(ArchiveStructure, ManyEndRecordsOverOneDirectoryAreRefusedAtOnce) {
 // The sealed project's entries laid out in forms that other writers give
 // sound archives open as the project they hold, seal unchanged.
 TEST(ArchiveStructure, SoundArchivesInOtherWritersFormsOpenAsTheProjectTheyHold) {
-    const RawArchive sound = laid_out();
-    RawArchive described;
-    for (RawEntry entry : {sealed().manifest, sealed().scenario, sealed().seal}) {
-        // Sizes left out of the local header and given after the data, with
-        // and without the descriptor's signature.
-        entry.central.flags = entry.local.flags = 0x0008;
-        entry.local.crc = entry.local.compressed = entry.local.size = 0;
-        if (entry.central.name != "manifest.json") entry.after = "PK\x07\x08";
-        testing::put(entry.after, entry.central.crc, 4);
-        testing::put(entry.after, entry.central.compressed, 4);
-        testing::put(entry.after, entry.central.size, 4);
-        described.add(entry);
-    }
-    RawArchive with_folders;
-    with_folders.add(sealed().manifest)
-        .add(stored_entry("scenarios/", ""))
-        .add(sealed().scenario)
-        .add(deflated_entry("seals/", ""))
-        .add(sealed().seal);
-    const std::uint64_t at = sound.directory_offset() + sound.directory.size();
-    const struct {
-        const char* what;
-        std::string bytes;
-    } cases[] = {
-        {"laid out as the program lays it out", sound.bytes()},
-        {"with a comment of plain text", sound.bytes("Saved by hand")},
-        {"with data descriptors", described.bytes()},
-        {"with empty folders, stored and deflated", with_folders.bytes()},
-        {"with ZIP64 end records",
-         sound.locals + sound.directory +
-             testing::zip64_end_records(3, sound.directory.size(), sound.directory_offset(), at)},
-    };
-    for (const auto& c : cases) {
+    for (const testing::CraftedBundle& c : testing::sound_layouts()) {
         const auto p = load_bytes(c.bytes);
         ASSERT_TRUE(p.has_value()) << c.what << ": " << p.error().text();
         EXPECT_EQ(*p, sealed().project) << c.what;
         EXPECT_TRUE(seal_matches(p->seals.at(0), *p) && p->seals.at(0).document_intact()) << c.what;
     }
+}
+
+// Headers that one reader reads otherwise than another, whatever the
+// directory and the local header say alike: a Unicode path field that
+// libarchive takes as the name, attributes that make a file a folder for
+// it, ZIP64 sizes it reads in another order, a version that unzip and
+// Python's zipfile do not unpack, data that does not end where its sizes
+// say, which unzip or libarchive refuse, a stored entry whose end a reader
+// from the file's start cannot find, a name that Python's zipfile decodes
+// as code page 437. libzip read each of them as the others were meant to.
+TEST(ArchiveStructure, HeadersThatReadersReadOtherwiseAreRefused) {
+    for (const testing::CraftedBundle& c : testing::other_readings())
+        expect_refused(Refusal{c.what.c_str(), c.bytes, c.refusal});
 }
 
 }  // namespace

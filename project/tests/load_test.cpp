@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "core/base/tests/scratch_dir.hpp"
 #include "core/json/codec.hpp"
 #include "project/load.hpp"
 #include "project/save.hpp"
 #include "project/seal.hpp"
+#include "project/tests/crafted_bundles.hpp"
 #include "project/tests/raw_bundle.hpp"
 #include "project/tests/sample_project.hpp"
 
@@ -502,6 +505,38 @@ TEST(Load, HoldsTheFileTheEntriesAndWhatTheyUnpackToWithinTheLimits) {
     testing::write_file(dir / "big.sorvelt", noise);
     EXPECT_EQ(load(dir / "big.sorvelt", tight).error().text(),
               "project file is malformed: the file is larger than 1 MiB");
+}
+
+// 20 scenario entries of just under 32 MiB each, each scenario holding a
+// member of no record, an array of numbers or of names: the entries declare
+// 640 MiB, and the bundle is refused for its total before any of them is
+// unpacked, where it was refused once 256 MiB had been unpacked and read as
+// JSON (6.1 to 6.7 s for the numbers, 4.2 to 4.5 s for the names, through
+// ulvarn serve's open_project). So is a bundle whose first entry does not
+// unpack, since none is unpacked.
+TEST(Load, RefusesEntriesThatDeclareMoreThanTheTotalBeforeUnpackingAny) {
+    for (const char* item : {"0.7071067811865476", "\"Primary analysis\""}) {
+        const std::string bytes = testing::entries_past_the_total(item);
+        ASSERT_LT(bytes.size(), 2u << 20);
+        const auto start = std::chrono::steady_clock::now();
+        const auto p = load_bytes(bytes);
+        const auto took = std::chrono::steady_clock::now() - start;
+        ASSERT_FALSE(p.has_value()) << item;
+        EXPECT_EQ(p.error().text(), "project file is malformed: the entries unpack to more than 256 MiB in all") << item;
+        EXPECT_LT(took, std::chrono::seconds(1)) << item;
+    }
+
+    BundleLimits tight;
+    tight.entry_bytes = 1 << 20;
+    tight.total_bytes = 2 << 20;
+    const std::string padding((1 << 20) - 4096, ' ');
+    std::string damaged_first = testing::zip_bytes({{"scenarios/a.json", scenario_text("a", true) + padding},
+                                                    {"manifest.json", manifest_text(9)},
+                                                    {"scenarios/b.json", scenario_text("b") + padding},
+                                                    {"scenarios/c.json", scenario_text("c") + padding}});
+    damaged_first[60] = static_cast<char>(damaged_first[60] ^ 0x55);  // inside the first entry's data
+    EXPECT_EQ(load_bytes(damaged_first, tight).error().text(),
+              "project file is malformed: the entries unpack to more than 2 MiB in all");
 }
 
 }  // namespace

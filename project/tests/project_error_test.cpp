@@ -11,6 +11,8 @@ TEST(ProjectError, EachKindFramesItsDetail) {
     EXPECT_EQ(ProjectError::io("Permission denied").text(), "project file I/O failed: Permission denied");
     EXPECT_EQ(ProjectError::malformed("missing field \"id\"").text(),
               "project file is malformed: missing field \"id\"");
+    EXPECT_EQ(ProjectError::unsavable("two scenarios share the id `a`").text(),
+              "the project cannot be saved: two scenarios share the id `a`");
     EXPECT_EQ(ProjectError::newer_format(10, 9).text(),
               "this project was saved by a newer version of Ulvarn (format 10; this build reads up to 9) — update "
               "the application to open it");

@@ -5,6 +5,7 @@
 // record lists and end records where readers look for them.
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ inline std::uint32_t crc32(std::string_view bytes) {
     return ~crc;
 }
 
+// A 32-bit size holding this value gives its value in a ZIP64 field.
+inline constexpr std::uint64_t zip64_marker = 0xFFFFFFFF;
+
 // What a local header and a central directory record both say of an entry.
 struct RawHeader {
     std::string name;
@@ -38,6 +42,9 @@ struct RawHeader {
     std::uint64_t compressed = 0;  // each size written in 32 bits
     std::uint64_t size = 0;
     std::string extra;
+    std::uint16_t needed = 20;     // the version needed to extract, 2.0
+    std::uint16_t made_by = 20;    // directory record only: the host (MS-DOS) in its high byte
+    std::uint32_t attributes = 0;  // directory record only: the external attributes
 };
 
 struct RawEntry {
@@ -69,11 +76,35 @@ inline RawEntry deflated_entry(std::string name, const std::string& content) {
     return RawEntry{header, header, archive->substr(data, compressed), {}};
 }
 
+// An extra field of this id holding data.
+inline std::string extra_field(std::uint16_t id, std::string_view data) {
+    std::string out;
+    put(out, id, 2);
+    put(out, data.size(), 2);
+    return out.append(data);
+}
+
+// An Info-ZIP Unicode path field (0x7075) of version 1 that gives the entry
+// stored under `stored` the name `other`, as readers that take such a field
+// in place of the stored name read it.
+inline std::string unicode_path_field(std::string_view stored, std::string_view other, std::uint8_t version = 1) {
+    std::string data(1, static_cast<char>(version));
+    put(data, crc32(stored), 4);
+    return extra_field(0x7075, data.append(other));
+}
+
+// A ZIP64 extra field (id 1) holding these 8-byte values in order.
+inline std::string zip64_field(std::initializer_list<std::uint64_t> values) {
+    std::string data;
+    for (const std::uint64_t value : values) put(data, value, 8);
+    return extra_field(1, data);
+}
+
 // The entry's local record: its local header, its data and what follows.
 inline std::string local_record(const RawEntry& entry) {
     const RawHeader& h = entry.local;
     std::string out = "PK\x03\x04";
-    put(out, 20, 2);  // version needed
+    put(out, h.needed, 2);
     put(out, h.flags, 2);
     put(out, h.method, 2);
     put(out, 0, 2);     // 00:00:00
@@ -90,8 +121,8 @@ inline std::string local_record(const RawEntry& entry) {
 inline std::string central_record(const RawEntry& entry, std::uint64_t offset) {
     const RawHeader& h = entry.central;
     std::string out = "PK\x01\x02";
-    put(out, 20, 2);  // made by
-    put(out, 20, 2);  // version needed
+    put(out, h.made_by, 2);
+    put(out, h.needed, 2);
     put(out, h.flags, 2);
     put(out, h.method, 2);
     put(out, 0, 2);
@@ -104,7 +135,7 @@ inline std::string central_record(const RawEntry& entry, std::uint64_t offset) {
     put(out, 0, 2);  // comment
     put(out, 0, 2);  // disk
     put(out, 0, 2);  // internal attributes
-    put(out, 0, 4);  // external attributes
+    put(out, h.attributes, 4);
     put(out, offset, 4);
     return out + h.name + h.extra;
 }

@@ -114,15 +114,7 @@ inline std::string with_unicode_path(const std::string& zip, const std::string& 
     for (std::uint64_t i = 0; i < reader->entry_count(); ++i) {
         const std::string& stored = reader->name(i);
         RawEntry entry = stored_entry(stored, reader->read(i, 1u << 30).value_or(""));
-        if (stored == name) {
-            std::string field = "\1";
-            put(field, crc32(stored), 4);
-            field += other;
-            put(entry.central.extra, 0x7075, 2);
-            put(entry.central.extra, field.size(), 2);
-            entry.central.extra += field;
-            entry.local.extra = entry.central.extra;
-        }
+        if (stored == name) entry.central.extra = entry.local.extra = unicode_path_field(stored, other);
         archive.add(entry);
     }
     return archive.bytes();

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "core/base/tests/scratch_dir.hpp"
+#include "core/i18n/lang.hpp"
 #include "core/json/codec.hpp"
 #include "project/load.hpp"
 #include "project/save.hpp"
@@ -57,7 +58,7 @@ TEST(Save, RefusesIdsThatCannotNameAnEntryAndRepeatedIdsInScenarioOrder) {
             continue;
         }
         ASSERT_FALSE(saved.has_value()) << c.refusal;
-        EXPECT_EQ(saved.error(), ProjectError::malformed(c.refusal));
+        EXPECT_EQ(saved.error(), ProjectError::unsavable(c.refusal));
         EXPECT_TRUE(dir.names().empty()) << "a refused project touches no file";
     }
 }
@@ -70,9 +71,9 @@ TEST(Save, RequiresExactlyOnePrimaryScenarioWhenThereAreAny) {
     };
     ScratchDir dir;
     EXPECT_EQ(save(dir / "a.sorvelt", primaries({true, true, false})).error(),
-              ProjectError::malformed("FR-34: exactly one scenario must be primary, found 2"));
+              ProjectError::unsavable("FR-34: exactly one scenario must be primary, found 2"));
     EXPECT_EQ(save(dir / "b.sorvelt", primaries({false, false})).error(),
-              ProjectError::malformed("FR-34: exactly one scenario must be primary, found 0"));
+              ProjectError::unsavable("FR-34: exactly one scenario must be primary, found 0"));
     EXPECT_TRUE(save(dir / "c.sorvelt", primaries({false, true})).has_value());
     EXPECT_TRUE(save(dir / "d.sorvelt", primaries({})).has_value());
     EXPECT_EQ(entry_names(dir / "d.sorvelt"), std::vector<std::string>{"manifest.json"});
@@ -128,7 +129,7 @@ TEST(Save, AProjectHoldingANumberJsonCannotCarryIsRefusedBeforeAnyFile) {
     p.scenarios[0].request.values.set("sd", std::numeric_limits<double>::infinity());
     ScratchDir dir;
     EXPECT_EQ(save(dir / "plan.sorvelt", p).error(),
-              ProjectError::malformed("scenario `a` holds a number that JSON cannot carry, at request.values.sd"));
+              ProjectError::unsavable("scenario `a` holds a number that JSON cannot carry, at request.values.sd"));
     EXPECT_TRUE(dir.names().empty());
 }
 
@@ -164,17 +165,17 @@ std::string bundle_of(const Project& p) {
 }
 
 // Every refusal of opening that a project in memory can bring about is a
-// refusal of saving it, in opening's words, before any file is touched: the
-// bundle the save would have written is refused by opening with the text the
-// save refuses the project with. (What only the writer itself decides, the
-// archive's structure, the kind of each entry, a name given twice, the
-// manifest accounting for each entry, never fails: every save reads back.)
-// What opening would refuse is refused before any file is touched: in the
-// save's words where the user can mend it (an id, a part of the project over
-// a limit), in opening's where the project holds what no user gives it
-// (times that are not times, text that is not UTF-8, another format). The
-// same project written as a bundle by hand is refused by opening in its own
-// words.
+// refusal of saving it, before any file is touched, and says that the
+// project cannot be saved: the bundle the save would have written is
+// refused by opening for the reason the save gives. (What only the writer
+// itself decides, the archive's structure, the kind of each entry, a name
+// given twice, the manifest accounting for each entry, never fails: every
+// save reads back.) The reason is in the save's words where the user can
+// mend it (an id, a part of the project over a limit, a text over its
+// bound), in opening's where the project holds what no user gives it (times
+// that are not times, text that is not UTF-8, another format). The same
+// project written as a bundle by hand is refused by opening in its own
+// words, as malformed.
 TEST(Save, RefusesWhatOpeningWouldRefuseBeforeAnyFileIsTouched) {
     const auto with_id = [](std::string id) {
         Project p = with_ids({"a"});
@@ -191,6 +192,10 @@ TEST(Save, RefusesWhatOpeningWouldRefuseBeforeAnyFileIsTouched) {
     tight.entries = 3;
     tight.entry_bytes = 1 << 20;
     tight.total_bytes = 2 << 20;
+    // The same, with texts of any length, to meet the entries' limits with
+    // long names.
+    BundleLimits tight_entries = tight;
+    tight_entries.texts = {64 << 20, 64 << 20};
     // Text that compresses poorly: printable bytes drawn at random.
     std::minstd_rand draw(20250304);
     std::string noise(3 << 19, ' ');
@@ -200,76 +205,104 @@ TEST(Save, RefusesWhatOpeningWouldRefuseBeforeAnyFileIsTouched) {
     sealed_large.seals.push_back(Seal{std::string(64, 'a'), "2025-03-04T09:20:00Z", padding + padding});
 
     const std::string malformed = "project file is malformed: ";
+    const std::string unsaved = "the project cannot be saved: ";
     const std::string control = " holds a backslash or a control character";
     const struct {
         const char* what;
         Project project;
         BundleLimits limits;
         std::string saved;   // the save's answer
-        std::string opened;  // opening's answer to the same project written by hand
+        std::string opened;  // opening's answer to the same project written by hand, when not the same reason
     } cases[] = {
         {"an id holding a line end", with_id("s\n"), bundle_limits,
-         malformed + "scenario id `s\\u000a` holds a control character, which no bundle entry name may hold",
+         unsaved + "scenario id `s\\u000a` holds a control character, which no bundle entry name may hold",
          malformed + "the name of entry `scenarios/s\\u000a.json`" + control},
         {"an id holding NUL", with_id(std::string("s\0", 2)), bundle_limits,
-         malformed + "scenario id `s\\u0000` holds a control character, which no bundle entry name may hold",
+         unsaved + "scenario id `s\\u0000` holds a control character, which no bundle entry name may hold",
          malformed + "the name of entry `scenarios/s\\u0000.json`" + control},
         {"an id holding DEL", with_id("s\x7f"), bundle_limits,
-         malformed + "scenario id `s\\u007f` holds a control character, which no bundle entry name may hold",
+         unsaved + "scenario id `s\\u007f` holds a control character, which no bundle entry name may hold",
          malformed + "the name of entry `scenarios/s\\u007f.json`" + control},
         {"an id holding ESC and BEL", with_id("s\x1b[31m\a"), bundle_limits,
-         malformed + "scenario id `s\\u001b[31m\\u0007` holds a control character, which no bundle entry name may hold",
+         unsaved + "scenario id `s\\u001b[31m\\u0007` holds a control character, which no bundle entry name may hold",
          malformed + "the name of entry `scenarios/s\\u001b[31m\\u0007.json`" + control},
         {"an id holding NEL and CSI, the C1 controls", with_id("s\u0085\u009b31m"), bundle_limits,
-         malformed + "scenario id `s\\u0085\\u009b31m` holds a control character, which no bundle entry name may hold",
+         unsaved + "scenario id `s\\u0085\\u009b31m` holds a control character, which no bundle entry name may hold",
          malformed + "the name of entry `scenarios/s\\u0085\\u009b31m.json`" + control},
         {"an id that is not UTF-8", with_id("s\xff\xc0\xaf"), bundle_limits,
-         malformed + "scenario id `s\\xff\\xc0\\xaf` is not UTF-8 text, which every bundle entry name is",
+         unsaved + "scenario id `s\\xff\\xc0\\xaf` is not UTF-8 text, which every bundle entry name is",
          malformed + "the name of entry `scenarios/s\\xff\\xc0\\xaf.json` cannot be read: it is not UTF-8 text"},
         {"a creation time that is no date", changed([](Project& p) { p.manifest.created = "not a date"; }), bundle_limits,
-         malformed + "entry `manifest.json`: `created` holds `not a date`, which is not a date and time such as "
-                     "2025-03-04T09:15:02Z",
+         unsaved + "entry `manifest.json`: `created` holds `not a date`, which is not a date and time such as "
+                   "2025-03-04T09:15:02Z",
          {}},
         {"a modification time that is markup", changed([](Project& p) { p.manifest.modified = "<b>now</b>"; }),
          bundle_limits,
-         malformed + "entry `manifest.json`: `modified` holds `<b>now</b>`, which is not a date and time such as "
-                     "2025-03-04T09:15:02Z",
+         unsaved + "entry `manifest.json`: `modified` holds `<b>now</b>`, which is not a date and time such as "
+                   "2025-03-04T09:15:02Z",
          {}},
         {"a name that is not UTF-8", changed([](Project& p) { p.manifest.name = "Trial \xff"; }), bundle_limits,
-         malformed + "entry `manifest.json` is not UTF-8 text", {}},
+         unsaved + "entry `manifest.json` is not UTF-8 text", {}},
         {"a scenario name that is not UTF-8", changed([](Project& p) { p.scenarios[1].name = "\xc3("; }), bundle_limits,
-         malformed + "entry `scenarios/b.json` is not UTF-8 text", {}},
+         unsaved + "entry `scenarios/b.json` is not UTF-8 text", {}},
         {"a seal's document that is not UTF-8",
          changed([](Project& p) { p.seals.push_back(Seal{std::string(64, 'a'), "2025-03-04T09:20:00Z", "\xff"}); }),
-         bundle_limits, malformed + "entry `seals/1.json` is not UTF-8 text", {}},
+         bundle_limits, unsaved + "entry `seals/1.json` is not UTF-8 text", {}},
         {"format version 0", changed([](Project& p) { p.manifest.schema_version = 0; }), bundle_limits,
-         malformed + "manifest declares format version 0; the first released version is 1", {}},
+         unsaved + "manifest declares format version 0; the first released version is 1", {}},
         {"a format this build does not read", changed([](Project& p) { p.manifest.schema_version = 10; }), bundle_limits,
          "this project was saved by a newer version of Ulvarn (format 10; this build reads up to 9) — update the "
          "application to open it",
          {}},
+        {"the project's name longer than its bound",
+         changed([](Project& p) { p.manifest.name = std::string(1001, 'p'); }), bundle_limits,
+         unsaved + "the project's name holds more than 1000 characters, the most a project file holds for it",
+         malformed + "entry `manifest.json`: `name` holds more than 1000 characters, the most a project file holds "
+                     "there"},
+        {"a scenario's name longer than its bound",
+         changed([](Project& p) { p.scenarios[1].name = std::string(1001, 'n'); }), bundle_limits,
+         unsaved + "scenario `b`: `name` holds more than 1000 characters, the most a project file holds there",
+         malformed + "entry `scenarios/b.json`: `name` holds more than 1000 characters, the most a project file "
+                     "holds there"},
+        {"an id longer than its bound, which no message quotes whole", with_id(std::string(1001, 'i') + "/"),
+         bundle_limits,
+         unsaved + "scenario `" + std::string(40, 'i') + "…`: `id` holds more than 1000 characters, the most a "
+                   "project file holds there",
+         malformed + "entry `manifest.json`: `scenario_order[0]` holds more than 1000 characters, the most a "
+                     "project file holds there"},
+        {"a result's sentence longer than its bound",
+         changed([](Project& p) {
+             p.scenarios[1].result = testing::sized_result(64);
+             p.scenarios[1].result->justification = std::string(65537, 'j');
+         }),
+         bundle_limits,
+         unsaved + "scenario `b`: `result.justification` holds more than 65536 characters, the most a project file "
+                   "holds there",
+         malformed + "entry `scenarios/b.json`: `result.justification` holds more than 65536 characters, the most a "
+                     "project file holds there"},
         {"more scenarios and seals than opening takes entries",
          changed([](Project& p) { p.scenarios.push_back(bare_scenario("c")); }), tight,
-         malformed + "the project has 3 scenarios and 0 seals, more than the 2 a project file holds together",
+         unsaved + "the project has 3 scenarios and 0 seals, more than the 2 a project file holds together",
          malformed + "the bundle holds 4 entries, more than 3"},
         {"notes longer than opening takes an entry", changed([&](Project& p) { p.manifest.notes = padding + padding; }),
-         tight, malformed + "the project's notes take more than 1 MiB, the most a project file holds for them",
+         tight, unsaved + "the project's notes take more than 1 MiB, the most a project file holds for them",
          malformed + "entry `manifest.json` unpacks to more than 1 MiB"},
-        {"a name longer than opening takes an entry", changed([&](Project& p) { p.manifest.name = padding + padding; }),
-         tight, malformed + "the project's name takes more than 1 MiB, the most a project file holds for it",
+        {"a name longer than its bound and than opening takes an entry",
+         changed([&](Project& p) { p.manifest.name = padding + padding; }), tight,
+         unsaved + "the project's name holds more than 1000 characters, the most a project file holds for it",
          malformed + "entry `manifest.json` unpacks to more than 1 MiB"},
         {"notes and a name longer together than opening takes an entry",
-         changed([&](Project& p) { p.manifest.name = p.manifest.notes = padding; }), tight,
-         malformed + "the project's name, notes and lists of scenarios and seals take more than 1 MiB together, the "
-                     "most a project file holds for them",
+         changed([&](Project& p) { p.manifest.name = p.manifest.notes = padding; }), tight_entries,
+         unsaved + "the project's name, notes and lists of scenarios and seals take more than 1 MiB together, the "
+                   "most a project file holds for them",
          malformed + "entry `manifest.json` unpacks to more than 1 MiB"},
         {"a scenario longer than opening takes an entry",
-         changed([&](Project& p) { p.scenarios[1].name = padding + padding; }), tight,
-         malformed + "scenario `b` takes more than 1 MiB, the most a project file holds for one scenario",
+         changed([&](Project& p) { p.scenarios[1].name = padding + padding; }), tight_entries,
+         unsaved + "scenario `b` takes more than 1 MiB, the most a project file holds for one scenario",
          malformed + "entry `scenarios/b.json` unpacks to more than 1 MiB"},
         {"a seal longer than opening takes an entry", sealed_large, tight,
-         malformed + "seal 1, made at 2025-03-04T09:20:00Z, takes more than 1 MiB, the most a project file holds for "
-                     "one seal",
+         unsaved + "seal 1, made at 2025-03-04T09:20:00Z, takes more than 1 MiB, the most a project file holds for "
+                   "one seal",
          malformed + "entry `seals/1.json` unpacks to more than 1 MiB"},
         {"parts larger in all than opening takes",
          changed([&](Project& p) {
@@ -277,7 +310,7 @@ TEST(Save, RefusesWhatOpeningWouldRefuseBeforeAnyFileIsTouched) {
              p.scenarios[0].name = padding;
              p.scenarios[1].name = padding;
          }),
-         tight, malformed + "the project takes more than 2 MiB in all, the most a project file holds",
+         tight_entries, unsaved + "the project takes more than 2 MiB in all, the most a project file holds",
          malformed + "the entries unpack to more than 2 MiB in all"},
         {"a file larger than opening takes",
          changed([&](Project& p) {
@@ -285,7 +318,7 @@ TEST(Save, RefusesWhatOpeningWouldRefuseBeforeAnyFileIsTouched) {
              p.scenarios[0].name = noise.substr(1 << 19, 1 << 19);
              p.scenarios[1].name = noise.substr(1 << 20);
          }),
-         tight, malformed + "the project file would take more than 1 MiB, the most a project file may take",
+         tight_entries, unsaved + "the project file would take more than 1 MiB, the most a project file may take",
          malformed + "the file is larger than 1 MiB"},
     };
     for (const auto& c : cases) {
@@ -297,7 +330,52 @@ TEST(Save, RefusesWhatOpeningWouldRefuseBeforeAnyFileIsTouched) {
         testing::write_file(dir / "written.sorvelt", bundle_of(c.project));
         const auto opened = load(dir / "written.sorvelt", c.limits);
         ASSERT_FALSE(opened.has_value()) << c.what;
-        EXPECT_EQ(opened.error().text(), c.opened.empty() ? c.saved : c.opened) << c.what;
+        const std::string same_reason =
+            c.saved.starts_with(unsaved) ? malformed + c.saved.substr(unsaved.size()) : c.saved;
+        EXPECT_EQ(opened.error().text(), c.opened.empty() ? same_reason : c.opened) << c.what;
+    }
+}
+
+// A refused save says that the project was not saved, and why, in the
+// language the user reads, whatever part of the project it refuses.
+TEST(Save, ARefusedSaveSaysTheProjectCannotBeSavedInEitherLanguage) {
+    Project twins = with_ids({"p", "q", "p"});
+    Project named = with_ids({"a", "b"});
+    named.scenarios[1].name = std::string(1001, 'n');
+    Project too_many = with_ids({"a", "b", "c"});
+    BundleLimits three_entries;
+    three_entries.entries = 3;
+    const struct {
+        Project project;
+        BundleLimits limits;
+        const char* english;
+        const char* french;
+    } cases[] = {
+        {twins, bundle_limits,
+         "the project cannot be saved: two scenarios share the id `p`; ids are the bundle entry names",
+         "le projet ne peut pas être enregistré\u202F: deux scénarios portent l’identifiant `p`\u202F; les "
+         "identifiants servent de noms d’entrée dans le fichier de projet"},
+        {named, bundle_limits,
+         "the project cannot be saved: scenario `b`: `name` holds more than 1000 characters, the most a project "
+         "file holds there",
+         "le projet ne peut pas être enregistré\u202F: scénario `b`\u202F: `name` contient plus de 1\u202F000 "
+         "caractères, le maximum qu’un fichier de projet admet à cet endroit"},
+        {too_many, three_entries,
+         "the project cannot be saved: the project has 3 scenarios and 0 seals, more than the 2 a project file "
+         "holds together",
+         "le projet ne peut pas être enregistré\u202F: le projet compte 3 scénarios et 0 scellé, soit plus que "
+         "les 2 qu’un fichier de projet peut contenir au total"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [lang, expected] :
+             {std::pair{i18n::Lang::En, c.english}, std::pair{i18n::Lang::Fr, c.french}}) {
+            const auto guard = i18n::scope(lang);
+            ScratchDir dir;
+            const auto saved = save(dir / "plan.sorvelt", c.project, FileAccess::usual, c.limits);
+            ASSERT_FALSE(saved.has_value()) << expected;
+            EXPECT_EQ(saved.error().text(), expected);
+            EXPECT_TRUE(dir.names().empty()) << expected;
+        }
     }
 }
 

@@ -6,6 +6,9 @@ project--error--io = échec de lecture ou d’écriture du fichier de projet{"\u
 # EN: project file is malformed: {e}
 project--error--malformed = le fichier de projet est mal formé{"\u202F"}: { $e }
 
+# EN: the project cannot be saved: {e}
+project--error--unsavable = le projet ne peut pas être enregistré{"\u202F"}: { $e }
+
 # EN: this project was saved by a newer version of Ulvarn (format {found}; this build reads up to {supported}) — update the application to open it
 project--error--newer = ce projet a été enregistré par une version plus récente d’Ulvarn (format { $found }{"\u202F"}; cette version lit jusqu’au format { $supported }) — mettez l’application à jour pour l’ouvrir
 
@@ -59,6 +62,15 @@ project--error--entry-twice = le fichier de projet contient deux entrées nommé
 
 # EN: entry `{entry}`: {e}
 project--error--in-entry = entrée `{ $entry }`{"\u202F"}: { $e }
+
+# EN: scenario `{id}`: {e}
+project--error--in-scenario = scénario `{ $id }`{"\u202F"}: { $e }
+
+# EN: `{place}` holds more than {limit} characters, the most a project file holds there
+project--error--long-text = `{ $place }` contient plus de { $limit } caractères, le maximum qu’un fichier de projet admet à cet endroit
+
+# EN: `{place}` is named by a key of more than {limit} characters, the most a project file holds there
+project--error--long-key = `{ $place }` est désigné par une clé de plus de { $limit } caractères, le maximum qu’un fichier de projet admet à cet endroit
 
 # EN: the name of entry `{entry}` holds a backslash or a control character
 project--error--entry-name = le nom de l’entrée `{ $entry }` contient une barre oblique inverse ou un caractère de contrôle
@@ -168,8 +180,8 @@ project--error--too-many-parts = le projet compte { $scenarios } { $scenarios ->
 # EN: the project's notes take more than {limit} MiB, the most a project file holds for them
 project--error--notes-too-long = les notes du projet dépassent { $limit }{"\u00A0"}Mio, le maximum qu’un fichier de projet peut contenir
 
-# EN: the project's name takes more than {limit} MiB, the most a project file holds for it
-project--error--name-too-long = le nom du projet dépasse { $limit }{"\u00A0"}Mio, le maximum qu’un fichier de projet peut contenir
+# EN: the project's name holds more than {limit} characters, the most a project file holds for it
+project--error--name-too-long = le nom du projet dépasse { $limit } caractères, le maximum qu’un fichier de projet admet pour un nom
 
 # EN: the project's name, notes and lists of scenarios and seals take more than {limit} MiB together, the most a project file holds for them
 project--error--manifest-too-large = le nom, les notes et les listes de scénarios et de scellés du projet dépassent ensemble { $limit }{"\u00A0"}Mio, le maximum qu’un fichier de projet peut contenir
@@ -185,3 +197,21 @@ project--error--project-too-large = le projet dépasse { $limit }{"\u00A0"}Mio a
 
 # EN: the project file would take more than {limit} MiB, the most a project file may take
 project--error--file-would-be-too-large = le fichier de projet dépasserait { $limit }{"\u00A0"}Mio, la taille maximale d’un fichier de projet
+
+# EN: entry `{entry}` unpacks to less than its header declares
+project--error--entry-shorter = l’entrée `{ $entry }` décompressée n’atteint pas la taille déclarée dans son en-tête
+
+# EN: the compressed data of entry `{entry}` does not end where its header says it ends
+project--error--entry-unended = les données compressées de l’entrée `{ $entry }` ne se terminent pas là où son en-tête l’indique
+
+# EN: entry `{entry}` needs version {version} of the ZIP format to unpack, above the {most} that a project bundle needs
+project--error--entry-version = l’entrée `{ $entry }` demande la version { $version } du format ZIP pour être décompressée, au-delà de la version { $most } dont un fichier de projet a besoin
+
+# EN: the name of entry `{entry}` would be decoded otherwise by some ZIP readers: it is not marked as UTF-8, or it is marked as made on MS-DOS or OS/2, whose names unzip decodes as code page 437
+project--error--name-decoded-otherwise = le nom de l’entrée `{ $entry }` serait décodé autrement par certains lecteurs ZIP{"\u202F"}: il n’est pas marqué comme UTF-8, ou l’entrée est marquée comme créée sous MS-DOS ou OS/2, dont unzip décode les noms selon la page de code 437
+
+# EN: entry `{entry}` is marked as a folder by its attributes but not by its name, and ZIP readers would read it as a folder or as a file
+project--error--folder-attributes = l’entrée `{ $entry }` est marquée comme dossier par ses attributs mais non par son nom, et les lecteurs ZIP la liraient comme un dossier ou comme un fichier
+
+# EN: entry `{entry}` is stored with its sizes after its data, where a reader that reads the file from its start cannot tell where the data ends
+project--error--stored-descriptor = l’entrée `{ $entry }` est stockée sans compression, ses tailles après ses données, là où un lecteur qui lit le fichier depuis son début ne peut pas savoir où finissent les données

@@ -19,7 +19,8 @@ ParameterSchema VarianceRatio::schema() const {
                         "The variance of the reference product, in the outcome's squared units. "
                         "The interval is built from it and the ratio.",
                         Dimension::outcome_scale, above_zero)
-            .with_default(ParamValue::real(1.0)),
+            .with_default(ParamValue::real(1.0))
+            .used_only_in_variants("effect", {"variance_treatment"}),
         ParamSpec::real("variance_treatment", "Test (treatment) variance (σ²_T)",
                         "The variance of the test product; the reduction ln(σ²_R/σ²_T) is "
                         "derived.",

@@ -131,11 +131,54 @@ TEST(PreviewProjectFiles, AFailedSaveChangesNothing) {
     EXPECT_EQ(
         post(server, "save_project_to", R"({"payload":)" + twins + R"(,"path":"plan.sorvelt"})"),
         (Exchange{422,
-                  "project file is malformed: two scenarios share the id `a`; ids are the bundle "
+                  "the project cannot be saved: two scenarios share the id `a`; ids are the bundle "
                   "entry names"}));
     EXPECT_FALSE(fs::exists(root / "plan.sorvelt"));
     EXPECT_TRUE(server.state().unsaved.load());
     EXPECT_EQ(post(server, "recovery_status").body, status);
+}
+
+// A project that a save refuses is refused through each command that saves
+// it, autosave included, saying that the project was not saved and why, in
+// the interface language; nothing is written.
+TEST(PreviewProjectFiles, ARefusedSaveSaysTheProjectCannotBeSavedThroughEachCommand) {
+    PreviewFixture server(PreviewFixture::Mode::test);
+    const fs::path root = fs::canonical(server.folder());
+    const auto payload_with = [](const std::vector<project::Scenario>& scenarios) {
+        return R"({"name":"Trial A","scenarios":)" + json::compact(json::list_value(scenarios)) + "}";
+    };
+    project::Scenario named = shell::testing::pooled_scenario("a", true);
+    named.name = std::string(1001, 'n');
+    const struct {
+        std::string payload;
+        const char* english;
+        const char* french;
+    } cases[] = {
+        {payload_with({shell::testing::pooled_scenario("a", true), shell::testing::pooled_scenario("a", false)}),
+         "the project cannot be saved: two scenarios share the id `a`; ids are the bundle entry names",
+         "le projet ne peut pas être enregistré\u202F: deux scénarios portent l’identifiant `a`\u202F; les "
+         "identifiants servent de noms d’entrée dans le fichier de projet"},
+        {payload_with({named}),
+         "the project cannot be saved: scenario `a`: `name` holds more than 1000 characters, the most a project "
+         "file holds there",
+         "le projet ne peut pas être enregistré\u202F: scénario `a`\u202F: `name` contient plus de 1\u202F000 "
+         "caractères, le maximum qu’un fichier de projet admet à cet endroit"},
+    };
+    ASSERT_EQ(post(server, "set_unsaved", R"({"unsaved":true})").status, 200);
+    for (const auto& c : cases) {
+        for (const auto& [language, answer] : {std::pair{"en", c.english}, std::pair{"fr", c.french}}) {
+            ASSERT_EQ(post(server, "set_language", std::string(R"({"language":")") + language + R"("})").status,
+                      200);
+            server.script(R"(["plan.sorvelt"])");
+            EXPECT_EQ(post(server, "save_project", R"({"payload":)" + c.payload + "}"), (Exchange{422, answer}));
+            EXPECT_EQ(post(server, "save_project_to", R"({"payload":)" + c.payload + R"(,"path":"plan.sorvelt"})"),
+                      (Exchange{422, answer}));
+            EXPECT_EQ(post(server, "autosave", R"({"payload":)" + c.payload + "}"), (Exchange{422, answer}));
+        }
+    }
+    EXPECT_FALSE(fs::exists(root / "plan.sorvelt"));
+    EXPECT_FALSE(fs::exists(root / "recovery" / "unsaved.sorvelt"));
+    EXPECT_TRUE(server.state().unsaved.load());
 }
 
 TEST(PreviewProjectFiles, OpeningAsksFirstWhileTheWorkIsUnsaved) {

@@ -143,7 +143,7 @@ TEST(ProjectFiles, FailuresAnswerTheProjectErrorsText) {
     ScratchDir dir;
     ProjectPayload twins = payload_of({pooled_scenario("a", true), pooled_scenario("a", false)});
     EXPECT_EQ(write_project(catalogue(), dir / "x.sorvelt", twins, an_instant()).error(),
-              "project file is malformed: two scenarios share the id `a`; ids are the bundle entry names");
+              "the project cannot be saved: two scenarios share the id `a`; ids are the bundle entry names");
     EXPECT_EQ(read_project(dir / "absent.sorvelt").error(), "project file I/O failed: No such file or directory");
     EXPECT_TRUE(dir.names().empty());
 }

@@ -45,8 +45,12 @@ Answer derived_values(const Context& ctx, const Arguments& args) {
     if (!modifiers) return failure(modifiers.error());
     const auto values = args.required<RawValues>("values");
     if (!values) return failure(values.error());
+    // The form's target: what its answer does not read derives nothing.
+    const auto target = args.optional<InferenceTarget>("target");
+    if (!target) return failure(target.error());
     const auto guard = i18n::scope(ctx.state.language.get());
-    return computed(ctx.services.catalogue().derived_values(*method_id, *modifiers, *values));
+    return computed(
+        ctx.services.catalogue().derived_values(*method_id, *modifiers, *values, *target));
 }
 
 Answer reproducible_call(const Context&, const Arguments& args) {

@@ -1,0 +1,92 @@
+// The program opens a bundle only when every ZIP reader reads the same
+// entries from it. Each crafted bundle, the sound layouts and those whose
+// headers readers read otherwise, and the bundles the program and the
+// previous release wrote, is read by unzip, by bsdtar on the file and from
+// a pipe (when installed) and, offline, by Python's zipfile; a bundle that
+// opens is read whole by each, with the names and the bytes the program
+// reads. Of the refused ones, those that some reader reads otherwise are
+// checked to be so, so that each stands for a fault.
+//
+// With SORVELT_CRAFTED_BUNDLES naming a folder, the test writes the bundles
+// there for reference/zipfile_readings.py.
+
+#include <gtest/gtest.h>
+
+#include "core/base/sha256.hpp"
+#include "core/base/tests/scratch_dir.hpp"
+#include "project/load.hpp"
+#include "project/tests/crafted_bundles.hpp"
+#include "project/tests/raw_bundle.hpp"
+#include "project/tests/zip_readers.hpp"
+
+namespace sorvelt::project {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::CraftedBundle;
+using testing::NamedReading;
+
+// The bundles written by the program and by earlier releases, as stored.
+std::vector<CraftedBundle> written_bundles() {
+    std::vector<fs::path> files = {"project/tests/data/reference.sorvelt", "project/tests/data/format-1.sorvelt"};
+    for (const auto& entry : fs::directory_iterator("apps/desktop/project/tests/data/previous_release"))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<CraftedBundle> out;
+    for (const fs::path& file : files)
+        out.push_back({"written-" + file.stem().string(), file.string(), testing::read_file(file)});
+    return out;
+}
+
+// Every reader's reading of the bundle but the program's: those of the
+// installed tools and Python's zipfile's, which must have been made of
+// these very bytes.
+std::vector<NamedReading> other_readings_of(const CraftedBundle& bundle, const fs::path& file) {
+    static const auto python = testing::recorded_zipfile_readings("project/tests/data/zipfile_readings.txt");
+    std::vector<NamedReading> out = testing::tool_readings(file);
+    const auto recorded = python.find(bundle.stem);
+    const bool current = recorded != python.end() && recorded->second.archive_sha256 == sha256_hex(bundle.bytes);
+    EXPECT_TRUE(current) << bundle.what << ": Python's zipfile has not read these bytes; write them out with "
+                                           "SORVELT_CRAFTED_BUNDLES and run reference/zipfile_readings.py";
+    if (current) out.push_back({"Python's zipfile", recorded->second.reading});
+    return out;
+}
+
+std::string table(const std::vector<NamedReading>& readings) {
+    std::string out;
+    for (const NamedReading& r : readings) out += "\n  " + r.reader + ": " + testing::shown(r.reading);
+    return out;
+}
+
+bool alike(const std::vector<NamedReading>& readings) {
+    return std::all_of(readings.begin(), readings.end(), [&](const NamedReading& r) {
+        return r.reading.complete && r.reading == readings.front().reading;
+    });
+}
+
+TEST(ReadersAlike, TheProgramOpensOnlyWhatEveryReaderReadsAlike) {
+    std::vector<CraftedBundle> bundles = testing::sound_layouts();
+    for (const auto& more : {testing::other_readings(), written_bundles()})
+        bundles.insert(bundles.end(), more.begin(), more.end());
+    for (const CraftedBundle& bundle : bundles) {
+        testing::keep_for_other_readers(bundle.stem, bundle.bytes);
+        sorvelt::testing::ScratchDir dir;
+        const fs::path file = dir / (bundle.stem + ".sorvelt");
+        testing::write_file(file, bundle.bytes);
+        std::vector<NamedReading> readings = other_readings_of(bundle, file);
+        // unzip, bsdtar on the file and from a pipe, and Python's zipfile.
+        const bool every_reader = readings.size() == 4;
+        const bool opens = load_bytes(bundle.bytes).has_value();
+        if (opens) {
+            readings.insert(readings.begin(), NamedReading{"the program", testing::program_reading(bundle.bytes)});
+            EXPECT_TRUE(alike(readings)) << bundle.what << " opens, where the readers read:" << table(readings);
+        } else if (bundle.read_otherwise && every_reader) {
+            EXPECT_FALSE(alike(readings)) << bundle.what << " stands for no fault: every reader reads it alike:"
+                                          << table(readings);
+        }
+        EXPECT_EQ(opens, bundle.refusal.empty()) << bundle.what;
+    }
+}
+
+}  // namespace
+}  // namespace sorvelt::project
