@@ -9,6 +9,8 @@
 #include "core/engine/effect_scale.hpp"
 #include "core/engine/entry_notes.hpp"
 #include "core/engine/fingerprint.hpp"
+#include "core/engine/power_diagnosis.hpp"
+#include "core/engine/shown_inputs.hpp"
 #include "core/engine/simulation_rows.hpp"
 #include "core/engine/unconsumed_goals.hpp"
 #include "core/engine/version.hpp"
@@ -118,9 +120,14 @@ std::vector<SimulatedRow> simulated_extras(RunState& s) {
 }
 
 // Only a cancellation of the half-width stops the result: any other refusal
-// means the design reports no interval.
+// means the design reports no interval. The interval is that of the values
+// the target uses: a precision target that another target sets aside, out
+// of the design's reach, takes nothing away from it.
 Step half_width(RunState& s) {
-    const auto width = half_width_at(s.evaluation(), s.sizes);
+    const Goals goals = unconsumed_goals(s.schema.groups, s.target);
+    IdMap<double> filtered;
+    const auto width = half_width_at(
+        s.evaluation().with_nums(without_goals(s.canonical.values.nums, goals, filtered)), s.sizes);
     if (width) return record_achieved(s, "half_width", *width);
     if (is<ComputeError::Cancelled>(width.error())) return std::unexpected(width.error());
     return {};
@@ -264,6 +271,23 @@ std::string justification(const RunState& s, const DesignSize& size,
     return sentence;
 }
 
+// A precision target the form asks for in another field than the half-width
+// (a full width W, a relative error): the half-width reached, written in
+// that field, so that the sheet states the quantity the form asks for.
+void push_reached_entry(const RunState& s, std::vector<AssumptionRow>& rows) {
+    const std::optional<double> h = s.achieved.get("half_width");
+    if (s.target != InferenceTarget::precision || !h) return;
+    const PrecisionEntry entry = precision_entry(s.schema, s.canonical, *s.running);
+    if (entry.id == "half_width_target") return;
+    const std::optional<double> reached = entry.shown(*h);
+    if (!reached) return;
+    rows.push_back(AssumptionRow{
+        "precision_reached",
+        i18n::render("core.precision.row.reached", "{field} reached at this size",
+                     {{"field", i18n::Arg::from(field_label(entry.label))}}),
+        *reached, format_num(*reached), std::nullopt, ParamRole::derived, ParamSource::core()});
+}
+
 }  // namespace
 
 std::expected<ComputeResult, ComputeError> assemble_result(RunState& s) {
@@ -301,6 +325,7 @@ std::expected<ComputeResult, ComputeError> assemble_result(RunState& s) {
     push_simulated_rows(*rows, extras);
     const std::optional<PowerWords> words = s.running->power_words();
     if (*diagnostics) push_simulation_rows(*rows, **diagnostics, words);
+    push_reached_entry(s, *rows);
 
     const auto sentence_power = stated_power(s, *power);
     if (!sentence_power) return std::unexpected(sentence_power.error());

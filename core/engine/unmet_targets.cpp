@@ -111,4 +111,35 @@ ComputeError unmet_assurance(const UnmetSearch& search, ComputeError search_erro
     return ComputeError::no_solution("assurance", std::move(detail));
 }
 
+ComputeError unmet_entered_precision(const UnmetSearch& search, ComputeError search_error,
+                                     const PrecisionEntry& entry, double entered) {
+    const auto width = at_top(search, search_error, half_width_at);
+    if (!width) return width.error();
+    if (!(*width > search.goal)) return search_error;
+    // A half-width the entry's variant cannot write (an efficacy of 1) is
+    // told as the half-width it is.
+    const std::optional<double> reached = entry.shown(*width);
+    if (!reached) return unmet_half_width(search, std::move(search_error));
+    const std::string field = field_label(entry.label);
+    const std::initializer_list<i18n::NamedArg> field_arg = {{"field", Arg::from(field)}};
+    // The field reads the other way from the half-width where a larger entry
+    // asks for more (a threshold the interval must clear).
+    const std::string remedy =
+        *reached > entered
+            ? i18n::render("core.precision.remedy.larger", "Enter a larger “{field}”", field_arg)
+            : i18n::render("core.precision.remedy.smaller", "Enter a smaller “{field}”", field_arg);
+    const bool duration = search.axis.kind == SizeKind::duration;
+    return ComputeError::no_solution(
+        "precision",
+        i18n::render("core.precision.unreached.entry",
+                     "no size meets the target {goal} entered in “{field}”, not even {beyond}: "
+                     "the design reaches {reached} there. {remedy}",
+                     {{"goal", Arg::num(entered)},
+                      {"field", Arg::from(field)},
+                      {"beyond", Arg::from(beyond_words(search.top, search.capped, duration,
+                                                        along_axis(search.axis.label)))},
+                      {"reached", Arg::num(*reached)},
+                      {"remedy", Arg::from(remedy)}}));
+}
+
 }  // namespace sorvelt::engine

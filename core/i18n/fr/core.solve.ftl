@@ -21,6 +21,9 @@ core--solve--integer-refinement--assurance = l’assurance varie trop peu, ou de
 # EN: the exact test does not reach the target power by {cap} {along}, where the search stops; an asymptotic method sizes designs of that order
 core--solve--discrete-cap = le test exact n’atteint pas la puissance visée avec un effectif de { $cap } ({ $along }), limite où la recherche s’arrête{"\u202F"}; une méthode asymptotique convient pour dimensionner des études de cet ordre
 
+# EN: the exact interval is not yet as narrow as the target by {cap} {along}, where the search stops; an asymptotic method sizes designs of that order
+core--solve--discrete-cap--precision = l’intervalle exact n’est pas encore aussi étroit que la cible avec un effectif de { $cap } ({ $along }), limite où la recherche s’arrête{"\u202F"}; une méthode asymptotique convient pour dimensionner des études de cet ordre
+
 # EN: the power is no more than the significance level {alpha} at any size up to {top} {along} (it is {power} there), so no size reaches the target {goal}: the effect entered is the value the test compares against, or points the other way from the one the test looks for. Enter the smallest effect worth detecting, in the direction the test looks
 core--solve--unreached--at-level-discrete = la puissance ne dépasse le risque de première espèce { $alpha } pour aucun effectif jusqu’à { $top } ({ $along }){"\u202F"}; elle y vaut { $power }, si bien qu’aucun effectif n’atteint la puissance visée { $goal }{"\u202F"}: l’effet saisi est la valeur de référence du test, ou va dans le sens opposé à celui que le test recherche. Saisissez le plus petit effet qu’il importe de détecter, dans le sens que le test recherche
 

@@ -38,8 +38,8 @@ ParameterSchema VarianceRatio::schema() const {
              "Under the Precision target: half the width of the confidence interval for the "
              "variance ratio — or, under the relative-error criterion, the relative error r of "
              "the estimated ratio. Ignored for every other target.",
-             "The distance from the lower to the upper confidence limit of the ratio — PASS's W. "
-             "The interval is not symmetric about the estimate."))
+             "W, the distance from the lower to the upper confidence limit of the ratio. The "
+             "interval is not symmetric about the estimate."))
         s.params.push_back(std::move(p));
 
     s.groups = {
