@@ -2,7 +2,9 @@
 // design search at the defaults (13 per sequence in the 2×4 crossover) and at
 // Table 10.3's row 13 (91 in the 2×3 design), the in vitro procedure's
 // searches that run to their caps (canisters to 100000, replicates to
-// 10000) and one that stops at Table 10.4's row 1, and the certified power.
+// 10000) and one that stops at Table 10.4's row 1, a search near a target of
+// one half that passes over a size certifying nothing, and the certified
+// power.
 // Each thread remembers its recent t and χ² quantiles: the "Cold" runs move
 // the level and the target by a few ulps at every iteration, so that every
 // quantile is computed afresh, as in a first request.
@@ -64,6 +66,14 @@ void BM_IndividualDesignSearchCold(benchmark::State& state) {
                 {{"design", "crossover_2x4"}}, 0.8, true, "participants_per_sequence");
 }
 BENCHMARK(BM_IndividualDesignSearchCold)->Unit(benchmark::kMicrosecond);
+
+// A target of 0.55 at the defaults: 7 per sequence meets Equation 10.18 and
+// certifies nothing, and the search goes on to 8.
+void BM_IndividualDesignSearchNearHalfCold(benchmark::State& state) {
+    design_loop(state, pharma::IndividualBioequivalence(), ibe_defaults,
+                {{"design", "crossover_2x4"}}, 0.55, true, "participants_per_sequence");
+}
+BENCHMARK(BM_IndividualDesignSearchNearHalfCold)->Unit(benchmark::kMicrosecond);
 
 void BM_IndividualDesignSearchRow13Cold(benchmark::State& state) {
     design_loop(state, pharma::IndividualBioequivalence(), ibe_row_13,

@@ -20,11 +20,12 @@ std::expected<ComputeResult, ComputeError> Ulvarn::compute(const ComputeRequest&
 }
 
 std::expected<std::vector<AssumptionRow>, ComputeError> Ulvarn::derived_values(
-    std::string_view method_id, std::span<const ModifierSpec> requested,
-    const RawValues& values) const {
+    std::string_view method_id, std::span<const ModifierSpec> requested, const RawValues& values,
+    std::optional<InferenceTarget> target) const {
     const auto prepared = prepare(method_id, requested);
     if (!prepared) return std::unexpected(prepared.error());
-    return engine::derived_pass(*prepared->method, prepared->modifiers, *prepared->schema, values);
+    return engine::derived_pass(*prepared->method, prepared->modifiers, *prepared->schema, values,
+                                target);
 }
 
 }  // namespace sorvelt

@@ -130,10 +130,11 @@ public:
     std::expected<ComputeResult, ComputeError> compute(const ComputeRequest& request) const;
 
     // Lookup, resolve and assemble, then the engine's derived values for the
-    // raw values: what the form shows as derived while it is filled in.
+    // raw values: what the form shows as derived while it is filled in,
+    // from the values the answer under its target reads.
     std::expected<std::vector<AssumptionRow>, ComputeError> derived_values(
         std::string_view method_id, std::span<const ModifierSpec> requested,
-        const RawValues& values) const;
+        const RawValues& values, std::optional<InferenceTarget> target = std::nullopt) const;
 
     // --- design curves and grids ---------------------------------------------
 

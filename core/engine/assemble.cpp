@@ -180,6 +180,19 @@ void relabel_shared(std::vector<ParamSpec>& params, std::span<const Modifier* co
     }
 }
 
+// Every margin frame is tested one-sided whatever the kernel's sidedness says
+// (Analysis::sidedness), so with the frame modifier on, the kernel's "tails"
+// is read only under plain equality.
+void read_tails_under_equality(std::vector<ParamSpec>& params,
+                               std::span<const Modifier* const> active) {
+    if (std::ranges::none_of(active, [](const Modifier* m) { return m->id() == "frame"; }))
+        return;
+    for (ParamSpec& spec : params) {
+        if (spec.id == "tails" && spec.source.is_kernel())
+            spec = std::move(spec).used_only_when("frame", {"equality_two_sided"});
+    }
+}
+
 // The assurance target is available exactly when the kernel admits the
 // assurance modifier and it is switched on; the first assurance entry takes
 // the decision, or one is appended.
@@ -266,6 +279,7 @@ std::expected<EffectiveSchema, ComputeError> assemble(const Method& kernel,
     }
     if (!active.empty()) remove_superseded(out.params, active);
     relabel_shared(out.params, active);
+    read_tails_under_equality(out.params, active);
     materialise_vector_defaults(out.params);
     decide_assurance_target(schema.targets, kernel, active);
     fill_expert_labels(out.params);

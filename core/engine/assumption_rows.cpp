@@ -147,7 +147,7 @@ void push_parameter_row(std::vector<AssumptionRow>& rows, const EffectiveSchema&
 // Pass 1.
 void push_parameters(std::vector<AssumptionRow>& rows, const EffectiveSchema& schema,
                      const Canonicalised& canonical, const IdMap<double>& sizes,
-                     const Goals& goals) {
+                     const Goals& goals, const Settings& held) {
     for (const ParamSpec& p : schema.params) {
         if (p.group) {
             // Grouped numbers are shown in every variant by pass 2; only the
@@ -156,7 +156,7 @@ void push_parameters(std::vector<AssumptionRow>& rows, const EffectiveSchema& sc
             if (chosen == nullptr || !p.variant || *p.variant != *chosen) continue;
             if (p.param_type.if_vector() == nullptr) continue;
         }
-        if (goals.contains(p.id) || !in_play(p, canonical.values.choices)) continue;
+        if (goals.contains(p.id) || !in_play(p, held)) continue;
         push_parameter_row(rows, schema, p, canonical, sizes);
     }
 }
@@ -186,13 +186,13 @@ ParamRole entered_role(const Canonicalised& canonical, std::string_view id) {
 // has its row.
 void push_unexpressed(std::vector<AssumptionRow>& rows, const EffectiveSchema& schema,
                       const ParameterisationGroup& g, std::string_view chosen,
-                      const Canonicalised& canonical, const Goals& goals) {
+                      const Canonicalised& canonical, const Goals& goals, const Settings& held) {
     const ParameterisationVariant* variant = g.variant(chosen);
     if (variant == nullptr) return;
     for (const std::string& id : variant->params) {
         const double* x = find_in(canonical.as_entered, id);
         if (x == nullptr || goals.contains(id) || has_row(rows, id) ||
-            !in_play(schema, id, canonical.values.choices))
+            !in_play(schema, id, held))
             continue;
         rows.push_back(variant_row(schema, id, *x, entered_role(canonical, id)));
     }
@@ -203,7 +203,7 @@ std::expected<void, ComputeError> push_variants(std::vector<AssumptionRow>& rows
                                                 const EffectiveSchema& schema, const Method& method,
                                                 const Canonicalised& canonical,
                                                 const IdMap<double>& sizes, InferenceTarget target,
-                                                const Goals& goals) {
+                                                const Goals& goals, const Settings& held) {
     // The canonical numbers over the entered ones, the sizes over both.
     IdMap<double> numbers = canonical.values.nums;
     // try_emplace builds no node for an id that is already there.
@@ -236,8 +236,7 @@ std::expected<void, ComputeError> push_variants(std::vector<AssumptionRow>& rows
                 if (goals.contains(pair.id) || !std::isfinite(pair.value)) continue;
                 // A quantity is shown once, and one the settings leave
                 // unused not at all.
-                if (has_row(rows, pair.id) || !in_play(schema, pair.id, canonical.values.choices))
-                    continue;
+                if (has_row(rows, pair.id) || !in_play(schema, pair.id, held)) continue;
                 ParamRole role;
                 if (solved) {
                     role = pair.id == *canon ? ParamRole::solved : ParamRole::derived;
@@ -252,7 +251,7 @@ std::expected<void, ComputeError> push_variants(std::vector<AssumptionRow>& rows
                                 as_entered_in_variant(canonical, own, *canon, values, pair), role));
             }
         }
-        if (!solved) push_unexpressed(rows, schema, g, chosen, canonical, goals);
+        if (!solved) push_unexpressed(rows, schema, g, chosen, canonical, goals, held);
     }
     return {};
 }
@@ -275,7 +274,7 @@ std::string derived_display(std::string_view id, double x) {
 // Pass 3.
 void push_extras(std::vector<AssumptionRow>& rows, const EffectiveSchema& schema,
                  const Method& method, const Canonicalised& canonical, const IdMap<double>& sizes,
-                 const Goals& goals) {
+                 const Goals& goals, const Settings& held) {
     IdMap<double> filtered;
     const Values values{without_goals(canonical.values.nums, goals, filtered),
                         canonical.values.vectors,
@@ -283,8 +282,7 @@ void push_extras(std::vector<AssumptionRow>& rows, const EffectiveSchema& schema
     for (DerivedExtra& extra : method.derived_extras(values, sizes)) {
         // A quantity a variant already expresses keeps that row; one of a
         // parameter the settings leave unused has none.
-        if (has_row(rows, extra.id) || !in_play(schema, extra.id, canonical.values.choices))
-            continue;
+        if (has_row(rows, extra.id) || !in_play(schema, extra.id, held)) continue;
         std::string display = derived_display(extra.id, extra.value);
         rows.push_back(AssumptionRow{std::move(extra.id), std::move(extra.label), extra.value,
                                      std::move(display), std::nullopt, ParamRole::derived,
@@ -320,13 +318,15 @@ std::expected<std::vector<AssumptionRow>, ComputeError> build_assumptions(
     const EffectiveSchema& schema, const Method& method, const Canonicalised& canonical,
     const IdMap<double>& sizes, InferenceTarget target) {
     const Goals goals = unconsumed_goals(schema.groups, target);
+    const Settings held{canonical.values.choices, &canonical.chosen_variants, target};
     std::vector<AssumptionRow> rows;
     rows.reserve(schema.params.size() + 8);
-    push_parameters(rows, schema, canonical, sizes, goals);
-    if (auto grouped = push_variants(rows, schema, method, canonical, sizes, target, goals);
+    push_parameters(rows, schema, canonical, sizes, goals, held);
+    if (auto grouped =
+            push_variants(rows, schema, method, canonical, sizes, target, goals, held);
         !grouped)
         return std::unexpected(std::move(grouped).error());
-    push_extras(rows, schema, method, canonical, sizes, goals);
+    push_extras(rows, schema, method, canonical, sizes, goals, held);
     return rows;
 }
 

@@ -48,6 +48,7 @@ std::expected<Canonicalised, ComputeError> canonicalise(const EffectiveSchema& s
     out.entries = unknown_members(schema, raw);
     out.warnings = unknown_input_warnings(schema, out.entries);
     SolvingContext solving;
+    solving.target = target;
     if (target == InferenceTarget::detectable_effect) solving.effect_group = effect_group_of(schema);
     if (target) solving.unused_goals = unconsumed_goals(schema.groups, *target);
 

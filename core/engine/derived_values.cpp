@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "core/base/exact_count.hpp"
 #include "core/engine/assumption_rows.hpp"
@@ -14,8 +16,10 @@
 #include "core/engine/law_stops.hpp"
 #include "core/engine/shared_params.hpp"
 #include "core/engine/transform.hpp"
+#include "core/engine/unread_by_target.hpp"
 #include "core/engine/wrap_kernel.hpp"
 #include "core/i18n/format_num.hpp"
+#include "core/numeric/dist/precondition.hpp"
 
 namespace sorvelt::engine {
 namespace {
@@ -35,12 +39,11 @@ Analysis form_analysis(std::span<const Modifier* const> modifiers, const Canonic
     return analysis;
 }
 
-std::expected<std::vector<AssumptionRow>, ComputeError> derived_rows(
-    const Method& method, std::span<const Modifier* const> modifiers,
-    const EffectiveSchema& schema, const RawValues& raw) {
-    auto canonical = canonicalise(schema, method, raw, true, std::nullopt);
-    if (!canonical) return std::unexpected(std::move(canonical).error());
-    CanonicalSet& values = canonical->values;
+// The rows the canonical values give, group rows first: the pass's own
+// copy of the values, which the modifiers' transforms change.
+std::vector<AssumptionRow> rows_of(const Method& method, std::span<const Modifier* const> modifiers,
+                                   const EffectiveSchema& schema, Canonicalised canonical) {
+    CanonicalSet& values = canonical.values;
 
     // A transform that refuses leaves the values as they were.
     for (const Modifier* modifier : modifiers)
@@ -53,30 +56,30 @@ std::expected<std::vector<AssumptionRow>, ComputeError> derived_rows(
 
     const Analysis analysis = form_analysis(modifiers, values);
     const double scale = effect_scale_of(modifiers, values).value_or(1.0);
-    const WrapContext context{values, canonical->as_entered, canonical->chosen_variants, analysis,
+    const WrapContext context{values, canonical.as_entered, canonical.chosen_variants, analysis,
                               scale};
     // A refused wrap drops the whole chain: the bare method answers.
     auto wrapped = wrap_kernel(modifiers, method, context);
     const Method& running = wrapped ? **wrapped : method;
 
-    IdMap<double> numbers = canonical->as_entered;
+    IdMap<double> numbers = canonical.as_entered;
     for (const auto& [id, x] : values.nums)
         numbers.insert_or_assign(id, x);
-    const Selection selection{canonical->chosen_variants, values.choices};
+    const Selection selection{canonical.chosen_variants, values.choices};
 
     // An entry a chosen variant lists is on the form, not derived, even when
     // another group's spelling also writes it (a time both give).
     const auto entered_in_chosen = [&](std::string_view id) {
         return std::ranges::any_of(schema.groups, [&](const ParameterisationGroup& g) {
-            const ParameterisationVariant* v = g.variant(canonical->chosen_variants.at(g.id));
+            const ParameterisationVariant* v = g.variant(canonical.chosen_variants.at(g.id));
             return v != nullptr && std::ranges::find(v->params, id) != v->params.end();
         });
     };
     std::vector<AssumptionRow> rows;
     for (const ParameterisationGroup& g : schema.groups) {
-        const auto chosen = canonical->chosen_variants.find(g.id);
+        const auto chosen = canonical.chosen_variants.find(g.id);
         const std::string_view chosen_id =
-            chosen != canonical->chosen_variants.end() ? std::string_view(chosen->second) : "";
+            chosen != canonical.chosen_variants.end() ? std::string_view(chosen->second) : "";
         for (const ParameterisationVariant& v : g.variants) {
             if (v.id == chosen_id) continue;
             const auto expressed =
@@ -123,13 +126,127 @@ std::expected<std::vector<AssumptionRow>, ComputeError> derived_rows(
     return rows;
 }
 
+// How far the values the answer does not read are moved to tell what is
+// derived from them: the least that moves a quantity they enter smoothly
+// (a whole number by one, any other number by a thousandth of its size and
+// a little more), and far enough to move one they enter by steps (a size
+// rounded up, a critical count), a tenth of its size and a tenth more.
+enum class Nudge : std::uint8_t { least, far };
+
+// A value moved up or down, within its parameter's bounds: halfway to an
+// end it would pass.
+double nudged(double x, const ParamSpec* spec, Nudge nudge, bool up) {
+    const bool whole =
+        spec != nullptr && std::holds_alternative<ParamType::Integer>(spec->param_type.kind);
+    const double step = nudge == Nudge::far ? 0.1 * std::abs(x) + 0.1
+                        : whole             ? 1.0
+                                            : 1e-3 * std::abs(x) + 1e-9;
+    const double y = up ? x + step : x - step;
+    const Bounds* bounds = spec != nullptr ? spec->param_type.bounds() : nullptr;
+    if (bounds == nullptr || bounds->admits(y)) return y;
+    const std::optional<double> end = up ? bounds->max : bounds->min;
+    return end ? (x + *end) / 2 : y;
+}
+
+Canonicalised with_nudged(const EffectiveSchema& schema, Canonicalised canonical,
+                          std::span<const std::string> ids, Nudge nudge, bool up) {
+    for (const std::string& id : ids) {
+        for (IdMap<double>* numbers : {&canonical.values.nums, &canonical.as_entered})
+            if (const auto it = numbers->find(id); it != numbers->end())
+                it->second = nudged(it->second, schema.param(id), nudge, up);
+    }
+    return canonical;
+}
+
+Canonicalised without(Canonicalised canonical, std::span<const std::string> ids) {
+    for (const std::string& id : ids) {
+        canonical.values.nums.erase(id);
+        canonical.as_entered.erase(id);
+    }
+    return canonical;
+}
+
+// The same quantity: a method may derive one under the id of a group's
+// row, which a pass without that row then shows.
+const AssumptionRow* same_quantity(const std::vector<AssumptionRow>& rows,
+                                   const AssumptionRow& row) {
+    const auto found = std::ranges::find_if(rows, [&](const AssumptionRow& r) {
+        return r.param_id == row.param_id && r.label == row.label;
+    });
+    return found != rows.end() ? &*found : nullptr;
+}
+
+// The rows the values the answer under the target reads give alone. The
+// others are nudged the least and far, up and down: a row that moves is
+// theirs. Of the rest, a row is shown when the method derives it as well
+// without them, or when it stays as they are nudged the least: a method
+// that derives nothing short of all its inputs, or nothing from inputs
+// nudged out of their range, shows no row in such a pass, and one that
+// stands in for a value it lacks with one of its own may stand in with the
+// form's very value, which only a nudge tells apart. A pass that takes a
+// distribution out of its domain shows nothing.
+void keep_what_the_answer_reads(std::vector<AssumptionRow>& rows, const Method& method,
+                                std::span<const Modifier* const> modifiers,
+                                const EffectiveSchema& schema, const Canonicalised& canonical,
+                                InferenceTarget target) {
+    const std::vector<std::string> unread = unread_by_target(schema, method, canonical, target);
+    const bool held = std::ranges::any_of(unread, [&](const std::string& id) {
+        return canonical.values.nums.contains(id) || canonical.as_entered.contains(id);
+    });
+    if (!held) return;
+    using Rows = std::optional<std::vector<AssumptionRow>>;
+    const auto pass = [&](const Canonicalised& values) -> Rows {
+        try {
+            return rows_of(method, modifiers, schema, values);
+        } catch (const dist::DomainStop&) {
+            return std::nullopt;
+        }
+    };
+    const Rows alone = pass(without(canonical, unread));
+    const Rows least[] = {pass(with_nudged(schema, canonical, unread, Nudge::least, true)),
+                          pass(with_nudged(schema, canonical, unread, Nudge::least, false))};
+    const Rows far[] = {pass(with_nudged(schema, canonical, unread, Nudge::far, true)),
+                        pass(with_nudged(schema, canonical, unread, Nudge::far, false))};
+    // The row of the same quantity in another pass, when it has one.
+    const auto in = [](const Rows& other, const AssumptionRow& row) -> const AssumptionRow* {
+        return other ? same_quantity(*other, row) : nullptr;
+    };
+    const auto moves = [&](const Rows& other, const AssumptionRow& row) {
+        const AssumptionRow* same = in(other, row);
+        return same != nullptr && same->value != row.value;
+    };
+    const auto stays = [&](const Rows& other, const AssumptionRow& row) {
+        const AssumptionRow* same = in(other, row);
+        return same != nullptr && same->value == row.value;
+    };
+    std::erase_if(rows, [&](const AssumptionRow& row) {
+        const auto moved = [&](const Rows& other) { return moves(other, row); };
+        if (std::ranges::any_of(least, moved) || std::ranges::any_of(far, moved)) return true;
+        return !stays(alone, row) &&
+               !std::ranges::all_of(least, [&](const Rows& other) { return stays(other, row); });
+    });
+}
+
+std::expected<std::vector<AssumptionRow>, ComputeError> derived_rows(
+    const Method& method, std::span<const Modifier* const> modifiers, const EffectiveSchema& schema,
+    const RawValues& raw, std::optional<InferenceTarget> target) {
+    // Every group converted, the effect a target solves for included: a
+    // method may derive nothing short of all its inputs, and what the
+    // answer does not read is told apart afterwards.
+    auto canonical = canonicalise(schema, method, raw, true, std::nullopt);
+    if (!canonical) return std::unexpected(std::move(canonical).error());
+    std::vector<AssumptionRow> rows = rows_of(method, modifiers, schema, *canonical);
+    if (target) keep_what_the_answer_reads(rows, method, modifiers, schema, *canonical, *target);
+    return rows;
+}
+
 }  // namespace
 
 std::expected<std::vector<AssumptionRow>, ComputeError> derived_pass(
-    const Method& method, std::span<const Modifier* const> modifiers,
-    const EffectiveSchema& schema, const RawValues& raw) {
+    const Method& method, std::span<const Modifier* const> modifiers, const EffectiveSchema& schema,
+    const RawValues& raw, std::optional<InferenceTarget> target) {
     return refusing_law_stops(schema, raw, "derived_values",
-                              [&] { return derived_rows(method, modifiers, schema, raw); });
+                              [&] { return derived_rows(method, modifiers, schema, raw, target); });
 }
 
 }  // namespace sorvelt::engine

@@ -6,9 +6,12 @@
 // Asked every time the form changes, so nothing is solved and almost nothing
 // fails: the values are made canonical in form mode and prepared as for a
 // computation, with every later refusal passed over, and a missing level
-// taken as 0.05 whatever the method reads.
+// taken as 0.05 whatever the method reads. Under the form's target, a value
+// derived from what its answer solves for or sets aside
+// (unread_by_target.hpp) is not the answer's, and is not shown.
 
 #include <expected>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "core/values/assumption_row.hpp"
 #include "core/values/compute_error.hpp"
 #include "core/values/effective_schema.hpp"
+#include "core/values/inference_target.hpp"
 
 namespace sorvelt::engine {
 
@@ -27,8 +31,10 @@ namespace sorvelt::engine {
 // parameter with a value of its own is not shown.
 // The errors are a refusal of the canonical values in form mode, and that
 // of values that take a distribution outside its domain (law_stops.hpp).
+// Without a target, every value the form holds is read.
 std::expected<std::vector<AssumptionRow>, ComputeError> derived_pass(
     const Method& method, std::span<const Modifier* const> modifiers,
-    const EffectiveSchema& schema, const RawValues& raw);
+    const EffectiveSchema& schema, const RawValues& raw,
+    std::optional<InferenceTarget> target = std::nullopt);
 
 }  // namespace sorvelt::engine

@@ -9,14 +9,25 @@ namespace sorvelt::engine {
 
 namespace {
 
+// What the search was after, by its failure name: an exact interval as
+// narrow as the precision target, or the target power.
 ComputeError missed_by_cap(std::string_view failure_name, std::int64_t cap,
                            std::string_view along) {
+    const std::initializer_list<i18n::NamedArg> args = {{"cap", i18n::Arg::integer(cap)},
+                                                        {"along", i18n::Arg::from(along)}};
     return ComputeError::no_solution(
         std::string(failure_name),
-        i18n::render("core.solve.discrete-cap",
-                     "the exact test does not reach the target power by {cap} {along}, where the "
-                     "search stops; an asymptotic method sizes designs of that order",
-                     {{"cap", i18n::Arg::integer(cap)}, {"along", i18n::Arg::from(along)}}));
+        failure_name == "precision"
+            ? i18n::render("core.solve.discrete-cap.precision",
+                           "the exact interval is not yet as narrow as the target by {cap} "
+                           "{along}, where the search stops; an asymptotic method sizes designs "
+                           "of that order",
+                           args)
+            : i18n::render("core.solve.discrete-cap",
+                           "the exact test does not reach the target power by {cap} {along}, "
+                           "where the search stops; an asymptotic method sizes designs of that "
+                           "order",
+                           args));
 }
 
 }  // namespace

@@ -106,29 +106,67 @@ void note_other_variants(std::vector<Warning>& out, IdSet& named, const Effectiv
     }
 }
 
-// A value of a parameter that the request's options do not read, with the
-// first setting it breaks.
+// The options, variants or targets of a setting, each in backquotes.
+std::string listed(const UsedWhen& setting) {
+    std::string out;
+    for (const std::string& option : setting.options)
+        out += (out.empty() ? "" : ", ") + quoted(option);
+    return out;
+}
+
+// Why a value is not read, from the first setting of its parameter that the
+// request breaks: the options of a choice, the spellings of a group or the
+// targets that read it, and what the request holds instead.
+std::string unread_by_setting(const ParamSpec& spec, const UsedWhen& broken,
+                              const Settings& held) {
+    const std::vector<i18n::NamedArg> args = {
+        {"id", Arg::from(spec.id)},
+        {"label", Arg::from(spec.label)},
+        {"choice", Arg::from(broken.choice)},
+        {"count", Arg::integer(static_cast<std::int64_t>(broken.options.size()))},
+        {"options", Arg::from(listed(broken))},
+    };
+    switch (broken.on) {
+    case UsedWhen::On::variant: {
+        std::vector<i18n::NamedArg> with = args;
+        with.push_back({"current", Arg::from(held.variants->at(broken.choice))});
+        return i18n::render("core.entry.note.unread-beside-variant",
+                            "`{id}` ({label}) was entered but is not used: it is read only when "
+                            "`{choice}` is read as {count||one of }{options}, and `{choice}` is "
+                            "read as `{current}`",
+                            with);
+    }
+    case UsedWhen::On::target: {
+        std::vector<i18n::NamedArg> with = args;
+        with.push_back({"current", Arg::from(target_name(*held.target))});
+        return i18n::render("core.entry.note.unread-target",
+                            "`{id}` ({label}) was entered but is not used: it is read only when "
+                            "the request solves for {count||one of }{options}, and it solves for "
+                            "`{current}`",
+                            with);
+    }
+    case UsedWhen::On::choice:
+        break;
+    }
+    std::vector<i18n::NamedArg> with = args;
+    with.push_back({"current", Arg::from(held.choices.at(broken.choice))});
+    return i18n::render("core.entry.note.unread-option",
+                        "`{id}` ({label}) was entered but is not used: it is read only when "
+                        "`{choice}` is {count||one of }{options}, and `{choice}` is `{current}`",
+                        with);
+}
+
+// A value of a parameter that the request's options, variants or target do
+// not read, with the first setting it breaks.
 void note_out_of_play(std::vector<Warning>& out, const IdSet& named, const EffectiveSchema& schema,
-                      const Canonicalised& canonical) {
+                      const Canonicalised& canonical, InferenceTarget target) {
+    const Settings held{canonical.values.choices, &canonical.chosen_variants, target};
     for (const ParamSpec& spec : schema.params) {
         if (named.contains(spec.id) || !reads(canonical.entries.values, spec.id, Reading::unread))
             continue;
-        const UsedWhen* broken = unmet(spec.used_when, canonical.values.choices);
+        const UsedWhen* broken = unmet(spec.used_when, held);
         if (broken == nullptr) continue;
-        std::string options;
-        for (const std::string& option : broken->options)
-            options += (options.empty() ? "" : ", ") + quoted(option);
-        out.push_back(Warning::about(
-            "unread_input", spec.id,
-            i18n::render("core.entry.note.unread-option",
-                         "`{id}` ({label}) was entered but is not used: it is read only when "
-                         "`{choice}` is {count||one of }{options}, and `{choice}` is `{current}`",
-                         {{"id", Arg::from(spec.id)},
-                          {"label", Arg::from(spec.label)},
-                          {"choice", Arg::from(broken->choice)},
-                          {"count", Arg::integer(static_cast<std::int64_t>(broken->options.size()))},
-                          {"options", Arg::from(options)},
-                          {"current", Arg::from(canonical.values.choices.at(broken->choice))}})));
+        out.push_back(Warning::about("unread_input", spec.id, unread_by_setting(spec, *broken, held)));
     }
 }
 
@@ -165,12 +203,12 @@ void note_units(std::vector<Warning>& out, const EffectiveSchema& schema, const 
 
 std::vector<Warning> entry_notes(const EffectiveSchema& schema, const RawValues& raw,
                                  const Canonicalised& canonical,
-                                 std::span<const AssumptionRow> rows) {
+                                 std::span<const AssumptionRow> rows, InferenceTarget target) {
     std::vector<Warning> out;
     note_defaults(out, schema, canonical, rows);
     IdSet named;
     note_other_variants(out, named, schema, canonical);
-    note_out_of_play(out, named, schema, canonical);
+    note_out_of_play(out, named, schema, canonical, target);
     note_units(out, schema, raw, canonical);
     return out;
 }

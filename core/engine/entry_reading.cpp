@@ -48,8 +48,17 @@ IdMap<std::string> settings_of(const EffectiveSchema& schema, const RawValues& r
     return settings;
 }
 
+IdMap<std::string> read_variants_of(const EffectiveSchema& schema, const RawValues& raw) {
+    IdMap<std::string> read;
+    for (const ParameterisationGroup& group : schema.groups) {
+        if (const ParameterisationVariant* variant = read_variant(group, raw))
+            read.insert_or_assign(group.id, variant->id);
+    }
+    return read;
+}
+
 EntryReading reading_of(const ParamSpec& spec, const EffectiveSchema& schema, const RawValues& raw,
-                        const IdMap<std::string>& settings,
+                        const Settings& settings,
                         std::optional<std::string_view> solved_group) {
     if (spec.group) {
         const auto group = std::ranges::find(schema.groups, *spec.group, &ParameterisationGroup::id);

@@ -1,15 +1,17 @@
 #pragma once
 // Whether a request reads a parameter's value at all: a grouped parameter
 // only in a variant that the request reads its group in (or that another
-// group's read variant lists), any parameter only under the options that
-// read it. What a request does not read is neither checked nor computed
-// with, and the program never writes a default for it into a request.
+// group's read variant lists), any parameter only under the options,
+// variants and targets that read it. What a request does not read is
+// neither checked nor computed with, and the program never writes a default
+// for it into a request.
 
 #include <optional>
 #include <string_view>
 
 #include "core/base/id_map.hpp"
 #include "core/engine/entry_record.hpp"
+#include "core/engine/in_play.hpp"
 #include "core/values/effective_schema.hpp"
 #include "core/values/param_value.hpp"
 
@@ -20,6 +22,12 @@ namespace sorvelt::engine {
 // read. An entry that is not a choice sets nothing (it is refused in its
 // turn).
 IdMap<std::string> settings_of(const EffectiveSchema& schema, const RawValues& raw);
+
+// The variant the request reads each group in, its choice or the group's
+// default: the settings that say whether a parameter read beside some
+// spellings of another quantity only is read. A group whose choice names
+// none of its variants (refused later) has none.
+IdMap<std::string> read_variants_of(const EffectiveSchema& schema, const RawValues& raw);
 
 // What the request's variants and options make of a parameter's value.
 struct EntryReading {
@@ -34,7 +42,7 @@ struct EntryReading {
 // A group whose choice names none of its variants (refused later) reads them
 // all.
 EntryReading reading_of(const ParamSpec& spec, const EffectiveSchema& schema, const RawValues& raw,
-                        const IdMap<std::string>& settings,
+                        const Settings& settings,
                         std::optional<std::string_view> solved_group = std::nullopt);
 
 }  // namespace sorvelt::engine

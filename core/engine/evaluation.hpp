@@ -46,6 +46,10 @@ struct Evaluation {
     PowerContext context(const IdMap<double>& sizes) const {
         return {nums, choices, vectors, sizes, analysis, simulation, cancel};
     }
+    // The same gate over other numbers, which must outlive it.
+    Evaluation with_nums(const IdMap<double>& other) const {
+        return {kernel, other, choices, vectors, effect_scale, analysis, simulation, cancel};
+    }
     // True once either cancel query answers yes.
     bool cancelled() const;
 };

@@ -3,24 +3,48 @@
 #include <algorithm>
 
 namespace sorvelt::engine {
+namespace {
 
-const UsedWhen* unmet(std::span<const UsedWhen> settings, const IdMap<std::string>& choices) {
+// The option, variant or target name the request holds for the setting;
+// null when it is not known.
+const std::string* held_for(const UsedWhen& setting, const Settings& held, std::string& target) {
+    switch (setting.on) {
+    case UsedWhen::On::choice: {
+        const auto chosen = held.choices.find(setting.choice);
+        return chosen == held.choices.end() ? nullptr : &chosen->second;
+    }
+    case UsedWhen::On::variant: {
+        if (held.variants == nullptr) return nullptr;
+        const auto read = held.variants->find(setting.choice);
+        return read == held.variants->end() ? nullptr : &read->second;
+    }
+    case UsedWhen::On::target:
+        if (!held.target) return nullptr;
+        target = target_name(*held.target);
+        return &target;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const UsedWhen* unmet(std::span<const UsedWhen> settings, const Settings& held) {
+    std::string target;
     const auto broken = std::ranges::find_if(settings, [&](const UsedWhen& setting) {
-        const auto chosen = choices.find(setting.choice);
-        return chosen != choices.end() &&
-               std::ranges::find(setting.options, chosen->second) == setting.options.end();
+        const std::string* value = held_for(setting, held, target);
+        return value != nullptr &&
+               std::ranges::find(setting.options, *value) == setting.options.end();
     });
     return broken == settings.end() ? nullptr : &*broken;
 }
 
-bool in_play(const ParamSpec& p, const IdMap<std::string>& choices) {
-    return unmet(p.used_when, choices) == nullptr;
+bool in_play(const ParamSpec& p, const Settings& held) {
+    return unmet(p.used_when, held) == nullptr;
 }
 
-bool in_play(const EffectiveSchema& schema, std::string_view id,
-             const IdMap<std::string>& choices) {
+bool in_play(const EffectiveSchema& schema, std::string_view id, const Settings& held) {
     const ParamSpec* p = schema.param(id);
-    return p == nullptr || in_play(*p, choices);
+    return p == nullptr || in_play(*p, held);
 }
 
 }  // namespace sorvelt::engine

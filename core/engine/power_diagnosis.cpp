@@ -226,38 +226,39 @@ std::string seen_words(Seen seen, const Profile& p, bool duration, std::string_v
         {"lo", Arg::num(p.lo)},
         {"at", Arg::num(p.best_at)},
         {"power_top", Arg::apart(p.power_top, goal)},
+        {"top", Arg::num(p.top)},
         {"along", Arg::from(along)}};
     switch (seen) {
         case Seen::flat:
             return duration ? i18n::render("core.solve.unreached.seen.flat.duration",
                                            "the power is {power} for every {along} from {lo} up to "
-                                           "the longest searched",
+                                           "the longest searched ({top})",
                                            args)
                             : i18n::render("core.solve.unreached.seen.flat",
                                            "the power is {power} at every size from {lo} up to the "
-                                           "largest searched ({along})",
+                                           "largest searched ({top} {along})",
                                            args);
         case Seen::falling:
             return duration
                        ? i18n::render("core.solve.unreached.seen.falling.duration",
                                       "the power is highest at a {along} of {at}, where it is "
                                       "{power}, and falls as it grows, to {power_top} at the "
-                                      "longest searched",
+                                      "longest searched ({top})",
                                       args)
                        : i18n::render("core.solve.unreached.seen.falling",
                                       "the power is highest at a size of {at} ({along}), where "
                                       "it is {power}, and falls as the size grows, to "
-                                      "{power_top} at the largest size searched",
+                                      "{power_top} at the largest size searched ({top} {along})",
                                       args);
         case Seen::rising:
             return duration
                        ? i18n::render("core.solve.unreached.seen.rising.duration",
                                       "the power rises with the {along} but is still {power} at "
-                                      "the longest searched",
+                                      "the longest searched ({top})",
                                       args)
                        : i18n::render("core.solve.unreached.seen.rising",
                                       "the power rises with the size ({along}) but is still "
-                                      "{power} at the largest size searched",
+                                      "{power} at the largest size searched ({top} {along})",
                                       args);
     }
     return {};
@@ -270,16 +271,17 @@ std::string near_level_words(const Profile& p, double alpha, bool duration,
     const std::initializer_list<i18n::NamedArg> args = {{"spread", Arg::num(spread)},
                                                         {"alpha", Arg::num(alpha)},
                                                         {"lo", Arg::num(p.lo)},
+                                                        {"top", Arg::num(p.top)},
                                                         {"along", Arg::from(along)}};
     return duration ? i18n::render("core.solve.unreached.seen.level.duration",
                                    "the power moves no further than {spread} from the "
                                    "significance level {alpha} for any {along} from {lo} up to "
-                                   "the longest searched",
+                                   "the longest searched ({top})",
                                    args)
                     : i18n::render("core.solve.unreached.seen.level",
                                    "the power moves no further than {spread} from the "
                                    "significance level {alpha} at any size from {lo} up to the "
-                                   "largest searched ({along})",
+                                   "largest searched ({top} {along})",
                                    args);
 }
 
@@ -556,6 +558,16 @@ std::string beyond_words(double top, bool at_limit, bool duration, std::string_v
                                    "the longest {along} searched", args)
                     : i18n::render("core.solve.unreached.beyond.searched",
                                    "the largest size searched", args);
+}
+
+std::string sized_beyond_words(double top, bool at_limit, bool duration, std::string_view along) {
+    if (at_limit) return beyond_words(top, true, duration, along);
+    const std::initializer_list<i18n::NamedArg> args = {{"top", Arg::num(top)},
+                                                        {"along", Arg::from(along)}};
+    return duration ? i18n::render("core.solve.unreached.beyond.searched.duration.sized",
+                                   "the longest {along} searched ({top})", args)
+                    : i18n::render("core.solve.unreached.beyond.searched.sized",
+                                   "the largest size searched ({top} {along})", args);
 }
 
 std::string along_axis(std::string_view label) {

@@ -8,9 +8,10 @@
 // highest power reached and where, and what the power does beyond it), the
 // cause that points to, and what to enter instead. A bound of the search
 // itself (the largest size or effect it tries, 1e9 or 1e15) is never named
-// as if it belonged to the design: it is "the largest size searched" or
-// "however large the effect"; a bound of the method's own (the largest size
-// it admits, the range of a parameter) is named with its value.
+// as if it belonged to the design: it is "the largest size searched", with
+// the size in parentheses where the power there is quoted, or "however large
+// the effect"; a bound of the method's own (the largest size it admits, the
+// range of a parameter) is named with its value.
 //
 // Along a size axis (diagnose_unreached) the power is evaluated at the floor
 // lo (the smallest size that can be evaluated, from the axis's smallest size
@@ -186,6 +187,12 @@ ComputeError effect_all_reach(double goal, double power);
 // size searched", or, where the method's own limit set it, the limit with
 // its axis; lengths along a duration axis.
 std::string beyond_words(double top, bool at_limit, bool duration, std::string_view along);
+
+// The same for a refusal that quotes nothing at that size and so has not
+// given it: "the largest size searched (1000000000 participants per arm)",
+// "the longest follow-up searched (1000000000)", or the limit as
+// beyond_words names it.
+std::string sized_beyond_words(double top, bool at_limit, bool duration, std::string_view along);
 
 // The axis label as a sentence names it: cut before its first " (", in lower
 // case ("Clusters sampled (m)" -> "clusters sampled").

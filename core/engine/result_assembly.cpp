@@ -9,6 +9,8 @@
 #include "core/engine/effect_scale.hpp"
 #include "core/engine/entry_notes.hpp"
 #include "core/engine/fingerprint.hpp"
+#include "core/engine/power_diagnosis.hpp"
+#include "core/engine/shown_inputs.hpp"
 #include "core/engine/simulation_rows.hpp"
 #include "core/engine/unconsumed_goals.hpp"
 #include "core/engine/version.hpp"
@@ -50,9 +52,16 @@ std::expected<double, ComputeError> final_power(RunState& s) {
 // The power the sentence states beside its counts. A size entered on a whole
 // axis that is not whole is computed with as entered, while the sentence
 // states it rounded up, as every count of the result: the power it states is
-// the one at those whole sizes.
+// the one at those whole sizes. An effect or a length solved for is the one
+// the target power is reached at: the sentence states the target, as
+// entered, where the power there is the target to the search's tolerance
+// (1e-9), rather than a number a residue of the root finder away from it.
 std::expected<double, ComputeError> stated_power(RunState& s, double power) {
     if (!s.achieved.get("power")) return power;
+    const bool solved = s.target == InferenceTarget::detectable_effect ||
+                        s.target == InferenceTarget::duration;
+    const bool solved_to_target =
+        solved && s.power_target && std::abs(power - *s.power_target) <= 1e-9;
     IdMap<double> stated = s.sizes;
     bool rounded = false;
     for (const SizeAxis& axis : s.schema.size_axes) {
@@ -63,7 +72,7 @@ std::expected<double, ComputeError> stated_power(RunState& s, double power) {
         used->second = static_cast<double>(counts::whole(used->second));
         rounded = true;
     }
-    if (!rounded) return power;
+    if (!rounded) return solved_to_target ? *s.power_target : power;
     return power_at(s.evaluation(), stated);
 }
 
@@ -111,9 +120,14 @@ std::vector<SimulatedRow> simulated_extras(RunState& s) {
 }
 
 // Only a cancellation of the half-width stops the result: any other refusal
-// means the design reports no interval.
+// means the design reports no interval. The interval is that of the values
+// the target uses: a precision target that another target sets aside, out
+// of the design's reach, takes nothing away from it.
 Step half_width(RunState& s) {
-    const auto width = half_width_at(s.evaluation(), s.sizes);
+    const Goals goals = unconsumed_goals(s.schema.groups, s.target);
+    IdMap<double> filtered;
+    const auto width = half_width_at(
+        s.evaluation().with_nums(without_goals(s.canonical.values.nums, goals, filtered)), s.sizes);
     if (width) return record_achieved(s, "half_width", *width);
     if (is<ComputeError::Cancelled>(width.error())) return std::unexpected(width.error());
     return {};
@@ -213,6 +227,21 @@ std::optional<std::string> target_statement(const RunState& s, double achieved_p
     return std::nullopt;
 }
 
+// The assurance a size was solved for beside the one it reaches, as the
+// target power is stated: the goal as entered, the assurance to one decimal.
+std::optional<std::string> assurance_statement(const RunState& s) {
+    const std::optional<double> achieved = s.achieved.get("assurance");
+    const auto goal = s.canonical.values.nums.find("assurance_target");
+    if (s.target != InferenceTarget::assurance || !achieved ||
+        goal == s.canonical.values.nums.end())
+        return std::nullopt;
+    return i18n::render("core.sentence.target.assurance",
+                        "The target assurance was {goal}%; the design reported achieves "
+                        "{achieved}%.",
+                        {{"goal", i18n::Arg::entered(100 * goal->second)},
+                         {"achieved", i18n::Arg::percent(*achieved)}});
+}
+
 std::string justification(const RunState& s, const DesignSize& size,
                           const std::vector<AssumptionRow>& rows, double achieved_power,
                           const std::optional<PowerWords>& words,
@@ -235,9 +264,28 @@ std::string justification(const RunState& s, const DesignSize& size,
         if (auto clause = modifier->justification_clause(s.canonical.values, reported))
             append(*clause);
     }
+    // After the clause that says what the assurance is.
+    if (auto statement = assurance_statement(s)) append(*statement);
     if (diagnostics) append(simulation_clause(*diagnostics, s.target, words, s.searched_below));
     if (undefined) append(*undefined);
     return sentence;
+}
+
+// A precision target the form asks for in another field than the half-width
+// (a full width W, a relative error): the half-width reached, written in
+// that field, so that the sheet states the quantity the form asks for.
+void push_reached_entry(const RunState& s, std::vector<AssumptionRow>& rows) {
+    const std::optional<double> h = s.achieved.get("half_width");
+    if (s.target != InferenceTarget::precision || !h) return;
+    const PrecisionEntry entry = precision_entry(s.schema, s.canonical, *s.running);
+    if (entry.id == "half_width_target") return;
+    const std::optional<double> reached = entry.shown(*h);
+    if (!reached) return;
+    rows.push_back(AssumptionRow{
+        "precision_reached",
+        i18n::render("core.precision.row.reached", "{field} reached at this size",
+                     {{"field", i18n::Arg::from(field_label(entry.label))}}),
+        *reached, format_num(*reached), std::nullopt, ParamRole::derived, ParamSource::core()});
 }
 
 }  // namespace
@@ -272,11 +320,12 @@ std::expected<ComputeResult, ComputeError> assemble_result(RunState& s) {
     if (!rows) return std::unexpected(rows.error());
     if (auto read = drop_defaults_the_answer_ignores(s, size, s.achieved.get("half_width")); !read)
         return std::unexpected(read.error());
-    for (Warning& note : entry_notes(s.schema, s.entered, s.canonical, *rows))
+    for (Warning& note : entry_notes(s.schema, s.entered, s.canonical, *rows, s.target))
         s.canonical.warnings.push_back(std::move(note));
     push_simulated_rows(*rows, extras);
     const std::optional<PowerWords> words = s.running->power_words();
     if (*diagnostics) push_simulation_rows(*rows, **diagnostics, words);
+    push_reached_entry(s, *rows);
 
     const auto sentence_power = stated_power(s, *power);
     if (!sentence_power) return std::unexpected(sentence_power.error());

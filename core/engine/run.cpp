@@ -326,15 +326,29 @@ Step solve_along_axis(RunState& s) {
     return {};
 }
 
+// A precision target no size of the design meets is a refusal of the value
+// entered for it: the refusal points at the field the form asks for it in.
+ComputeError refused_at_entry(const PrecisionEntry& entry, ComputeError error) {
+    if (auto* none = std::get_if<ComputeError::NoSolution>(&error.kind))
+        return ComputeError::invalid_parameter(entry.id, std::move(none->detail));
+    return error;
+}
+
 Step solve_precision(RunState& s) {
     const auto goal = goal_named(s, "half_width_target");
     if (!goal) return std::unexpected(goal.error());
+    const PrecisionEntry entry = precision_entry(s.schema, s.canonical, *s.running);
     if (!(*goal > 0)) {
         return std::unexpected(ComputeError::invalid_parameter(
-            "half_width_target", i18n::render("core.precision.refusal.half-width",
-                                              "a confidence interval's half-width must be "
-                                              "positive")));
+            entry.id, i18n::render("core.precision.refusal.half-width",
+                                   "a confidence interval's half-width must be positive")));
     }
+    // The target as the field holds it, and a half-width written there.
+    const auto entered = s.canonical.as_entered.find(entry.id);
+    const double goal_entered = entered != s.canonical.as_entered.end()
+                                    ? entered->second
+                                    : entry.shown(*goal).value_or(*goal);
+    const auto shown = [&entry](double h) { return entry.shown(h).value_or(h); };
     const auto axis = axis_to_solve(s, std::nullopt);
     if (!axis) return std::unexpected(axis.error());
     const SizeAxis& solved = **axis;
@@ -347,6 +361,9 @@ Step solve_precision(RunState& s) {
         largest.insert_or_assign(solved.id, limit->value);
         const auto reached = half_width_at(at, largest);
         if (!reached) return std::unexpected(reached.error());
+        // The design's own limit (a population sampled whole) falls short
+        // as much as the target does: the refusal names both, as the
+        // target's field reads them, and blames neither field.
         if (*reached > 1.000000000001 * *goal) {
             return std::unexpected(ComputeError::no_solution(
                 "precision",
@@ -355,8 +372,8 @@ Step solve_precision(RunState& s) {
                              "reached is {reached}, short of the target {goal}: {reason}",
                              {{"axis", i18n::Arg::from(solved.id)},
                               {"size", i18n::Arg::num(limit->value)},
-                              {"reached", i18n::Arg::num(*reached)},
-                              {"goal", i18n::Arg::num(*goal)},
+                              {"reached", i18n::Arg::num(shown(*reached))},
+                              {"goal", i18n::Arg::num(goal_entered)},
                               {"reason", i18n::Arg::from(limit->message)}})));
         }
     }
@@ -370,7 +387,14 @@ Step solve_precision(RunState& s) {
                              solved.label, solved.smallest);
     if (!size) {
         const UnmetSearch unmet{at, s.sizes, solved, *goal, size_cap(cap), cap.has_value()};
-        return std::unexpected(unmet_half_width(unmet, size.error()));
+        const ComputeError& failed = size.error();
+        ComputeError told = entry.shared
+                                ? unmet_half_width(unmet, failed)
+                                : unmet_entered_precision(unmet, failed, entry, goal_entered);
+        // Only a target the design falls short of is the entry's; another
+        // failure of the search keeps its own kind.
+        if (told == failed) return std::unexpected(std::move(told));
+        return std::unexpected(refused_at_entry(entry, std::move(told)));
     }
     record_solved(s, solved, static_cast<double>(size->whole), size->exact);
     return {};

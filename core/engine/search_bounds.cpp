@@ -1,5 +1,6 @@
 #include "core/engine/search_bounds.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/engine/solved_size.hpp"
@@ -52,6 +53,18 @@ bool stands_alone(const std::string& text, std::size_t i, std::size_t length) {
     return !before && !after;
 }
 
+// The words after which a refusal gives the largest size or length searched:
+// in parentheses, or after a comma.
+constexpr std::string_view searched_lead_ins[] = {"searched (", "essayé (", "essayée (",
+                                                  "essayée, "};
+
+// Whether the number at i is given as the largest size or length searched.
+bool named_as_searched(const std::string& text, std::size_t i) {
+    const std::string_view before = std::string_view(text).substr(0, i);
+    return std::ranges::any_of(searched_lead_ins,
+                               [&](std::string_view lead_in) { return before.ends_with(lead_in); });
+}
+
 }  // namespace
 
 std::optional<std::string> search_bound_named(std::string_view text) {
@@ -60,7 +73,8 @@ std::optional<std::string> search_bound_named(std::string_view text) {
     for (const std::string& bound : wholes) {
         for (std::size_t at = plain.find(bound); at != std::string::npos;
              at = plain.find(bound, at + 1)) {
-            if (stands_alone(plain, at, bound.size())) return bound;
+            if (stands_alone(plain, at, bound.size()) && !named_as_searched(plain, at))
+                return bound;
         }
     }
     // ln of the largest double, 709.782712…, in either decimal form.
@@ -76,6 +90,20 @@ std::optional<std::string> search_bound_named(std::string_view text) {
             return std::string(power);
     }
     return std::nullopt;
+}
+
+bool searched_size_unstated(std::string_view text) {
+    if (text.find("searched") == std::string_view::npos &&
+        text.find("essayé") == std::string_view::npos)
+        return false;
+    for (const std::string_view lead_in : searched_lead_ins) {
+        for (std::size_t at = text.find(lead_in); at != std::string_view::npos;
+             at = text.find(lead_in, at + 1)) {
+            const std::size_t after = at + lead_in.size();
+            if (after < text.size() && is_digit(text[after])) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace sorvelt::engine

@@ -1,8 +1,12 @@
 #pragma once
 // How a refusal names what the user entered: the margin by the label its
-// row shows, and the effect in the field the user entered it in (a ratio of
-// means, not the log ratio the method works on).
+// row shows, the effect in the field the user entered it in (a ratio of
+// means, not the log ratio the method works on), and the precision target in
+// the field the form asks for it in (a full width W, not the half-width the
+// search compares).
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "core/contract/method.hpp"
@@ -24,5 +28,25 @@ std::string shown_margin_label(const EffectiveSchema& schema, const Canonicalise
 // for as long as the result is called.
 ShowEffect effect_as_entered(const EffectiveSchema& schema, const Canonicalised& canonical,
                              const Method& method);
+
+// The field the request gives the precision target in, and a half-width as
+// that field reads it.
+struct PrecisionEntry {
+    // The chosen variant's entry of the group that spells the half-width
+    // ("interval_width"), else "half_width_target" itself.
+    std::string id;
+    // Its label as the form shows it.
+    std::string label;
+    // Whether it is the engine's own half-width field, shared by every
+    // method that sizes a confidence interval without one of its own.
+    bool shared = false;
+    // A half-width h written in the field (2h for a full width); nothing
+    // when the variant cannot express it.
+    std::function<std::optional<double>(double)> shown;
+};
+
+// Borrows the three for as long as shown is called.
+PrecisionEntry precision_entry(const EffectiveSchema& schema, const Canonicalised& canonical,
+                               const Method& method);
 
 }  // namespace sorvelt::engine

@@ -67,8 +67,8 @@ std::optional<ComputeError> starved_power(const StarvedSearch& s) {
                          "at {value} no study of that size detects it; at its default, {default}, "
                          "one would. Check \u201c{input}\u201d",
                          {{"alpha", Arg::num(alpha)},
-                          {"beyond", Arg::from(beyond_words(s.top, s.at_limit, false,
-                                                            along_axis(s.axis_label)))},
+                          {"beyond", Arg::from(sized_beyond_words(s.top, s.at_limit, false,
+                                                                  along_axis(s.axis_label)))},
                           {"goal", Arg::entered(s.goal)},
                           {"input", Arg::from(field_label(spec.label))},
                           {"value", Arg::from(shown(s.at.nums, s.at.vectors, spec.id))},

@@ -3,15 +3,12 @@
 #include <algorithm>
 
 namespace sorvelt::engine {
-namespace {
 
 bool names_half_width(const ParameterisationGroup& group) {
     return std::ranges::any_of(group.variants, [](const ParameterisationVariant& v) {
         return std::ranges::find(v.params, "half_width_target") != v.params.end();
     });
 }
-
-}  // namespace
 
 Goals unconsumed_goals(std::span<const ParameterisationGroup> groups, InferenceTarget target) {
     Goals goals;

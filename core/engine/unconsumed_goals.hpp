@@ -45,6 +45,11 @@ private:
     std::vector<std::string_view> spilled_;
 };
 
+// Whether one of the group's variants enters "half_width_target": the group
+// in which the form asks for the precision target (as a half-width, a full
+// width W, a relative error).
+bool names_half_width(const ParameterisationGroup& group);
+
 // "power_target" unless the target is sample_size, detectable_effect or
 // duration; "assurance_target" unless it is assurance; "half_width_target"
 // unless it is precision, together with every parameter of every variant of

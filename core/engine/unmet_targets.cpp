@@ -41,19 +41,21 @@ ComputeError unmet_half_width(const UnmetSearch& search, ComputeError search_err
         {"width", Arg::num(*width)}};
     const bool duration = search.axis.kind == SizeKind::duration;
     std::string detail;
-    // The search's own ceiling is no property of the design: the largest size
-    // searched is named as such, a cap of the method's by its value.
+    // The search's own ceiling is no property of the design: it is named as
+    // the largest size searched, with its value, and a cap of the method's
+    // as the size the method goes up to.
     if (!search.capped) {
         detail = duration ? i18n::render("core.precision.unreached.searched.duration",
                                          "no {along} brings the confidence-interval half-width "
                                          "down to the target {goal}: it is still {width} at the "
-                                         "longest searched. Enter a wider target half-width",
+                                         "longest searched ({top}). Enter a wider target "
+                                         "half-width",
                                          args)
                           : i18n::render("core.precision.unreached.searched",
                                          "no size brings the confidence-interval half-width down "
                                          "to the target {goal}: it is still {width} at the "
-                                         "largest size searched ({along}). Enter a wider target "
-                                         "half-width",
+                                         "largest size searched ({top} {along}). Enter a wider "
+                                         "target half-width",
                                          args);
     } else {
         detail = duration ? i18n::render("core.precision.unreached.duration",
@@ -86,12 +88,13 @@ ComputeError unmet_assurance(const UnmetSearch& search, ComputeError search_erro
         detail = duration ? i18n::render("core.assurance.unreached.searched.duration",
                                          "no {along} reaches the target assurance {goal}: the "
                                          "assurance is still {assurance} at the longest "
-                                         "searched. Enter a lower target assurance",
+                                         "searched ({top}). Enter a lower target assurance",
                                          args)
                           : i18n::render("core.assurance.unreached.searched",
                                          "no size reaches the target assurance {goal}: the "
                                          "assurance is still {assurance} at the largest size "
-                                         "searched ({along}). Enter a lower target assurance",
+                                         "searched ({top} {along}). Enter a lower target "
+                                         "assurance",
                                          args);
     } else {
         detail = duration ? i18n::render("core.assurance.unreached.duration",
@@ -106,6 +109,37 @@ ComputeError unmet_assurance(const UnmetSearch& search, ComputeError search_erro
                                          args);
     }
     return ComputeError::no_solution("assurance", std::move(detail));
+}
+
+ComputeError unmet_entered_precision(const UnmetSearch& search, ComputeError search_error,
+                                     const PrecisionEntry& entry, double entered) {
+    const auto width = at_top(search, search_error, half_width_at);
+    if (!width) return width.error();
+    if (!(*width > search.goal)) return search_error;
+    // A half-width the entry's variant cannot write (an efficacy of 1) is
+    // told as the half-width it is.
+    const std::optional<double> reached = entry.shown(*width);
+    if (!reached) return unmet_half_width(search, std::move(search_error));
+    const std::string field = field_label(entry.label);
+    const std::initializer_list<i18n::NamedArg> field_arg = {{"field", Arg::from(field)}};
+    // The field reads the other way from the half-width where a larger entry
+    // asks for more (a threshold the interval must clear).
+    const std::string remedy =
+        *reached > entered
+            ? i18n::render("core.precision.remedy.larger", "Enter a larger “{field}”", field_arg)
+            : i18n::render("core.precision.remedy.smaller", "Enter a smaller “{field}”", field_arg);
+    const bool duration = search.axis.kind == SizeKind::duration;
+    return ComputeError::no_solution(
+        "precision",
+        i18n::render("core.precision.unreached.entry",
+                     "no size meets the target {goal} entered in “{field}”, not even {beyond}: "
+                     "the design reaches {reached} there. {remedy}",
+                     {{"goal", Arg::num(entered)},
+                      {"field", Arg::from(field)},
+                      {"beyond", Arg::from(sized_beyond_words(search.top, search.capped, duration,
+                                                              along_axis(search.axis.label)))},
+                      {"reached", Arg::num(*reached)},
+                      {"remedy", Arg::from(remedy)}}));
 }
 
 }  // namespace sorvelt::engine

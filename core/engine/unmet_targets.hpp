@@ -10,6 +10,7 @@
 
 #include "core/base/id_map.hpp"
 #include "core/engine/evaluation.hpp"
+#include "core/engine/shown_inputs.hpp"
 #include "core/values/compute_error.hpp"
 #include "core/values/size_axis.hpp"
 
@@ -32,5 +33,12 @@ ComputeError unmet_half_width(const UnmetSearch& search, ComputeError search_err
 
 // An assurance still below the target at the top.
 ComputeError unmet_assurance(const UnmetSearch& search, ComputeError search_error);
+
+// A half-width still above the target at the top, for a target the form
+// asks for in a field of the method's own (a full width W, a relative
+// error, an upper bound): the target as entered there, the value reached
+// there written in the same field, and which way to move it.
+ComputeError unmet_entered_precision(const UnmetSearch& search, ComputeError search_error,
+                                     const PrecisionEntry& entry, double entered);
 
 }  // namespace sorvelt::engine

@@ -272,7 +272,9 @@ std::expected<std::vector<HeldVector>, ComputeError> value_pass(const EffectiveS
                                                                 const SolvingContext& solving,
                                                                 Canonicalised& out) {
     std::vector<HeldVector> held;
-    const IdMap<std::string> settings = settings_of(schema, raw);
+    const IdMap<std::string> choices = settings_of(schema, raw);
+    const IdMap<std::string> variants = read_variants_of(schema, raw);
+    const Settings settings{choices, &variants, solving.target};
     for (const ParamSpec& spec : schema.params) {
         const EntryReading reading = reading_of(spec, schema, raw, settings, solving.effect_group);
         const bool goal_unused = solving.unused_goals && solving.unused_goals->contains(spec.id);

@@ -20,6 +20,8 @@ namespace sorvelt::engine {
 // for (its canonical parameter is the effect of a detectable-effect request)
 // and the size axis being solved.
 struct SolvingContext {
+    // The target solved for; absent in form mode.
+    std::optional<InferenceTarget> target;
     std::optional<std::string_view> effect_group;
     std::optional<std::string_view> solved_axis;
     // The goals the request's target leaves aside; absent when no target is

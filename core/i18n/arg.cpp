@@ -127,6 +127,13 @@ Arg Arg::percent(double share) {
     const std::string text = fixed_decimals(x, 1);
     double shown = x;
     std::from_chars(text.data(), text.data() + text.size(), shown);
+    // The percentage of an entered share, or one that reads back as it (a
+    // power solved to meet the target entered), keeps the entry's digits
+    // where one decimal would drop some.
+    if (const std::optional<EnteredNumber> entry = entered_number(x)) {
+        if (shortest_within(entry->value, std::max(entry->rounding, conversion_rounding)) != shown)
+            return carried(entry->value, entry->rounding);
+    }
     for (const double limit : {0.0, 100.0}) {
         if (shown == limit && x != limit) return real(apart_from(x, limit));
     }

@@ -59,7 +59,9 @@ public:
     // reads as 0 % or 100 % only when it is that: one that one decimal
     // would turn into a limit it is not keeps the significant digits that
     // tell it from that limit (a power of 0.9999999990 is 99.9999999 %, not
-    // 100.0 %).
+    // 100.0 %). The percentage of an entered share, while the user's numbers
+    // are in scope, keeps the entry's digits where one decimal drops some
+    // (a power solved to meet a target of 0.123456789 is 12.3456789 %).
     static Arg percent(double share);
     // A number the user entered, held in canonical units: the shortest
     // decimal a unit conversion's rounding cannot tell from it (95% held as

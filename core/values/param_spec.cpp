@@ -79,6 +79,17 @@ ParamSpec ParamSpec::used_only_when(std::string_view choice,
     return std::move(*this);
 }
 
+ParamSpec ParamSpec::used_only_in_variants(std::string_view group,
+                                           std::initializer_list<std::string_view> variants) && {
+    used_when.push_back(UsedWhen::in_variants(group, variants));
+    return std::move(*this);
+}
+
+ParamSpec ParamSpec::used_only_under(std::initializer_list<InferenceTarget> targets) && {
+    used_when.push_back(UsedWhen::under(targets));
+    return std::move(*this);
+}
+
 }  // namespace sorvelt
 
 namespace sorvelt::json {

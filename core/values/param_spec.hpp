@@ -63,9 +63,9 @@ struct ParamSpec {
     // The symbolic label of the expert presentation ("σ (standard deviation)").
     std::optional<std::string> expert_label;
     // Empty for a parameter every setting reads; otherwise it is read only
-    // while each of these settings holds. Under any other option the
-    // computation ignores the parameter, so it has no row and is no input to
-    // vary.
+    // while each of these settings holds. Under any other option, variant or
+    // target the computation ignores the parameter, so it has no row and is
+    // no input to vary.
     std::vector<UsedWhen> used_when;
 
     // A required real entered by the user, declared by the method, on the
@@ -113,6 +113,21 @@ struct ParamSpec {
     ParamSpec used_only_when(std::string_view choice,
                              std::initializer_list<std::string_view> options) const& {
         return ParamSpec(*this).used_only_when(choice, options);
+    }
+    // Adds the group's variants under which alone the parameter is read: an
+    // input that some spellings of another quantity need beside their own
+    // fields (an SD beside a difference of means).
+    ParamSpec used_only_in_variants(std::string_view group,
+                                    std::initializer_list<std::string_view> variants) &&;
+    ParamSpec used_only_in_variants(std::string_view group,
+                                    std::initializer_list<std::string_view> variants) const& {
+        return ParamSpec(*this).used_only_in_variants(group, variants);
+    }
+    // Adds the targets under which alone the parameter is read (a design
+    // search's criterion, which the power of a design entered does not read).
+    ParamSpec used_only_under(std::initializer_list<InferenceTarget> targets) &&;
+    ParamSpec used_only_under(std::initializer_list<InferenceTarget> targets) const& {
+        return ParamSpec(*this).used_only_under(targets);
     }
 
     bool operator==(const ParamSpec&) const = default;

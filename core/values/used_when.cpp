@@ -5,9 +5,23 @@
 namespace sorvelt {
 
 UsedWhen UsedWhen::of(std::string_view choice, std::initializer_list<std::string_view> options) {
-    UsedWhen setting{std::string(choice), {}};
+    UsedWhen setting{On::choice, std::string(choice), {}};
     for (std::string_view option : options)
         setting.options.emplace_back(option);
+    return setting;
+}
+
+UsedWhen UsedWhen::in_variants(std::string_view group,
+                               std::initializer_list<std::string_view> variants) {
+    UsedWhen setting = of(group, variants);
+    setting.on = On::variant;
+    return setting;
+}
+
+UsedWhen UsedWhen::under(std::initializer_list<InferenceTarget> targets) {
+    UsedWhen setting{On::target, {}, {}};
+    for (const InferenceTarget target : targets)
+        setting.options.emplace_back(target_name(target));
     return setting;
 }
 
@@ -20,11 +34,22 @@ Value used_when_value(const std::vector<UsedWhen>& settings) {
     out.reserve(settings.size());
     for (const UsedWhen& setting : settings) {
         Object o;
-        put(o, "choice", Value(setting.choice));
         Array options;
         for (const std::string& option : setting.options)
             options.emplace_back(option);
-        put(o, "options", Value(std::move(options)));
+        switch (setting.on) {
+        case UsedWhen::On::choice:
+            put(o, "choice", Value(setting.choice));
+            put(o, "options", Value(std::move(options)));
+            break;
+        case UsedWhen::On::variant:
+            put(o, "group", Value(setting.choice));
+            put(o, "variants", Value(std::move(options)));
+            break;
+        case UsedWhen::On::target:
+            put(o, "targets", Value(std::move(options)));
+            break;
+        }
         out.emplace_back(std::move(o));
     }
     return Value(std::move(out));

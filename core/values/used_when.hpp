@@ -1,23 +1,36 @@
 #pragma once
-// A setting of a request: a choice parameter's id and the options of it
-// under which something of the schema holds (a parameter is read, a target
-// is offered).
+// A setting of a request under which something of the schema holds (a
+// parameter is read, a target is offered): a choice parameter set to one of
+// some options, a parameterisation group read in one of some variants, or
+// one of some targets solved for.
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/json/value.hpp"
+#include "core/values/inference_target.hpp"
 
 namespace sorvelt {
 
 struct UsedWhen {
+    enum class On : std::uint8_t { choice, variant, target };
+
+    On on = On::choice;
+    // The choice parameter's id, or the group's; empty for a target.
     std::string choice;
+    // The option ids, the variant ids, or the targets' names.
     std::vector<std::string> options;
 
     // The setting of this choice to one of these options; copies the texts.
     static UsedWhen of(std::string_view choice, std::initializer_list<std::string_view> options);
+    // The group read in one of these variants.
+    static UsedWhen in_variants(std::string_view group,
+                                std::initializer_list<std::string_view> variants);
+    // One of these targets solved for.
+    static UsedWhen under(std::initializer_list<InferenceTarget> targets);
 
     bool operator==(const UsedWhen&) const = default;
 };
@@ -26,7 +39,7 @@ struct UsedWhen {
 
 namespace sorvelt::json {
 
-// A list of {"choice","options"}.
+// A list of {"choice","options"}, {"group","variants"} or {"targets"}.
 Value used_when_value(const std::vector<UsedWhen>& settings);
 
 }  // namespace sorvelt::json

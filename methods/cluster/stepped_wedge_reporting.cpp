@@ -79,7 +79,8 @@ std::vector<ParamSpec> correlation_params() {
              "means of the same cluster in different periods (π), or, under the decay, in "
              "adjacent periods (r). Revodiz et al. 2020 cite 0.8 to 0.9 as typical.",
              above_zero_to_one)
-            .with_default(ParamValue::real(0.8)),
+            .with_default(ParamValue::real(0.8))
+            .used_only_when("correlation_structure", {"block_exchangeable", "exponential_decay"}),
         params::choice(
             "cohort", "Participants over periods",
             "Whether each period samples fresh participants (repeated cross-sections) or follows "
@@ -94,7 +95,8 @@ std::vector<ParamSpec> correlation_params() {
              "Read only for a closed cohort: the correlation between two measurements of the same "
              "participant in different periods.",
              from_zero_below_one)
-            .with_default(ParamValue::real(0.5)),
+            .with_default(ParamValue::real(0.5))
+            .used_only_when("cohort", {"closed_cohort"}),
     };
 }
 

@@ -266,7 +266,8 @@ std::vector<ParamSpec> slope_and_range_specs() {
             "sd_ratio", "Ratio of score SDs, non-diseased to diseased (B)",
             "The binormal curve's slope parameter; 1 is the symmetric curve and, Obuchowski & "
             "McClish show, the conservative choice when nothing is known.",
-            1)),
+            1))
+            .used_only_when("data", {"rating"}),
         advanced(rate("fpr_lower", "Lower false-positive rate of the range",
                       "0 for the whole curve.", Bounds{0.0, 1.0, false, true})
                      .with_default(ParamValue::real(0))),

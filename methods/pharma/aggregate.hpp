@@ -46,6 +46,17 @@ std::expected<std::optional<double>, ComputeError> certified_power(Bound&& bound
     return 1 - *root;
 }
 
+// Whether a size certifies a power of at least 1 − β: its bound is at or
+// below zero at level β, and at β = 0.5, where the certified power starts.
+// The bound need not fall all the way to 0.5 (a reference's variance term
+// takes the upper quantile, which crosses its degrees of freedom below 0.5),
+// so a size whose equation holds at β may still certify nothing: a size the
+// search must pass over, as it is below the target.
+template <class Bound>
+bool certifies(Bound&& bound, double beta) {
+    return bound(beta) <= 0 && bound(0.5) <= 0;
+}
+
 // The smallest whole size from start to cap at which the monotone predicate
 // holds (once true, true for every larger size), or nothing when none up to
 // cap does. Tests start (returned even above cap), doubles, tests the cap

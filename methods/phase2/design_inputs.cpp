@@ -123,6 +123,10 @@ std::vector<TargetAvailability> design_targets(std::string_view kind) {
     };
 }
 
+std::string entered_design_clause() {
+    return i18n::render("methods.phase2.design.clause.as-entered", "as entered");
+}
+
 std::uint64_t rounded_size(double x) {
     return saturate_cast<std::uint64_t>(std::round(x));
 }

@@ -2,10 +2,12 @@
 // What every exact single-arm design reads the same way: the two response
 // rates of H₀: p ≤ p₀ against p ≥ p₁ and their parameters, the one-sided
 // level's parameter, whole sizes under the enumeration's cap, whole critical
-// counts, and the targets such a design offers.
+// counts, the targets such a design offers, and how a design entered is
+// named.
 
 #include <cstdint>
 #include <expected>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +46,11 @@ ParamSpec critical_count_spec(std::string_view id, std::string_view label, std::
 // sample_size and power offered; the other four refused with the reasons of
 // an enumerated design named by kind ("two-stage design").
 std::vector<TargetAvailability> design_targets(std::string_view kind);
+
+// How the sentence names a design whose power is computed as entered: the
+// criterion and the rules that choose a design among those that meet the
+// error constraints are read only when solving for the design.
+std::string entered_design_clause();
 
 // x rounded half away from zero to a whole number, not-a-number and negative
 // values giving 0 and values beyond the range its largest value.

@@ -26,3 +26,6 @@ methods--phase2--whole-count--refusal--whole = un seuil critique doit être un n
 
 # EN: The design's realised type I error, {realised}, is above the nominal level of {alpha}: its rounded boundaries do not keep the level at these sizes, while a design the sample-size search finds always keeps it.
 methods--phase2--warning--level-above-nominal = Le risque de première espèce effectif du plan, { $realised }, dépasse le seuil nominal de { $alpha }{"\u202F"}: ses bornes arrondies ne respectent pas ce seuil pour ces effectifs, alors qu’un plan trouvé par le calcul de l’effectif le respecte toujours.
+
+# EN: as entered
+methods--phase2--design--clause--as-entered = tel que saisi

@@ -14,24 +14,21 @@
 
 #include <gtest/gtest.h>
 
-#include <tbb/parallel_for.h>
-
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "core/i18n/lang.hpp"
-
 #include "methods/shared/tests/catalogue_checks.hpp"
+#include "methods/shared/tests/every_method.hpp"
 
 namespace sorvelt::methods {
 namespace {
 
 using catalogue_checks::facade;
+using catalogue_checks::fail_with_the_faults_of_every_method;
 
 ComputeRequest request_of(const std::string& method_id, InferenceTarget target, const RawValues& values) {
     ComputeRequest request;
@@ -298,23 +295,6 @@ bool goal(const EffectiveSchema& schema, std::string_view id) {
         return std::ranges::any_of(g.variants, [&](const auto& v) { return lists(v, "half_width_target"); }) &&
                std::ranges::any_of(g.variants, [&](const auto& v) { return lists(v, id); });
     });
-}
-
-// Runs the check on every method of the catalogue, in English, in parallel,
-// and fails with what the checks found, in order.
-template <class Check>
-void fail_with_the_faults_of_every_method(const Check& check) {
-    const std::vector<MethodSummary> methods = facade().catalogue();
-    std::mutex lock;
-    std::vector<std::string> faults;
-    tbb::parallel_for(std::size_t{0}, methods.size(), [&](std::size_t m) {
-        const auto english = i18n::scope(i18n::Lang::En);
-        const std::vector<std::string> found = check(methods[m]);
-        const std::lock_guard guard(lock);
-        faults.insert(faults.end(), found.begin(), found.end());
-    });
-    std::ranges::sort(faults);
-    for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
 // Every method's defaults but the level and the goals, under every target

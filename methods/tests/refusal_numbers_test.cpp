@@ -6,9 +6,10 @@
 // zero in its first entry, and the example asked for every target), in
 // English and in French; every refusal and every warning must be free of
 // "NaN", "nan" and "inf" as words, and every refusal of the largest size or
-// effect a search tries (search_bounds.hpp). A computation still running
-// after half a second is cancelled and not judged. A method registered later
-// falls under the same check.
+// effect a search tries (search_bounds.hpp) but for the size it gives as the
+// largest searched, which it gives wherever it speaks of it. A computation
+// still running after half a second is cancelled and not judged. A method
+// registered later falls under the same check.
 
 #include <gtest/gtest.h>
 #include <tbb/parallel_for.h>
@@ -149,6 +150,8 @@ TEST(RefusalNumbers, NoRefusalOrWarningOfAnyMethodPrintsANonNumberOrASearchBound
                     all.push_back(*texts.refusal);
                     if (const auto bound = engine::search_bound_named(*texts.refusal))
                         found_in(*texts.refusal, "names the search's bound " + *bound);
+                    if (engine::searched_size_unstated(*texts.refusal))
+                        found_in(*texts.refusal, "speaks of the largest size searched without it");
                 }
                 for (const std::string& text : all) {
                     if (names_a_non_number(text)) found_in(text, "a non-number");

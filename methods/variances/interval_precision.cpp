@@ -27,7 +27,8 @@ ParameterisationGroup precision_group(std::string_view help) {
     group.variants = {
         ParameterisationVariant::make("half_width", "Half-width (or relative error)",
                                       "Half the interval's width, or r.", {"half_width_target"}),
-        ParameterisationVariant::make("width", "Full width W", "PASS's W; halved.",
+        ParameterisationVariant::make("width", "Full width W",
+                                      "W, from the lower confidence limit to the upper.",
                                       {"interval_width"}),
     };
     return group;
@@ -35,10 +36,9 @@ ParameterisationGroup precision_group(std::string_view help) {
 
 std::array<ParamSpec, 2> precision_params(std::string_view half_width_help,
                                           std::string_view width_help) {
-    return {
-        precision_target("half_width_target", "Precision target (half-width, or relative error)",
-                         half_width_help, "half_width"),
-        precision_target("interval_width", "Full interval width (W)", width_help, "width")};
+    return {precision_target("half_width_target", "Interval half-width, or relative error (r)",
+                             half_width_help, "half_width"),
+            precision_target("interval_width", "Full interval width (W)", width_help, "width")};
 }
 
 std::expected<std::optional<double>, ComputeError> precision_to_canonical(std::string_view variant,

@@ -31,14 +31,14 @@ std::vector<TargetAvailability> tested_targets_with(TargetAvailability precision
 ParamSpec criterion_spec(std::string_view scale_phrase) {
     return params::choice(
         "criterion", "Precision criterion",
-        "What the precision target is measured as under the Precision target: half the width of "
-        "the confidence interval for " +
+        "What the precision target is measured as under the Precision target: the width of the "
+        "confidence interval for " +
             std::string(scale_phrase) +
             ", or the relative error — the fraction of the true value the estimate is within, "
             "with the stated confidence (PASS's Desu & Raghavarao form).",
-        {ChoiceOption::make("interval_width", "Interval half-width",
-                            "The target is half the confidence interval's width, on the chosen "
-                            "scale."),
+        {ChoiceOption::make("interval_width", "Interval width",
+                            "The target is the confidence interval's width on the chosen scale, "
+                            "entered whole (W) or as half of it."),
          ChoiceOption::make("relative_error", "Relative error",
                             "The target is the relative error r: the estimate lies within r of "
                             "the true value with the stated confidence.")},

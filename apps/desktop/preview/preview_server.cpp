@@ -28,6 +28,9 @@
 namespace sorvelt::preview {
 namespace {
 
+static_assert(max_request_line + 2 == CPPHTTPLIB_REQUEST_URI_MAX_LENGTH,
+              "the request line's limit is the library's, without its CRLF");
+
 constexpr const char* text_type = "text/plain; charset=utf-8";
 constexpr const char* json_type = "application/json";
 
@@ -415,6 +418,12 @@ PreviewServer::PreviewServer(PreviewSetup setup)
                                   {{"path", i18n::Arg::from(request.path)}}));
         } else if (response.status == 400) {
             set_text(response, bad_request_text());
+        } else if (response.status == 414) {
+            const auto limit = static_cast<std::int64_t>(max_request_line);
+            set_text(response,
+                     i18n::render("shell.preview.request-line-too-long",
+                                  "the request line is longer than the {limit} bytes accepted",
+                                  {{"limit", i18n::Arg::integer(limit)}}));
         } else {
             set_text(response, i18n::render("shell.preview.refused",
                                             "the request is refused (HTTP status {status})",

@@ -47,6 +47,10 @@ bool breaks_lines_loosely(std::string_view head);
 
 inline constexpr std::size_t max_header_lines = 100;
 inline constexpr std::size_t max_header_line = 8192 - 2;
+// The request line is not judged here: the library answers 414 to one
+// longer than this before its CRLF (its own limit, 8,192 bytes with the
+// CRLF), and the server says so with the limit (preview_server.cpp).
+inline constexpr std::size_t max_request_line = 8192 - 2;
 
 // What is wrong with a head, if anything.
 enum class HeadFault {

@@ -43,6 +43,7 @@ void BlockingPool::serve() {
             queue_.pop_front();
         }
         work();
+        memory_.after_work();
     }
 }
 

@@ -5,7 +5,8 @@
 // own threads are held by it. Work waits in arrival order while every thread
 // is busy; the main thread only ever hands work over, it never waits for it.
 // Monte Carlo replicates inside a piece of work still run on the shared
-// data-parallel pool.
+// data-parallel pool. After each piece of work its thread gives back the
+// memory the work freed, once there is much of it (returned_memory.hpp).
 
 #include <condition_variable>
 #include <cstddef>
@@ -14,6 +15,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "apps/desktop/shell/returned_memory.hpp"
 
 namespace sorvelt::shell {
 
@@ -46,6 +49,7 @@ private:
     std::condition_variable wake_;
     std::deque<Work> queue_;
     bool stopping_ = false;
+    ReturnedMemory memory_;
     std::vector<std::thread> threads_;
 };
 

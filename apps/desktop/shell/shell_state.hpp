@@ -8,6 +8,7 @@
 #include <atomic>
 
 #include "apps/desktop/project/unsaved.hpp"
+#include "apps/desktop/shell/fixed_answers.hpp"
 #include "apps/desktop/shell/jobs.hpp"
 #include "apps/desktop/shell/language.hpp"
 #include "apps/desktop/shell/menu_channel.hpp"
@@ -39,6 +40,9 @@ struct ShellState {
     ValidationRecords validations;
     // The report previews, drawn one at a time.
     PreviewLane previews;
+    // The answers of the commands that read what does not change while the
+    // program runs, per language.
+    FixedAnswers fixed;
 };
 
 }  // namespace sorvelt::shell

@@ -55,6 +55,8 @@ public:
     // Sends the signal and waits for the end: the exit status, or -1 when
     // it did not exit by itself within the time (it is then killed).
     int stop(int signal, std::chrono::milliseconds within);
+    // The process's id, -1 when it did not start.
+    int pid() const { return pid_; }
 
 private:
     int pid_ = -1;

@@ -21,6 +21,11 @@ RawValues with_choice(RawValues values, const std::string& id, const std::string
     return values;
 }
 
+RawValues with_integer(RawValues values, const std::string& id, std::int64_t n) {
+    values.values.insert_or_assign(id, ParamValue::integer(n));
+    return values;
+}
+
 ComputeRequest asking(std::string_view method_id, InferenceTarget target, RawValues values,
                       std::vector<std::string_view> modifiers) {
     ComputeRequest r;

@@ -28,11 +28,7 @@ using compute_command::asking;
 using compute_command::compute;
 using compute_command::Outcome;
 using compute_command::with_choice;
-
-RawValues with_integer(RawValues values, const std::string& id, std::int64_t n) {
-    values.values.insert_or_assign(id, ParamValue::integer(n));
-    return values;
-}
+using compute_command::with_integer;
 
 struct Case {
     const char* name;
@@ -217,7 +213,8 @@ TEST(EdgeRefusals, NameTheRealCauseInEitherLanguage) {
         {"a point-biserial correlation of 0.3 on its reference",
          asking("correlation-point-biserial", T::sample_size,
                 RawValues().set("correlation_null", 0.3).set("correlation", 0.3)),
-         "the power is 0.05 at every size from 4 up to the largest searched (subjects), so no "
+         "the power is 0.05 at every size from 4 up to the largest searched (10000000 subjects), "
+         "so no "
          "size reaches the target power 0.8: " +
              on_null,
          "si bien qu’aucun effectif n’atteint la puissance visée 0,8\u202F: " + on_null_fr},
@@ -245,45 +242,51 @@ TEST(EdgeRefusals, NameTheRealCauseInEitherLanguage) {
         {"Tukey's per-comparison power of no difference among three groups",
          tukey("per_comparison"),
          "the power is highest at a size of 2 (participants per group), where it is 0.024965, "
-         "and falls as the size grows, to 0.019093 at the largest size searched, so no size "
-         "reaches the target power 0.9: " +
+         "and falls as the size grows, to 0.019093 at the largest size searched (1000000000 "
+         "participants per group), so no size reaches the target power 0.9: " +
              on_null + ", and a larger study does not raise the power",
-         "jusqu’à 0,019093 au plus grand effectif essayé, si bien qu’aucun effectif n’atteint la "
-         "puissance visée 0,9\u202F: " +
+         "jusqu’à 0,019093 au plus grand effectif essayé (1\u202F000\u202F000\u202F000 participants par "
+         "groupe), si bien qu’aucun effectif n’atteint la puissance visée 0,9\u202F: " +
              on_null_fr + ", et une étude plus grande n’augmente pas la puissance"},
         {"Tukey's any-pair power of no difference", tukey("any_pair"),
-         "to 0.03576 at the largest size searched, so no size reaches the target power 0.9: " +
+         "to 0.03576 at the largest size searched (1000000000 participants per group), so no size "
+         "reaches the target power 0.9: " +
              on_null,
          on_null_fr},
         {"Tukey's all-pairs power of no difference", tukey("all_pairs"),
-         "to 0.002427 at the largest size searched, so no size reaches the target power 0.9: " +
+         "to 0.002427 at the largest size searched (1000000000 participants per group), so no "
+         "size reaches the target power 0.9: " +
              on_null,
          on_null_fr},
         {"Hsu's power of no difference", tukey("coverage_and_narrowness"),
-         "the power is 0 at every size from 2 up to the largest searched (participants per "
-         "group), so no size reaches the target power 0.9: " +
+         "the power is 0 at every size from 2 up to the largest searched (1000000000 participants "
+         "per group), so no size reaches the target power 0.9: " +
              on_null + ", and a larger study never rejects more often than at the significance "
                        "level",
          on_null_fr + ", et une étude plus grande ne rejette jamais plus souvent qu’au niveau du "
                       "risque de première espèce"},
         {"Dunnett's per-comparison power of no difference", dunnett("per_comparison"),
-         "to 0.018825 at the largest size searched, so no size reaches the target power 0.9: " +
+         "to 0.018825 at the largest size searched (1000000000 participants per group), so no "
+         "size reaches the target power 0.9: " +
              on_null,
          on_null_fr},
         {"Dunnett's all-pairs power of no difference", dunnett("all_pairs"),
-         "to 0.000664 at the largest size searched, so no size reaches the target power 0.9: " +
+         "to 0.000664 at the largest size searched (1000000000 participants per group), so no "
+         "size reaches the target power 0.9: " +
              on_null,
          on_null_fr},
         {"no difference between arms compared in all pairs by Bonferroni's split",
          asking("anova-repeated-measures", T::sample_size, RawValues().set("difference", 0.0)),
-         "the power is 0.016667 at every size from 2 up to the largest searched (subjects per "
-         "arm), so no size reaches the target power 0.8: " +
+         "the power is 0.016667 at every size from 2 up to the largest searched (1000000000 "
+         "subjects per arm), so no size reaches the target power 0.8: " +
              on_null,
          on_null_fr},
         {"no difference between cluster arms, the cluster size solved",
          asking("cluster-parallel-proportions", T::sample_size,
                 RawValues().set("difference", 0.0).set("clusters_per_arm", 25)),
-         "(average participants per cluster), so no size reaches the target power 0.8: " + on_null,
+         "(1000000000 average participants per cluster), so no size reaches the target power "
+         "0.8: " +
+             on_null,
          on_null_fr},
         {"no difference between a clustered and an individual arm",
          asking("cluster-partially-nested-means", T::sample_size,
@@ -292,7 +295,8 @@ TEST(EdgeRefusals, NameTheRealCauseInEitherLanguage) {
         {"no difference between two proportions by Fisher's exact test",
          asking("proportions-two-sample-fisher", T::sample_size,
                 RawValues().set("p_control", 0.3).set("difference", 0.0)),
-         "still 0.044581 at the largest size searched, so no size reaches the target power 0.8: " +
+         "still 0.044581 at the largest size searched (1000 participants per arm), so no size "
+         "reaches the target power 0.8: " +
              on_null,
          on_null_fr},
         {"no difference between paired proportions by the exact McNemar test",

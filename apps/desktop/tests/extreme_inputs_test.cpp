@@ -284,7 +284,7 @@ void check_answer(const Attack& attack, Findings& findings) {
                 findings.add("the refusal names the search's bound " + *bound + ": " + refusal);
         }
         const auto derived = catalogue().derived_values(request->method_id, request->modifiers,
-                                                        request->values);
+                                                        request->values, request->target);
         if (derived) findings.rows("derived", *derived);
     } catch (const ProgrammingError& error) {
         findings.add(std::string("internal error (exit 3): ") + error.what());

@@ -70,7 +70,7 @@ TEST(ExtremeLevels, EveryMethodAnswersOrRefusesAtTheEndsOfAlphaAndPower) {
                     // The form's derived values of the same inputs, as the
                     // page asks for them while they are typed.
                     EXPECT_NO_THROW((void)catalogue().derived_values(
-                        request.method_id, request.modifiers, request.values))
+                        request.method_id, request.modifiers, request.values, request.target))
                         << text;
                 }
             }

@@ -6,7 +6,9 @@
 // while a number worked out keeps the six-digit form (an effect solved for,
 // in the variant it was entered in, on the entry's side of a conversion
 // that folds p and 1 − p onto one value) and a percentage short of 100 %
-// never reads as 100 %; the numbers of one sentence agree with
+// never reads as 100 %; a goal entered (a target power, a relative error)
+// is quoted as entered, also where the power is solved to reach it; the
+// numbers of one sentence agree with
 // each other; a size below what a method admits is refused with the method's
 // own reason; and under unequal allocation with dropout each arm's recruited
 // count and the recruited total are stated. Also, across the catalogue, a
@@ -27,7 +29,9 @@
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/tests/compute_command.hpp"
 #include "apps/desktop/tests/example_requests.hpp"
+#include "core/i18n/arg.hpp"
 #include "core/i18n/format_num.hpp"
+#include "core/i18n/lang.hpp"
 #include "core/values/compute_request.hpp"
 #include "core/values/inference_target.hpp"
 #include "core/values/param_value.hpp"
@@ -304,6 +308,42 @@ TEST(QuotedValues, AsEnteredAndWithTheirReasonsInEitherLanguage) {
          asking("survey-mean-simple-random", T::precision, RawValues().set("alpha", 0.0499876543)),
          Where::sentence, "", "to within ±0.2 with 95.00123457% confidence",
          "à ±0,2 près avec une confiance de 95,00123457" + nnbsp + "%"},
+        // The goals entered, as entered: a relative error or margin as a
+        // percentage, a power an effect or a follow-up is solved to reach,
+        // and the chance a target power leaves.
+        {"a relative error of 0.999999999",
+         asking("survey-cluster-two-stage", T::precision,
+                RawValues().set("half_width_target", 0.999999999)),
+         Where::sentence, "", "to within 99.9999999% of its true value",
+         "à 99,9999999" + nnbsp + "% près de sa vraie valeur"},
+        {"a reference interval's relative margin of 0.123456789",
+         asking("reference-interval-normal", T::precision,
+                RawValues().set("half_width_target", 0.123456789)),
+         Where::sentence, "", "no wider than 12.3456789% of the interval itself",
+         "ne dépassant pas 12,3456789" + nnbsp + "% de l’intervalle lui-même"},
+        {"a difference detected with a power of 0.123456789",
+         asking("means-two-sample-pooled", T::detectable_effect,
+                RawValues().set("power_target", 0.123456789).set("participants_per_arm", 50)),
+         Where::sentence, "", "with 12.3456789% power", "avec une puissance de 12,3456789" + nnbsp + "%"},
+        // The power at the difference solved for is 1.3e-13 short of the
+        // target, more than the entry's own reading back allows.
+        {"a crossover's difference detected with a power of 0.123456789",
+         asking("proportions-crossover-2x2", T::detectable_effect,
+                RawValues()
+                    .set("power_target", 0.123456789)
+                    .set("participants_per_sequence", 25)),
+         Where::sentence, "", "with 12.3456789% power at a two-sided significance level",
+         "avec une puissance de 12,3456789" + nnbsp + "% à un seuil"},
+        {"a follow-up for a power of 0.8000987656",
+         asking("survival-logrank-exponential", T::duration,
+                RawValues().set("power_target", 0.8000987656).set("participants_per_arm", 100)),
+         Where::sentence, "", "with 80.00987656% power at a two-sided significance level",
+         "avec une puissance de 80,00987656" + nnbsp + "%"},
+        {"the chance a target power of 0.123456789 leaves",
+         asking("tolerance-interval-normal", T::sample_size,
+                RawValues().set("power_target", 0.123456789)),
+         Where::sentence, "", "against the 0.876543211 at most asked for",
+         "pour un maximum demandé de 0,876543211"},
         // Twice as many in the treatment arm, a tenth lost.
         {"unequal arms inflated for dropout",
          asking("means-two-sample-pooled", T::sample_size,
@@ -424,6 +464,61 @@ TEST(QuotedValues, EveryEnteredSizeAndShareKeepsItsDigitsInTheSentence) {
                     << method->id() << " " << spec.id << " = " << typed << ": " << rounded
                     << " in\n"
                     << answer->justification;
+            }
+        }
+    }
+}
+
+// The goal of every target that has one, entered with digits beyond six
+// decimals (0.123456789, 0.8000987656, 0.999999999), is never written in the
+// sentence rounded to six decimals, as a percentage of it or of its
+// complement rounded so, nor as its complement rounded so (a target power
+// of 0.123456789 leaves 0.876543211, not 0.876543); and where the power is
+// solved to reach it (a detectable effect, a follow-up) the sentence states
+// it, never at one decimal (12.3 % for 12.3456789 %). The request is each
+// target's published example, or the first example asked for it.
+TEST(QuotedValues, EveryGoalEnteredKeepsItsDigitsInTheSentence) {
+    using T = InferenceTarget;
+    for (const auto& method : catalogue().methods()) {
+        const auto schema = catalogue().effective_schema(method->id(), {});
+        ASSERT_TRUE(schema) << method->id();
+        for (const T target : {T::sample_size, T::detectable_effect, T::precision, T::duration}) {
+            const auto offered =
+                std::ranges::find(schema->targets, target, &TargetAvailability::target);
+            if (offered == schema->targets.end() || !offered->available) continue;
+            const auto base = example_requests::base_request(*method, target);
+            if (!base) continue;
+            const std::string goal_id =
+                target == T::precision ? "half_width_target" : "power_target";
+            for (const double typed : {0.123456789, 0.8000987656, 0.999999999}) {
+                ComputeRequest request = *base;
+                request.values.units.erase(goal_id);
+                request.values.set(goal_id, typed);
+                request.simulation = SimulationSpec{SimulationSpec::min_replications, std::nullopt};
+                const auto answer = catalogue().compute(request);
+                if (!answer) continue;
+                const std::string& sentence = answer->justification;
+                const auto rounded_in = [&](double w, const std::string& after) {
+                    const std::string rounded = engine::format_num_en(w);
+                    return std::strtod(rounded.c_str(), nullptr) != w &&
+                           holds_number(sentence, rounded + after);
+                };
+                const std::string where = std::string(method->id()) + " " +
+                                          std::string(target_name(target)) + " " + goal_id + " = " +
+                                          engine::format_num_en(typed) + ":\n" + sentence;
+                // A whole number alone ("1") is too common to tell.
+                for (const double w : {typed, 1 - typed}) {
+                    if (engine::format_num_en(w).find('.') != std::string::npos) {
+                        EXPECT_FALSE(rounded_in(w, "")) << where;
+                    }
+                }
+                for (const double w : {100 * typed, 100 * (1 - typed)})
+                    EXPECT_FALSE(rounded_in(w, "%")) << where;
+                if (target == T::detectable_effect || target == T::duration) {
+                    const std::string one_decimal =
+                        i18n::Arg::fixed(100 * typed, 1).render(i18n::Lang::En) + "%";
+                    EXPECT_FALSE(holds_number(sentence, one_decimal)) << where;
+                }
             }
         }
     }

@@ -174,6 +174,38 @@ TEST(RefusalCauses, NameTheTargetAndTheEntryInEitherLanguage) {
          "a study of 20000002 time units is too long for this method, which follows at most "
          "10000000 of them",
          "une étude de 20" + nnbsp + "000" + nnbsp + "002 unités de temps"},
+        // The test form, left to its default, needs what δ alone does not
+        // give: the refusal says so for a power and a size, and points at
+        // the test form, whose other option works from δ.
+        {"a Cochran power from δ alone",
+         asking("proportions-cmh-stratified", T::power,
+                RawValues()
+                    .set("cmh_delta", 0.3)
+                    .set("participants_total", 100)
+                    .select_variant("effect", "delta")),
+         "invalid_parameter", "test_form",
+         "the test form is Cochran's statistic, which is computed from the response rates in each "
+         "stratum, not from δ alone: enter the rates in each stratum, or choose Ruda's Equation "
+         "6.4, which sizes the trial from δ",
+         "la forme du test est la statistique de Cochran, qui se calcule à partir des taux de "
+         "réponse de chaque strate, non de δ seul" +
+             nnbsp +
+             ": saisissez les taux de chaque strate, ou choisissez l’équation 6.4 de Ruda, qui "
+             "dimensionne l’essai à partir de δ"},
+        {"a corrected Cochran size from δ alone",
+         asking("proportions-cmh-stratified", T::sample_size,
+                with_choice(RawValues().set("cmh_delta", 0.3).select_variant("effect", "delta"),
+                            "test_form", "cochran_corrected")),
+         "invalid_parameter", "test_form", "not from δ alone: enter the rates in each stratum",
+         "non de δ seul" + nnbsp + ": saisissez les taux de chaque strate"},
+        // The strata come from the total screened, the field on the form.
+        {"a total screened whose non-diseased stratum the exact test cannot enumerate",
+         asking("diagnostic-sensitivity-and-specificity", T::power,
+                RawValues().set("participants", 60000).set("prevalence", 0.1)),
+         "invalid_parameter", "participants",
+         "the non-diseased stratum holds 54000 of the participants screened, beyond the 50000 the "
+         "exact test is enumerated for in a stratum",
+         "la strate des non-malades compte 54" + nnbsp + "000 des participants dépistés"},
         // Beyond the simulation's declared limit, at 0.997 as at 0.995.
         {"a simulated log-rank test at a hazard ratio of 0.997",
          asking("survival-logrank-exponential", T::sample_size,

@@ -116,8 +116,9 @@ TEST(RefusalWords, SayWhatTheUserCanChangeInEitherLanguage) {
              r.values.set("half_width_target", 1.5);
              return r;
          },
-         {"Enter a wider target half-width"},
-         {"Saisissez une demi-largeur visée plus grande"}},
+         {"it stays above z·σ = 1.644854 × 1 = 1.644854", "Enter a half-width above 1.644854"},
+         {"elle reste supérieure à z·σ = 1,644854 × 1 = 1,644854",
+          "Saisissez une demi-largeur supérieure à 1,644854"}},
         {"an assurance target a double's width from 1",
          [] {
              ComputeRequest r =

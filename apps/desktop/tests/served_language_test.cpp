@@ -1,9 +1,9 @@
 // `ulvarn serve` in the language it is told, as a browser meets it: with
 // --lang fr the page is French and names French as the language it is read
-// in, and the catalogue and every text the server writes (its refusals, an
-// unknown command, an argument that does not read) are French; started
-// without it, the same texts follow the interface language once
-// set_language changes it.
+// in, and the catalogue and every text the server writes (its refusals, a
+// request line past its limit among them, an unknown command, an argument
+// that does not read) are French; started without it, the same texts
+// follow the interface language once set_language changes it.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -77,6 +77,8 @@ TEST(ServedLanguage, AServerToldFrenchServesTheFrenchPageAndWritesEveryTextInFre
          "ouvrez l’adresse affichée par `ulvarn serve`\u202F: la page n’est servie qu’avec le jeton de cette "
          "exécution"},
         {"a path that serves nothing", fr.get("/nothing"), 404, "rien n’est servi à l’adresse /nothing"},
+        {"a request line past its limit", fr.get("/?" + std::string(8200, 'a')), 414,
+         "la ligne de requête dépasse les 8\u202F190 octets acceptés"},
         {"a command that does not exist", fr.command("nope", "{}"), 404, "la commande nope est introuvable"},
         {"a language that is not one", fr.command("set_language", R"({"language":"de"})"), 422,
          "`de` n’est pas une langue de cette version"},

@@ -112,6 +112,78 @@ TEST(DerivedPass, ShowsNoDerivedQuantityUnderAFieldThatHasAValue) {
                                derived_row("total", "Total", 20, "20")}));
 }
 
+// A form that has been through other targets holds values the answer under
+// its own does not read: the size a size target searches, the effect the
+// detectable effect solves for, a goal of another target. What is derived
+// from them would contradict the answer, and is not shown, however the
+// method derives it: from what it holds, only with every input at hand, or
+// with a stand-in of its own for a value it lacks (the form's very value).
+// Without a target every value is read.
+TEST(DerivedPass, ShowsOnlyWhatTheValuesTheAnswerUnderTheTargetReadsGive) {
+    const i18n::Scope english(i18n::Lang::En);
+    using Derive = std::function<std::vector<DerivedExtra>(const Values&, const IdMap<double>&)>;
+    // The total at the size, the effect's shift at it, and the goal.
+    const auto quantities = [](double d, double n, double goal) {
+        return std::vector<DerivedExtra>{
+            {"total", "Total", 2 * n}, {"shift", "Shift at this size", d * std::sqrt(n)}, {"goal", "Goal", goal}};
+    };
+    const Derive from_what_it_holds = [](const Values& values, const IdMap<double>& sizes) {
+        std::vector<DerivedExtra> out;
+        const auto n = sizes.find("n");
+        if (n != sizes.end()) out.push_back({"total", "Total", 2 * n->second});
+        if (const auto d = values.num("difference"); d && n != sizes.end())
+            out.push_back({"shift", "Shift at this size", *d * std::sqrt(n->second)});
+        if (const auto goal = values.num("power_target")) out.push_back({"goal", "Goal", *goal});
+        return out;
+    };
+    const Derive all_or_nothing = [quantities](const Values& values, const IdMap<double>& sizes) {
+        const auto d = values.num("difference");
+        const auto goal = values.num("power_target");
+        const auto n = sizes.find("n");
+        if (!d || !goal || n == sizes.end()) return std::vector<DerivedExtra>{};
+        return quantities(*d, n->second, *goal);
+    };
+    const Derive with_stand_ins = [quantities](const Values& values, const IdMap<double>& sizes) {
+        const auto n = sizes.find("n");
+        return quantities(values.num("difference").value_or(0.05), n != sizes.end() ? n->second : 10,
+                          values.num("power_target").value_or(0.9));
+    };
+    using enum InferenceTarget;
+    using Ids = std::vector<std::string>;
+    struct Case {
+        const char* derived;
+        const Derive* derive;
+        std::optional<InferenceTarget> target;
+        Ids shown;
+    };
+    const Case cases[] = {
+        {"from what it holds", &from_what_it_holds, std::nullopt, {"difference", "total", "shift", "goal"}},
+        {"from what it holds", &from_what_it_holds, sample_size, {"difference", "goal"}},
+        {"from what it holds", &from_what_it_holds, power, {"difference", "total", "shift"}},
+        {"from what it holds", &from_what_it_holds, detectable_effect, {"total", "goal"}},
+        {"from what it holds", &from_what_it_holds, precision, {"difference"}},
+        {"all or nothing", &all_or_nothing, std::nullopt, {"difference", "total", "shift", "goal"}},
+        {"all or nothing", &all_or_nothing, sample_size, {"difference", "goal"}},
+        {"all or nothing", &all_or_nothing, power, {"difference", "total", "shift"}},
+        {"all or nothing", &all_or_nothing, detectable_effect, {"total", "goal"}},
+        {"with stand-ins", &with_stand_ins, sample_size, {"difference", "goal"}},
+        {"with stand-ins", &with_stand_ins, power, {"difference", "total", "shift"}},
+        {"with stand-ins", &with_stand_ins, detectable_effect, {"total", "goal"}},
+    };
+    for (const Case& c : cases) {
+        // The stand-ins are the form's values: a difference of 0.05, the
+        // size 10 and the goal 0.9.
+        Scenario s = two_means();
+        s.values.set("n", 10).set("power_target", 0.9);
+        s.kernel.derived_fn = *c.derive;
+        Ids shown;
+        const auto rows = derived_pass(s.kernel, s.modifiers, s.schema(), s.values, c.target);
+        ASSERT_TRUE(rows.has_value()) << rows.error().text();
+        for (const AssumptionRow& row : *rows) shown.push_back(row.param_id);
+        EXPECT_EQ(shown, c.shown) << c.derived << ", " << (c.target ? target_name(*c.target) : "no target");
+    }
+}
+
 TEST(DerivedPass, GroupRowsComeBeforeTheDerivedQuantitiesInTheFormsLanguage) {
     Scenario s = two_means();
     s.kernel.derived_fn = [](const Values&, const IdMap<double>& sizes) {

@@ -50,8 +50,8 @@ TEST(PowerDiagnosis, AtTheLevelTheEffectIsOnTheNullOrTooCloseToIt) {
         std::string cause;
     };
     const char* const flat =
-        "the power is 0.05 at every size from 1 up to the largest searched (participants per "
-        "arm)";
+        "the power is 0.05 at every size from 1 up to the largest searched (1000000000 "
+        "participants per arm)";
     const Case cases[] = {
         {Frame::equality(), 0.0, flat,
          "the effect entered is exactly the value the test compares against (a difference of "
@@ -67,7 +67,7 @@ TEST(PowerDiagnosis, AtTheLevelTheEffectIsOnTheNullOrTooCloseToIt) {
         // Two one-sided tests on a limit rise towards the level from below.
         {Frame::equivalence(0.5), 0.5,
          "the power rises with the size (participants per arm) but is still 0.05 at the largest "
-         "size searched",
+         "size searched (1000000000 participants per arm)",
          "the effect entered sits exactly on an equivalence limit (±0.5 on the test's scale)," +
              level + "Enter the assumed true effect, usually zero"},
         // A difference of 1e-9 SD needs some 1.6e19 per arm.
@@ -97,7 +97,8 @@ TEST(PowerDiagnosis, ThePowerFallsWhereTheHypothesisHolds) {
     EXPECT_EQ(
         testing::detail_of(failure(kernel, means(-0.5), {Frame::superiority(0.1), 0.025}, 0.9)),
         "the power is highest at a size of 1 (participants per arm), where it is 0.008557, "
-        "and falls as the size grows, to 0 at the largest size searched, so no size reaches "
+        "and falls as the size grows, to 0 at the largest size searched (1000000000 "
+        "participants per arm), so no size reaches "
         "the target power 0.9: the effect entered points the other way from the one the "
         "test looks for. Check the direction of the effect, of a one-sided test, or of the "
         "margin");
@@ -109,7 +110,8 @@ TEST(PowerDiagnosis, ThePowerFallsWhereTheHypothesisHolds) {
                                          "Equivalence limit, as a ratio (1.25 for the standard "
                                          "80–125% limits)")),
               "the power is highest at a size of 7751 (participants per arm), where it is "
-              "0.001501, and falls as the size grows, to 0 at the largest size searched, so no "
+              "0.001501, and falls as the size grows, to 0 at the largest size searched "
+              "(1000000000 participants per arm), so no "
               "size reaches the target power 0.8: the true value lies outside the equivalence "
               "limits. Enter an assumed true value inside them, or a wider “Equivalence limit, "
               "as a ratio”");
@@ -118,7 +120,8 @@ TEST(PowerDiagnosis, ThePowerFallsWhereTheHypothesisHolds) {
                                          "Borne d’équivalence, en rapport (1,25 …)")),
               "la puissance est la plus élevée pour un effectif de 7\u202F751 (participants per "
               "arm), où elle vaut 0,001501, puis diminue quand l’effectif augmente, jusqu’à 0 au "
-              "plus grand effectif essayé, si bien qu’aucun effectif n’atteint la puissance visée "
+              "plus grand effectif essayé (1\u202F000\u202F000\u202F000 participants per arm), si bien "
+              "qu’aucun effectif n’atteint la puissance visée "
               "0,8\u202F: la valeur vraie se situe hors des bornes d’équivalence. Saisissez une "
               "valeur vraie supposée comprise entre ces bornes, ou élargissez «\u202FBorne "
               "d’équivalence, en rapport\u202F»");
@@ -151,31 +154,33 @@ TEST(PowerDiagnosis, AnEffectOnTheNullIsNamedSoWhereThePowerIsNotTheLevel) {
     const Case cases[] = {
         {"falling below the level", falling, 0.0,
          "the power is highest at a size of 1 (participants per arm), where it is 0.025, and "
-         "falls as the size grows, to 0.019 at the largest size searched, so no size reaches the "
-         "target power 0.8: " +
+         "falls as the size grows, to 0.019 at the largest size searched (1000000000 "
+         "participants per arm), so no size reaches the target power 0.8: " +
              null_en + "does not raise the power" + remedy_en,
          "la puissance est la plus élevée pour un effectif de 1 (participants per arm), où elle "
          "vaut 0,025, puis diminue quand l’effectif augmente, jusqu’à 0,019 au plus grand "
-         "effectif essayé, si bien qu’aucun effectif n’atteint la puissance visée 0,8\u202F: " +
+         "effectif essayé (1\u202F000\u202F000\u202F000 participants per arm), si bien qu’aucun "
+         "effectif n’atteint la puissance visée 0,8\u202F: " +
              null_fr + "n’augmente pas la puissance" + remedy_fr},
         {"flat below the level", [](double) { return 0.0025; }, 0.0,
-         "the power is 0.0025 at every size from 1 up to the largest searched (participants per "
-         "arm), so no size reaches the target power 0.8: " +
+         "the power is 0.0025 at every size from 1 up to the largest searched (1000000000 "
+         "participants per arm), so no size reaches the target power 0.8: " +
              null_en + "never rejects more often than at the significance level" + remedy_en,
          "la puissance vaut 0,0025 pour tout effectif de 1 jusqu’au plus grand essayé "
-         "(participants per arm), si bien qu’aucun effectif n’atteint la puissance visée "
+         "(1\u202F000\u202F000\u202F000 participants per arm), si bien qu’aucun effectif n’atteint la puissance visée "
          "0,8\u202F: " +
              null_fr + "ne rejette jamais plus souvent qu’au niveau du risque de première espèce" +
              remedy_fr},
         {"flat above the level", [](double) { return 0.072; }, 0.0,
-         "the power is 0.072 at every size from 1 up to the largest searched (participants per "
-         "arm), so no size reaches the target power 0.8: " +
+         "the power is 0.072 at every size from 1 up to the largest searched (1000000000 "
+         "participants per arm), so no size reaches the target power 0.8: " +
              null_en + "does not raise the power" + remedy_en,
          ""},
         {"falling below the level off the null", falling, 0.5,
          "the power is highest at a size of 1 (participants per arm), where it is 0.025, and "
-         "falls as the size grows, to 0.019 at the largest size searched, so no size reaches the "
-         "target power 0.8: the effect entered is not the value the test compares against, but "
+         "falls as the size grows, to 0.019 at the largest size searched (1000000000 "
+         "participants per arm), so no size reaches the target power 0.8: the effect entered is "
+         "not the value the test compares against, but "
          "so close to it that the size it needs lies beyond the largest size searched. Enter "
          "the smallest effect worth detecting",
          ""},
@@ -207,7 +212,8 @@ TEST(PowerDiagnosis, APeakBetweenDoublingsIsNamedWhereItIs) {
     };
     EXPECT_EQ(testing::detail_of(failure(kernel, {}, {}, 0.8)),
               "the power is highest at a size of 100 (participants per arm), where it is 0.65, "
-              "and falls as the size grows, to 0.1 at the largest size searched, so no size "
+              "and falls as the size grows, to 0.1 at the largest size searched (1000000000 "
+              "participants per arm), so no size "
               "reaches the target power 0.8: no size does better than that peak. Enter a target "
               "power of at most 0.65");
 }
@@ -222,7 +228,8 @@ TEST(PowerDiagnosis, EffectTooSmall) {
     const ComputeError e = failure(kernel, {}, {}, 0.9);
     EXPECT_EQ(testing::detail_of(e),
               "the power rises with the size (participants per arm) but is still 0.3 at the "
-              "largest size searched, so no size reaches the target power 0.9: the size this "
+              "largest size searched (1000000000 participants per arm), so no size reaches the "
+              "target power 0.9: the size this "
               "effect needs lies beyond the largest size searched. Enter a larger effect, or a "
               "lower target power");
 }
@@ -238,8 +245,8 @@ TEST(PowerDiagnosis, LooksNoFurtherThanTheMethodsLimit) {
     const ComputeError e = failure(kernel, {}, {}, 0.8);
     EXPECT_EQ(testing::detail_of(e),
               "the power rises with the size (participants per arm) but is still 0.5 at the "
-              "largest size searched, so no size reaches the target power 0.8: the size this "
-              "effect needs lies beyond 1000 (participants per arm), the largest size this method "
+              "largest size searched (1000 participants per arm), so no size reaches the target "
+              "power 0.8: the size this effect needs lies beyond 1000 (participants per arm), the largest size this method "
               "admits. Enter a larger effect, or a lower target power");
 }
 
@@ -310,7 +317,8 @@ TEST(PowerDiagnosis, ExactTestAtTheLevelWithAnEffectOffTheNullOrOnIt) {
         {"one-sided, rising", "one_sided", true, 0.5, too_small},
         {"one-sided, flat", "one_sided", false, 0.5, either},
         {"two-sided, on the null", "two_sided", false, 0.0,
-         "the power is 0.04 at every size from 1 up to the largest searched (units), so no size "
+         "the power is 0.04 at every size from 1 up to the largest searched (50000 units), "
+         "so no size "
          "reaches the target power 0.8: the effect entered is exactly the value the test "
          "compares against (a difference of zero, a ratio of one), and a larger study only ever "
          "rejects at the significance level. Enter the smallest effect worth detecting"},
@@ -345,7 +353,8 @@ TEST(PowerDiagnosis, APowerWaveringAboutTheLevelIsAnEffectTooCloseToTheNull) {
     in.nums = {{"difference", 1e-8}};
     const std::string seen =
         "the power moves no further than 0.000001 from the significance level 0.05 at any size "
-        "from 1 up to the largest searched (participants per arm), so no size reaches the target "
+        "from 1 up to the largest searched (1000000000 participants per arm), so no size reaches "
+        "the target "
         "power 0.8: ";
     EXPECT_EQ(testing::detail_of(failure(kernel, in, {}, 0.8)),
               seen +
@@ -405,14 +414,14 @@ TEST(PowerDiagnosis, AlongADurationTheExplanationSpeaksOfLengths) {
         const i18n::Scope english(i18n::Lang::En);
         EXPECT_EQ(testing::detail_of(failure(kernel, {}, {}, 0.9, follow_up)),
                   "the power rises with the follow-up after accrual but is still 0.3 at the "
-                  "longest searched, so no follow-up after accrual reaches the target power 0.9: "
+                  "longest searched (1000000000), so no follow-up after accrual reaches the target power 0.9: "
                   "the effect entered is too small for the other sizes entered, however long the "
                   "follow-up after accrual: enter a larger study or a larger effect");
     }
     const i18n::Scope french(i18n::Lang::Fr);
     EXPECT_EQ(testing::detail_of(failure(kernel, {}, {}, 0.9, follow_up)),
               "la puissance augmente avec la valeur (follow-up after accrual) mais ne vaut encore "
-              "que 0,3 pour la plus grande essayée, si bien qu’aucune valeur (follow-up after "
+              "que 0,3 pour la plus grande essayée (1\u202F000\u202F000\u202F000), si bien qu’aucune valeur (follow-up after "
               "accrual) n’atteint la puissance visée 0,9\u202F: l’effet saisi est trop petit pour "
               "les autres tailles saisies, quelle que soit cette durée (follow-up after "
               "accrual)\u202F: saisissez des effectifs plus grands ou un effet plus grand");

@@ -1,4 +1,5 @@
-// The check that a text names none of the bounds of the engine's searches.
+// The check that a text names none of the bounds of the engine's searches as
+// the design's, and gives the largest size searched where it speaks of it.
 
 #include <gtest/gtest.h>
 
@@ -29,9 +30,41 @@ TEST(SearchBounds, NamedInEitherLanguageAndNothingElse) {
         {"a population of 5368709120 and a rate of 0.536870912", std::nullopt},
         {"1\u202F709,78 is no edge", std::nullopt},
         {"the largest size searched", std::nullopt},
+        // The size named as the largest searched, in either language.
+        {"at the largest size searched (1000000000 participants per arm)", std::nullopt},
+        {"up to the largest searched (536870912 subjects)", std::nullopt},
+        {"at the longest searched (1000000000)", std::nullopt},
+        {"au plus grand effectif essayé (1\u202F000\u202F000\u202F000 participants)", std::nullopt},
+        {"jusqu’à la plus grande essayée, 1\u202F000\u202F000\u202F000 (suivi)", std::nullopt},
+        {"pour la plus grande essayée (1\u202F000\u202F000\u202F000)", std::nullopt},
+        // Elsewhere in the same text it is still a bound named as the
+        // design's.
+        {"at the largest size searched (1000000000 pairs); no size up to 1000000000 reaches it",
+         "1000000000"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(search_bound_named(c.text), c.named) << c.text;
+}
+
+TEST(SearchBounds, TheLargestSizeSearchedIsGivenWhereItIsSpokenOf) {
+    struct Case {
+        const char* text;
+        bool unstated;
+    };
+    const Case cases[] = {
+        {"it is still 0.000131 at the largest size searched (participants)", true},
+        {"it is still 0.000131 at the largest size searched (1000000000 participants)", false},
+        {"from 2 up to the largest searched (1000 pairs), so … beyond the largest size searched",
+         false},
+        {"to 0.5 at the longest searched, so no follow-up reaches the target", true},
+        {"to 0.5 at the longest searched (1000000000), so no follow-up", false},
+        {"au plus grand effectif essayé (participants)", true},
+        {"au plus grand effectif essayé (1\u202F000\u202F000\u202F000 participants)", false},
+        {"jusqu’à la plus grande essayée, 1\u202F000\u202F000\u202F000 (suivi)", false},
+        {"no size up to 5000 participants per arm brings the half-width down", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(searched_size_unstated(c.text), c.unstated) << c.text;
 }
 
 }  // namespace

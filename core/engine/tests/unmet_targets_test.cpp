@@ -40,14 +40,14 @@ TEST(UnmetTargets, AHalfWidthThatLevelsOffAboveTheTargetIsNamedAtTheTop) {
         EXPECT_EQ(testing::target_of(e), "precision");
         EXPECT_EQ(testing::detail_of(e),
                   "no size brings the confidence-interval half-width down to the target 1: it is "
-                  "still 1.960032 at the largest size searched (participants per arm). Enter a "
-                  "wider target half-width");
+                  "still 1.960032 at the largest size searched (1000000000 participants per "
+                  "arm). Enter a wider target half-width");
     }
     const i18n::Scope french(i18n::Lang::Fr);
     EXPECT_EQ(testing::detail_of(unmet_half_width(search, bracket_failure())),
               "aucun effectif ne ramène la demi-largeur de l’intervalle de confiance à la cible "
-              "1\u202F: elle vaut encore 1,960032 au plus grand effectif essayé (participants per "
-              "arm). Saisissez une demi-largeur visée plus grande");
+              "1\u202F: elle vaut encore 1,960032 au plus grand effectif essayé (1\u202F000\u202F000\u202F000 "
+              "participants per arm). Saisissez une demi-largeur visée plus grande");
 }
 
 // A cap of the method's own is named with its value.
@@ -77,7 +77,8 @@ TEST(UnmetTargets, AnAssuranceShortOfTheTargetAtTheTopIsNamedThere) {
     EXPECT_EQ(testing::target_of(e), "assurance");
     EXPECT_EQ(testing::detail_of(e),
               "no size reaches the target assurance 0.99: the assurance is still 0.97 at the "
-              "largest size searched (participants per arm). Enter a lower target assurance");
+              "largest size searched (1000000000 participants per arm). Enter a lower target "
+              "assurance");
 }
 
 TEST(UnmetTargets, TheSearchsOwnFailureStandsWhereNothingBetterIsKnown) {

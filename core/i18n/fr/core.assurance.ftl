@@ -24,8 +24,8 @@ core--assurance--unreached = aucun effectif jusqu’à { $top } ({ $along }) n�
 # EN: no {along} up to {top} reaches the target assurance {goal}: the assurance there is {assurance}. Enter a lower target assurance
 core--assurance--unreached--duration = aucune valeur jusqu’à { $top } ({ $along }) n’atteint l’assurance visée { $goal }{"\u202F"}: l’assurance y vaut { $assurance }. Saisissez une assurance visée plus basse
 
-# EN: no size reaches the target assurance {goal}: the assurance is still {assurance} at the largest size searched ({along}). Enter a lower target assurance
-core--assurance--unreached--searched = aucun effectif n’atteint l’assurance visée { $goal }{"\u202F"}: l’assurance ne vaut encore que { $assurance } au plus grand effectif essayé ({ $along }). Saisissez une assurance visée plus basse
+# EN: no size reaches the target assurance {goal}: the assurance is still {assurance} at the largest size searched ({top} {along}). Enter a lower target assurance
+core--assurance--unreached--searched = aucun effectif n’atteint l’assurance visée { $goal }{"\u202F"}: l’assurance ne vaut encore que { $assurance } au plus grand effectif essayé ({ $top } { $along }). Saisissez une assurance visée plus basse
 
-# EN: no {along} reaches the target assurance {goal}: the assurance is still {assurance} at the longest searched. Enter a lower target assurance
-core--assurance--unreached--searched--duration = aucune valeur ({ $along }) n’atteint l’assurance visée { $goal }{"\u202F"}: l’assurance ne vaut encore que { $assurance } pour la plus grande essayée. Saisissez une assurance visée plus basse
+# EN: no {along} reaches the target assurance {goal}: the assurance is still {assurance} at the longest searched ({top}). Enter a lower target assurance
+core--assurance--unreached--searched--duration = aucune valeur ({ $along }) n’atteint l’assurance visée { $goal }{"\u202F"}: l’assurance ne vaut encore que { $assurance } pour la plus grande essayée ({ $top }). Saisissez une assurance visée plus basse

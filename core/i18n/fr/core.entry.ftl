@@ -20,3 +20,15 @@ core--entry--note--unread-unit-default = l’unité `{ $unit }` indiquée pour `
 
 # EN: the unit `{unit}` given for `{id}` ({label}) is not used: no value was entered for `{id}`
 core--entry--note--unread-unit = l’unité `{ $unit }` indiquée pour `{ $id }` ({ $label }) n’est pas utilisée{"\u202F"}: aucune valeur n’a été saisie pour `{ $id }`
+
+# EN: `{id}` ({label}) was entered but is not used: it is read only when `{choice}` is read as {count||one of }{options}, and `{choice}` is read as `{current}`
+core--entry--note--unread-beside-variant = `{ $id }` ({ $label }) a été saisi mais n’est pas utilisé{"\u202F"}: il n’est lu que lorsque `{ $choice }` est lu dans { $count ->
+        [one] la variante { $options }
+       *[other] l’une des variantes { $options }
+    }, et `{ $choice }` est lu dans la variante `{ $current }`
+
+# EN: `{id}` ({label}) was entered but is not used: it is read only when the request solves for {count||one of }{options}, and it solves for `{current}`
+core--entry--note--unread-target = `{ $id }` ({ $label }) a été saisi mais n’est pas utilisé{"\u202F"}: il n’est lu que lorsque la requête a pour objectif { $count ->
+        [one] { $options }
+       *[other] l’un des objectifs { $options }
+    }, et son objectif est `{ $current }`

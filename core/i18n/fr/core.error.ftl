@@ -37,8 +37,8 @@ core--error--unknown-variant = variante `{ $v }` inconnue pour le paramétrage `
 # EN: unknown variant `{v}` of parameterisation `{group}`; did you mean `{near}`?
 core--error--unknown-variant-near = variante `{ $v }` inconnue pour le paramétrage `{ $group }`{"\u202F"}; vouliez-vous dire `{ $near }`{"\u202F"}?
 
-# EN: no solution for `{target}`: {detail}
-core--error--no-solution = aucune solution pour `{ $target }`{"\u202F"}: { $detail }
+# EN: no solution for `{target}`: {detail}.
+core--error--no-solution = aucune solution pour `{ $target }`{"\u202F"}: { $detail }.
 
 # EN: the calculation was cancelled
 core--error--cancelled = le calcul a été annulé

@@ -30,8 +30,20 @@ core--precision--unreached = aucun effectif jusqu’à { $top } ({ $along }) ne 
 # EN: no {along} up to {top} brings the confidence-interval half-width down to the target {goal}: it is still {width} there. Enter a wider target half-width
 core--precision--unreached--duration = aucune valeur jusqu’à { $top } ({ $along }) ne ramène la demi-largeur de l’intervalle de confiance à la cible { $goal }{"\u202F"}: elle y vaut encore { $width }. Saisissez une demi-largeur visée plus grande
 
-# EN: no size brings the confidence-interval half-width down to the target {goal}: it is still {width} at the largest size searched ({along}). Enter a wider target half-width
-core--precision--unreached--searched = aucun effectif ne ramène la demi-largeur de l’intervalle de confiance à la cible { $goal }{"\u202F"}: elle vaut encore { $width } au plus grand effectif essayé ({ $along }). Saisissez une demi-largeur visée plus grande
+# EN: no size brings the confidence-interval half-width down to the target {goal}: it is still {width} at the largest size searched ({top} {along}). Enter a wider target half-width
+core--precision--unreached--searched = aucun effectif ne ramène la demi-largeur de l’intervalle de confiance à la cible { $goal }{"\u202F"}: elle vaut encore { $width } au plus grand effectif essayé ({ $top } { $along }). Saisissez une demi-largeur visée plus grande
 
-# EN: no {along} brings the confidence-interval half-width down to the target {goal}: it is still {width} at the longest searched. Enter a wider target half-width
-core--precision--unreached--searched--duration = aucune valeur ({ $along }) ne ramène la demi-largeur de l’intervalle de confiance à la cible { $goal }{"\u202F"}: elle vaut encore { $width } pour la plus grande essayée. Saisissez une demi-largeur visée plus grande
+# EN: no {along} brings the confidence-interval half-width down to the target {goal}: it is still {width} at the longest searched ({top}). Enter a wider target half-width
+core--precision--unreached--searched--duration = aucune valeur ({ $along }) ne ramène la demi-largeur de l’intervalle de confiance à la cible { $goal }{"\u202F"}: elle vaut encore { $width } pour la plus grande essayée ({ $top }). Saisissez une demi-largeur visée plus grande
+
+# EN: no size meets the target {goal} entered in “{field}”, not even {beyond}: the design reaches {reached} there. {remedy}
+core--precision--unreached--entry = aucun effectif n’atteint la cible { $goal } saisie dans «{"\u202F"}{ $field }{"\u202F"}», pas même { $beyond }{"\u202F"}: le plan y atteint { $reached }. { $remedy }
+
+# EN: Enter a larger “{field}”
+core--precision--remedy--larger = Saisissez une valeur plus grande dans «{"\u202F"}{ $field }{"\u202F"}»
+
+# EN: Enter a smaller “{field}”
+core--precision--remedy--smaller = Saisissez une valeur plus petite dans «{"\u202F"}{ $field }{"\u202F"}»
+
+# EN: {field} reached at this size
+core--precision--row--reached = { $field }{"\u202F"}: valeur atteinte à cet effectif

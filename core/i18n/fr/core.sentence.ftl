@@ -8,3 +8,6 @@ core--sentence--target--named = La valeur visée pour { $quantity } était de { 
 
 # EN: The target probability was {goal}%; the design reported achieves {achieved}%.
 core--sentence--target--probability = La probabilité visée était de { $goal }{"\u202F"}%{"\u202F"}; le plan présenté atteint { $achieved }{"\u202F"}%.
+
+# EN: The target assurance was {goal}%; the design reported achieves {achieved}%.
+core--sentence--target--assurance = L’assurance visée était de { $goal }{"\u202F"}%{"\u202F"}; le plan présenté atteint { $achieved }{"\u202F"}%.

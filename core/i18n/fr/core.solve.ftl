@@ -21,6 +21,9 @@ core--solve--integer-refinement--assurance = l’assurance varie trop peu, ou de
 # EN: the exact test does not reach the target power by {cap} {along}, where the search stops; an asymptotic method sizes designs of that order
 core--solve--discrete-cap = le test exact n’atteint pas la puissance visée avec un effectif de { $cap } ({ $along }), limite où la recherche s’arrête{"\u202F"}; une méthode asymptotique convient pour dimensionner des études de cet ordre
 
+# EN: the exact interval is not yet as narrow as the target by {cap} {along}, where the search stops; an asymptotic method sizes designs of that order
+core--solve--discrete-cap--precision = l’intervalle exact n’est pas encore aussi étroit que la cible avec un effectif de { $cap } ({ $along }), limite où la recherche s’arrête{"\u202F"}; une méthode asymptotique convient pour dimensionner des études de cet ordre
+
 # EN: the power is no more than the significance level {alpha} at any size up to {top} {along} (it is {power} there), so no size reaches the target {goal}: the effect entered is the value the test compares against, or points the other way from the one the test looks for. Enter the smallest effect worth detecting, in the direction the test looks
 core--solve--unreached--at-level-discrete = la puissance ne dépasse le risque de première espèce { $alpha } pour aucun effectif jusqu’à { $top } ({ $along }){"\u202F"}; elle y vaut { $power }, si bien qu’aucun effectif n’atteint la puissance visée { $goal }{"\u202F"}: l’effet saisi est la valeur de référence du test, ou va dans le sens opposé à celui que le test recherche. Saisissez le plus petit effet qu’il importe de détecter, dans le sens que le test recherche
 
@@ -57,26 +60,32 @@ core--solve--unreached = { $seen }, si bien qu’aucun effectif n’atteint la p
 # EN: {seen}, so no {along} reaches the target power {goal}: {cause}
 core--solve--unreached--duration = { $seen }, si bien qu’aucune valeur ({ $along }) n’atteint la puissance visée { $goal }{"\u202F"}: { $cause }
 
-# EN: the power is {power} at every size from {lo} up to the largest searched ({along})
-core--solve--unreached--seen--flat = la puissance vaut { $power } pour tout effectif de { $lo } jusqu’au plus grand essayé ({ $along })
+# EN: the power is {power} at every size from {lo} up to the largest searched ({top} {along})
+core--solve--unreached--seen--flat = la puissance vaut { $power } pour tout effectif de { $lo } jusqu’au plus grand essayé ({ $top } { $along })
 
-# EN: the power is {power} for every {along} from {lo} up to the longest searched
-core--solve--unreached--seen--flat--duration = la puissance vaut { $power } pour toute valeur de { $lo } jusqu’à la plus grande essayée ({ $along })
+# EN: the power is {power} for every {along} from {lo} up to the longest searched ({top})
+core--solve--unreached--seen--flat--duration = la puissance vaut { $power } pour toute valeur de { $lo } jusqu’à la plus grande essayée, { $top } ({ $along })
 
-# EN: the power is highest at a size of {at} ({along}), where it is {power}, and falls as the size grows, to {power_top} at the largest size searched
-core--solve--unreached--seen--falling = la puissance est la plus élevée pour un effectif de { $at } ({ $along }), où elle vaut { $power }, puis diminue quand l’effectif augmente, jusqu’à { $power_top } au plus grand effectif essayé
+# EN: the power is highest at a size of {at} ({along}), where it is {power}, and falls as the size grows, to {power_top} at the largest size searched ({top} {along})
+core--solve--unreached--seen--falling = la puissance est la plus élevée pour un effectif de { $at } ({ $along }), où elle vaut { $power }, puis diminue quand l’effectif augmente, jusqu’à { $power_top } au plus grand effectif essayé ({ $top } { $along })
 
-# EN: the power is highest at a {along} of {at}, where it is {power}, and falls as it grows, to {power_top} at the longest searched
-core--solve--unreached--seen--falling--duration = la puissance est la plus élevée pour la valeur { $at } ({ $along }), où elle vaut { $power }, puis diminue quand cette valeur augmente, jusqu’à { $power_top } pour la plus grande essayée
+# EN: the power is highest at a {along} of {at}, where it is {power}, and falls as it grows, to {power_top} at the longest searched ({top})
+core--solve--unreached--seen--falling--duration = la puissance est la plus élevée pour la valeur { $at } ({ $along }), où elle vaut { $power }, puis diminue quand cette valeur augmente, jusqu’à { $power_top } pour la plus grande essayée ({ $top })
 
-# EN: the power rises with the size ({along}) but is still {power} at the largest size searched
-core--solve--unreached--seen--rising = la puissance augmente avec l’effectif ({ $along }) mais ne vaut encore que { $power } au plus grand effectif essayé
+# EN: the power rises with the size ({along}) but is still {power} at the largest size searched ({top} {along})
+core--solve--unreached--seen--rising = la puissance augmente avec l’effectif ({ $along }) mais ne vaut encore que { $power } au plus grand effectif essayé ({ $top } { $along })
 
-# EN: the power rises with the {along} but is still {power} at the longest searched
-core--solve--unreached--seen--rising--duration = la puissance augmente avec la valeur ({ $along }) mais ne vaut encore que { $power } pour la plus grande essayée
+# EN: the power rises with the {along} but is still {power} at the longest searched ({top})
+core--solve--unreached--seen--rising--duration = la puissance augmente avec la valeur ({ $along }) mais ne vaut encore que { $power } pour la plus grande essayée ({ $top })
 
 # EN: the largest size searched
 core--solve--unreached--beyond--searched = le plus grand effectif essayé
+
+# EN: the largest size searched ({top} {along})
+core--solve--unreached--beyond--searched--sized = le plus grand effectif essayé ({ $top } { $along })
+
+# EN: the longest {along} searched ({top})
+core--solve--unreached--beyond--searched--duration--sized = la plus grande valeur essayée ({ $along }), soit { $top }
 
 # EN: the longest {along} searched
 core--solve--unreached--beyond--searched--duration = la plus grande valeur essayée ({ $along })
@@ -144,11 +153,11 @@ core--solve--unreached--at-level-limit--too-small = la puissance ne dépasse le 
 # EN: the power is no more than the significance level {alpha} at any size up to {top} {along}, where the search of an exact test stops (it is {power} there), so no size reaches the target {goal}: the effect entered is not the value the test compares against, but with the other values entered no study of that size detects it. Enter a larger effect, or other values that make each unit more informative
 core--solve--unreached--at-level-discrete--too-small = la puissance ne dépasse le risque de première espèce { $alpha } pour aucun effectif jusqu’à { $top } ({ $along }), là où s’arrête la recherche pour un test exact{"\u202F"}; elle y vaut { $power }, si bien qu’aucun effectif n’atteint la puissance visée { $goal }{"\u202F"}: l’effet saisi n’est pas la valeur de référence du test, mais, avec les autres valeurs saisies, aucune étude de cette taille ne le détecte. Saisissez un effet plus grand, ou d’autres valeurs qui rendent chaque unité plus informative
 
-# EN: the power moves no further than {spread} from the significance level {alpha} at any size from {lo} up to the largest searched ({along})
-core--solve--unreached--seen--level = la puissance ne s’écarte pas de plus de { $spread } du risque de première espèce { $alpha } pour tout effectif de { $lo } jusqu’au plus grand essayé ({ $along })
+# EN: the power moves no further than {spread} from the significance level {alpha} at any size from {lo} up to the largest searched ({top} {along})
+core--solve--unreached--seen--level = la puissance ne s’écarte pas de plus de { $spread } du risque de première espèce { $alpha } pour tout effectif de { $lo } jusqu’au plus grand essayé ({ $top } { $along })
 
-# EN: the power moves no further than {spread} from the significance level {alpha} for any {along} from {lo} up to the longest searched
-core--solve--unreached--seen--level--duration = la puissance ne s’écarte pas de plus de { $spread } du risque de première espèce { $alpha } pour toute valeur de { $lo } jusqu’à la plus grande essayée ({ $along })
+# EN: the power moves no further than {spread} from the significance level {alpha} for any {along} from {lo} up to the longest searched ({top})
+core--solve--unreached--seen--level--duration = la puissance ne s’écarte pas de plus de { $spread } du risque de première espèce { $alpha } pour toute valeur de { $lo } jusqu’à la plus grande essayée, { $top } ({ $along })
 
 # EN: the effect entered is so close to the value the test compares against that the size it needs lies beyond {beyond}, or it points the other way from the one the test looks for. Check its direction, or enter the smallest effect worth detecting
 core--solve--unreached--cause--too-close-or-other-way = l’effet saisi est si proche de la valeur de référence du test que l’effectif nécessaire dépasse { $beyond }, ou il va dans le sens opposé à celui que le test recherche. Vérifiez son sens, ou saisissez le plus petit effet qu’il importe de détecter

@@ -57,6 +57,9 @@ shell--preview--too-many-headers = la requête compte plus de lignes d’en-têt
 # EN: the request has a header line longer than the {limit} bytes accepted
 shell--preview--header-line-too-long = une ligne d’en-tête de la requête dépasse les { $limit } octets acceptés
 
+# EN: the request line is longer than the {limit} bytes accepted
+shell--preview--request-line-too-long = la ligne de requête dépasse les { $limit } octets acceptés
+
 # EN: a {method} request carries no body
 shell--preview--unexpected-body = une requête { $method } ne porte pas de corps
 

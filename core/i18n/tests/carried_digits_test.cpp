@@ -179,5 +179,35 @@ TEST(CarriedDigits, PercentagesTellAShareFromItsLimits) {
     }
 }
 
+// The percentage of an entered share keeps the entry's digits where one
+// decimal would drop some, also for a share that reads back as the entry
+// (a power solved to meet it); one decimal that holds the entry stays.
+TEST(CarriedDigits, PercentagesOfEnteredSharesAreQuotedAsEntered) {
+    struct Case {
+        double share;
+        std::string english;
+        std::string french;
+    };
+    const Case cases[] = {
+        {0.123456789, "12.3456789", "12,3456789"},
+        {0.12345678899992352, "12.3456789", "12,3456789"},
+        {0.999999999, "99.9999999", "99,9999999"},
+        {0.05, "5.0", "5,0"},
+        // Farther than its reading back from an entry: one decimal.
+        {0.1234568, "12.3", "12,3"},
+    };
+    {
+        const EnteredNumbers scope({}, {},
+                                   {{100 * 0.123456789, 2 * conversion_rounding},
+                                    {100 * 0.999999999, 2 * conversion_rounding},
+                                    {100 * 0.05, 2 * conversion_rounding}});
+        for (const Case& c : cases) {
+            EXPECT_EQ(Arg::percent(c.share).render(Lang::En), c.english) << c.share;
+            EXPECT_EQ(Arg::percent(c.share).render(Lang::Fr), c.french) << c.share;
+        }
+    }
+    EXPECT_EQ(Arg::percent(0.123456789).render(Lang::En), "12.3");
+}
+
 }  // namespace
 }  // namespace sorvelt::i18n

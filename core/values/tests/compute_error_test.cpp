@@ -50,9 +50,21 @@ const Case cases[] = {
     {ComputeError::unknown_variant("effect", "standardized", "standardised"),
      "unknown variant `standardized` of parameterisation `effect`; did you mean `standardised`?",
      R"({"kind":"unknown_parameterisation","group":"effect","variant":"standardized"})"},
+    // A sentence ends with one full stop, the detail's own or the text's.
     {ComputeError::no_solution("sample_size", "power never reaches 0.9"),
-     "no solution for `sample_size`: power never reaches 0.9",
+     "no solution for `sample_size`: power never reaches 0.9.",
      R"({"kind":"no_solution","target":"sample_size","detail":"power never reaches 0.9"})"},
+    {ComputeError::no_solution("sample_size", "The power never rises. Enter a larger effect."),
+     "no solution for `sample_size`: The power never rises. Enter a larger effect.",
+     R"({"kind":"no_solution","target":"sample_size","detail":"The power never rises. Enter a larger effect."})"},
+    // A reason is quoted as it stands, unless it holds sentences of its own:
+    // then it ends as they do.
+    {ComputeError::invalid_parameter("width", "it is still 0.3 there. Enter a larger “Width”"),
+     "parameter `width` is invalid: it is still 0.3 there. Enter a larger “Width”.",
+     R"({"kind":"invalid_parameter","param_id":"width","reason":"it is still 0.3 there. Enter a larger “Width”"})"},
+    {ComputeError::unsupported_target("m", "power", "no size is entered. Enter one."),
+     "target `power` is unavailable: no size is entered. Enter one.",
+     R"({"kind":"unsupported_target","method_id":"m","target":"power","reason":"no size is entered. Enter one."})"},
     {ComputeError::cancelled(), "the calculation was cancelled", R"({"kind":"cancelled"})"},
 };
 
@@ -89,6 +101,8 @@ TEST(ComputeError, FrenchTextOfEveryKindComesFromTheCatalogue) {
     EXPECT_EQ(ComputeError::invalid_parameter("alpha", "au moins 0").text(),
               "le paramètre `alpha` n’est pas valide\u202F: au moins 0");
     EXPECT_EQ(ComputeError::cancelled().text(), "le calcul a été annulé");
+    EXPECT_EQ(ComputeError::no_solution("sample_size", "la puissance n’atteint jamais 0,9").text(),
+              "aucune solution pour `sample_size`\u202F: la puissance n’atteint jamais 0,9.");
     EXPECT_EQ(ComputeError::unknown_variant("effect", "standardized", "standardised").text(),
               "variante `standardized` inconnue pour le paramétrage `effect`\u202F; vouliez-vous "
               "dire `standardised`\u202F?");

@@ -87,8 +87,8 @@ TEST(ParamSpec, TheSettingsThatReadItAreWrittenLastAndOnlyWhenThereAreAny) {
         ParamSpec::real("hazard", "Hazard", "", Dimension::dimensionless, Bounds{})
             .used_only_when("route", {"simulation"})
             .used_only_when("layers", {"two", "three"});
-    EXPECT_EQ(hazard.used_when, (std::vector<UsedWhen>{{"route", {"simulation"}},
-                                                       {"layers", {"two", "three"}}}));
+    EXPECT_EQ(hazard.used_when, (std::vector<UsedWhen>{UsedWhen::of("route", {"simulation"}),
+                                                       UsedWhen::of("layers", {"two", "three"})}));
     const std::string json = to_compact(hazard);
     EXPECT_TRUE(json.ends_with(
         R"("advanced":false,"used_when":[{"choice":"route","options":["simulation"]},)"
@@ -98,6 +98,15 @@ TEST(ParamSpec, TheSettingsThatReadItAreWrittenLastAndOnlyWhenThereAreAny) {
                                          Bounds{}))
                   .find("used_when"),
               std::string::npos);
+    // Beside some spellings of another quantity, and under some targets.
+    const ParamSpec sd = ParamSpec::real("sd", "SD", "", Dimension::dimensionless, Bounds{})
+                             .used_only_in_variants("effect", {"difference", "means"})
+                             .used_only_under({InferenceTarget::sample_size});
+    const std::string sd_json = to_compact(sd);
+    EXPECT_TRUE(sd_json.ends_with(
+        R"("used_when":[{"group":"effect","variants":["difference","means"]},)"
+        R"({"targets":["sample_size"]}]})"))
+        << sd_json;
 }
 
 TEST(ParamSpec, VectorWithAndWithoutConstantFill) {

@@ -24,6 +24,38 @@ double c4(double n) {
                     0.5 * std::log((n - 1) / 2));
 }
 
+// As the study grows, Jan and Shieh's half-width falls towards z·σ, the
+// half-width of the range of agreement itself, and stays above it at a level
+// of 0.5 or less in expectation or with an assurance of one half or more
+// (checked at 3 to 10⁷ subjects, P* from 0.5 to 0.99): a target at or below
+// z·σ is then out of reach however many subjects are measured. A smaller
+// assurance, or a larger level, lets it dip below at some sizes, and the
+// search is left to find them.
+std::optional<ComputeError> below_floor(const PowerContext& ctx, const bland_altman::Inputs& in) {
+    const auto target = reads::find_num(ctx.nums, "half_width_target");
+    if (!target || !(ctx.analysis.alpha <= 0.5)) return std::nullopt;
+    if (ctx.choice("precision_rule", "expected_width") == "assured_width") {
+        const auto assurance = reads::find_num(ctx.nums, "assurance_probability");
+        if (!assurance || !(*assurance >= 0.5)) return std::nullopt;
+    }
+    const double z = bland_altman::limit_quantile(in.central_proportion);
+    const double floor = z * in.sd_difference;
+    if (*target > floor) return std::nullopt;
+    return inputs::refused(
+        "half_width_target",
+        i18n::render("kernel.agreement-bland-altman.refusal.half_width_target",
+                     "the half-width of Jan and Shieh's tolerance interval for the range of "
+                     "agreement never comes down to {target}: however many subjects are "
+                     "measured, it stays above z·σ = {z} × {sd} = {floor}, the half-width of the "
+                     "range of agreement itself for the central {central} of the differences. "
+                     "Enter a half-width above {floor}",
+                     {{"target", Arg::num(*target)},
+                      {"z", Arg::num(z)},
+                      {"sd", Arg::num(in.sd_difference)},
+                      {"floor", Arg::num(floor)},
+                      {"central", Arg::num(in.central_proportion)}}));
+}
+
 }  // namespace
 
 namespace bland_altman {
@@ -163,6 +195,7 @@ std::optional<SizeNote> BlandAltman::power_ceiling(const PowerContext& ctx,
 std::expected<double, ComputeError> BlandAltman::half_width(const PowerContext& ctx) const {
     const auto in = bland_altman::read(ctx);
     if (!in) return std::unexpected(in.error());
+    if (auto floor = below_floor(ctx, *in)) return std::unexpected(std::move(*floor));
     const double n = in->participants;
     const auto k = bland_altman::tolerance_factor(n, in->central_proportion, ctx.analysis.alpha);
     if (!k) return std::unexpected(k.error());

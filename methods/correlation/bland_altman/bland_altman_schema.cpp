@@ -21,7 +21,8 @@ ParameterSchema build_schema() {
         "assurance_probability", "Assurance probability (1 − γ)",
         "Under the assured-width rule, the probability that the realised half-width is no more "
         "than the target. Ignored otherwise.",
-        0.9, proportion);
+        0.9, proportion)
+                              .used_only_when("precision_rule", {"assured_width"});
     assurance.advanced = true;
     ParamSpec target = ParamSpec::real(
         "half_width_target", "Largest acceptable half-width of the range of agreement",

@@ -99,6 +99,9 @@ kernel--agreement-bland-altman--refusal--maximum_difference = la plus grande dif
 # EN: the central proportion must lie strictly between 0 and 1
 kernel--agreement-bland-altman--refusal--central_proportion = la proportion centrale doit être strictement comprise entre 0 et 1
 
+# EN: the half-width of Jan and Shieh's tolerance interval for the range of agreement never comes down to {target}: however many subjects are measured, it stays above z·σ = {z} × {sd} = {floor}, the half-width of the range of agreement itself for the central {central} of the differences. Enter a half-width above {floor}
+kernel--agreement-bland-altman--refusal--half_width_target = la demi-largeur de l’intervalle de tolérance de Jan et Shieh pour l’étendue de concordance ne descend jamais jusqu’à { $target }{"\u202F"}: quel que soit le nombre de sujets mesurés, elle reste supérieure à z·σ = { $z } × { $sd } = { $floor }, la demi-largeur de l’étendue de concordance elle-même pour la part centrale { $central } des différences. Saisissez une demi-largeur supérieure à { $floor }
+
 # EN: at least three subjects are needed
 kernel--agreement-bland-altman--refusal--participants = il faut au moins trois sujets
 

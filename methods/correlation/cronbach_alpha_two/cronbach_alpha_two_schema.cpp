@@ -19,7 +19,8 @@ ParamSpec correlation_between_scales() {
                         "on the two scales; zero recovers the independent case. Ignored for "
                         "independent groups.",
                         Dimension::dimensionless, Bounds{0.0, 1.0, false, true})
-            .with_default(ParamValue::real(0));
+            .with_default(ParamValue::real(0))
+            .used_only_when("design", {"dependent"});
     spec.advanced = true;
     return spec;
 }

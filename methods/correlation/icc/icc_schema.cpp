@@ -26,7 +26,8 @@ ParameterSchema build_schema() {
         "assurance_probability", "Assurance probability (1 − γ)",
         "Under the assured-width rule, the probability that the realised half-width is no more "
         "than the target; Zou tabulates 0.8 and 0.9. Ignored otherwise.",
-        0.8, Bounds{0.0, 1.0, true, true});
+        0.8, Bounds{0.0, 1.0, true, true})
+                              .used_only_when("precision_rule", {"assured_width"});
     assurance.advanced = true;
     ParameterSchema s;
     s.params = {

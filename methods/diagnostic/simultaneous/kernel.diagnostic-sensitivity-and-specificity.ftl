@@ -206,3 +206,12 @@ kernel--diagnostic-sensitivity-and-specificity--sentence--power = Montrer que la
         [one] participant
        *[other] participants
     }{ $recruited }{ $strata }{ $binding } (PASS, chapitre 270).
+
+# EN: diseased
+kernel--diagnostic-sensitivity-and-specificity--clause--stratum--diseased = malades
+
+# EN: non-diseased
+kernel--diagnostic-sensitivity-and-specificity--clause--stratum--non_diseased = non-malades
+
+# EN: the {stratum} stratum holds {count} of the participants screened, beyond the {n_max} the exact test is enumerated for in a stratum; the normal approximation sizes designs of that order
+kernel--diagnostic-sensitivity-and-specificity--refusal--stratum_beyond = la strate des { $stratum } compte { $count } des participants dépistés, au-delà des { $n_max } pour lesquels le test exact est énuméré dans une strate{"\u202F"}; l’approximation normale convient pour dimensionner des études de cet ordre

@@ -28,8 +28,26 @@ std::expected<double, ComputeError> proportion(const IdMap<double>& nums, std::s
                          "must be a proportion")));
 }
 
-std::string_view name_of(Stratum stratum) {
-    return stratum == Stratum::diseased ? "diseased" : "non_diseased";
+// The strata are worked out from the total screened, the one field of the
+// form that sets them: a stratum beyond the exact test's enumeration is a
+// refusal of that total, which says which stratum and by how much.
+ComputeError beyond_exact(Stratum stratum, double n) {
+    const std::string which =
+        stratum == Stratum::diseased
+            ? i18n::render("kernel.diagnostic-sensitivity-and-specificity.clause.stratum.diseased",
+                           "diseased")
+            : i18n::render(
+                  "kernel.diagnostic-sensitivity-and-specificity.clause.stratum.non_diseased",
+                  "non-diseased");
+    return inputs::refused(
+        axis, i18n::render(
+                  "kernel.diagnostic-sensitivity-and-specificity.refusal.stratum_beyond",
+                  "the {stratum} stratum holds {count} of the participants screened, "
+                  "beyond the {n_max} the exact test is enumerated for in a stratum; "
+                  "the normal approximation sizes designs of that order",
+                  {{"stratum", Arg::from(which)},
+                   {"count", Arg::num(n)},
+                   {"n_max", Arg::integer(static_cast<std::int64_t>(stratum_power::max_count))}}));
 }
 
 }  // namespace
@@ -45,8 +63,8 @@ std::expected<double, ComputeError> Design::power_of(Stratum stratum, std::strin
     const double p0 = diseased ? sensitivity_null : specificity_null;
     const double p1 = diseased ? sensitivity : specificity;
     if (test == "exact") {
-        const auto count = stratum_power::whole_count(name_of(stratum), n);
-        if (!count) return std::unexpected(count.error());
+        const auto count = stratum_power::whole_count(axis, n);
+        if (!count) return std::unexpected(beyond_exact(stratum, n));
         return stratum_power::exact_power(*count, two_sided, p0, p1, alpha);
     }
     if (test == "normal") return stratum_power::normal_power(two_sided, n, p0, p1, alpha);

@@ -58,7 +58,8 @@ ParameterSchema CrmKernel::schema() const {
                         "larger value lets the data move the curve further. Not used by the "
                         "exponential prior.",
                         Dimension::dimensionless, Bounds{0.0, 9.0, true, false})
-            .with_default(ParamValue::real(1.34)),
+            .with_default(ParamValue::real(1.34))
+            .used_only_when("prior", {"normal"}),
         params::choice(
             "allocation_rule", "Which dose is closest to the target",
             "How the next dose is chosen from the fitted model.",

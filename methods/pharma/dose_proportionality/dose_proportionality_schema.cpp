@@ -132,12 +132,14 @@ ParameterSchema DoseProportionality::schema() const {
                  "the slope within participants and the parallel design's CV is the total, so "
                  "both ignore it.",
                  not_negative, 0.8)
-                .in_variant("between", "variance")),
+                .in_variant("between", "variance")
+                .used_only_when("design", {"incomplete_block"})),
         advanced(real("cv_between", "Between-subject coefficient of variation (incomplete block)",
                       "The same quantity as a coefficient of variation: ω² = ln(1 + CV_b²), so "
                       "0.50 is 0.223 and 1.11 is Sethuraman et al.'s 0.8.",
                       not_negative)
-                     .in_variant("between", "cv")),
+                     .in_variant("between", "cv")
+                     .used_only_when("design", {"incomplete_block"})),
         advanced(ParamSpec::integer("doses_per_participant",
                                     "Doses each participant receives (m, incomplete block)",
                                     "In the incomplete block, how many of the doses each "
@@ -145,7 +147,8 @@ ParameterSchema DoseProportionality::schema() const {
                                     "them. Sethuraman et al.'s example gives 3 of 5. Ignored by "
                                     "the other designs.",
                                     Dimension::count, Bounds{2.0, 64.0, false, false})
-                     .with_default(ParamValue::integer(2))),
+                     .with_default(ParamValue::integer(2))
+                     .used_only_when("design", {"incomplete_block"})),
         advanced(ParamSpec::integer(
                      "sequences_per_set", "Sequences per set of doses (q, incomplete block)",
                      "In the incomplete block, every set of m doses is given to the same number "
@@ -154,7 +157,8 @@ ParameterSchema DoseProportionality::schema() const {
                      "ten sets twice. The period effect is left out of the variance, as they "
                      "leave it out, so only the number matters. Ignored by the other designs.",
                      Dimension::count, Bounds{1.0, std::nullopt, false, false})
-                     .with_default(ParamValue::integer(1))),
+                     .with_default(ParamValue::integer(1))
+                     .used_only_when("design", {"incomplete_block"})),
         params::choice(
             "power_computed_by", "Power computed by",
             "The exact power of the two one-sided t tests on the design's degrees of freedom, or "

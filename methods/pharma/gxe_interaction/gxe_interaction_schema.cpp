@@ -120,7 +120,8 @@ ParameterSchema GxeInteraction::schema() const {
                          "(shared household exposures) cost the case-sibling design power, and "
                          "values below one gain it. The other designs ignore it.",
                          1, "ψ")
-            .with_typical("Gauderman's Table III uses 0.5, 1, 5 and ∞", 0.5, 10),
+            .with_typical("Gauderman's Table III uses 0.5, 1, 5 and ∞", 0.5, 10)
+            .used_only_when("design", {"case_sibling"}),
         probability_params::rate(
             "disease_prevalence", "Population prevalence of the disease (K_p)",
             "The proportion of the population with the disease; it fixes the baseline risk of "

@@ -68,7 +68,8 @@ double InVitro::u(double m, double n, double p) const {
 }
 
 bool InVitro::meets(double m, double n, double alpha, double beta) const {
-    return zeta() + std::sqrt(u(m, n, alpha)) + std::sqrt(u(m, n, beta)) <= 0;
+    const double bound = zeta() + std::sqrt(u(m, n, alpha));
+    return aggregate::certifies([&](double p) { return bound + std::sqrt(u(m, n, p)); }, beta);
 }
 
 ComputeError InVitro::refuse_not_equivalent() const {

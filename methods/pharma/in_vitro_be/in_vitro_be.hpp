@@ -57,7 +57,8 @@ struct InVitro {
     // The sum U at m canisters and n measurements from each (not rounded)
     // and tail probability p; the within-canister terms only when n > 1.
     double u(double m, double n, double p) const;
-    // Whether Equation 10.23 holds at (m, n) for the level and β.
+    // Whether Equation 10.23 holds at (m, n) for the level and β, and the
+    // design certifies a power at all (aggregate::certifies).
     bool meets(double m, double n, double alpha, double beta) const;
     // The refusal of a ζ at zero or above, on the reference's larger SD or
     // the input of a term that takes up its room alone (criterion_culprit).

@@ -49,7 +49,8 @@ ParameterSchema InVitroBioequivalence::schema() const {
         "Optional. The largest number of canisters the study can test; when more would be "
         "needed, the procedure favouring canisters takes this many and adds replicate "
         "measurements instead (Ruda's Step 3). Leave empty for no limit.",
-        Dimension::count, canister_count);
+        Dimension::count, canister_count)
+                            .used_only_under({InferenceTarget::sample_size});
     maximum.required = false;
     ParamSpec theta =
         ParamSpec::real("theta_be", "In vitro bioequivalence limit (θ_BE)",
@@ -89,13 +90,15 @@ ParameterSchema InVitroBioequivalence::schema() const {
                                 "Replicates from the minimum of canisters (Steps 1 and 2′)",
                                 "The minimum of canisters, with the fewest replicate measurements "
                                 "from each that suffice.")},
-            "more_canisters"),
+            "more_canisters")
+            .used_only_under({InferenceTarget::sample_size}),
         ParamSpec::integer("minimum_canisters", "Minimum canisters of each product",
                            "The fewest canisters (or bottles) of each product the study tests. "
                            "The FDA requires at least 30 for the test's level to be close to its "
                            "nominal 5% (Ruda §10.5); the design starts here (Step 1).",
                            Dimension::count, canister_count)
-            .with_default(ParamValue::integer(30)),
+            .with_default(ParamValue::integer(30))
+            .used_only_under({InferenceTarget::sample_size}),
         std::move(maximum),
         aggregate::mean_difference_param(),
         between_sd("sd_between_test", "Between-canister SD, test product",

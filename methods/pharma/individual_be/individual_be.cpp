@@ -151,7 +151,9 @@ std::expected<Design, ComputeError> IndividualBioequivalence::design(const Power
     const double alpha = ctx.analysis.alpha;
     const auto n = aggregate::smallest_whole(2, individual_be::size_cap, [&](std::uint64_t whole) {
         const auto at = static_cast<double>(whole);
-        return gamma + std::sqrt(ibe->u(at, alpha)) + std::sqrt(ibe->u(at, beta)) <= 0;
+        const double bound = gamma + std::sqrt(ibe->u(at, alpha));
+        return aggregate::certifies([&](double b) { return bound + std::sqrt(ibe->u(at, b)); },
+                                    beta);
     });
     if (!n) {
         return std::unexpected(ComputeError::no_solution(

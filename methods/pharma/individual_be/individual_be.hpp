@@ -7,8 +7,9 @@
 // when Hyslop, Hsuan and Holder's one-sided upper confidence bound of its
 // linearised form γ falls below zero (Ruda's §10.4). The size is the
 // smallest whole number per sequence meeting Equation 10.18,
-// γ + √U(n, α) + √U(n, β) ≤ 0, found by the method's own search; the power is
-// the one that equation certifies at a size.
+// γ + √U(n, α) + √U(n, β) ≤ 0, that certifies a power at all, found by the
+// method's own search; the power is the one that equation certifies at a
+// size.
 //
 // Accuracy: that of the t and χ² quantiles inside U (about 1e-12 relative)
 // and of Brent's root in β (1e-9); sizes and certified powers agree with R's
@@ -83,7 +84,8 @@ public:
     std::span<const std::string_view> admitted_modifiers() const override;
     SizeSearch size_search(const IdMap<std::string>& choices) const override;
     // The inputs, a target power above one half and below 1, γ < 0, then
-    // the smallest whole size from 2 to 100000 meeting Equation 10.18.
+    // the smallest whole size from 2 to 100000 meeting Equation 10.18 whose
+    // certified power is at least the target (aggregate::certifies).
     std::expected<Design, ComputeError> design(const PowerContext& ctx, double goal) const override;
     std::string_view effect_param() const override;
     // The inputs, the size (at least two per sequence), γ < 0, then the

@@ -1,6 +1,7 @@
 // The pieces the aggregate bioequivalence criteria share: the certified power
-// at its two ends and between them, the smallest-whole search's probes, the
-// total row, the one-sided level and the targets.
+// at its two ends and between them, what a size must do to certify a target,
+// the smallest-whole search's probes, the total row, the one-sided level and
+// the targets.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,25 @@ TEST(AggregateCriteria, TheCertifiedPowerAtItsEndsAndBetween) {
     const auto nan = certified_power([](double) { return std::nan(""); });
     ASSERT_TRUE(nan);
     EXPECT_FALSE(*nan);
+}
+
+// A size certifies a target when its bound is at or below zero at the
+// target's level and at one half: one that dips below zero at β = 0.45 and
+// rises above it again by 0.5, as the reference's term makes it near one
+// half, certifies nothing and so not 0.55.
+TEST(AggregateCriteria, ASizeCertifiesATargetOnlyWhereItCertifiesAPower) {
+    const auto dipping = [](double b) { return 400 * (b - 0.45) * (b - 0.45) - 0.1; };
+    EXPECT_LE(dipping(0.45), 0);
+    EXPECT_GT(dipping(0.5), 0);
+    EXPECT_FALSE(aggregate::certifies(dipping, 0.45));
+    ASSERT_TRUE(certified_power(dipping));
+    EXPECT_FALSE(*certified_power(dipping));
+    // Falling all the way: the target's level and one half both pass, and
+    // the power it certifies is at least the target.
+    const auto falling = [](double b) { return 0.3 - b; };
+    EXPECT_TRUE(aggregate::certifies(falling, 0.35));
+    EXPECT_FALSE(aggregate::certifies(falling, 0.25));
+    EXPECT_GE(**certified_power(falling), 1 - 0.35);
 }
 
 TEST(AggregateCriteria, ABoundThatIsNotFiniteInsideEndsTheSearch) {

@@ -49,7 +49,8 @@ ParameterSchema TiteCrmKernel::schema() const {
                         "The normal prior's variance; 1.34 is Cheung's and dfcrm's default. Not "
                         "used by the exponential prior.",
                         Dimension::dimensionless, Bounds{0.0, 9.0, true, false})
-            .with_default(ParamValue::real(1.34)),
+            .with_default(ParamValue::real(1.34))
+            .used_only_when("prior", {"normal"}),
         params::choice(
             "escalation_restrictions", "Escalation restriction",
             "A safety rule on the doses given during the trial; the final recommendation is the "

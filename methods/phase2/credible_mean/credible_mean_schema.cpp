@@ -17,7 +17,8 @@ ParameterSchema BayesianCredibleMean::schema() const {
     ParameterSchema s;
     ParamSpec sd = ParamSpec::real("sd", "Standard deviation of an observation (σ), when known",
                                    "Read only when the precision is known; λ = 1/σ².",
-                                   Dimension::outcome_scale, positive);
+                                   Dimension::outcome_scale, positive)
+                       .used_only_when("precision", {"known"});
     sd.required = false;
     s.params = {
         ParamSpec::real("prior_n0", "Prior weight on the mean (n₀, in observations)",
@@ -25,7 +26,8 @@ ParameterSchema BayesianCredibleMean::schema() const {
                         "prior μ | λ ~ N(μ₀, n₀λ). Zero is a non-informative prior, and the size "
                         "is then the frequentist one.",
                         Dimension::dimensionless, Bounds{0.0, std::nullopt, false, false})
-            .with_default(ParamValue::real(10)),
+            .with_default(ParamValue::real(10))
+            .used_only_when("approach", {"fully_bayesian"}),
         params::choice(
             "precision", "Precision of the observations",
             "Whether σ is taken as known (Adcock's formula, every criterion agreeing) or given a "
@@ -41,12 +43,14 @@ ParameterSchema BayesianCredibleMean::schema() const {
                         "Read only when the precision is unknown. Together with the rate it gives "
                         "the mean precision v/β and the t's 2v degrees of freedom.",
                         Dimension::dimensionless, positive)
-            .with_default(ParamValue::real(2)),
+            .with_default(ParamValue::real(2))
+            .used_only_when("precision", {"unknown"}),
         ParamSpec::real("prior_rate", "Prior rate on the precision (β)",
                         "Read only when the precision is unknown; the prior's mean precision is "
                         "v/β, so β/v is its guess at σ².",
                         Dimension::dimensionless, positive)
-            .with_default(ParamValue::real(2)),
+            .with_default(ParamValue::real(2))
+            .used_only_when("precision", {"unknown"}),
         params::choice(
             "approach", "Interval the study will report",
             "Whether the prior used to plan the study also enters its analysis. Joseph & "
@@ -74,13 +78,16 @@ ParameterSchema BayesianCredibleMean::schema() const {
              ChoiceOption::make("woc", "Worst outcome (WOC)",
                                 "The 1 − α interval no longer than stated over the most likely "
                                 "data sets; relation 9.")},
-            "acc"),
+            "acc")
+            .used_only_when("precision", {"unknown"}),
         ParamSpec::real("woc_level", "Worst outcome level (1 − w)",
                         "Read only by the worst outcome criterion: the share of the most likely "
                         "data sets over which the interval must be no longer than stated. Joseph "
                         "& Bélisle tabulate 0.95; Ruda also 0.90.",
                         Dimension::probability, Bounds{0.0, 1.0, true, true})
-            .with_default(ParamValue::real(0.95)),
+            .with_default(ParamValue::real(0.95))
+            .used_only_when("precision", {"unknown"})
+            .used_only_when("criterion", {"woc"}),
         ParamSpec::real("half_width_target", "Credible-interval half-width (l/2)",
                         "Half the length of the posterior credible interval for the mean, in the "
                         "outcome's units; Ruda's tables state the full length l.",

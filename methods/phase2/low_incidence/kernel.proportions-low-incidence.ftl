@@ -120,6 +120,9 @@ kernel--proportions-low-incidence--clause--interval = {"\u202F"}; l’intervalle
 # EN: , and {s} per group is the smallest size at which that interval excludes zero (Ruda & Doda's third step)
 kernel--proportions-low-incidence--clause--significance = , et { $s } par groupe est le plus petit effectif pour lequel cet intervalle exclut zéro (troisième étape de Ruda et Doda)
 
+# EN: , and no size makes that interval exclude zero, the two incidences being equal (Ruda & Doda's third step)
+kernel--proportions-low-incidence--clause--significance--none = , et aucun effectif ne fait exclure zéro à cet intervalle, les deux incidences étant égales (troisième étape de Ruda et Doda)
+
 # EN: ; shifting both rates by {eps} multiplies the precision size by {r}
 kernel--proportions-low-incidence--clause--shift = {"\u202F"}; décaler les deux taux de { $eps } multiplie l’effectif de précision par { $r }
 
@@ -128,3 +131,12 @@ kernel--proportions-low-incidence--sentence = Un essai à deux groupes à incide
         [one] participant
        *[other] participants
     } par groupe{ $recruited }{ $precision } et donne une puissance de { $power }{"\u202F"}% au test z bilatéral non poolé de la différence au seuil de signification de { $alpha } (équation 17.1 de Ruda, sans la queue opposée){ $interval }{ $significance }{ $shift }.
+
+# EN: the incidence in the reference group
+kernel--proportions-low-incidence--clause--rate--reference = l’incidence du groupe de référence
+
+# EN: the incidence in the test group
+kernel--proportions-low-incidence--clause--rate--test = l’incidence du groupe testé
+
+# EN: a shift of both rates by {eps} takes {rate} to {shifted}, outside 0 to 1, so the sentence gives no sensitivity of the precision size to it: enter a shift strictly between {low} and {high}
+kernel--proportions-low-incidence--warning--shift_outside_rates = un décalage des deux taux de { $eps } porte { $rate } à { $shifted }, hors de l’intervalle de 0 à 1, si bien que la phrase ne donne aucune sensibilité de l’effectif de précision à ce décalage{"\u202F"}: saisissez un décalage strictement compris entre { $low } et { $high }

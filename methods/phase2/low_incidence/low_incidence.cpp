@@ -1,5 +1,6 @@
 #include "methods/phase2/low_incidence/low_incidence.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,6 +21,10 @@ double two_sided_z(double alpha) {
 
 double variance_of(double p_reference, double p_test) {
     return p_test * (1.0 - p_test) + p_reference * (1.0 - p_reference);
+}
+
+bool is_rate(double p) {
+    return p > 0.0 && p < 1.0;
 }
 
 }  // namespace
@@ -172,7 +177,7 @@ std::vector<DerivedExtra> LowIncidence::derived_extras(const Values& values,
     if (shift && *shift != 0.0) {
         const double p_r = in->p_reference + *shift;
         const double p_t = in->p_test + *shift;
-        if (p_r > 0.0 && p_r < 1.0 && p_t > 0.0 && p_t < 1.0) {
+        if (is_rate(p_r) && is_rate(p_t)) {
             add("sensitivity_ratio",
                 i18n::render("kernel.proportions-low-incidence.derived.sensitivity_ratio",
                              "Precision size with both rates shifted by ε over the unshifted size, "
@@ -196,6 +201,33 @@ std::vector<DerivedExtra> LowIncidence::derived_extras(const Values& values,
                      "Participants in both groups"),
         counts::total(2.0 * *n));
     return rows;
+}
+
+std::vector<Warning> LowIncidence::warnings(const PowerContext& ctx) const {
+    const auto in = inputs(ctx.nums);
+    const auto found = ctx.nums.find("rate_shift");
+    if (!in || found == ctx.nums.end() || found->second == 0.0) return {};
+    const double shift = found->second;
+    const double p_r = in->p_reference + shift;
+    const double p_t = in->p_test + shift;
+    if (is_rate(p_r) && is_rate(p_t)) return {};
+    const bool reference = !is_rate(p_r);
+    const std::string rate =
+        reference ? i18n::render("kernel.proportions-low-incidence.clause.rate.reference",
+                                 "the incidence in the reference group")
+                  : i18n::render("kernel.proportions-low-incidence.clause.rate.test",
+                                 "the incidence in the test group");
+    return {Warning::about(
+        "shift_outside_rates", "rate_shift",
+        i18n::render("kernel.proportions-low-incidence.warning.shift_outside_rates",
+                     "a shift of both rates by {eps} takes {rate} to {shifted}, outside 0 to 1, "
+                     "so the sentence gives no sensitivity of the precision size to it: enter a "
+                     "shift strictly between {low} and {high}",
+                     {{"eps", Arg::num(shift)},
+                      {"rate", Arg::from(rate)},
+                      {"shifted", Arg::num(reference ? p_r : p_t)},
+                      {"low", Arg::num(-std::min(in->p_reference, in->p_test))},
+                      {"high", Arg::num(1.0 - std::max(in->p_reference, in->p_test))}}))};
 }
 
 std::vector<Reference> LowIncidence::references() const {

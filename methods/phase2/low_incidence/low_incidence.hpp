@@ -63,6 +63,9 @@ public:
     // a row whose value is not finite is left out.
     std::vector<DerivedExtra> derived_extras(const Values& values,
                                              const IdMap<double>& sizes) const override;
+    // A shift of both rates that takes either outside 0 to 1 leaves the
+    // sensitivity out of the rows and the sentence, and says so.
+    std::vector<Warning> warnings(const PowerContext& ctx) const override;
     std::vector<Reference> references() const override;
     // Defined beside the published examples (low_incidence_examples.cpp).
     std::vector<Fixture> fixtures() const override;

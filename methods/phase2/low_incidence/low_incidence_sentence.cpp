@@ -53,6 +53,11 @@ std::string LowIncidence::justification(const CanonicalSet& values, const Design
                                     ", and {s} per group is the smallest size at which that "
                                     "interval excludes zero (Ruda & Doda's third step)",
                                     {{"s", Arg::from(*s)}});
+    } else if (num_or_nan(values.nums, "difference") == 0.0) {
+        // Equal incidences have no third step: no size excludes zero.
+        significance = i18n::render("kernel.proportions-low-incidence.clause.significance.none",
+                                    ", and no size makes that interval exclude zero, the two "
+                                    "incidences being equal (Ruda & Doda's third step)");
     }
     std::string shift;
     if (const auto t = reported.display("sensitivity_ratio")) {

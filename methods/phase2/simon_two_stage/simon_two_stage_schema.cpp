@@ -23,14 +23,17 @@ ParameterSchema SimonTwoStage::schema() const {
                             "The design minimising q × maximum size + (1 − q) × expected size for "
                             "the weight q below; every such design lies on the lower convex hull "
                             "between the minimax (q = 1) and the optimal (q = 0).")},
-        "optimal"));
+        "optimal")
+                           .used_only_under({InferenceTarget::sample_size}));
     ParamSpec q = ParamSpec::real("q_weight", "Weight on the maximum size (q)",
                                   "Vare et al.'s weight for the admissible criterion: 1 favours "
                                   "the minimax design, 0 the optimal; a value between them trades "
                                   "a few more patients at the maximum for fewer on average. Read "
                                   "only under the admissible criterion.",
                                   Dimension::dimensionless, Bounds{0.0, 1.0, false, false})
-                      .with_default(ParamValue::real(0.5));
+                      .with_default(ParamValue::real(0.5))
+                      .used_only_under({InferenceTarget::sample_size})
+                      .used_only_when("criterion", {"admissible"});
     q.advanced = true;
     s.params.push_back(std::move(q));
     s.params.push_back(critical_count_spec(

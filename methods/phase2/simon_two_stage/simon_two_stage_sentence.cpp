@@ -1,5 +1,5 @@
 // The justification sentence of "phase2-simon-two-stage": the design with
-// its criterion, its two stopping rules, the power at p₁ and the level at p₀
+// the criterion it was found by (or as entered), its two stopping rules, the power at p₁ and the level at p₀
 // with the realised error, the expected size and the early-stopping
 // probability as the result shows them.
 
@@ -20,6 +20,7 @@ using simon_two_stage::first_axis;
 using simon_two_stage::total_axis;
 
 std::string criterion_clause(const CanonicalSet& values, const Reported& reported) {
+    if (reported.target != InferenceTarget::sample_size) return entered_design_clause();
     const std::string_view criterion = reported.choice("criterion", "optimal");
     if (criterion == "minimax") {
         return i18n::render("kernel.phase2-simon-two-stage.clause.criterion-minimax",

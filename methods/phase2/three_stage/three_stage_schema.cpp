@@ -22,7 +22,8 @@ ParameterSchema ThreeStage::schema() const {
          ChoiceOption::make("minimax", "Minimax — smallest maximum size",
                             "Chen's minimax design: the smallest total if the trial runs to the "
                             "end, and within that total the smallest expected size.")},
-        "optimal"));
+        "optimal")
+                           .used_only_under({InferenceTarget::sample_size}));
     s.params.push_back(params::choice(
         "first_stage", "First-stage rule",
         "Whether the first stage may stop on any count (Chen) or only on no responses at all, "
@@ -32,7 +33,8 @@ ParameterSchema ThreeStage::schema() const {
          ChoiceOption::make("ensign", "Ensign et al. 1994 — stop only on no responses",
                             "r₁ = 0 and n₁ ≥ 5: the first stage ends the trial only on a run of "
                             "failures, as Ruda's §5.4.3 describes.")},
-        "chen"));
+        "chen")
+                           .used_only_under({InferenceTarget::sample_size}));
     s.params.push_back(critical_count_spec(
         "critical_count_1", "First-stage critical count (r₁)",
         "Stop and reject the treatment after the first stage if this many or fewer respond. "

@@ -1,5 +1,5 @@
-// The justification sentence of "phase2-three-stage": the design with its
-// criterion and first-stage rule, its three stopping rules, the power at p₁
+// The justification sentence of "phase2-three-stage": the design with the
+// criterion and first-stage rule it was found by (or as entered), its three stopping rules, the power at p₁
 // and the level at p₀ with the realised error, the expected size and the
 // stopping probabilities as the result shows them.
 
@@ -39,15 +39,18 @@ std::string shown_or_unknown(const Reported& reported, std::string_view id) {
 
 std::string ThreeStage::justification(const CanonicalSet& values, const DesignSize& size,
                                       const Reported& reported, double achieved) const {
+    // A design entered was found by no criterion and no first-stage rule.
+    const bool searched = reported.target == InferenceTarget::sample_size;
     const std::string criterion =
-        reported.choice("criterion", "optimal") == "minimax"
+        !searched ? entered_design_clause()
+        : reported.choice("criterion", "optimal") == "minimax"
             ? i18n::render("kernel.phase2-three-stage.clause.criterion-minimax",
                            "the minimax design (the smallest maximum size)")
             : i18n::render("kernel.phase2-three-stage.clause.criterion-optimal",
                            "the optimal design (the smallest expected size under p₀)");
     // The sentence's own comma follows the clause.
     std::string first;
-    if (reported.choice("first_stage", "chen") == "ensign") {
+    if (searched && reported.choice("first_stage", "chen") == "ensign") {
         first = i18n::render("kernel.phase2-three-stage.clause.first-ensign",
                              " with Ensign et al.'s first stage, which stops only on no "
                              "responses");

@@ -98,14 +98,18 @@ std::vector<ParamSpec> params() {
         dimensionless("lp_mean", "Mean of the linear predictor",
                       "Under the normal description; check that the distribution's implied "
                       "outcome proportion (a derived row) is the one anticipated.",
-                      Bounds{}, -1.5),
+                      Bounds{}, -1.5)
+            .used_only_when("lp_distribution", {"normal"}),
         dimensionless("lp_sd", "SD of the linear predictor",
                       "Under the normal description; a wider spread needs fewer participants.",
-                      above_zero, 1.5),
+                      above_zero, 1.5)
+            .used_only_when("lp_distribution", {"normal"}),
         advanced(dimensionless("risk_alpha", "Beta shape α of the predicted risks",
-                               "Under the beta description.", above_zero, 2)),
+                               "Under the beta description.", above_zero, 2)
+                     .used_only_when("lp_distribution", {"beta_risk"})),
         advanced(dimensionless("risk_beta", "Beta shape β of the predicted risks",
-                               "Under the beta description.", above_zero, 8)),
+                               "Under the beta description.", above_zero, 8)
+                     .used_only_when("lp_distribution", {"beta_risk"})),
         width("oe_precision", "oe_ci_width", "Interval width for O/E", 0.2),
         standard_error("oe_precision", "oe_se", "Standard error of ln(O/E)", 0.051),
         width("slope_precision", "slope_ci_width", "Interval width for the calibration slope", 0.2),
@@ -117,7 +121,8 @@ std::vector<ParamSpec> params() {
                                "Observed over expected outcome events; 1 is "
                                "calibration-in-the-large. It enters only the conversion of an "
                                "interval width to the standard error of ln(O/E).",
-                               above_zero, 1)),
+                               above_zero, 1)
+                     .used_only_in_variants("oe_precision", {"oe_ci_width"})),
         advanced(dimensionless("calibration_slope", "Anticipated calibration slope",
                                "1 is the conservative choice; below 1 (an overfitted model) "
                                "lowers the sample, and the calibration intercept is then solved "

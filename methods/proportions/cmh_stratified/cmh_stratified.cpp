@@ -73,18 +73,27 @@ double treatment_share(double ratio) {
     return ratio / (1 + ratio);
 }
 
-// Why the Cochran forms need the rates, and cannot be solved for an effect:
-// the schema's reason for offering the detectable effect under Ruda's form
-// alone, and the kernel's refusal when the rates are missing.
-constexpr std::string_view rates_needed =
-    "Cochran's statistic is sized from the rates in each stratum, not from δ alone, and has no "
-    "single effect to solve for: enter the rates and solve for the size or the power, or choose "
-    "Ruda's Equation 6.4";
+// Why the Cochran forms cannot be solved for an effect: the rates in each
+// stratum are the effect, and no single number stands for them. The
+// schema's reason for offering the detectable effect under Ruda's form
+// alone.
+constexpr std::string_view no_single_effect =
+    "Cochran's statistic is sized from the response rates in each stratum, and no single effect "
+    "stands for them: solve for the size or the power from the rates, or choose Ruda's Equation "
+    "6.4, whose single δ the detectable effect can solve for";
 
+// The Cochran forms asked for a size or a power from δ: the rates are
+// missing, or are not the ones δ was entered beside (the defaults of the
+// rates variant), and δ alone is Ruda's form's input, not theirs. The
+// detectable effect never gets here: the schema offers it under Ruda's form
+// alone.
 ComputeError rates_refusal() {
     return ComputeError::invalid_parameter(
         "test_form",
-        i18n::render("kernel.proportions-cmh-stratified.refusal.test_form.rates", rates_needed));
+        i18n::render("kernel.proportions-cmh-stratified.refusal.test_form.rates",
+                     "the test form is Cochran's statistic, which is computed from the response "
+                     "rates in each stratum, not from δ alone: enter the rates in each stratum, "
+                     "or choose Ruda's Equation 6.4, which sizes the trial from δ"));
 }
 
 ParamSpec rate_vector(std::string_view id, std::string_view label, std::string_view help,
@@ -179,7 +188,7 @@ ParameterSchema build_schema() {
         {InferenceTarget::sample_size, true, std::nullopt},
         {InferenceTarget::power, true, std::nullopt},
         TargetAvailability::offered_only_when(InferenceTarget::detectable_effect, "test_form",
-                                              {"ruda"}, std::string(rates_needed)),
+                                              {"ruda"}, std::string(no_single_effect)),
         {InferenceTarget::precision, false,
          "A confidence interval for a stratified effect is an interval for a common odds ratio "
          "or risk difference, neither of which is the quantity this test standardises, so the "
@@ -269,8 +278,8 @@ std::expected<double, ComputeError> CmhStratified::power(const PowerContext& ctx
     const double x = treatment_share(reads::allocation_ratio(ctx.nums));
     const auto from_rates = cmh_stratified::delta_of(strata->shares, strata->treatment,
                                                      strata->control, x);
-    // The Cochran forms size only the δ the rates imply; the engine's
-    // detectable-effect search sets another.
+    // The Cochran forms size only the δ the rates imply: a δ entered in its
+    // own variant sits beside the rates variant's defaults.
     if (!from_rates || !(std::fabs(*from_rates - *delta) <= 1e-9))
         return std::unexpected(rates_refusal());
     const cmh_stratified::Moments m =

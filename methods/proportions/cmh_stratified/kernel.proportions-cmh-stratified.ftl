@@ -114,8 +114,8 @@ kernel--proportions-cmh-stratified--group--effect--variant--rates--help = Les ta
 # EN: Participants in total, across all strata and both arms
 kernel--proportions-cmh-stratified--axis--participants_total--label = Participants au total, toutes strates et deux bras confondus
 
-# EN: Cochran's statistic is sized from the rates in each stratum, not from δ alone, and has no single effect to solve for: enter the rates and solve for the size or the power, or choose Ruda's Equation 6.4
-kernel--proportions-cmh-stratified--target--detectable_effect--reason = la statistique de Cochran se dimensionne à partir des taux de chaque strate, non de δ seul, et n’a pas d’effet unique à rechercher{"\u202F"}: saisir les taux et calculer l’effectif ou la puissance, ou choisir l’équation 6.4 de Ruda
+# EN: Cochran's statistic is sized from the response rates in each stratum, and no single effect stands for them: solve for the size or the power from the rates, or choose Ruda's Equation 6.4, whose single δ the detectable effect can solve for
+kernel--proportions-cmh-stratified--target--detectable_effect--reason = la statistique de Cochran se dimensionne à partir des taux de réponse de chaque strate, et aucun effet unique ne les résume{"\u202F"}: calculez l’effectif ou la puissance à partir des taux, ou choisissez l’équation 6.4 de Ruda, dont l’unique δ peut être recherché comme effet détectable
 
 # EN: A confidence interval for a stratified effect is an interval for a common odds ratio or risk difference, neither of which is the quantity this test standardises, so the precision target does not apply to it.
 kernel--proportions-cmh-stratified--target--precision--reason = L’intervalle de confiance d’un effet stratifié porte sur un rapport de cotes commun ou sur une différence de risques commune, dont aucun n’est la quantité que standardise ce test{"\u202F"}: l’objectif de précision ne s’y applique donc pas.
@@ -132,8 +132,9 @@ kernel--proportions-cmh-stratified--refusal--participants = un essai à deux bra
 # EN: `{other}` is not one of the test forms
 kernel--proportions-cmh-stratified--refusal--test_form = `{ $other }` n’est pas l’une des formes de test
 
-# EN: Cochran's statistic is sized from the rates in each stratum, not from δ alone, and has no single effect to solve for: enter the rates and solve for the size or the power, or choose Ruda's Equation 6.4
-kernel--proportions-cmh-stratified--refusal--test_form--rates = la statistique de Cochran se dimensionne à partir des taux de chaque strate, non de δ seul, et n’a pas d’effet unique à rechercher{"\u202F"}: saisir les taux et calculer l’effectif ou la puissance, ou choisir l’équation 6.4 de Ruda
+# EN: the test form is Cochran's statistic, which is computed from the response rates in each stratum, not from δ alone: enter the rates in each stratum, or choose Ruda's Equation 6.4, which sizes the trial from δ
+kernel--proportions-cmh-stratified--refusal--test_form--rates = la forme du test est la statistique de Cochran, qui se calcule à partir des taux de réponse de chaque strate, non de δ seul{"\u202F"}: saisissez les taux de chaque strate, ou choisissez l’équation 6.4 de Ruda, qui dimensionne l’essai à partir de δ
+
 
 # EN: Participants on treatment, across all strata
 kernel--proportions-cmh-stratified--derived--participants_treatment = Participants sous traitement, toutes strates confondues

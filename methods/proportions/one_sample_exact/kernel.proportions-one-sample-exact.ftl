@@ -126,6 +126,9 @@ kernel--proportions-one-sample-exact--clause--region--lower = , avec rejet à { 
        *[other] réponses
     } ou moins
 
+# EN: , which rejects at no number of responses at this size
+kernel--proportions-one-sample-exact--clause--region--none = , qui ne rejette pour aucun nombre de réponses à cet effectif
+
 # EN: A single-group study requires {n} participant{n||s}{recruited} to estimate a proportion of about {p} to within ±{half_width} — half the width of the two-sided {confidence}% exact (Clopper–Pearson) interval, taken at that anticipated proportion (PASS chapter 115).
 kernel--proportions-one-sample-exact--sentence--precision = Une étude à un seul groupe requiert { $n } { $n ->
         [one] participant

@@ -34,6 +34,12 @@ std::string region_clause(const Reported& reported) {
         return i18n::render("kernel.proportions-one-sample-exact.clause.region.lower",
                             ", rejecting at {l} or fewer responses", {{"l", Arg::from(*lower)}});
     }
+    // A size too small for any count to reach the level: the region is
+    // empty, which the realised size of 0 shows and the sentence says.
+    if (reported.display("actual_alpha")) {
+        return i18n::render("kernel.proportions-one-sample-exact.clause.region.none",
+                            ", which rejects at no number of responses at this size");
+    }
     return {};
 }
 

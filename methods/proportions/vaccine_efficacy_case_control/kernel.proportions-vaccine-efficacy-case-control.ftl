@@ -102,14 +102,14 @@ kernel--proportions-vaccine-efficacy-case-control--group--precision--variant--lo
 # EN: Width on the efficacy scale
 kernel--proportions-vaccine-efficacy-case-control--group--precision--variant--efficacy_width--label = Largeur sur l’échelle de l’efficacité
 
-# EN: PASS's W: the distance between the two efficacy limits.
-kernel--proportions-vaccine-efficacy-case-control--group--precision--variant--efficacy_width--help = Le W de PASS{"\u202F"}: la distance entre les deux bornes de l’efficacité.
+# EN: W, the distance between the two efficacy limits.
+kernel--proportions-vaccine-efficacy-case-control--group--precision--variant--efficacy_width--help = W, la distance entre les deux bornes de l’efficacité.
 
 # EN: Relative width
 kernel--proportions-vaccine-efficacy-case-control--group--precision--variant--relative_width--label = Largeur relative
 
-# EN: PASS's RW: the width divided by the efficacy.
-kernel--proportions-vaccine-efficacy-case-control--group--precision--variant--relative_width--help = Le RW de PASS{"\u202F"}: la largeur divisée par l’efficacité.
+# EN: RW, the width W divided by the efficacy.
+kernel--proportions-vaccine-efficacy-case-control--group--precision--variant--relative_width--help = RW, la largeur W divisée par l’efficacité.
 
 # EN: Cases recruited (controls follow from the controls-per-case ratio)
 kernel--proportions-vaccine-efficacy-case-control--axis--cases--label = Cas recrutés (les témoins s’en déduisent par le nombre de témoins par cas)

@@ -78,10 +78,10 @@ ParameterisationGroup precision_group() {
         {ParameterisationVariant::make("log_half_length", "Half-length, log odds-ratio scale",
                                        "The interval is log(ψ̂) ± d.", {"half_width_target"}),
          ParameterisationVariant::make("efficacy_width", "Width on the efficacy scale",
-                                       "PASS's W: the distance between the two efficacy limits.",
+                                       "W, the distance between the two efficacy limits.",
                                        {"efficacy_interval_width"}),
          ParameterisationVariant::make("relative_width", "Relative width",
-                                       "PASS's RW: the width divided by the efficacy.",
+                                       "RW, the width W divided by the efficacy.",
                                        {"efficacy_relative_width"})});
 }
 

@@ -55,7 +55,8 @@ ParamSpec null_variance_spec() {
          ChoiceOption::make("restricted_mle", "Restricted to the null ratio (Zhu's method 2)",
                             "The pooled rate under the null ratio, as PASS's fixed-marginal-total "
                             "option.")},
-        "true_rates");
+        "true_rates")
+        .used_only_when("method", {"regression"});
 }
 
 std::vector<ParamSpec> params() {
@@ -84,7 +85,8 @@ std::vector<ParamSpec> params() {
             "to the Poisson, as a quasi-Poisson regression estimates it. Used by the regression "
             "statistic only; 1 is the Poisson.",
             1)
-            .with_typical("1 is the Poisson", 1, 3);
+            .with_typical("1 is the Poisson", 1, 3)
+            .used_only_when("method", {"regression"});
     dispersion.advanced = true;
     out.push_back(std::move(dispersion));
     out.push_back(null_variance_spec());

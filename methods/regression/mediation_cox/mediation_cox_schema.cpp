@@ -33,11 +33,13 @@ ParameterSchema MediationCox::schema() const {
         dimensionless::real_param("mediator_sd", "Mediator's standard deviation (σ_M)",
                                   "For a continuous mediator; one if it is standardised. Ignored "
                                   "for a binary mediator.",
-                                  1),
+                                  1)
+            .used_only_when("mediator", {"continuous"}),
         probability_params::rate("mediator_probability",
                                  "Probability the mediator is present (P(M = 1))",
                                  "For a binary mediator. Ignored for a continuous one.")
-            .with_default(ParamValue::real(0.5)),
+            .with_default(ParamValue::real(0.5))
+            .used_only_when("mediator", {"binary"}),
         probability_params::rate("probability_uncensored",
                                  "Probability a subject is uncensored (ψ)",
                                  "The share of subjects expected to have the event by the end of "

@@ -88,7 +88,8 @@ void add_risks(std::vector<ParamSpec>& p) {
         "the competing causes. From a treatment incidence pair at T₀ it is F_cr,T · [−ln(1 − "
         "F_ev,T − F_cr,T) / (T₀ (F_ev,T + F_cr,T))]. Not used by the subdistribution approach, "
         "whose incidence model needs no competing hazard.",
-        not_negative, std::nullopt);
+        not_negative, std::nullopt)
+                            .used_only_when("approach", {"cause_specific"});
     treated.required = false;
     treated.advanced = true;
     p.push_back(std::move(treated));

@@ -42,7 +42,8 @@ void add_design_params(std::vector<ParamSpec>& params) {
                           std::string("Used only when a survival proportion is entered for the "
                                       "control arm or the effect.") +
                               std::string(any_time_unit),
-                          positive, 1));
+                          positive, 1)
+                         .in_variant("baseline", "survival"));
 }
 
 void add_arm_params(std::vector<ParamSpec>& params) {
@@ -140,7 +141,8 @@ ParameterisationGroup baseline_group() {
         ParameterisationVariant::make("median", "Median survival", "ln 2 over the hazard.",
                                       {"median_control"}),
         ParameterisationVariant::make("survival", "Proportion surviving at τ",
-                                      "exp(−λτ); uses the survival time τ.", {"survival_control"}),
+                                      "exp(−λτ); uses the survival time τ.",
+                                      {"survival_control", "survival_time"}),
     };
     return g;
 }
@@ -174,7 +176,8 @@ ParameterisationGroup effect_group() {
         ParameterisationVariant::make("median", "Treatment median survival",
                                       "Enter M_T; λ_T = ln 2 / M_T.", {"median_treatment"}),
         ParameterisationVariant::make("survival", "Treatment proportion surviving at τ",
-                                      "Enter S_T(τ); λ_T = −ln S_T / τ.", {"survival_treatment"}),
+                                      "Enter S_T(τ); λ_T = −ln S_T / τ.",
+                                      {"survival_treatment", "survival_time"}),
     };
     return g;
 }

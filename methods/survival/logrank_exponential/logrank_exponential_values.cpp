@@ -155,11 +155,17 @@ std::optional<std::vector<IdValue>> LogrankExponential::from_canonical(
     const auto lambda_c = values.num("hazard_control");
     if (!lambda_c) return std::nullopt;
     const auto tau = values.num("survival_time");
+    // The time a survival proportion is stated at goes with the proportion of
+    // the arm it is entered for.
+    const auto at_time = [&](std::string_view id, double lambda) {
+        std::vector<IdValue> shown{{std::string(id), std::exp(-*tau * lambda)}};
+        if (values.variant(group, "") == "survival") shown.push_back({"survival_time", *tau});
+        return shown;
+    };
     if (group == "baseline") {
         if (variant == "hazard") return std::vector<IdValue>{{"hazard_control", *lambda_c}};
         if (variant == "median") return std::vector<IdValue>{{"median_control", ln2 / *lambda_c}};
-        if (variant == "survival" && tau)
-            return std::vector<IdValue>{{"survival_control", std::exp(-*tau * *lambda_c)}};
+        if (variant == "survival" && tau) return at_time("survival_control", *lambda_c);
         return std::nullopt;
     }
     if (group != "effect") return std::nullopt;
@@ -169,8 +175,7 @@ std::optional<std::vector<IdValue>> LogrankExponential::from_canonical(
     if (variant == "hazard") return std::vector<IdValue>{{"hazard_treatment", lambda_t}};
     if (variant == "median" && lambda_t > 0)
         return std::vector<IdValue>{{"median_treatment", ln2 / lambda_t}};
-    if (variant == "survival" && tau)
-        return std::vector<IdValue>{{"survival_treatment", std::exp(-*tau * lambda_t)}};
+    if (variant == "survival" && tau) return at_time("survival_treatment", lambda_t);
     if (variant == "difference") return std::vector<IdValue>{{"hazard_difference", *delta}};
     if (variant == "hazard_ratio")
         return std::vector<IdValue>{{"hazard_ratio", lambda_t / *lambda_c}};

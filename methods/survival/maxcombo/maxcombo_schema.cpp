@@ -12,7 +12,8 @@ namespace {
 
 ParamSpec exponents(std::string_view id, std::string_view label, std::string_view help) {
     ParamSpec spec = ParamSpec::vector(id, label, help, Dimension::dimensionless,
-                                       schema_parts::not_negative, "test_count", "Weight {i}", 0.0);
+                                       schema_parts::not_negative, "test_count", "Weight {i}", 0.0)
+                         .used_only_when("weight_set", {"custom"});
     spec.advanced = true;
     return spec;
 }
@@ -41,7 +42,8 @@ ParameterSchema MaxCombo::schema() const {
                           "test_count", "Number of weights in my own set",
                           "Used only with a set of your own.", Dimension::count,
                           Bounds{1.0, static_cast<double>(maxcombo::max_weights), false, false})
-                          .with_default(ParamValue::integer(2));
+                          .with_default(ParamValue::integer(2))
+                          .used_only_when("weight_set", {"custom"});
     count.advanced = true;
     s.params.push_back(std::move(count));
     s.params.push_back(exponents("fh_rho", "ρ of each weight in my own set",

@@ -45,12 +45,14 @@ Form form_params() {
     p.push_back(count("accrual_periods", "Accrual, in whole periods",
                       "How many of the study's first periods participants enter during; the rest "
                       "is follow-up. Not used when everyone enters at once.",
-                      1));
+                      1)
+                    .used_only_when("entry", {"staggered"}));
     p.push_back(per_period("accrual_pattern", "Relative entry rate in each accrual period",
                            "How fast participants enter in each accrual period, as relative "
                            "rates: all ones is uniform entry; 1, 2, 2 puts twice the rate in the "
                            "second and third periods. Within a period entry is uniform.",
-                           not_negative, 1.0, Dimension::dimensionless, "accrual_periods"));
+                           not_negative, 1.0, Dimension::dimensionless, "accrual_periods")
+                    .used_only_when("entry", {"staggered"}));
     p.push_back(per_period("hazard_control", "Control hazard in each period",
                            "The control arm's hazard rate, per unit time, in each period of the "
                            "study — a constant for exponential survival, or a different rate per "

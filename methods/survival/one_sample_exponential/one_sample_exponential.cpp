@@ -179,9 +179,12 @@ std::optional<std::vector<IdValue>> OneSampleExponential::from_canonical(
         if (variant == "hazard") return std::vector<IdValue>{{"hazard_control", *lambda_0}};
         if (variant == "median") return std::vector<IdValue>{{"median_control", ln2 / *lambda_0}};
         const auto tau = values.num("survival_time");
-        if (variant == "survival" && tau)
-            return std::vector<IdValue>{{"survival_control", std::exp(-*lambda_0 * *tau)}};
-        return std::nullopt;
+        if (variant != "survival" || !tau) return std::nullopt;
+        std::vector<IdValue> shown{{"survival_control", std::exp(-*lambda_0 * *tau)}};
+        // The time goes with the proportion entered at it.
+        if (values.variant("baseline", "median") == "survival")
+            shown.push_back({"survival_time", *tau});
+        return shown;
     }
     const auto hr = values.num("hazard_ratio");
     if (group != "effect" || !hr) return std::nullopt;

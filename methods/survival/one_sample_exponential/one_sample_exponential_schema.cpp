@@ -47,7 +47,8 @@ void add_params(std::vector<ParamSpec>& params) {
                          .in_variant("baseline", "survival"));
     ParamSpec survival_time =
         real("survival_time", "Time τ the surviving proportions are stated at",
-             with_unit_note("Only used when a proportion surviving is entered."), 1);
+             with_unit_note("Only used when a proportion surviving is entered."), 1)
+            .in_variant("baseline", "survival");
     survival_time.required = false;
     params.push_back(std::move(survival_time));
     params.push_back(real("hazard_ratio", "Hazard ratio to detect (λ₁ / λ₀)",
@@ -91,7 +92,8 @@ ParameterisationGroup baseline_group() {
                                       "ln 2 over the hazard; the way most papers report it.",
                                       {"median_control"}),
         ParameterisationVariant::make("survival", "Proportion surviving at τ",
-                                      "exp(−λτ); uses the time τ.", {"survival_control"}),
+                                      "exp(−λτ); uses the time τ.",
+                                      {"survival_control", "survival_time"}),
     };
     return g;
 }

@@ -38,7 +38,7 @@ ParameterSchema CapabilityInterval::schema() const {
                         "half_width"),
         precision_entry("interval_width", "Confidence interval width (two-sided)",
                         "The distance from the lower to the upper confidence limit for " + n +
-                            " — PASS's width. 0.1 in its examples.",
+                            ": 0.1 in PASS's examples.",
                         "width")
             .with_default(ParamValue::real(0.1)),
     };
@@ -54,7 +54,8 @@ ParameterSchema CapabilityInterval::schema() const {
     group.variants = {
         ParameterisationVariant::make("half_width", "Half-width", "Half the interval's width.",
                                       {"half_width_target"}),
-        ParameterisationVariant::make("width", "Full width", "PASS's width; halved.",
+        ParameterisationVariant::make("width", "Full width",
+                                      "From the lower confidence limit to the upper.",
                                       {"interval_width"}),
     };
     s.groups.push_back(std::move(group));

@@ -27,8 +27,8 @@ kernel--capability-cp-interval--param--half_width_target--help = La moitié de l
 # EN: Confidence interval width (two-sided)
 kernel--capability-cp-interval--param--interval_width--label = Largeur de l’intervalle de confiance (bilatéral)
 
-# EN: The distance from the lower to the upper confidence limit for Cp — PASS's width. 0.1 in its examples.
-kernel--capability-cp-interval--param--interval_width--help = La distance entre les bornes inférieure et supérieure de l’intervalle de confiance de Cp — la largeur de PASS. 0,1 dans ses exemples.
+# EN: The distance from the lower to the upper confidence limit for Cp: 0.1 in PASS's examples.
+kernel--capability-cp-interval--param--interval_width--help = La distance entre les bornes inférieure et supérieure de l’intervalle de confiance de Cp{"\u202F"}: 0,1 dans les exemples de PASS.
 
 # EN: Interval precision
 kernel--capability-cp-interval--group--precision--label = Précision de l’intervalle
@@ -45,8 +45,8 @@ kernel--capability-cp-interval--group--precision--variant--half_width--help = La
 # EN: Full width
 kernel--capability-cp-interval--group--precision--variant--width--label = Largeur totale
 
-# EN: PASS's width; halved.
-kernel--capability-cp-interval--group--precision--variant--width--help = La largeur de PASS{"\u202F"}; divisée par deux.
+# EN: From the lower confidence limit to the upper.
+kernel--capability-cp-interval--group--precision--variant--width--help = De la borne inférieure de confiance à la borne supérieure.
 
 # EN: Measurements (items sampled)
 kernel--capability-cp-interval--axis--participants--label = Mesures (pièces prélevées)

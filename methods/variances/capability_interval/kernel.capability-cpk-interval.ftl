@@ -27,8 +27,8 @@ kernel--capability-cpk-interval--param--half_width_target--help = La moitié de 
 # EN: Confidence interval width (two-sided)
 kernel--capability-cpk-interval--param--interval_width--label = Largeur de l’intervalle de confiance (bilatéral)
 
-# EN: The distance from the lower to the upper confidence limit for Cpk — PASS's width. 0.1 in its examples.
-kernel--capability-cpk-interval--param--interval_width--help = La distance entre les bornes inférieure et supérieure de l’intervalle de confiance de Cpk — la largeur de PASS. 0,1 dans ses exemples.
+# EN: The distance from the lower to the upper confidence limit for Cpk: 0.1 in PASS's examples.
+kernel--capability-cpk-interval--param--interval_width--help = La distance entre les bornes inférieure et supérieure de l’intervalle de confiance de Cpk{"\u202F"}: 0,1 dans les exemples de PASS.
 
 # EN: Interval precision
 kernel--capability-cpk-interval--group--precision--label = Précision de l’intervalle
@@ -45,8 +45,8 @@ kernel--capability-cpk-interval--group--precision--variant--half_width--help = L
 # EN: Full width
 kernel--capability-cpk-interval--group--precision--variant--width--label = Largeur totale
 
-# EN: PASS's width; halved.
-kernel--capability-cpk-interval--group--precision--variant--width--help = La largeur de PASS{"\u202F"}; divisée par deux.
+# EN: From the lower confidence limit to the upper.
+kernel--capability-cpk-interval--group--precision--variant--width--help = De la borne inférieure de confiance à la borne supérieure.
 
 # EN: Measurements (items sampled)
 kernel--capability-cpk-interval--axis--participants--label = Mesures (pièces prélevées)

@@ -16,14 +16,28 @@ namespace sorvelt::variances {
 ParameterSchema ComponentVariability::schema() const {
     const std::string word = total() ? "total" : "between-subject";
     ParameterSchema s;
-    for (ParamSpec& p : components::component_params())
+    for (ParamSpec& p : components::component_params()) {
+        // A parallel design has no second between-subject effect to correlate.
+        if (p.id == "correlation" && total()) {
+            p = std::move(p).used_only_when(
+                "design", {components::crossover_2x2, components::replicated_crossover});
+        } else if (p.id == "correlation") {
+            p = std::move(p).used_only_when("design", {components::replicated_crossover});
+        }
         s.params.push_back(std::move(p));
+    }
     for (ParamSpec& p : ratio_effect_params(word))
         s.params.push_back(std::move(p));
     s.params.push_back(components::design_spec(total()));
-    s.params.push_back(replicates_param(
+    ParamSpec replicates = replicates_param(
         "How many times each subject is measured on a product: Ruda's m. Ignored in the "
-        "standard 2×2 crossover."));
+        "standard 2×2 crossover.");
+    // The standard 2×2 crossover measures each subject once on each product.
+    if (total()) {
+        replicates = std::move(replicates).used_only_when(
+            "design", {components::parallel, components::replicated_crossover});
+    }
+    s.params.push_back(std::move(replicates));
     s.params.push_back(
         params::tails_spec("Whether the test rejects in one direction or both. Ignored under a "
                            "margin frame, which is one-sided by construction."));

@@ -78,14 +78,14 @@ kernel--variance-one-sample--param--scale--option--standard_deviation--help = Ch
 # EN: Precision criterion
 kernel--variance-one-sample--param--criterion--label = Critère de précision
 
-# EN: What the precision target is measured as under the Precision target: half the width of the confidence interval for the variance or standard deviation, or the relative error — the fraction of the true value the estimate is within, with the stated confidence (PASS's Desu & Raghavarao form).
-kernel--variance-one-sample--param--criterion--help = Ce que mesure la cible sous l’objectif de précision{"\u202F"}: la demi-largeur de l’intervalle de confiance de la variance ou de l’écart-type, ou l’erreur relative — la fraction de la vraie valeur dont l’estimation s’écarte au plus, avec la confiance indiquée (forme de Desu et Raghavarao dans PASS).
+# EN: What the precision target is measured as under the Precision target: the width of the confidence interval for the variance or standard deviation, or the relative error — the fraction of the true value the estimate is within, with the stated confidence (PASS's Desu & Raghavarao form).
+kernel--variance-one-sample--param--criterion--help = Ce que mesure la cible sous l’objectif de précision{"\u202F"}: la largeur de l’intervalle de confiance de la variance ou de l’écart-type, ou l’erreur relative — la fraction de la vraie valeur dont l’estimation s’écarte au plus, avec la confiance indiquée (forme de Desu et Raghavarao dans PASS).
 
-# EN: Interval half-width
-kernel--variance-one-sample--param--criterion--option--interval_width--label = Demi-largeur de l’intervalle
+# EN: Interval width
+kernel--variance-one-sample--param--criterion--option--interval_width--label = Largeur de l’intervalle
 
-# EN: The target is half the confidence interval's width, on the chosen scale.
-kernel--variance-one-sample--param--criterion--option--interval_width--help = La cible est la demi-largeur de l’intervalle de confiance, sur l’échelle choisie.
+# EN: The target is the confidence interval's width on the chosen scale, entered whole (W) or as half of it.
+kernel--variance-one-sample--param--criterion--option--interval_width--help = La cible est la largeur de l’intervalle de confiance sur l’échelle choisie, saisie en entier (W) ou par sa moitié.
 
 # EN: Relative error
 kernel--variance-one-sample--param--criterion--option--relative_error--label = Erreur relative
@@ -93,8 +93,8 @@ kernel--variance-one-sample--param--criterion--option--relative_error--label = E
 # EN: The target is the relative error r: the estimate lies within r of the true value with the stated confidence.
 kernel--variance-one-sample--param--criterion--option--relative_error--help = La cible est l’erreur relative r{"\u202F"}: l’estimation s’écarte de la vraie valeur d’au plus r, avec la confiance indiquée.
 
-# EN: Precision target (half-width, or relative error)
-kernel--variance-one-sample--param--half_width_target--label = Cible de précision (demi-largeur, ou erreur relative)
+# EN: Interval half-width, or relative error (r)
+kernel--variance-one-sample--param--half_width_target--label = Demi-largeur de l’intervalle, ou erreur relative (r)
 
 # EN: Under the Precision target: half the width of the confidence interval on the chosen scale — or, under the relative-error criterion, the relative error r the estimate must lie within. Ignored for every other target.
 kernel--variance-one-sample--param--half_width_target--help = Sous l’objectif de précision{"\u202F"}: la demi-largeur de l’intervalle de confiance sur l’échelle choisie — ou, sous le critère d’erreur relative, l’erreur relative r que l’estimation ne doit pas dépasser. Ignorée pour tout autre objectif.
@@ -102,8 +102,8 @@ kernel--variance-one-sample--param--half_width_target--help = Sous l’objectif 
 # EN: Full interval width (W)
 kernel--variance-one-sample--param--interval_width--label = Largeur totale de l’intervalle (W)
 
-# EN: The distance from the lower to the upper confidence limit — PASS's W. The interval is not symmetric about the estimate, which is why the width rather than a distance to a limit is what is sized.
-kernel--variance-one-sample--param--interval_width--help = La distance entre la borne inférieure et la borne supérieure de confiance — le W de PASS. L’intervalle n’est pas symétrique autour de l’estimation{"\u202F"}; c’est pourquoi on dimensionne la largeur plutôt que la distance à une borne.
+# EN: W, the distance from the lower to the upper confidence limit on the chosen scale. The interval is not symmetric about the estimate, which is why its whole width rather than a distance to one limit is what is sized.
+kernel--variance-one-sample--param--interval_width--help = W, la distance entre la borne inférieure et la borne supérieure de confiance, sur l’échelle choisie. L’intervalle n’est pas symétrique autour de l’estimation{"\u202F"}; c’est pourquoi on dimensionne sa largeur entière plutôt que la distance à l’une des bornes.
 
 # EN: Tolerance probability (1 − γ)
 kernel--variance-one-sample--param--tolerance_probability--label = Probabilité de tolérance (1 − γ)
@@ -162,8 +162,8 @@ kernel--variance-one-sample--group--precision--variant--half_width--help = La de
 # EN: Full width W
 kernel--variance-one-sample--group--precision--variant--width--label = Largeur totale W
 
-# EN: PASS's W; halved.
-kernel--variance-one-sample--group--precision--variant--width--help = Le W de PASS{"\u202F"}; divisé par deux.
+# EN: W, from the lower confidence limit to the upper.
+kernel--variance-one-sample--group--precision--variant--width--help = W, de la borne inférieure de confiance à la borne supérieure.
 
 # EN: Participants
 kernel--variance-one-sample--axis--participants--label = Participants

@@ -63,9 +63,9 @@ ParameterSchema VarianceOneSample::schema() const {
              "Under the Precision target: half the width of the confidence interval on the "
              "chosen scale — or, under the relative-error criterion, the relative error r the "
              "estimate must lie within. Ignored for every other target.",
-             "The distance from the lower to the upper confidence limit — PASS's W. The interval "
-             "is not symmetric about the estimate, which is why the width rather than a distance "
-             "to a limit is what is sized."))
+             "W, the distance from the lower to the upper confidence limit on the chosen scale. "
+             "The interval is not symmetric about the estimate, which is why its whole width "
+             "rather than a distance to one limit is what is sized."))
         s.params.push_back(std::move(p));
     for (ParamSpec& p : tolerance_params())
         s.params.push_back(std::move(p));

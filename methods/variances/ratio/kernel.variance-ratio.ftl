@@ -66,14 +66,14 @@ kernel--variance-ratio--param--tails--option--one_sided--help = Alpha dans la qu
 # EN: Precision criterion
 kernel--variance-ratio--param--criterion--label = Critère de précision
 
-# EN: What the precision target is measured as under the Precision target: half the width of the confidence interval for the variance ratio, or the relative error — the fraction of the true value the estimate is within, with the stated confidence (PASS's Desu & Raghavarao form).
-kernel--variance-ratio--param--criterion--help = Ce que mesure la cible sous l’objectif de précision{"\u202F"}: la demi-largeur de l’intervalle de confiance du rapport de variances, ou l’erreur relative — la fraction de la vraie valeur dont l’estimation s’écarte au plus, avec la confiance indiquée (forme de Desu et Raghavarao dans PASS).
+# EN: What the precision target is measured as under the Precision target: the width of the confidence interval for the variance ratio, or the relative error — the fraction of the true value the estimate is within, with the stated confidence (PASS's Desu & Raghavarao form).
+kernel--variance-ratio--param--criterion--help = Ce que mesure la cible sous l’objectif de précision{"\u202F"}: la largeur de l’intervalle de confiance du rapport de variances, ou l’erreur relative — la fraction de la vraie valeur dont l’estimation s’écarte au plus, avec la confiance indiquée (forme de Desu et Raghavarao dans PASS).
 
-# EN: Interval half-width
-kernel--variance-ratio--param--criterion--option--interval_width--label = Demi-largeur de l’intervalle
+# EN: Interval width
+kernel--variance-ratio--param--criterion--option--interval_width--label = Largeur de l’intervalle
 
-# EN: The target is half the confidence interval's width, on the chosen scale.
-kernel--variance-ratio--param--criterion--option--interval_width--help = La cible est la demi-largeur de l’intervalle de confiance, sur l’échelle choisie.
+# EN: The target is the confidence interval's width on the chosen scale, entered whole (W) or as half of it.
+kernel--variance-ratio--param--criterion--option--interval_width--help = La cible est la largeur de l’intervalle de confiance sur l’échelle choisie, saisie en entier (W) ou par sa moitié.
 
 # EN: Relative error
 kernel--variance-ratio--param--criterion--option--relative_error--label = Erreur relative
@@ -81,8 +81,8 @@ kernel--variance-ratio--param--criterion--option--relative_error--label = Erreur
 # EN: The target is the relative error r: the estimate lies within r of the true value with the stated confidence.
 kernel--variance-ratio--param--criterion--option--relative_error--help = La cible est l’erreur relative r{"\u202F"}: l’estimation s’écarte de la vraie valeur d’au plus r, avec la confiance indiquée.
 
-# EN: Precision target (half-width, or relative error)
-kernel--variance-ratio--param--half_width_target--label = Cible de précision (demi-largeur, ou erreur relative)
+# EN: Interval half-width, or relative error (r)
+kernel--variance-ratio--param--half_width_target--label = Demi-largeur de l’intervalle, ou erreur relative (r)
 
 # EN: Under the Precision target: half the width of the confidence interval for the variance ratio — or, under the relative-error criterion, the relative error r of the estimated ratio. Ignored for every other target.
 kernel--variance-ratio--param--half_width_target--help = Sous l’objectif de précision{"\u202F"}: la demi-largeur de l’intervalle de confiance du rapport de variances — ou, sous le critère d’erreur relative, l’erreur relative r du rapport estimé. Ignorée pour tout autre objectif.
@@ -90,8 +90,8 @@ kernel--variance-ratio--param--half_width_target--help = Sous l’objectif de pr
 # EN: Full interval width (W)
 kernel--variance-ratio--param--interval_width--label = Largeur totale de l’intervalle (W)
 
-# EN: The distance from the lower to the upper confidence limit of the ratio — PASS's W. The interval is not symmetric about the estimate.
-kernel--variance-ratio--param--interval_width--help = La distance entre la borne inférieure et la borne supérieure de confiance du rapport — le W de PASS. L’intervalle n’est pas symétrique autour de l’estimation.
+# EN: W, the distance from the lower to the upper confidence limit of the ratio. The interval is not symmetric about the estimate.
+kernel--variance-ratio--param--interval_width--help = W, la distance entre la borne inférieure et la borne supérieure de confiance du rapport. L’intervalle n’est pas symétrique autour de l’estimation.
 
 # EN: Total variability of the test product against the reference
 kernel--variance-ratio--group--effect--label = Variabilité totale du produit testé par rapport à la référence
@@ -144,8 +144,8 @@ kernel--variance-ratio--group--precision--variant--half_width--help = La demi-la
 # EN: Full width W
 kernel--variance-ratio--group--precision--variant--width--label = Largeur totale W
 
-# EN: PASS's W; halved.
-kernel--variance-ratio--group--precision--variant--width--help = Le W de PASS{"\u202F"}; divisé par deux.
+# EN: W, from the lower confidence limit to the upper.
+kernel--variance-ratio--group--precision--variant--width--help = W, de la borne inférieure de confiance à la borne supérieure.
 
 # EN: Participants per arm (reference arm when allocation is unequal)
 kernel--variance-ratio--axis--participants_per_arm--label = Participants par bras (bras de référence si la répartition est inégale)

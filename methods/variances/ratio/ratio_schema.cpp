@@ -19,7 +19,8 @@ ParameterSchema VarianceRatio::schema() const {
                         "The variance of the reference product, in the outcome's squared units. "
                         "The interval is built from it and the ratio.",
                         Dimension::outcome_scale, above_zero)
-            .with_default(ParamValue::real(1.0)),
+            .with_default(ParamValue::real(1.0))
+            .used_only_in_variants("effect", {"variance_treatment"}),
         ParamSpec::real("variance_treatment", "Test (treatment) variance (σ²_T)",
                         "The variance of the test product; the reduction ln(σ²_R/σ²_T) is "
                         "derived.",
@@ -37,8 +38,8 @@ ParameterSchema VarianceRatio::schema() const {
              "Under the Precision target: half the width of the confidence interval for the "
              "variance ratio — or, under the relative-error criterion, the relative error r of "
              "the estimated ratio. Ignored for every other target.",
-             "The distance from the lower to the upper confidence limit of the ratio — PASS's W. "
-             "The interval is not symmetric about the estimate."))
+             "W, the distance from the lower to the upper confidence limit of the ratio. The "
+             "interval is not symmetric about the estimate."))
         s.params.push_back(std::move(p));
 
     s.groups = {

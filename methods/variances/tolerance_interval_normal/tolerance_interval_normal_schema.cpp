@@ -21,7 +21,8 @@ ParameterSchema ToleranceIntervalNormal::schema() const {
                             "exactly."),
          ChoiceOption::make("howe_relation", "Howe's relation",
                             "Howe's factor and the χ² relation; the α′ PASS 830 prints.")},
-        "exact");
+        "exact")
+                                .used_only_when("interval", {"two_sided"});
     computation.advanced = true;
     ParameterSchema s;
     s.params = tolerance::coverage_params(

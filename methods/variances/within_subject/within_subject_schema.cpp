@@ -18,7 +18,8 @@ ParameterSchema VarianceWithinSubject::schema() const {
                         "outcome's units — on the log scale it is approximately the "
                         "intra-subject CV.",
                         Dimension::outcome_scale, above_zero)
-            .with_default(ParamValue::real(0.45)),
+            .with_default(ParamValue::real(0.45))
+            .used_only_in_variants("effect", {"sd_within_treatment"}),
         ParamSpec::real("sd_within_treatment", "Test within-subject standard deviation (σ_WT)",
                         "The intra-subject standard deviation of the test product; the reduction "
                         "ln(σ²_WR/σ²_WT) is derived.",

@@ -80,6 +80,10 @@ TEST(PreviewCommands, ArgumentsAreReadInTableOrderAndRefusedWithTheirTexts) {
             {"derived_values",
              R"({"methodId":"means-nothing","modifiers":[{"id":"dropout"}],"values":{}})", 422,
              R"({"kind":"unknown_method","method_id":"means-nothing"})"},
+            {"derived_values",
+             R"({"methodId":"means-two-sample-pooled","modifiers":[],"values":{},"target":"size"})", 422,
+             "invalid args `target` for command `derived_values`: `target` is `size`, which is none of "
+             "`sample_size`, `power`, `detectable_effect`, `precision`, `assurance`, `duration`"},
             // Keys the command does not name are ignored.
             {"engine_version", R"({"language":"fr","jobId":3})", 200, R"("2.0.1")"},
             {"set_language", R"({"language":"de"})", 422, "`de` is not a language of this build"},

@@ -1,7 +1,9 @@
 // The synchronous commands through which the front end reads the catalogue
 // and its schemas, obtains a reproducible script, and reads the version and
 // the acknowledgements. Each chooses its language, makes one call to the
-// facade, and turns a refusal into its error JSON.
+// facade, and turns a refusal into its error JSON. The catalogue's rows and
+// modules and the acknowledgements are written once for each language and
+// kept (fixed_answers.hpp).
 
 #include "apps/desktop/shell/acknowledgements.hpp"
 #include "apps/desktop/shell/commands/bodies.hpp"
@@ -17,14 +19,16 @@ Answer modules(const Context& ctx, const Arguments& args) {
     const auto language = args.optional<std::string>("language");
     if (!language) return failure(language.error());
     const auto guard = i18n::scope(command_language(*language, ctx.state.language));
-    return json_answer(ctx.services.catalogue().modules());
+    return ctx.state.fixed.answer("modules",
+                                  [&] { return json_answer(ctx.services.catalogue().modules()); });
 }
 
 Answer catalogue(const Context& ctx, const Arguments& args) {
     const auto language = args.optional<std::string>("language");
     if (!language) return failure(language.error());
     const auto guard = i18n::scope(command_language(*language, ctx.state.language));
-    return json_answer(ctx.services.catalogue().catalogue());
+    return ctx.state.fixed.answer("catalogue",
+                                  [&] { return json_answer(ctx.services.catalogue().catalogue()); });
 }
 
 Answer effective_schema(const Context& ctx, const Arguments& args) {
@@ -45,8 +49,12 @@ Answer derived_values(const Context& ctx, const Arguments& args) {
     if (!modifiers) return failure(modifiers.error());
     const auto values = args.required<RawValues>("values");
     if (!values) return failure(values.error());
+    // The form's target: what its answer does not read derives nothing.
+    const auto target = args.optional<InferenceTarget>("target");
+    if (!target) return failure(target.error());
     const auto guard = i18n::scope(ctx.state.language.get());
-    return computed(ctx.services.catalogue().derived_values(*method_id, *modifiers, *values));
+    return computed(
+        ctx.services.catalogue().derived_values(*method_id, *modifiers, *values, *target));
 }
 
 Answer reproducible_call(const Context&, const Arguments& args) {
@@ -63,10 +71,12 @@ Answer engine_version(const Context&, const Arguments&) {
     return json_answer(json::Value(engine::engine_version));
 }
 
-Answer acknowledgements(const Context&, const Arguments&) {
-    const auto document = json::parse(acknowledgements_document());
-    if (!document) return failure(document.error().message);
-    return json_answer(*document);
+Answer acknowledgements(const Context& ctx, const Arguments&) {
+    return ctx.state.fixed.answer("acknowledgements", [] {
+        const auto document = json::parse(acknowledgements_document());
+        if (!document) return failure(document.error().message);
+        return json_answer(*document);
+    });
 }
 
 }  // namespace sorvelt::shell::commands

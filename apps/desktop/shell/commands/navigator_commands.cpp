@@ -1,5 +1,6 @@
 // The design navigator's two commands, in the interface language: the
-// questions of the routing table, and the resolution of a user's answers
+// questions of the routing table, written once for each language and kept
+// (fixed_answers.hpp), and the resolution of a user's answers
 // with the catalogue answering as the navigator's registry. A navigator
 // error is answered as its message, plain text, except answers that lead to
 // a method this build does not hold: a JSON record of kind
@@ -14,7 +15,8 @@ namespace sorvelt::shell::commands {
 
 Answer navigator_questions(const Context& ctx, const Arguments&) {
     const auto guard = i18n::scope(ctx.state.language.get());
-    return json_answer(navigator::questions());
+    return ctx.state.fixed.answer("navigator_questions",
+                                  [] { return json_answer(navigator::questions()); });
 }
 
 Answer navigator_resolve(const Context& ctx, const Arguments& args) {

@@ -18,15 +18,15 @@ function request(values: Record<string, unknown>) {
 }
 
 // Two scenarios with the results the program gives them, as the page sends
-// the project.
-export async function computed_payload(server: Server) {
+// the project; their texts in the language given, else the program's.
+export async function computed_payload(server: Server, language?: 'en' | 'fr') {
   const requests = [
     request({ difference: real(5), sd: real(10), alpha: real(0.05), power_target: real(0.8) }),
     request({ difference: real(4), sd: real(10), alpha: real(0.05), power_target: real(0.8) }),
   ];
   const results = await Promise.all(
     requests.map(async (r, i) => {
-      const answer = await server.command('compute', { request: r, jobId: `restored-${i}` });
+      const answer = await server.command('compute', { request: r, jobId: `restored-${i}`, language });
       expect(answer.status, answer.text).toBe(200);
       return JSON.parse(answer.text);
     }),
@@ -48,8 +48,8 @@ export async function computed_payload(server: Server) {
 }
 
 // The same project saved at path, as the page saves it; its results.
-export async function computed_project(server: Server, path: string) {
-  const project = await computed_payload(server);
+export async function computed_project(server: Server, path: string, language?: 'en' | 'fr') {
+  const project = await computed_payload(server, language);
   const written = await server.command('save_project_to', { payload: project, path });
   expect(written.status, written.text).toBe(200);
   return project.scenarios.map((s) => s.result);

@@ -45,7 +45,7 @@ describe('the Solve-for control', () => {
     expect(await checked()).toBe(0);
     await page.getByRole('button', { name: 'Not offered here' }).click();
     expect(await page.getByTestId('not-offered').innerText()).toContain(
-      "Detectable effect: Cochran's statistic is sized from the rates in each stratum",
+      "Detectable effect: Cochran's statistic is sized from the response rates in each stratum, and no single effect stands for them",
     );
     await page.locator('#test_form').selectOption('ruda');
     await expect.poll(offered).toEqual(['Sample size', 'Power', 'Detectable effect']);

@@ -9,8 +9,8 @@
 // edit taken back leaves the scenario as sealed where the engine answers as
 // the file holds. A page in another language shows the default names of
 // the scenarios in its own and keeps the file's; a switch of language shows
-// every answer in the new language, and each scenario still stores the
-// result its file holds.
+// every answer in the new language, and so does opening them in a French
+// page, while each scenario still stores the result its file holds.
 
 import { copyFileSync, readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -43,45 +43,75 @@ function seal_answers(page: Page): { unchanged: boolean; intact: boolean }[] {
   return answers;
 }
 
+// What the page says, in English and in French: the project menu's item
+// that opens a file, the status once one has opened, the seal's chip.
+const SAYS = {
+  en: { open: /^Open…/, opened: (name: string) => `Opened ${name}`, sealed: /^Sealed .* · [0-9a-f]{12}$/ },
+  fr: {
+    open: /^Ouvrir…/,
+    opened: (name: string) => `Projet «\u202F${name}\u202F» ouvert`,
+    sealed: /^Scellé le .* · [0-9a-f]{12}$/,
+  },
+} as const;
+type Language = keyof typeof SAYS;
+
 // Opens the project file through the project menu, as a user does.
-async function open_through_menu(page: Page, file: string): Promise<void> {
+async function open_through_menu(page: Page, file: string, language: Language = 'en'): Promise<void> {
   await answer_dialogs(suite.server(), [file]);
   await page.getByTestId('project-menu').click();
-  await page.getByRole('menuitem', { name: /^Open…/ }).click();
+  await page.getByRole('menuitem', { name: SAYS[language].open }).click();
 }
 
 // The project has opened with its seal holding, and nothing it does while
 // its schema fills the form in says otherwise.
-async function opened_sealed(page: Page, answers: { unchanged: boolean }[], name: string): Promise<void> {
+async function opened_sealed(page: Page, answers: { unchanged: boolean }[], name: string, language: Language = 'en'): Promise<void> {
   const status = page.getByTestId('status-line');
-  await expect.poll(() => status.innerText()).toBe(`Opened ${name}`);
+  await expect.poll(() => status.innerText()).toBe(SAYS[language].opened(name));
   await page.getByTestId('method-form').waitFor();
   await expect.poll(() => answers.length).toBeGreaterThan(0);
   await posted_until(page, 1000);
   expect(answers.map((a) => a.unchanged)).not.toContain(false);
-  expect(await status.innerText()).toBe(`Opened ${name}`);
+  expect(await status.innerText()).toBe(SAYS[language].opened(name));
   await page.keyboard.press('Control+3');
-  await expect.poll(() => page.getByTestId('seal-state').innerText()).toMatch(/^Sealed .* · [0-9a-f]{12}$/);
+  await expect.poll(() => page.getByTestId('seal-state').innerText()).toMatch(SAYS[language].sealed);
 }
 
-// A copy of the project file opened in a fresh page, once it shows sealed.
-async function opened_copy(file: string) {
+// A copy of the project file opened in a fresh page (in French for a
+// French browser), once it shows sealed.
+async function opened_copy(file: string, language: Language = 'en') {
   const path = join(suite.server().sandbox, file);
   copyFileSync(join(folder, file), path);
-  const { page, sent } = await suite.open();
+  const { page, sent } = await suite.open(language === 'fr' ? { locale: 'fr-FR' } : {});
   const answers = seal_answers(page);
   // The previous release's page named the project after its file.
   const name = file.replace('.sorvelt', '');
-  await open_through_menu(page, file);
-  await opened_sealed(page, answers, name);
+  await open_through_menu(page, file, language);
+  await opened_sealed(page, answers, name, language);
   // Opened again, once it shows sealed again.
   const reopened = async () => {
     answers.length = 0;
-    await open_through_menu(page, file);
-    await opened_sealed(page, answers, name);
+    await open_through_menu(page, file, language);
+    await opened_sealed(page, answers, name, language);
   };
   return { path, page, sent, answers, name, reopened };
 }
+
+// The sheet's texts that the engine writes, in the language on screen.
+async function sheet_texts(page: Page): Promise<string> {
+  const figures = await page.getByTestId('result-figure').allInnerTexts();
+  return [...figures, await page.getByTestId('result-justification').innerText()].join('\n');
+}
+
+// The texts of every scenario's tile on the Scenarios view.
+function tile_texts(page: Page): Promise<string> {
+  return page
+    .getByTestId('scenario-tile')
+    .allInnerTexts()
+    .then((texts) => texts.join('\n'));
+}
+
+// English words the engine writes on the sheet and the tiles.
+const ENGLISH = /\b(achieved|power|target|pooled|participants per|per arm)\b/i;
 
 // Ctrl+S, once the status line says where (`saved` "Saved to"): every
 // scenario and seal entry is as the project file was.
@@ -100,12 +130,6 @@ describe('a sealed project of the previous release', () => {
     await saved_unchanged(page, file, path);
     await reopened();
   });
-
-  // The sheet's texts that the engine writes, in the language on screen.
-  async function sheet_texts(page: Page): Promise<string> {
-    const figures = await page.getByTestId('result-figure').allInnerTexts();
-    return [...figures, await page.getByTestId('result-justification').innerText()].join('\n');
-  }
 
   // Switches the language in Settings and goes back to the scenario's
   // calculation.
@@ -141,6 +165,27 @@ describe('a sealed project of the previous release', () => {
     await expect.poll(() => sheet_texts(page)).toBe(english);
     await posted_until(page, 1000);
     await saved_unchanged(page, file, path);
+    await reopened();
+  });
+
+  it.each(files)('%s opens in a French page with every answer in French, keeps its seal and is saved byte for byte', async (file) => {
+    const { path, page, sent, answers, name, reopened } = await opened_copy(file, 'fr');
+    const scenarios = Object.keys(plan_entries(path)).filter((entry) => entry.startsWith('scenarios/')).length;
+    // The answer on the sheet and every other scenario's, written in
+    // English, asked for again in French.
+    await expect.poll(() => sent('compute').length).toBe(1);
+    expect(sent('run_scenarios')).toHaveLength(scenarios > 1 ? 1 : 0);
+    await expect.poll(() => tile_texts(page)).not.toMatch(ENGLISH);
+    // No number written with a decimal point either.
+    expect(await tile_texts(page)).not.toMatch(/\d\.\d/);
+    await screenshot(page, `previous-release-${name}-opened-in-french-tiles`);
+    await page.getByTestId('project-scenarios').getByRole('button', { name: /Analyse principale/ }).click();
+    await expect.poll(() => sheet_texts(page)).toContain('Puissance atteinte');
+    expect(await sheet_texts(page)).not.toMatch(ENGLISH);
+    await screenshot(page, `previous-release-${name}-opened-in-french`);
+    await posted_until(page, 1000);
+    expect(answers.map((a) => a.unchanged)).not.toContain(false);
+    await saved_unchanged(page, file, path, 'Enregistré dans');
     await reopened();
   });
 

@@ -298,8 +298,83 @@ describe('the sheet after a change', () => {
     // The sheet's own derived figure, a limit at this size, is that of the
     // size answered.
     const figures = await page.getByTestId('result-figure').allInnerTexts();
-    expect(figures.map((f) => f.split(/\n+/)[0])).toEqual(['Precision target', 'Participants', 'Lower confidence limit for the variance at this size']);
+    expect(figures.map((f) => f.split(/\n+/)[0])).toEqual(['Full interval width', 'Participants', 'Lower confidence limit for the variance at this size']);
     await screenshot(page, 'precision-width-entered');
+  });
+
+  // Once the form's derived values asked for under the target have come
+  // and been drawn.
+  async function derived_drawn(page: Page, target: string): Promise<void> {
+    await page.waitForResponse(
+      (r) => r.url().endsWith('/__preview/derived_values') && JSON.parse(r.request().postData()!).target === target,
+    );
+    await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
+  }
+
+  // Sized first, then solved for the detectable effect: the form still
+  // holds the effect and the size, which that answer does not read, and
+  // shows nothing derived from them where the sheet shows the answer's own
+  // (a one-sample variance's width at this size, the total SD a slope
+  // implies, a stepped wedge's coefficient of variation of the cluster
+  // means).
+  it.each([
+    [VARIANCE, '[data-field=interval_width] p:has-text("(derived)")', 'Width of the confidence interval'],
+    ['regression-linear-slope', '[data-derived=sd_y]', 'Total standard deviation of the outcome'],
+    ['cluster-stepped-wedge-rates', '[data-derived=outcome_cov]', 'Coefficient of variation of the cluster means'],
+  ])('%s under the detectable effect derives nothing from the effect solved for', async (method, derived, on_sheet) => {
+    const { page } = await suite.open_method(method, {}, { viewport: WIDE });
+    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    await page.getByTestId('design-curve').waitFor();
+    const hints = derived_drawn(page, 'detectable_effect');
+    await page.getByTestId('solve-for').getByRole('radio', { name: 'Detectable effect' }).click();
+    const sheet = page.getByTestId('result-sheet');
+    await expect.poll(() => sheet.innerText()).toContain(on_sheet);
+    await expect.poll(() => page.getByTestId('result-status').getAttribute('data-state')).toBe('current');
+    await hints;
+    expect(await page.locator(derived).count()).toBe(0);
+    await screenshot(page, `detectable-effect-derived-${method}`);
+  });
+
+  // Sized first (93), then solved for the precision at W 0.9 (94).
+  async function sized_to_width(): Promise<Page> {
+    const { page } = await suite.open_method(VARIANCE, {}, { viewport: WIDE });
+    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    await expect.poll(() => headline(page)).toBe('93');
+    await page.getByTestId('solve-for').getByRole('radio', { name: 'Precision' }).click();
+    await page.locator('#interval_width').fill('0.9');
+    await expect.poll(() => headline(page)).toBe('94');
+    return page;
+  }
+
+  it('shows no width derived from the size the precision does not read, W cleared', async () => {
+    const page = await sized_to_width();
+    const hints = page.waitForResponse(
+      (r) => r.url().endsWith('/__preview/derived_values') && !('interval_width' in JSON.parse(r.request().postData()!).values.values),
+    );
+    await page.locator('#interval_width').fill('');
+    await page.getByTestId('missing-value').waitFor();
+    await hints;
+    await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
+    expect(await page.locator('[data-field=interval_width]').innerText()).not.toContain('(derived)');
+  });
+
+  it('states the width reached and, for a width no size reaches, marks the width entered', async () => {
+    const page = await sized_to_width();
+    // The width reached at 94, U − L, beside the width entered.
+    const figure = page.getByTestId('result-figure').first();
+    await expect.poll(() => figure.innerText()).toContain('Full interval width');
+    expect(await figure.innerText()).toContain('0.897645');
+    expect(await figure.innerText()).toContain('target 0.9');
+    await page.locator('#interval_width').fill('0.0001');
+    const card = page.getByTestId('refusal-card');
+    await card.waitFor();
+    expect(await card.getByRole('heading').innerText()).toBe('Full interval width (W) is not usable as entered');
+    expect(await card.innerText()).toContain('No size meets the target 0.0001 entered in “Full interval width”');
+    expect(await card.innerText()).not.toContain('half-width');
+    expect(await page.locator('#interval_width').getAttribute('aria-invalid')).toBe('true');
+    await screenshot(page, 'precision-width-refused');
+    await card.getByRole('button', { name: 'Full interval width (W), on the left.' }).click();
+    await expect.poll(() => page.evaluate(() => document.activeElement?.id)).toBe('interval_width');
   });
 
   // Switches the page to French and goes back to the scenario's calculation.

@@ -95,8 +95,9 @@ function choose_fill_and_enter(page: Page, choices: { label: string; variant: st
       const drawn = () => new Promise((resolve) => setTimeout(resolve, 0));
       const form = document.querySelector('[data-testid="method-form"]')!;
       for (const { label, variant } of choices) {
-        const selector = form.querySelector<HTMLSelectElement>(`select[aria-label="${label} expressed as"]`)!;
-        if (selector.value === variant) continue;
+        const selector = form.querySelector<HTMLSelectElement>(`select[aria-label="${label} expressed as"]`);
+        // A group whose values the settings leave unread is no section.
+        if (selector === null || selector.value === variant) continue;
         selector.value = variant;
         selector.dispatchEvent(new Event('change', { bubbles: true }));
         await drawn();

@@ -2,7 +2,9 @@
 // meets them: each opens with its seal holding, on the status line and on
 // the seal's chip; Ctrl+S without an edit writes every scenario and seal
 // entry back byte for byte; opened again, its seal still holds. A switch of
-// language shows every answer in the new language and changes none of that.
+// language shows every answer in the new language and changes none of that;
+// nor does opening them in a window started in French, which shows every
+// answer in French as it opens.
 
 #include <filesystem>
 
@@ -29,19 +31,21 @@ protected:
         return page("return document.querySelector('[data-testid=seal-state]')?.textContent ?? ''");
     }
     // The sheet's texts that the engine writes: its figures and its sentence.
-    std::string sheet() {
-        return page("return [...document.querySelectorAll("
-                    "'[data-testid=result-figure], [data-testid=result-justification]')]"
-                    ".map((e) => e.innerText).join('\\n')");
-    }
+    static constexpr const char* sheet_script =
+        "[...document.querySelectorAll('[data-testid=result-figure], [data-testid=result-justification]')]"
+        ".map((e) => e.innerText).join('\\n')";
+    std::string sheet() { return page("return " + std::string(sheet_script)); }
 
     // What the page says of the seal as the project opens, and on the chip,
     // once its schema has filled the form in and the seal has been checked
-    // on what the form then holds, a second and a half later.
-    void opened_sealed() {
-        EXPECT_TRUE(spin_until([&] { return status().starts_with("\"Opened " + name); })) << status();
-        sealed_on_chip("\"Sealed ");
-        EXPECT_EQ(status(), "\"Opened " + name + "\"");
+    // on what the form then holds, a second and a half later; in French,
+    // with the French texts.
+    void opened_sealed(bool french = false) {
+        const std::string opened =
+            french ? "Projet «\u202F" + name + "\u202F» ouvert" : "Opened " + name;
+        EXPECT_TRUE(spin_until([&] { return status().starts_with("\"" + opened); })) << status();
+        sealed_on_chip(french ? "\"Scellé le " : "\"Sealed ");
+        EXPECT_EQ(status(), "\"" + opened + "\"");
     }
     void sealed_on_chip(const std::string& sealed) {
         press(program->window(), "ctrl+3");
@@ -112,11 +116,39 @@ TEST_P(PreviousReleaseProject, KeepsItsSealThroughASwitchOfLanguageAndBack) {
     opened_sealed();
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, PreviousReleaseProject,
-                         ::testing::Values("between-subject-variance.sorvelt", "cox-regression-continuous.sorvelt",
-                                           "one-way-anova-variant-left.sorvelt", "pooled-percent-dropout.sorvelt",
-                                           "pooled-two-scenarios.sorvelt",
-                                           "two-proportions-unit-without-value.sorvelt"));
+// The window started in French (`ulvarn --lang fr`).
+class PreviousReleaseProjectInFrench : public PreviousReleaseProject {
+protected:
+    std::optional<i18n::Lang> starting_language() const override { return i18n::Lang::Fr; }
+};
+
+TEST_P(PreviousReleaseProjectInFrench, ShowsItsEnglishAnswersInFrenchAndIsSavedAsItWas) {
+    ASSERT_TRUE(open_project_file(file));
+    opened_sealed(true);
+    page("document.querySelector('[data-testid=project-scenarios] button').click()");
+    EXPECT_TRUE(spin_until([&] { return sheet().find("Puissance atteinte") != std::string::npos; })) << sheet();
+    EXPECT_EQ(page("return /Achieved|power|target|participants per/i.test(" + std::string(sheet_script) + ")"),
+              "false")
+        << sheet();
+    // Every scenario's tile, the other one's asked for again too.
+    press(program->window(), "ctrl+3");
+    const std::string tiles = "[...document.querySelectorAll('[data-testid=scenario-tile]')]"
+                              ".map((t) => t.innerText).join('\\n')";
+    EXPECT_TRUE(spin_until([&] { return page("return /\\d\\.\\d|power|pooled|per arm/i.test(" + tiles + ")") == "false"; }))
+        << page("return " + tiles);
+    screenshot("previous-release-" + name + "-opened-in-french");
+    sealed_on_chip("\"Scellé le ");
+    saved_as_it_was("Enregistré dans ");
+    ASSERT_TRUE(open_project_file(file));
+    opened_sealed(true);
+}
+
+const char* const files[] = {"between-subject-variance.sorvelt", "cox-regression-continuous.sorvelt",
+                             "one-way-anova-variant-left.sorvelt", "pooled-percent-dropout.sorvelt",
+                             "pooled-two-scenarios.sorvelt", "two-proportions-unit-without-value.sorvelt"};
+
+INSTANTIATE_TEST_SUITE_P(Files, PreviousReleaseProject, ::testing::ValuesIn(files));
+INSTANTIATE_TEST_SUITE_P(Files, PreviousReleaseProjectInFrench, ::testing::ValuesIn(files));
 
 }  // namespace
 }  // namespace sorvelt::window::testing

@@ -1,6 +1,8 @@
 // The one-sample variance's sheet and form in the real window after a
 // change: sized for a precision after its sample size, the width W entered
-// shows no derived value of its own; switched to French while the sheet
+// shows no derived value of its own, nor does W left empty, or under the
+// detectable effect, whose answer reads neither the size the form still
+// holds nor the effect it solves for; switched to French while the sheet
 // still shows the sample size's answer beside the width still to enter, the
 // answer, its figures and its curve read in French.
 
@@ -66,6 +68,36 @@ TEST_F(SheetAfterChange, TheWidthEnteredForAPrecisionShowsNoDerivedValue) {
             << w << ": " << page("return " + width + ".innerText");
     }
     screenshot("precision-width-entered");
+}
+
+// Under the detectable effect, and under the precision with W cleared, the
+// form holds the effect and the size of the sample size's answer, which the
+// answer does not read: W shows no width derived from them.
+TEST_F(SheetAfterChange, AWidthLeftEmptyShowsNoneDerivedFromValuesTheAnswerDoesNotRead) {
+    open_and_calculate();
+    const std::string width = "document.querySelector('[data-field=interval_width]')";
+    const auto shows_no_derived_width = [&](const std::string& when) {
+        // The form's derived values come 150 ms after the change, and the
+        // answer in the same turns of the page.
+        spin_for(1s);
+        ASSERT_TRUE(holds("!!" + width)) << when << ": no width W";
+        EXPECT_EQ(page("return " + width + ".innerText.includes('(derived)')"), "false")
+            << when << ": " << page("return " + width + ".innerText");
+    };
+    page("document.querySelector('[data-testid=solve-for] [role=radio][title=\"Detectable effect\"]').click()");
+    EXPECT_TRUE(holds("document.querySelector('[data-testid=result-status]')?.dataset.state === 'current' && "
+                      "document.querySelector('[data-testid=result-sheet]')?.innerText.includes('Width of the "
+                      "confidence interval')"))
+        << page("return document.querySelector('[data-testid=result-sheet]')?.innerText");
+    shows_no_derived_width("under the detectable effect");
+    screenshot("detectable-effect-no-derived-width");
+
+    page("document.querySelector('[data-testid=solve-for] [role=radio][title=Precision]').click()");
+    enter("interval_width", "0.9");
+    EXPECT_TRUE(spin_until([&] { return headline() == R"("94")"; })) << headline();
+    enter("interval_width", "");
+    ASSERT_TRUE(holds("!!document.querySelector('[data-testid=missing-value]')")) << "no width asked";
+    shows_no_derived_width("under the precision, W cleared");
 }
 
 TEST_F(SheetAfterChange, ASwitchToFrenchReadsTheLastAnswerBesideAValueStillToEnterInFrench) {

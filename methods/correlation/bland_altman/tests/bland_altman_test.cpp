@@ -332,7 +332,7 @@ TEST(BlandAltmanMethod, ASearchThatReachesItsCapIsRefusedNotReturned) {
     EXPECT_EQ(factor.error().kind_name(), "no_solution");
     EXPECT_EQ(factor.error().text(),
               "no solution for `precision`: no tolerance factor up to 1003.50156 covers the range "
-              "of agreement with probability 0.999999 with 3 subjects");
+              "of agreement with probability 0.999999 with 3 subjects.");
     EXPECT_EQ(refusal_of(method.half_width(widths(3, "expected_width").context(at_level(1e-6)))),
               "no_solution");
     EXPECT_TRUE(method.half_width(widths(4, "expected_width").context(at_level(1e-6))));
@@ -341,7 +341,7 @@ TEST(BlandAltmanMethod, ASearchThatReachesItsCapIsRefusedNotReturned) {
     ASSERT_FALSE(constant.has_value());
     EXPECT_EQ(constant.error().text(),
               "no solution for `power`: no critical constant up to 1048576 holds the exact test's "
-              "size at 1e-13 with 3 subjects");
+              "size at 1e-13 with 3 subjects.");
     EXPECT_EQ(
         refusal_of(method.power(entered(0.5, 1, 7, 0.95, 3, "exact").context(at_level(1e-13)))),
         "no_solution");
@@ -547,7 +547,7 @@ TEST(BlandAltmanMethod, EveryTextOfDescriptionAndSchemaIsInFrench) {
         bland_altman::tolerance_factor(3, 0.95, 1e-6).error().text(),
         "aucune solution pour `precision`\u202F: aucun facteur de tolérance jusqu’à "
         "1\u202F003,50156 ne couvre l’étendue de concordance avec une probabilité de 0,999999 "
-        "avec 3 sujets");
+        "avec 3 sujets.");
     french_texts::expect_no_missing_keys(method);
 }
 

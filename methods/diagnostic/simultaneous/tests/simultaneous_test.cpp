@@ -151,8 +151,9 @@ TEST(DiagnosticSimultaneous, TheExactTestsStratumLimitBoundsAnEnteredTotal) {
     // At 60,000 screened a prevalence of 0.1 leaves 54,000 non-diseased,
     // beyond the exact test's 50,000; at 0.2 the strata are 12,000 and 48,000.
     const std::string beyond =
-        "non_diseased: the exact test is enumerated up to 50000 in the stratum; the normal "
-        "approximation sizes designs of that order";
+        "participants: the non-diseased stratum holds 54000 of the participants screened, beyond "
+        "the 50000 the exact test is enumerated for in a stratum; the normal approximation sizes "
+        "designs of that order";
     EXPECT_EQ(refusal_of(method.power(pass_270(60000, 0.1).context())), beyond);
     EXPECT_EQ(refusal_of(method.power(pass_270(60000, 0.2).context())), "power");
     EXPECT_EQ(refusal_of(method.power(pass_270(60000, 0.1, "normal").context())), "power");

@@ -2,7 +2,9 @@
 // qchisq, uniroot): the criterion, the design Ruda's procedure finds when it
 // steps the canisters or the replicates up one at a time, and the power
 // certified there, over both procedures, minima and maxima of canisters,
-// reference- and constant-scaled criteria, levels and targets.
+// reference- and constant-scaled criteria, levels and targets, those near
+// one half included, where a design meeting Equation 10.23 certifies
+// nothing and the procedure goes on past it.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +31,7 @@ constexpr Case cases[] = {
 
 TEST(InVitroBioequivalenceReference, AgreesWithTheProcedureWrittenOutInR) {
     const InVitroBioequivalence method;
-    ASSERT_EQ(std::size(cases), 10u);
+    ASSERT_EQ(std::size(cases), 12u);
     for (const Case& c : cases) {
         contract_inputs::Inputs in;
         in.nums = {{"mean_difference", c.delta},

@@ -1,7 +1,10 @@
 // Individual bioequivalence against Hyslop, Hsuan and Holder's bound written
 // out in R (qt, qchisq, uniroot): the criterion, the least whole size per
-// sequence and the powers certified at it and one subject below, in both
-// designs, reference- and constant-scaled, at several levels and targets.
+// sequence whose certified power reaches the target and the powers certified
+// at it and one subject below, in both designs, reference- and
+// constant-scaled, at several levels and targets, those near one half
+// included, where one subject fewer meets Equation 10.18 and certifies
+// nothing.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,7 @@ struct Case {
     bool four_period;
     double delta, sd, swt, swr, theta, s0, alpha, target, gamma;
     std::int64_t whole;
+    // −1 where the size certifies less than one half.
     double power, power_below;
 };
 
@@ -26,7 +30,7 @@ constexpr Case cases[] = {
 
 TEST(IndividualBioequivalenceReference, AgreesWithTheBoundWrittenOutInR) {
     const IndividualBioequivalence method;
-    ASSERT_EQ(std::size(cases), 10u);
+    ASSERT_EQ(std::size(cases), 15u);
     for (const Case& c : cases) {
         contract_inputs::Inputs in;
         in.nums = {{"mean_difference", c.delta}, {"sd_interaction", c.sd},
@@ -43,7 +47,12 @@ TEST(IndividualBioequivalenceReference, AgreesWithTheBoundWrittenOutInR) {
         in.sizes = {{std::string(individual_be::size_axis), c.whole}};
         EXPECT_NEAR(*method.power(in.context(analysis)), c.power, 1e-8) << c.delta;
         in.sizes = {{std::string(individual_be::size_axis), c.whole - 1}};
-        EXPECT_NEAR(*method.power(in.context(analysis)), c.power_below, 1e-8) << c.delta;
+        const auto below = method.power(in.context(analysis));
+        if (c.power_below < 0) {
+            EXPECT_FALSE(below) << c.delta << " " << c.target;
+        } else {
+            EXPECT_NEAR(*below, c.power_below, 1e-8) << c.delta;
+        }
     }
 }
 

@@ -422,7 +422,8 @@ TEST(SimonTwoStage, TheSentenceWithoutRowsAndWithRecruitment) {
     size.components.push_back({"participants_stage_1", SizeStage::recruited, 20, 20, true});
     const IdMap<std::string> choices{{"criterion", "minimax"}};
     const IdMap<std::string> variants;
-    const Reported reported{Selection{variants, choices}, {}, InferenceTarget::power};
+    // The criterion found the design solved for.
+    const Reported reported{Selection{variants, choices}, {}, InferenceTarget::sample_size};
     EXPECT_EQ(method.justification(values, size, reported, 0.80319),
               "A two-stage single-arm phase II design, Simon's minimax design (the smallest "
               "maximum size), treats 18 participants in the first stage and 43 in all (20 and 48 "
@@ -431,6 +432,10 @@ TEST(SimonTwoStage, TheSentenceWithoutRowsAndWithRecruitment) {
               "respond. It accepts a treatment whose true response rate is 0.25 with 80.3% power "
               "and one whose rate is 0.1 with probability at most 0.05, the one-sided type I "
               "error; every probability is an exact binomial calculation (Simon 1989).");
+    // A design entered for its power was found by no criterion.
+    const Reported entered{Selection{variants, choices}, {}, InferenceTarget::power};
+    EXPECT_TRUE(method.justification(values, size, entered, 0.80319)
+                    .starts_with("A two-stage single-arm phase II design, as entered, treats 18 "));
 }
 
 TEST(SimonTwoStage, EveryTextHasItsFrenchForm) {

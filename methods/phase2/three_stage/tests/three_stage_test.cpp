@@ -367,7 +367,8 @@ TEST(ThreeStage, TheSentenceWithoutRowsAndWithRecruitment) {
     }
     const IdMap<std::string> choices{{"criterion", "minimax"}};
     const IdMap<std::string> variants;
-    const Reported reported{Selection{variants, choices}, {}, InferenceTarget::power};
+    // The criterion found the design solved for.
+    const Reported reported{Selection{variants, choices}, {}, InferenceTarget::sample_size};
     EXPECT_EQ(method.justification(values, size, reported, 0.801),
               "A three-stage single-arm phase II design (Chen 1997), the minimax design (the "
               "smallest maximum size), treats 12 participants in the first stage, 15 in all by "
@@ -377,6 +378,13 @@ TEST(ThreeStage, TheSentenceWithoutRowsAndWithRecruitment) {
               "respond. It accepts a treatment whose true response rate is 0.25 with 80.1% power "
               "and one whose rate is 0.05 with probability at most 0.05, the one-sided type I "
               "error; every probability is an exact binomial calculation.");
+    // A design entered for its power was found by no criterion and no
+    // first-stage rule.
+    const IdMap<std::string> ensign{{"criterion", "minimax"}, {"first_stage", "ensign"}};
+    const Reported entered{Selection{variants, ensign}, {}, InferenceTarget::power};
+    EXPECT_TRUE(method.justification(values, size, entered, 0.801)
+                    .starts_with("A three-stage single-arm phase II design (Chen 1997), as "
+                                 "entered, treats 12 "));
 }
 
 TEST(ThreeStage, EveryTextHasItsFrenchForm) {

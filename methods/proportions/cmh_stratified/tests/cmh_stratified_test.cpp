@@ -168,12 +168,17 @@ TEST(CmhStratified, RudasFormWorksFromDeltaAloneTheCochranFormsFromTheRates) {
         ASSERT_TRUE(sized) << sized.error().text();
         EXPECT_EQ(sized->size.analysed("participants_total"), 86) << rates;
     }
+    // Each refusal words what its target lacks: the rates for a power from
+    // δ alone, a single effect for the detectable-effect search.
     const std::string rates_text =
-        "Cochran's statistic is sized from the rates in each stratum, not from δ alone, and has "
-        "no single effect to solve for: enter the rates and solve for the size or the power, or "
-        "choose Ruda's Equation 6.4";
+        "the test form is Cochran's statistic, which is computed from the response rates in each "
+        "stratum, not from δ alone: enter the rates in each stratum, or choose Ruda's Equation "
+        "6.4, which sizes the trial from δ";
+    const std::string effect_text =
+        "Cochran's statistic is sized from the response rates in each stratum, and no single "
+        "effect stands for them: solve for the size or the power from the rates, or choose "
+        "Ruda's Equation 6.4, whose single δ the detectable effect can solve for";
     for (const char* form : {"cochran", "cochran_corrected"}) {
-        // δ alone, and the detectable-effect search, are refused.
         const auto alone = facade().compute(request(InferenceTarget::power, form, false));
         ASSERT_FALSE(alone) << form;
         EXPECT_NE(alone.error().text().find(rates_text), std::string::npos)
@@ -181,7 +186,7 @@ TEST(CmhStratified, RudasFormWorksFromDeltaAloneTheCochranFormsFromTheRates) {
         const auto detectable =
             facade().compute(request(InferenceTarget::detectable_effect, form, true));
         ASSERT_FALSE(detectable) << form;
-        EXPECT_NE(detectable.error().text().find(rates_text), std::string::npos)
+        EXPECT_NE(detectable.error().text().find(effect_text), std::string::npos)
             << detectable.error().text();
         EXPECT_TRUE(facade().compute(request(InferenceTarget::power, form, true))) << form;
     }
@@ -198,10 +203,10 @@ TEST(CmhStratified, TheDetectableEffectIsOfferedUnderRudasFormAlone) {
     ASSERT_TRUE(schema) << schema.error().text();
     const std::string written = json::to_compact(*schema);
     EXPECT_NE(written.find(R"("target":"detectable_effect","available":true,"reason":"Cochran's )"
-                           R"(statistic is sized from the rates in each stratum)"),
+                           R"(statistic is sized from the response rates in each stratum)"),
               std::string::npos)
         << written;
-    EXPECT_NE(written.find(R"(Ruda's Equation 6.4","offered_when":[{"choice":"test_form",)"
+    EXPECT_NE(written.find(R"(can solve for","offered_when":[{"choice":"test_form",)"
                            R"("options":["ruda"]}]})"),
               std::string::npos)
         << written;
@@ -215,12 +220,14 @@ TEST(CmhStratified, TheDetectableEffectIsOfferedUnderRudasFormAlone) {
         const auto in_lang = i18n::scope(lang);
         const std::string reason =
             lang == i18n::Lang::En
-                ? "Cochran's statistic is sized from the rates in each stratum, not from δ alone, "
-                  "and has no single effect to solve for: enter the rates and solve for the size "
-                  "or the power, or choose Ruda's Equation 6.4"
-                : "la statistique de Cochran se dimensionne à partir des taux de chaque strate, "
-                  "non de δ seul, et n’a pas d’effet unique à rechercher\u202F: saisir les taux "
-                  "et calculer l’effectif ou la puissance, ou choisir l’équation 6.4 de Ruda";
+                ? "Cochran's statistic is sized from the response rates in each stratum, and no "
+                  "single effect stands for them: solve for the size or the power from the rates, "
+                  "or choose Ruda's Equation 6.4, whose single δ the detectable effect can "
+                  "solve for"
+                : "la statistique de Cochran se dimensionne à partir des taux de réponse de chaque "
+                  "strate, et aucun effet unique ne les résume\u202F: calculez l’effectif ou la "
+                  "puissance à partir des taux, ou choisissez l’équation 6.4 de Ruda, dont "
+                  "l’unique δ peut être recherché comme effet détectable";
         for (const Case& c : cases) {
             for (const bool rates : {true, false}) {
                 ComputeRequest r =
@@ -259,7 +266,10 @@ TEST(CmhStratified, RefusalsInTheirOrder) {
     EXPECT_EQ(outcome(method.power(in.context())), "value");
     in.choices["test_form"] = "cochran";
     const std::string rates = outcome(method.power(in.context()));
-    EXPECT_EQ(rates.rfind("test_form: Cochran's statistic is sized from the rates", 0), 0u);
+    EXPECT_EQ(rates.rfind("test_form: the test form is Cochran's statistic, which is computed "
+                          "from the response rates",
+                          0),
+              0u);
     // Lengths that differ and shares summing to 0 are the same refusal.
     in.vectors = {{"stratum_fraction", {1, 1}}, {"p_treatment", {0.3, 0.4}}, {"p_control", {0.5}}};
     EXPECT_EQ(outcome(method.power(in.context())), rates);

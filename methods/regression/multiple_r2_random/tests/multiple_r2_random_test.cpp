@@ -395,10 +395,10 @@ TEST(MultipleR2RandomMethod, AnUnreachableTargetEndsAtTheLimit) {
     EXPECT_EQ(sized.error().kind_name(), "no_solution");
     EXPECT_EQ(sized.error().text(),
               "no solution for `sample_size`: the power is 0.05 at every size from 7 up to the "
-              "largest searched (observations), so no size reaches the target power 0.8: the "
+              "largest searched (139 observations), so no size reaches the target power 0.8: the "
               "effect entered is exactly the value the test compares against (a difference of "
               "zero, a ratio of one), and a larger study only ever rejects at the significance "
-              "level. Enter the smallest effect worth detecting");
+              "level. Enter the smallest effect worth detecting.");
     EXPECT_LT(seconds, 2.0);
 
     // A difference too small for any size up to the limit ends there too.
@@ -410,9 +410,10 @@ TEST(MultipleR2RandomMethod, AnUnreachableTargetEndsAtTheLimit) {
     EXPECT_EQ(small.error().kind_name(), "no_solution");
     EXPECT_EQ(small.error().text(),
               "no solution for `sample_size`: the power rises with the size (observations) but "
-              "is still 0.160883 at the largest size searched, so no size reaches the target "
-              "power 0.8: the size this effect needs lies beyond 1538415 (observations), the "
-              "largest size this method admits. Enter a larger effect, or a lower target power");
+              "is still 0.160883 at the largest size searched (1538415 observations), so no size "
+              "reaches the target power 0.8: the size this effect needs lies beyond 1538415 "
+              "(observations), the largest size this method admits. Enter a larger effect, or a "
+              "lower target power.");
     const auto limit = method.size_limit(design(0.9, 0.0001).context(), "participants");
     ASSERT_TRUE(limit);
     EXPECT_EQ(limit->value, 1538415);

@@ -57,8 +57,8 @@ export const CommandApi = {
   compute: (request: ComputeRequest, jobId: string, onProgress?: Handler, language?: Lang) =>
     call<ComputeResult>('compute', { request, jobId, onProgress: open_channel(onProgress), language }),
   cancelCompute: (jobId: string) => call<null>('cancel_compute', { jobId }),
-  derivedValues: (methodId: string, modifierIds: readonly string[], values: RawValues) =>
-    call<AssumptionRow[]>('derived_values', { methodId, modifiers: modifiers(modifierIds), values }),
+  derivedValues: (methodId: string, modifierIds: readonly string[], values: RawValues, target: InferenceTarget) =>
+    call<AssumptionRow[]>('derived_values', { methodId, modifiers: modifiers(modifierIds), values, target }),
   designCurve: (
     methodId: string,
     modifierIds: readonly string[],

@@ -39,6 +39,8 @@ export interface AppState {
   language: Lang;
   confirmed_language: Lang | null;
   catalogue: MethodSummary[];
+  // The language the catalogue on hand was written in.
+  catalogue_language: Lang | null;
   modules: ModuleRow[];
   engine_version: string | null;
   project: ProjectState;

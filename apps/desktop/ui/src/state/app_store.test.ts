@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { ComputeResult, EffectiveSchema, OpenedProject, Recovered, Scenario } from '../records/records';
+import type { ComputeResult, EffectiveSchema, MethodSummary, OpenedProject, Recovered, Scenario } from '../records/records';
 import { set_current_language } from '../i18n/language';
 import { type Api, AUTOSAVE_DELAY_MS, AppStore, SEAL_CHECK_DELAY_MS, STATUS_CLEAR_MS } from './app_store';
 import { canonical_request } from './calculation_form';
@@ -17,7 +17,7 @@ function fake_api() {
   });
   return {
     setLanguage: vi.fn<Api['setLanguage']>(async () => null),
-    catalogue: vi.fn(async () => []),
+    catalogue: vi.fn<Api['catalogue']>(async () => []),
     modules: vi.fn(async () => []),
     engineVersion: vi.fn(async () => '2.0.1'),
     recoveryStatus: vi.fn<Api['recoveryStatus']>(async () => null),
@@ -324,6 +324,116 @@ describe('results shown in a new language', () => {
     answer([{ id: 'scenario-2', result: result('late'), error: null }]);
     await settle();
     expect(texts(store.payload().scenarios)).toEqual(['filed', 'fr #2']);
+  });
+});
+
+// A project opened in a page of one language whose results a page of
+// either language wrote: the engine writes a result's maturity label, as
+// the catalogue's, in the language it is asked in.
+describe('a project opened in the page’s language or another', () => {
+  const seal = { digest: 'cd'.repeat(32), sealed_at: '2026-03-01T09:30:00Z', document: '{}' };
+  const maturity = { en: 'Validated', fr: 'Validée' } as const;
+  const asked_in = () => api.setLanguage.mock.calls.at(-1)?.[0] ?? 'en';
+  let answered = 0;
+  const result = (language: 'en' | 'fr', text: string): ComputeResult => ({
+    method_id: 'means-one-sample',
+    engine_version: '2.0.1',
+    target: 'sample_size',
+    size: { components: [] },
+    justification: text,
+    maturity_label: maturity[language],
+  });
+  const filed = (language: 'en' | 'fr') => [
+    scenario('primary', 'Primary analysis', 'means-one-sample', { result: result(language, 'filed') }),
+    scenario('scenario-2', 'Scenario 2', 'means-one-sample', { result: result(language, 'filed 2') }),
+  ];
+  const row = (language: 'en' | 'fr') =>
+    ({ id: 'means-one-sample', maturity: 'validated', maturity_label: maturity[language] }) as unknown as MethodSummary;
+  const texts = (scenarios: Scenario[]) => scenarios.map((s) => s.result?.justification);
+
+  beforeEach(() => {
+    answered = 0;
+    api.catalogue.mockImplementation(async () => [row(asked_in())]);
+    api.compute.mockImplementation(async () => result(asked_in(), `${asked_in()} #${++answered}`));
+    api.runScenarios.mockImplementation(async (pairs) =>
+      pairs.map(([id]) => ({ id, result: result(asked_in(), `${asked_in()} #${++answered}`), error: null })),
+    );
+  });
+
+  it.each([
+    ['en', 'fr', ['fr #1', 'fr #2']],
+    ['fr', 'en', ['en #1', 'en #2']],
+  ] as const)('written in %s, shows every answer in a %s page and stores what the file holds', async (written, page, shown) => {
+    const store = await started({ language: page });
+    await opened_project(store, { scenarios: filed(written), seals: [seal] });
+    // The answer on the sheet and the other scenario's, asked for again.
+    expect(api.compute.mock.calls.map(([request]) => request)).toEqual([filed(written)[0].request]);
+    expect(api.runScenarios.mock.calls.map(([pairs]) => pairs.map(([id]) => id))).toEqual([['scenario-2']]);
+    expect(texts(store.scenarios())).toEqual(shown);
+    expect(store.state.calculation.result_language).toBe(page);
+    // Stored, checked against the seal and saved as the file holds them.
+    api.sealStatus.mockClear();
+    vi.advanceTimersByTime(SEAL_CHECK_DELAY_MS);
+    await settle();
+    expect(api.sealStatus).toHaveBeenCalled();
+    for (const [payload] of api.sealStatus.mock.calls) expect(payload.scenarios).toEqual(filed(written));
+    expect(store.unsaved()).toBe(false);
+    api.saveProjectTo.mockResolvedValue('/p/Trial.sorvelt');
+    await store.save_current_project();
+    expect(api.saveProjectTo.mock.calls[0][0].scenarios).toEqual(filed(written));
+  });
+
+  it.each(['en', 'fr'] as const)('written in the page’s language (%s), asks for nothing again', async (language) => {
+    const store = await started({ language });
+    await opened_project(store, { scenarios: filed(language), seals: [seal] });
+    vi.advanceTimersByTime(SEAL_CHECK_DELAY_MS);
+    await settle();
+    expect(api.compute).not.toHaveBeenCalled();
+    expect(api.runScenarios).not.toHaveBeenCalled();
+    expect(texts(store.scenarios())).toEqual(['filed', 'filed 2']);
+    expect(store.state.calculation.result_language).toBe(language);
+  });
+
+  it('waits for the catalogue to tell the languages apart', async () => {
+    let arrive!: (rows: MethodSummary[]) => void;
+    api.catalogue.mockImplementationOnce(() => new Promise((resolve) => (arrive = resolve)));
+    const store = await started({ language: 'fr' });
+    await opened_project(store, { scenarios: filed('en'), seals: [seal] });
+    expect(api.compute).not.toHaveBeenCalled();
+    expect(api.runScenarios).not.toHaveBeenCalled();
+    arrive([row('fr')]);
+    await settle();
+    expect(api.compute).toHaveBeenCalledTimes(1);
+    expect(api.runScenarios).toHaveBeenCalledTimes(1);
+    expect(texts(store.scenarios())).toEqual(['fr #1', 'fr #2']);
+  });
+
+  it('opened while a switch of language waits for the shell, asks for each answer once, in the new language', async () => {
+    const store = await started({ language: 'en' });
+    let confirm!: () => void;
+    api.setLanguage.mockImplementationOnce(async () => new Promise((resolve) => (confirm = () => resolve(null))));
+    store.set_preferences({ language: 'fr' });
+    await settle();
+    await opened_project(store, { scenarios: filed('en'), seals: [seal] });
+    expect(api.compute).not.toHaveBeenCalled();
+    confirm();
+    await settle();
+    expect(api.compute).toHaveBeenCalledTimes(1);
+    expect(api.runScenarios).toHaveBeenCalledTimes(1);
+    expect(texts(store.scenarios())).toEqual(['fr #1', 'fr #2']);
+    expect(store.payload().scenarios).toEqual(filed('en'));
+  });
+
+  it('asks for a scenario put on screen again when its answer is still in another language', async () => {
+    const store = await started({ language: 'fr' });
+    api.runScenarios.mockRejectedValueOnce('the shell went away');
+    await opened_project(store, { scenarios: filed('en'), seals: [seal] });
+    expect(texts(store.scenarios())).toEqual(['fr #1', 'filed 2']);
+    store.switch_scenario('scenario-2');
+    await settle();
+    expect(api.compute).toHaveBeenCalledTimes(2);
+    expect(store.state.form.result?.justification).toBe('fr #2');
+    expect(store.payload().scenarios).toEqual(filed('en'));
   });
 });
 

@@ -60,6 +60,7 @@ import {
 } from './project_model';
 import { type Baseline, NO_BASELINE, PENDING, baseline_of, is_unsaved } from './unsaved';
 import { with_filed_results, with_rendering } from './renderings';
+import { written_language } from './written_language';
 import { in_sealed_plan, sealed_scenario_ids } from './sealed_plan';
 import { type RenamedId, mended_ids, shown_id, with_file_ids } from './scenario_ids';
 import { clause_separator } from '../i18n/numbers';
@@ -89,6 +90,9 @@ export class AppStore {
   private readonly seal_wait = new Wait();
   private readonly status_wait = new Wait();
   private language_choice = 0;
+  // A project was opened or recovered whose other scenarios' results have
+  // not yet been looked at for their language (opened_in_page_language).
+  private opened_unchecked = false;
   private reported_unsaved: boolean | null = null;
   private autosave_key = '';
   private seal_key = '';
@@ -117,6 +121,7 @@ export class AppStore {
       language,
       confirmed_language: null,
       catalogue: [],
+      catalogue_language: null,
       modules: [],
       engine_version: null,
       project: new_project(language),
@@ -367,9 +372,15 @@ export class AppStore {
 
   private load_catalogue(): void {
     const failed = (error: unknown) => this.set_status(dialog_status_text(error));
+    const language = this.state.confirmed_language;
     this.api
       .catalogue()
-      .then((catalogue) => this.commit({ catalogue }))
+      .then((catalogue) => {
+        this.commit({ catalogue, catalogue_language: language });
+        // It tells the languages of the results on hand apart.
+        this.sheet_in_page_language();
+        this.opened_in_page_language();
+      })
       .catch(failed);
     this.api
       .modules()
@@ -377,12 +388,52 @@ export class AppStore {
       .catch(failed);
   }
 
-  // The other scenarios' results are asked for again in the new language,
-  // except simulated ones, and shown in it; a failure keeps the old result.
+  // The other scenarios' results are asked for again in the new language
+  // and shown in it.
   private after_language_change(): void {
     this.set_status('');
+    // Every one of them, those of a project just opened included.
+    this.opened_unchecked = false;
+    this.others_again(() => true);
+  }
+
+  // A project just opened or recovered shows every answer in the page's
+  // language, as after a switch of language: the answer on the sheet
+  // (sheet_in_page_language) and each other scenario's written in another
+  // language are asked for again, once the shell writes in the page's
+  // language (a switch under way asks for them all) and a catalogue tells
+  // the languages apart. One written in the page's language is not.
+  private opened_in_page_language(): void {
+    const { language, confirmed_language, catalogue, catalogue_language } = this.state;
+    if (!this.opened_unchecked || confirmed_language !== language || catalogue_language === null) return;
+    this.opened_unchecked = false;
+    this.others_again((result) => {
+      const written = written_language(result, catalogue, catalogue_language);
+      return written !== null && written !== language;
+    });
+  }
+
+  // The answer a file or another scenario put back on the sheet, shown in
+  // the page's language: one written in another is asked for again, with
+  // its curve. Says whether it is.
+  private sheet_in_page_language(): boolean {
+    const { form, calculation, language, confirmed_language, catalogue, catalogue_language } = this.state;
+    if (form.result === null) return false;
+    if (calculation.result_language === null) {
+      const written = written_language(form.result, catalogue, catalogue_language);
+      if (written === null) return false;
+      this.commit({ calculation: { ...calculation, result_language: written } });
+    }
+    return confirmed_language === language && this.flow.show_in(language);
+  }
+
+  // The other scenarios' results that `asked` picks, except simulated
+  // ones, asked for again in the shell's language and shown in it; a
+  // failure keeps the old result.
+  private others_again(asked: (result: ComputeResult) => boolean): void {
     const others = this.scenarios().filter(
-      (s) => s.id !== this.state.project.on_screen_id && has_method(s) && s.result && !s.result.simulation,
+      (s) =>
+        s.id !== this.state.project.on_screen_id && has_method(s) && s.result && !s.result.simulation && asked(s.result),
     );
     if (others.length === 0) return;
     this.api
@@ -714,6 +765,8 @@ export class AppStore {
       baseline,
       recovery: null,
     });
+    this.opened_unchecked = true;
+    this.opened_in_page_language();
   }
 
   // --- scenarios -------------------------------------------------------------------------------
@@ -735,11 +788,13 @@ export class AppStore {
     form.result = scenario.result;
     form.shown_request = shown_request;
     const computation = scenario.result && shown_request ? { request: shown_request, result: scenario.result } : null;
+    const { catalogue, catalogue_language } = this.state;
+    const written = scenario.result && written_language(scenario.result, catalogue, catalogue_language);
     this.commit({
       ...with_changes,
       opening: null,
       form,
-      calculation: this.flow.reset(scenario.result !== null),
+      calculation: { ...this.flow.reset(scenario.result !== null), result_language: written ?? null },
       history: restarted_history(opening, computation, Date.now()),
       estimand: estimand_form(scenario.estimand),
       plan: plan_form(scenario.plan),
@@ -747,7 +802,8 @@ export class AppStore {
       navigator: scenario.navigator,
     });
     if (form.schema === null) this.flow.load_schema();
-    this.flow.draw_restored_curve();
+    // Asked for again in the page's language, it brings its curve.
+    if (!this.sheet_in_page_language()) this.flow.draw_restored_curve();
   }
 
   switch_scenario(id: string): void {

@@ -12,7 +12,7 @@ import type {
 import { set_current_language } from '../i18n/language';
 import { type Api, AppStore } from './app_store';
 import { canonical_request } from './calculation_form';
-import { DERIVED_DELAY_MS, LIVE_DELAY_MS, SLOW_AFTER_MS } from './calculation_run';
+import { DERIVED_DELAY_MS, LIVE_DELAY_MS, SLOW_AFTER_MS, derived_under } from './calculation_run';
 import { DEFAULT_PREFERENCES, type Preferences } from './preferences';
 
 // An answer the test gives when it chooses.
@@ -308,6 +308,29 @@ describe('calculating', () => {
     slow.resolve([]);
     await settle();
     expect(store.state.calculation.derived).toEqual([row]);
+  });
+
+  it('asks for the derived values under the target, and shows none of another target’s', async () => {
+    const store = await started();
+    await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
+    const row = { param_id: 'sd', label: 'SD', value: 1, display: '1', unit: null, role: 'derived' };
+    fake.api.derivedValues.mockResolvedValue([row]);
+    vi.advanceTimersByTime(DERIVED_DELAY_MS);
+    await settle();
+    expect(fake.api.derivedValues.mock.calls.at(-1)![3]).toBe('sample_size');
+    expect(derived_under(store.state.calculation, store.state.form.target)).toEqual([row]);
+    const late = deferred<AssumptionRow[]>();
+    fake.api.derivedValues.mockImplementationOnce(() => late.promise);
+    store.flow.switch_target('power');
+    // Until the power's own have come, the form shows none.
+    expect(derived_under(store.state.calculation, 'power')).toEqual([]);
+    vi.advanceTimersByTime(DERIVED_DELAY_MS);
+    expect(fake.api.derivedValues.mock.calls.at(-1)![3]).toBe('power');
+    expect(derived_under(store.state.calculation, 'power')).toEqual([]);
+    late.resolve([]);
+    await settle();
+    expect(store.state.calculation.derived_target).toBe('power');
+    expect(derived_under(store.state.calculation, 'power')).toEqual([]);
   });
 
   it('recalculates the sheet in a new language', async () => {

@@ -461,6 +461,19 @@ export class CalculationFlow {
     if (calculation.refusal !== null && this.refusal_language !== language) this.calculate();
   }
 
+  // The answer put back on the sheet (a file, another scenario), written in
+  // another language than the one the shell writes in: asked for again, as
+  // after a switch (language_confirmed), unless it is asked for again
+  // already or a calculation under way will replace it. Says whether it is
+  // asked for.
+  show_in(language: Lang): boolean {
+    const { form, calculation } = this.state;
+    if (form.result === null || calculation.result_language === language || this.rewrite_job !== null) return false;
+    if (calculation.busy && !calculation.grid_running) return false;
+    this.rewrite_answer(language);
+    return true;
+  }
+
   // The answer on the sheet and its curve, asked for again, under a job of
   // their own with no progress over the sheet; the history does not change,
   // nor does what the scenario stores (FlowHost.showing_on_screen). A
@@ -472,6 +485,8 @@ export class CalculationFlow {
     const { shown_request: request, result } = this.state.form;
     this.forget_rewrite();
     if (request === null || result === null) return;
+    // Its curve comes with it, in the new language.
+    this.forget_restored_curve();
     const seed = request.seed ?? (is_simulated(result) ? (result.simulation as SimulationDiagnostics).seed : null);
     const asked = { ...request, seed };
     const job = crypto.randomUUID();
@@ -723,23 +738,27 @@ export class CalculationFlow {
     this.schedule_band();
   }
 
-  // 150 ms after the last change of method, modifiers, values or language.
+  // 150 ms after the last change of method, modifiers, values, target or
+  // language: the values the answer under the target reads derive them.
   private schedule_derived(): void {
     const { form, confirmed_language } = this.state;
     const key =
-      form.method_id === null ? '' : JSON.stringify([form.method_id, form.modifier_ids, request_of(form).values, confirmed_language]);
+      form.method_id === null
+        ? ''
+        : JSON.stringify([form.method_id, form.modifier_ids, request_of(form).values, form.target, confirmed_language]);
     this.derived_wait.watch(key, DERIVED_DELAY_MS, (alive) => {
       const now = this.state.form;
       if (!alive() || now.method_id === null) return;
       const generation = ++this.derived_generation;
+      const target = now.target;
       // The values the request would send: the chosen spellings' only.
       this.api
-        .derivedValues(now.method_id, now.modifier_ids, request_of(now).values)
+        .derivedValues(now.method_id, now.modifier_ids, request_of(now).values, target)
         .then((rows) => {
-          if (generation === this.derived_generation) this.update_run({ derived: rows });
+          if (generation === this.derived_generation) this.update_run({ derived: rows, derived_target: target });
         })
         .catch(() => {
-          if (generation === this.derived_generation) this.update_run({ derived: [] });
+          if (generation === this.derived_generation) this.update_run({ derived: [], derived_target: target });
         });
     });
   }

@@ -4,7 +4,7 @@
 // follows a result, the sensitivity grid with what its cells show, and the
 // band a one-way range draws on the curve.
 
-import type { AssumptionRow, ComputeRequest, ComputeResult, DesignCurve, Progress } from '../records/records';
+import type { AssumptionRow, ComputeRequest, ComputeResult, DesignCurve, InferenceTarget, Progress } from '../records/records';
 import type { CommandError } from '../bridge/errors';
 import type { Lang } from '../i18n/language';
 import type { Band, BandRequest, CellChoice, GridRun } from './grid_requests';
@@ -20,6 +20,8 @@ export interface Refusal {
 
 export interface CalculationRun {
   derived: AssumptionRow[];
+  // The target they were asked under: the values its answer reads.
+  derived_target: InferenceTarget | null;
   result_language: Lang | null;
   curve: DesignCurve | null;
   // The curve of the answer on the sheet was cancelled before it was drawn.
@@ -52,6 +54,7 @@ export const DERIVED_DELAY_MS = 150;
 export function idle_run(live = false): CalculationRun {
   return {
     derived: [],
+    derived_target: null,
     result_language: null,
     curve: null,
     curve_cancelled: false,
@@ -71,6 +74,12 @@ export function idle_run(live = false): CalculationRun {
     first_run: false,
     target_memory: null,
   };
+}
+
+// The derived values the form shows under its target: none that another
+// target's answer reads, while those of its own are asked for.
+export function derived_under(run: CalculationRun, target: InferenceTarget): AssumptionRow[] {
+  return run.derived_target === target ? run.derived : [];
 }
 
 export function refusal_of(error: CommandError): Refusal {

@@ -25,7 +25,7 @@ import type { Api } from './app_store';
 import { starting_grid } from './grid_axes';
 import { grid_request } from './grid_requests';
 import { size_label } from './headline';
-import { interval_alpha, own_precision } from './targets';
+import { interval_alpha, own_precision, reached_entry } from './targets';
 
 export type ReportFormat = 'pdf' | 'docx' | 'markdown';
 export type CitationStyle = 'vancouver' | 'apa' | 'harvard';
@@ -228,7 +228,12 @@ export function headline_rows(result: ComputeResult, schema: EffectiveSchema, la
       format_plain(achieved.detectable_effect, lang),
     ]);
   }
-  if (typeof achieved.half_width === 'number') {
+  const entry = result.target === 'precision' ? reached_entry(result, schema) : null;
+  if (entry) {
+    // The target entered as another quantity than the half-width (a full
+    // width W), stated as that quantity.
+    rows.push([entry.label, format_plain(entry.reached.value as number, lang)]);
+  } else if (typeof achieved.half_width === 'number') {
     const alpha = interval_alpha(result);
     const own = own_precision(schema);
     // The interval's level beside its half-width, reached or expected; a

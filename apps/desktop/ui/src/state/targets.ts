@@ -1,6 +1,6 @@
 // The names of the quantities a calculation can solve for.
 
-import type { ComputeResult, EffectiveSchema, InferenceTarget, ParamSpec, PowerWords } from '../records/records';
+import type { AssumptionRow, ComputeResult, EffectiveSchema, InferenceTarget, ParamSpec, PowerWords } from '../records/records';
 import { sentence_lower } from '../display/value_text';
 import { render_message } from '../i18n/messages';
 
@@ -37,6 +37,34 @@ export function target_label(target: InferenceTarget, words: PowerWords | null =
 // the quantity reached (a criteria index, a relative error).
 export function own_precision(schema: EffectiveSchema): ParamSpec | null {
   return schema.params.find((p) => p.id === 'half_width_target' && p.source?.source === 'kernel') ?? null;
+}
+
+// Where a precision result's target was entered in another field than the
+// half-width (a full width W, a relative error): that field's label, its row
+// (the target as entered) and the engine's row of the value reached there.
+// Null for a target entered as the half-width itself, and for a result that
+// holds no such row (one stored by an earlier release).
+export function reached_entry(
+  result: ComputeResult,
+  schema: EffectiveSchema,
+): { label: string; target: AssumptionRow; reached: AssumptionRow } | null {
+  const rows = result.assumptions ?? [];
+  const reached = rows.find((r) => r.param_id === 'precision_reached' && typeof r.value === 'number');
+  if (!reached) return null;
+  for (const group of schema.groups ?? []) {
+    const variants = group.variants ?? [];
+    if (!variants.some((v) => v.params.includes('half_width_target'))) continue;
+    for (const variant of variants) {
+      const id = variant.params[0];
+      if (!id || id === 'half_width_target') continue;
+      // The entry the calculation read, as typed or by default; another
+      // variant's entries are rows worked back from it.
+      const target = rows.find((r) => r.param_id === id && r.role !== 'derived');
+      const spec = schema.params.find((p) => p.id === id);
+      if (target && spec) return { label: spec.label, target, reached };
+    }
+  }
+  return null;
 }
 
 // Whether the parameter is the interval's half-width or an entry of a group

@@ -1,8 +1,12 @@
 # Reference values of in vitro population bioequivalence: the linearised
 # bound of Ruda's Equations 10.19 to 10.23 written out in R with qnorm and
 # qchisq, Ruda's procedure run by stepping the canisters or the replicates up
-# one at a time, and the power certified at the design found, 1 - beta* with
-# beta* the root of the bound by uniroot. Run offline from this folder:
+# one at a time, a design meeting its target when the power it certifies
+# reaches it, and the power certified at the design found, 1 - beta* with
+# beta* the root of the bound by uniroot. Near a target of one half a design
+# can meet zeta + sqrt(U(alpha)) + sqrt(U(beta)) <= 0 and still certify
+# nothing (the bound rises again towards beta = 0.5): the cases at 0.52 and
+# 0.55 are such. Run offline from this folder:
 #   Rscript make_in_vitro_be_reference.R > in_vitro_be_reference.inc
 # Each row: {sd_bt, sd_br, sd_wt, sd_wr, delta, theta, sigma0, alpha, target,
 # minimum canisters, most canisters (0 for none), more replicates, zeta,
@@ -34,10 +38,6 @@ u <- function(m, n, p, x) {
   s
 }
 
-meets <- function(m, n, x) {
-  zeta(x) + sqrt(u(m, n, x[8], x)) + sqrt(u(m, n, 1 - x[9], x)) <= 0
-}
-
 design <- function(x) {
   m0 <- x[10]; most <- x[11]
   if (meets(m0, 1, x)) return(c(m0, 1))
@@ -58,6 +58,8 @@ certified <- function(m, n, x) {
   1 - uniroot(f, c(1e-10, 0.5), tol = 1e-14)$root
 }
 
+meets <- function(m, n, x) certified(m, n, x) >= x[9]
+
 cases <- list(
   c(0, 0, 0.25, 0.25, 0.053, 1.125, 0.1, 0.05, 0.8, 30, 0, 0),
   c(0, 0, 0.25, 0.25, 0.053, 1.125, 0.1, 0.05, 0.8, 30, 0, 1),
@@ -68,7 +70,9 @@ cases <- list(
   c(0.05, 0.02, 0.06, 0.05, 0.02, 2.0891, 0.1, 0.05, 0.8, 10, 0, 0),
   c(0.3, 0.3, 0.2, 0.2, 0.2, 1.5, 0.2, 0.025, 0.85, 20, 0, 0),
   c(0.2, 0.1, 0.4, 0.45, 0.25, 1.125, 0.1, 0.1, 0.8, 12, 15, 0),
-  c(0, 0, 0.25, 0.5, 0.2739, 1.125, 0.1, 0.05, 0.8, 2, 0, 1)
+  c(0, 0, 0.25, 0.5, 0.2739, 1.125, 0.1, 0.05, 0.8, 2, 0, 1),
+  c(0.5, 0.5, 0.5, 0.5, 0, 2.0891, 0.1, 0.05, 0.55, 2, 0, 0),
+  c(0.5, 0.5, 0.5, 0.5, 0, 2.0891, 0.1, 0.05, 0.52, 13, 0, 1)
 )
 for (x in cases) {
   d <- design(x)

@@ -1,9 +1,12 @@
 # Reference values of individual bioequivalence in a replicated crossover:
 # Hyslop, Hsuan and Holder's bound of Ruda's Equations 10.13 to 10.18 written
-# out in R with qt and qchisq, the least whole size per sequence meeting
-# gamma + sqrt(U(n, alpha)) + sqrt(U(n, beta)) <= 0 found by stepping up from
-# 2, and the power certified at that size and one below it, 1 - beta* with
-# beta* the root of the bound found by uniroot. Run offline from this folder:
+# out in R with qt and qchisq, the least whole size per sequence whose
+# certified power reaches the target, found by stepping up from 2, and the
+# power certified at that size and one below it, 1 - beta* with beta* the
+# root of the bound found by uniroot. Near a target of one half a size can
+# meet gamma + sqrt(U(n, alpha)) + sqrt(U(n, beta)) <= 0 and still certify
+# nothing (the bound rises again towards beta = 0.5): the cases at 0.52 to
+# 0.6 are such. Run offline from this folder:
 #   Rscript make_individual_be_reference.R > individual_be_reference.inc
 # Each row: {four periods, delta, sd_d, sd_wt, sd_wr, theta, sigma0, alpha,
 # target, gamma, least whole n, certified power at n, at n - 1 (-1 when it
@@ -51,14 +54,18 @@ cases <- list(
   c(1, 0.3, 0.2, 0.4, 0.5, 2.4948, 0.2, 0.1, 0.8),
   c(0, 0, 0.05, 0.1, 0.12, 3.0, 0.15, 0.05, 0.95),
   c(1, 0.15, 0.1, 0.35, 0.25, 2.4948, 0.3, 0.05, 0.8),
-  c(0, 0.25, 0.2, 0.2, 0.5, 2.4948, 0.2, 0.01, 0.8)
+  c(0, 0.25, 0.2, 0.2, 0.5, 2.4948, 0.2, 0.01, 0.8),
+  c(1, 0, 0, 0.2, 0.2, 2.4948, 0.2, 0.05, 0.52),
+  c(1, 0, 0, 0.2, 0.2, 2.4948, 0.2, 0.05, 0.55),
+  c(1, 0, 0.2, 0.2, 0.2, 2.4948, 0.2, 0.05, 0.52),
+  c(0, 0, 0, 0.15, 0.2, 2.4948, 0.2, 0.01, 0.55),
+  c(1, 0.3, 0, 0.15, 0.3, 2.4948, 0.2, 0.2, 0.6)
 )
 for (x in cases) {
   alpha <- x[8]
-  beta <- 1 - x[9]
   g <- gamma(x)
   n <- 2
-  while (g + sqrt(u(n, alpha, x)) + sqrt(u(n, beta, x)) > 0) n <- n + 1
+  while (certified(n, x, alpha) < x[9]) n <- n + 1
   below <- if (n > 2) certified(n - 1, x, alpha) else -1
   cat(sprintf("{%s, %s, %s, %d, %s, %s},\n", if (x[1] == 1) "true" else "false",
               paste(sapply(x[-1], num), collapse = ", "), num(g), as.integer(n),

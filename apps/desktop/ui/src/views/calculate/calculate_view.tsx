@@ -21,7 +21,7 @@ import {
   simulation_request,
 } from '../../state/calculation_form';
 import { scrubbing_allowed } from '../../state/calculation_flow';
-import { is_simulated, result_state } from '../../state/calculation_run';
+import { derived_under, is_simulated, result_state } from '../../state/calculation_run';
 import { band_possible, cell_choice_offered } from '../../state/grid_requests';
 import { input_label } from '../../state/history';
 import { power_words, target_label } from '../../state/targets';
@@ -113,7 +113,7 @@ function FormColumn({ store, schema, grid_axes }: { store: AppStore; schema: Eff
     target: form.target,
     expert: preferences.expert,
     help_always: preferences.helpAlways,
-    derived: calculation.derived,
+    derived: derived_under(calculation, form.target),
     refusal: calculation.refusal,
     scrub_allowed: scrubbing_allowed(form, calculation),
     grid_axes,

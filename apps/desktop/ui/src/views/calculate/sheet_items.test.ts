@@ -143,6 +143,51 @@ describe('the headline and the figures', () => {
     ]);
   });
 
+  // A variance's interval sized to a full width W: the width reached and
+  // the width entered, not the half-width the search compared; a result
+  // stored without the engine's row of the width reached keeps the half-width.
+  it('states a precision entered as a full width in the width', () => {
+    const width: EffectiveSchema = {
+      ...SCHEMA,
+      params: [
+        {
+          id: 'half_width_target',
+          label: 'Interval half-width, or relative error (r)',
+          help: '',
+          type: 'real',
+          source: { source: 'kernel' },
+          group: 'precision',
+          variant: 'half_width',
+        },
+        { id: 'interval_width', label: 'Full interval width (W)', help: '', type: 'real', source: { source: 'kernel' }, group: 'precision', variant: 'width' },
+      ],
+      groups: [
+        {
+          id: 'precision',
+          label: 'Interval precision',
+          help: '',
+          default_variant: 'width',
+          canonical_variant: 'half_width',
+          is_outcome_scale: false,
+          variants: [
+            { id: 'half_width', label: 'Half-width', help: '', params: ['half_width_target'], margin_label: null },
+            { id: 'width', label: 'Full width W', help: '', params: ['interval_width'], margin_label: null },
+          ],
+        },
+      ],
+    };
+    const rows = [row('half_width_target', '0.45', 0.45, 'derived'), row('interval_width', '0.9', 0.9)];
+    const stored = result({ target: 'precision', achieved: { half_width: 0.4488224403338742 }, assumptions: rows });
+    const r = { ...stored, assumptions: [...rows, row('precision_reached', '0.897645', 0.8976448806677484, 'derived')] };
+    expect(result_items(r, width).map((i) => [i.label, i.value, i.note])).toEqual([
+      ['Participants per arm', '64', 'analysed'],
+      ['Full interval width', '0.897645', 'target 0.9'],
+    ]);
+    expect(result_items(stored, width)[1]).toMatchObject({ label: 'Interval half-width, or relative error', note: 'target 0.45' });
+    // Stated once: the row of the width reached is no figure of its own.
+    expect(derived_items(r, width)).toEqual([]);
+  });
+
   it.each([
     ['12345', 112],
     // French groups the thousands with a narrow space, which counts.

@@ -9,7 +9,7 @@ import { render_message } from '../../i18n/messages';
 import { confidence_percent, format_count, format_fixed, format_plain, format_size } from '../../i18n/numbers';
 import { headline_value, recruited_value, unequal_allocation } from '../../state/headline';
 import { type History, entry_now } from '../../state/history';
-import { interval_alpha, own_precision, target_label } from '../../state/targets';
+import { interval_alpha, own_precision, reached_entry, target_label } from '../../state/targets';
 import { role_label } from '../../ui/role_label';
 
 export type ItemKind = 'size' | 'power' | 'half_width' | 'detectable_effect' | 'assurance' | 'derived';
@@ -121,6 +121,13 @@ function power_item(result: ComputeResult, power: number): SheetItem {
 // target beside it, where an interval's confidence may mean nothing;
 // otherwise it is an interval's half-width at its confidence.
 function precision_item(result: ComputeResult, schema: EffectiveSchema, value: string): SheetItem {
+  // A target asked for as another quantity than the half-width (a full
+  // width W) is stated as that quantity, reached and entered.
+  const entry = reached_entry(result, schema);
+  if (entry) {
+    const note = render_message('results.half-width.target', 'target {target}', { target: entry.target.display });
+    return item('half_width', before_note(entry.label), format_plain(entry.reached.value as number), note, entry.label);
+  }
   const own = own_precision(schema);
   if (!own) return item('half_width', render_message('results.half-width.label', 'Interval half-width'), value, confidence_note(result));
   const target = row_of(result, 'half_width_target');
@@ -195,11 +202,14 @@ export function headline_caption(headline: SheetItem, result: ComputeResult): st
 }
 
 // The derived rows shown as figures: not a look of a group-sequential
-// design, not a parameter of a parameterisation group; with unequal
-// allocation, the per-arm and total rows first.
+// design, not a parameter of a parameterisation group, not the precision
+// reached that the precision's own item states; with unequal allocation,
+// the per-arm and total rows first.
 export function derived_items(result: ComputeResult, schema: EffectiveSchema): SheetItem[] {
   const grouped = new Set(schema.params.filter((p) => p.group).map((p) => p.id));
-  const rows = (result.assumptions ?? []).filter((r) => r.role === 'derived' && !is_look_row(r) && !grouped.has(r.param_id));
+  const rows = (result.assumptions ?? []).filter(
+    (r) => r.role === 'derived' && !is_look_row(r) && !grouped.has(r.param_id) && r.param_id !== 'precision_reached',
+  );
   if (unequal_allocation(result)) {
     const per_arm = (r: AssumptionRow) => /_(treatment|test|total)$/.test(r.param_id);
     rows.sort((a, b) => Number(per_arm(b)) - Number(per_arm(a)));

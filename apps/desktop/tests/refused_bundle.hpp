@@ -1,0 +1,71 @@
+#pragma once
+// A bundle near the 256 MiB a project file may take that is refused only
+// once its whole structure has been read: 2,040 folders, each named by
+// 64 KB (the most a ZIP name holds), and no manifest. Reading it holds some
+// 660 MB at its peak, several copies of its names among them, so that the
+// memory an ended refusal keeps shows plainly. Written to the file one
+// record at a time: the tests measure the memory of the program that reads
+// it, the window's tests their own.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "project/tests/raw_archive.hpp"
+
+namespace sorvelt::shell::testing {
+
+inline void write_refused_bundle(const std::filesystem::path& path) {
+    using namespace project::testing;
+    constexpr int folders = 2040;
+    constexpr std::size_t name_bytes = 0xFFFF;
+    const auto folder = [](int i) {
+        std::string name = std::to_string(i);
+        name.resize(name_bytes - 1, 'n');
+        return stored_entry(name + "/", "");
+    };
+    std::ofstream out(path, std::ios::binary);
+    std::uint64_t offset = 0;
+    for (int i = 0; i < folders; ++i) {
+        const std::string record = local_record(folder(i));
+        out << record;
+        offset += record.size();
+    }
+    const std::uint64_t directory = offset;
+    const std::uint64_t local_size = 30 + name_bytes;
+    for (int i = 0; i < folders; ++i) {
+        const std::string record =
+            central_record(folder(i), local_size * static_cast<std::uint64_t>(i));
+        out << record;
+        offset += record.size();
+    }
+    out << end_record(folders, offset - directory, directory);
+}
+
+// The figures of the system's account of a process (/proc/PID/status) in
+// bytes: its resident memory now and at its peak.
+struct ResidentMemory {
+    std::uint64_t now = 0;
+    std::uint64_t peak = 0;
+};
+
+inline std::uint64_t megabytes(std::uint64_t bytes) {
+    return bytes >> 20;
+}
+
+inline ResidentMemory resident_memory(int pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    ResidentMemory memory;
+    std::string key;
+    std::uint64_t kib = 0;
+    while (status >> key) {
+        if (key == "VmRSS:" && status >> kib)
+            memory.now = kib << 10;
+        else if (key == "VmHWM:" && status >> kib)
+            memory.peak = kib << 10;
+    }
+    return memory;
+}
+
+}  // namespace sorvelt::shell::testing

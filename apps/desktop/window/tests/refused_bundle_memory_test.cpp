@@ -1,0 +1,67 @@
+// A bundle refused again and again through the open dialog leaves the
+// window where one refusal left it: the memory each ended open took goes
+// back to the system, so the window settles within a quarter of what one
+// open took above its start, and no open peaks much above the first. Each
+// open used to keep 256 to 384 MB more (177, 565, 949, then 1,333 MB after
+// three). The figures are compared with the first open's, never with fixed
+// amounts, and the memory is given the time it takes to settle.
+
+#include <gtk/gtk.h>
+#include <unistd.h>
+
+#include <iostream>
+
+#include "apps/desktop/tests/refused_bundle.hpp"
+#include "apps/desktop/window/tests/window_fixture.hpp"
+
+namespace sorvelt::window::testing {
+namespace {
+
+using shell::testing::resident_memory;
+using shell::testing::megabytes;
+using shell::testing::ResidentMemory;
+
+constexpr int opens = 4;
+
+TEST_F(WindowTest, ABundleRefusedAgainAndAgainLeavesTheWindowWhereOneRefusalLeftIt) {
+    shell::testing::write_refused_bundle(*scratch / "near-limit.sorvelt");
+    const std::string folder = scratch->path().string();
+    const std::uint64_t start = resident_memory(::getpid()).now;
+    ASSERT_GT(start, 0u) << "no account of the window's memory";
+    std::uint64_t first_peak = 0;
+    for (int open = 1; open <= opens; ++open) {
+        in_shell_world(
+            "window.__opened = shell.postMessage({command: 'open_project'}).then("
+            "(answer) => 'answer ' + answer, (error) => 'failure ' + error.message); return 0");
+        ASSERT_TRUE(spin_until([] { return dialog() != nullptr; })) << "no open dialog";
+        GtkWindow* chooser = dialog();
+        gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), folder.c_str());
+        open_location(chooser);
+        type(chooser, "near-limit.sorvelt");
+        press(chooser, "Return");
+        const std::string refused = in_shell_world("return await window.__opened");
+        ASSERT_NE(refused.find(R"(failure {\"kind\":\"project_not_opened\")"), std::string::npos)
+            << refused;
+
+        ResidentMemory memory = resident_memory(::getpid());
+        if (open == 1) first_peak = memory.peak;
+        // What the first open took over the start.
+        const std::uint64_t taken = first_peak - start;
+        // The memory goes back just after the answer: a ceiling for a loaded
+        // machine, never a pace.
+        spin_until(
+            [&] {
+                memory = resident_memory(::getpid());
+                return memory.now <= start + taken / 4;
+            },
+            15s);
+        std::cout << "open " << open << ": " << megabytes(memory.now) << " MB resident, peak "
+                  << megabytes(memory.peak) << " MB (" << megabytes(start) << " MB at start)\n";
+        EXPECT_LE(memory.now, start + taken / 4) << "open " << open << " kept its memory";
+        EXPECT_LE(memory.peak, start + taken + taken / 4)
+            << "open " << open << " took more than the first";
+    }
+}
+
+}  // namespace
+}  // namespace sorvelt::window::testing
