@@ -1,6 +1,7 @@
 #include "project/load.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,13 +36,24 @@ ProjectError file_too_large(const BundleLimits& limits) {
                                                 {{"limit", Arg::integer(mebibytes(limits.file_bytes))}}));
 }
 
-// The whole file, refusing one larger than the limit before holding more.
+// The whole file, refusing one larger than the limit before holding more:
+// a file that says it is larger before any of it is read, and one that
+// grows, or a pipe, once what it gave passes the limit. What a file says it
+// holds is taken at once, rather than in ever larger steps, each kept by
+// the allocator for the thread that read it.
 std::expected<std::string, ProjectError> read_file(const std::filesystem::path& path, const BundleLimits& limits) {
     // Non-blocking, so that a named pipe with no writer reads as empty
     // instead of holding the call.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return std::unexpected(ProjectError::io(system_text(errno)));
     std::string bytes;
+    if (struct stat status; ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        if (static_cast<std::uint64_t>(status.st_size) > limits.file_bytes) {
+            ::close(fd);
+            return std::unexpected(file_too_large(limits));
+        }
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
+    }
     char chunk[1 << 16];
     std::optional<ProjectError> failure;
     while (!failure) {
