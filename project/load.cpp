@@ -1,6 +1,7 @@
 #include "project/load.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,13 +36,24 @@ ProjectError file_too_large(const BundleLimits& limits) {
                                                 {{"limit", Arg::integer(mebibytes(limits.file_bytes))}}));
 }
 
-// The whole file, refusing one larger than the limit before holding more.
+// The whole file, refusing one larger than the limit before holding more:
+// a file that says it is larger before any of it is read, and one that
+// grows, or a pipe, once what it gave passes the limit. What a file says it
+// holds is taken at once, rather than in ever larger steps, each kept by
+// the allocator for the thread that read it.
 std::expected<std::string, ProjectError> read_file(const std::filesystem::path& path, const BundleLimits& limits) {
     // Non-blocking, so that a named pipe with no writer reads as empty
     // instead of holding the call.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return std::unexpected(ProjectError::io(system_text(errno)));
     std::string bytes;
+    if (struct stat status; ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        if (static_cast<std::uint64_t>(status.st_size) > limits.file_bytes) {
+            ::close(fd);
+            return std::unexpected(file_too_large(limits));
+        }
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
+    }
     char chunk[1 << 16];
     std::optional<ProjectError> failure;
     while (!failure) {
@@ -172,12 +184,26 @@ ProjectError in_entry(const std::string& entry, const std::string& text) {
                                                 {{"entry", Arg::from(entry)}, {"e", Arg::from(text)}}));
 }
 
-// The record an entry holds, its texts within their bounds; a JSON error or
-// a text over its bound names the entry it is in.
+bool budget_spent(const json::Error& error) {
+    return error.syntax && error.syntax->kind == json::SyntaxError::Kind::too_many_values;
+}
+
+// The entry whose JSON values took what the bundle's budget had left.
+ProjectError too_many_values(const std::string& entry, const BundleLimits& limits) {
+    return ProjectError::malformed(i18n::render(
+        "project.error.too-many-values",
+        "with entry `{entry}`, the bundle holds more than {limit} JSON values, the most a project file holds",
+        {{"entry", Arg::from(entry)}, {"limit", Arg::integer(static_cast<std::int64_t>(limits.values))}}));
+}
+
+// The record an entry holds, its values taken from the bundle's budget and
+// its texts within their bounds; a JSON error, a budget spent or a text
+// over its bound names the entry it is in.
 template <class T>
 std::expected<T, ProjectError> parse_record(const std::string& text, const std::string& entry, StoredRecord kind,
-                                            const BundleLimits& limits) {
-    auto record = json::from_text<T>(text);
+                                            const BundleLimits& limits, json::ValueBudget& budget) {
+    auto record = json::from_text<T>(text, budget);
+    if (!record && budget_spent(record.error())) return std::unexpected(too_many_values(entry, limits));
     if (!record) return std::unexpected(in_entry(entry, i18n::json_error_text(record.error())));
     if (auto long_text = first_long_text(json::to_value(*record), kind, limits.texts)) {
         return std::unexpected(in_entry(entry, long_text_words(*long_text)));
@@ -235,7 +261,7 @@ std::expected<std::vector<Entry>, ProjectError> bundle_entries(const ZipReader& 
 }
 
 std::expected<Manifest, ProjectError> read_manifest(const ZipReader& zip, EntryTexts& texts,
-                                                   const BundleLimits& limits) {
+                                                   const BundleLimits& limits, json::ValueBudget& budget) {
     const std::string name = "manifest.json";
     const auto missing = [] {
         return ProjectError::malformed(i18n::render("project.error.no-manifest", "manifest.json is missing"));
@@ -244,7 +270,7 @@ std::expected<Manifest, ProjectError> read_manifest(const ZipReader& zip, EntryT
     if (!index) return std::unexpected(missing());
     auto text = texts.read(*index, name);
     if (!text) return std::unexpected(text.error().unopenable ? missing() : text.error().error);
-    return parse_record<Manifest>(*text, name, StoredRecord::manifest, limits);
+    return parse_record<Manifest>(*text, name, StoredRecord::manifest, limits, budget);
 }
 
 std::vector<std::string> scenario_entry_names(const std::vector<Entry>& entries) {
@@ -256,15 +282,16 @@ std::vector<std::string> scenario_entry_names(const std::vector<Entry>& entries)
 }
 
 std::expected<Scenario, ProjectError> read_scenario(const ZipReader& zip, EntryTexts& texts, const std::string& name,
-                                                   const BundleLimits& limits) {
+                                                   const BundleLimits& limits, json::ValueBudget& budget) {
     const auto index = zip.find(name);
     if (!index) return std::unexpected(ProjectError::io(index.error()));
     auto text = texts.read(*index, name);
     if (!text) return std::unexpected(text.error().error);
-    return parse_record<Scenario>(*text, name, StoredRecord::scenario, limits);
+    return parse_record<Scenario>(*text, name, StoredRecord::scenario, limits, budget);
 }
 
-std::expected<Seal, ProjectError> read_seal(const ZipReader& zip, EntryTexts& texts, const SealEntry& entry) {
+std::expected<Seal, ProjectError> read_seal(const ZipReader& zip, EntryTexts& texts, const SealEntry& entry,
+                                           const BundleLimits& limits, json::ValueBudget& budget) {
     const auto missing = [&] {
         return ProjectError::malformed(
             i18n::render("project.error.seal-missing", "the seal's document `{file}` is missing from the bundle",
@@ -274,6 +301,12 @@ std::expected<Seal, ProjectError> read_seal(const ZipReader& zip, EntryTexts& te
     if (!index) return std::unexpected(missing());
     auto text = texts.read(*index, entry.file);
     if (!text) return std::unexpected(text.error().unopenable ? missing() : text.error().error);
+    // The document is kept as its text, whatever it holds, but checking the
+    // seal reads it as JSON: its values count towards the budget as far as
+    // it is JSON.
+    if (const auto read = json::parse(*text, budget); !read && budget_spent(read.error())) {
+        return std::unexpected(too_many_values(entry.file, limits));
+    }
     return Seal{entry.digest, entry.sealed_at, std::move(*text)};
 }
 
@@ -310,13 +343,14 @@ std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const Bun
     const auto entries = bundle_entries(zip);
     if (!entries) return std::unexpected(entries.error());
     EntryTexts texts(zip, limits);
+    json::ValueBudget budget(limits.values);
     // The manifest and the scenarios are read whatever the manifest says.
     for (const Entry& entry : *entries) {
         if (entry.name != "manifest.json" && !is_scenario_entry(entry.name)) continue;
         if (auto refused = texts.declare(entry.index, entry.name)) return std::unexpected(std::move(*refused));
     }
     Project project;
-    auto manifest = read_manifest(zip, texts, limits);
+    auto manifest = read_manifest(zip, texts, limits, budget);
     if (!manifest) return std::unexpected(manifest.error());
     project.manifest = std::move(*manifest);
     // Only a format this build reads is held to its manifest: a later one may
@@ -343,7 +377,7 @@ std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const Bun
     // such a project opens, and saving it again needs ids mended first.
     std::set<std::string, std::less<>> ids;
     for (const std::string& name : scenario_entry_names(*entries)) {
-        auto scenario = read_scenario(zip, texts, name, limits);
+        auto scenario = read_scenario(zip, texts, name, limits, budget);
         if (!scenario) return std::unexpected(scenario.error());
         if (held_to_list && !listed.contains(scenario->id)) {
             return std::unexpected(ProjectError::malformed(i18n::render(
@@ -362,7 +396,7 @@ std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const Bun
         }
     }
     for (const SealEntry& entry : project.manifest.seals) {
-        auto seal = read_seal(zip, texts, entry);
+        auto seal = read_seal(zip, texts, entry, limits, budget);
         if (!seal) return std::unexpected(seal.error());
         project.seals.push_back(std::move(*seal));
     }

@@ -9,9 +9,15 @@
 // any entry is unpacked, the sizes that the entries to be read declare are
 // held to the limits, each and all together, and an entry that unpacks to
 // another size than it declares is refused as it is unpacked, never
-// growing past it; JSON nesting is capped by the JSON reader, and each text
-// of the manifest and of a scenario is held to its bound as the record is
-// read (text_bounds.hpp), the member over it named.
+// growing past it; JSON nesting is capped by the JSON reader, and the JSON
+// values of the manifest, the scenarios and the seals' documents together
+// are taken from one budget as they are read (json::ValueBudget), the
+// reading stopping at the entry that passes it, so that millions of tiny
+// values within the bytes cost no more than the budget; each text of the
+// manifest and of a scenario is held to its bound as the record is read
+// (text_bounds.hpp), the member over it named, and a vector value to the
+// longest list a fill expands to (vector_fill.hpp). The limits below hold
+// what the page is handed to what the window shows in a second or two.
 // Before the ZIP library reads the file, the program reads the archive's
 // structure itself and refuses one that ZIP readers would read otherwise
 // (zip_directory.hpp): a second end record, a local header that says
@@ -49,13 +55,30 @@
 
 namespace sorvelt::project {
 
-// Far beyond any real project (one of 50 scenarios with results is some
-// hundred kilobytes), and small enough to hold in memory.
+// What the page takes over from an opened bundle grows with its bytes, its
+// entries and its JSON values, and so does the time the window takes to
+// show it. Under Xvfb, on a machine of 15 cores kept busy, the window showed
+// 16 MiB of texts in 1.9 to 2.0 s, 999 scenarios of 16 MiB in 1.9 s,
+// 1,900,000 numbers in 1.9 to 2.2 s, and a bundle at each of the limits
+// below at once in 2.1 s; 32 MiB of texts took 3.6 s, 9,999 scenarios 5.7
+// s, two million values beside 999 scenarios of 16 MiB 2.7 s, and 268 MB
+// 20.7 s, the page then answering in 2 to 3 s. The limits hold any bundle
+// to a second or two, far beyond real projects: a scenario with its result
+// takes a few kilobytes (the largest result of a published example, 54 KB),
+// a seal's document about as much for each scenario it freezes, so that a
+// project of 50 scenarios sealed ten times takes about 2 MB in 61
+// entries. A file holds at most what its entries unpack to and their
+// headers.
 struct BundleLimits {
-    std::uint64_t file_bytes = 256ull << 20;
-    std::uint64_t entries = 10000;
-    std::uint64_t entry_bytes = 32ull << 20;
-    std::uint64_t total_bytes = 256ull << 20;
+    std::uint64_t file_bytes = 32ull << 20;
+    std::uint64_t entries = 1000;
+    std::uint64_t entry_bytes = 8ull << 20;
+    std::uint64_t total_bytes = 16ull << 20;
+    // The JSON values of the manifest, the scenarios and the seals'
+    // documents together (json::ValueBudget): a scenario with its result
+    // holds 200 to 400, a seal's document about as many for each scenario it
+    // freezes, and a million of them parse in 0.13 s.
+    std::uint64_t values = 1'000'000;
     TextBounds texts;
 };
 inline constexpr BundleLimits bundle_limits{};

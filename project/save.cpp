@@ -87,8 +87,11 @@ std::expected<std::string, ProjectError> bundle_bytes(const Project& project, Sa
         }
         return {};
     };
-    std::string manifest = json::to_pretty(manifest_to_write(project));
-    if (auto refused = within.refused_manifest(manifest.size())) return std::unexpected(std::move(*refused));
+    const json::Value manifest_value = json::to_value(manifest_to_write(project));
+    std::string manifest = json::pretty(manifest_value);
+    if (auto refused = within.refused_manifest(manifest_value, manifest.size())) {
+        return std::unexpected(std::move(*refused));
+    }
     if (auto r = add("manifest.json", std::move(manifest)); !r) return std::unexpected(r.error());
     for (const Scenario& scenario : project.scenarios) {
         if (auto writable = check_writable(scenario); !writable) return std::unexpected(writable.error());

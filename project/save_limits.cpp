@@ -42,7 +42,7 @@ std::optional<ProjectError> SaveLimits::refused_id(const Scenario& scenario) con
     return in_scenario(scenario, LongText{"id", false, limits_.texts.name_characters});
 }
 
-std::optional<ProjectError> SaveLimits::refused_manifest(std::size_t bytes) {
+std::optional<ProjectError> SaveLimits::refused_manifest(const json::Value& value, std::size_t bytes) {
     const Manifest& manifest = project_.manifest;
     if (longer_than(manifest.name, limits_.texts.name_characters)) {
         return ProjectError::malformed(i18n::render(
@@ -50,6 +50,7 @@ std::optional<ProjectError> SaveLimits::refused_manifest(std::size_t bytes) {
             "the project's name holds more than {limit} characters, the most a project file holds for it",
             {{"limit", Arg::integer(static_cast<std::int64_t>(limits_.texts.name_characters))}}));
     }
+    if (!values_.take(json::value_count(value))) return too_many_values();
     if (bytes <= limits_.entry_bytes) return refused_total(bytes);
     // The notes, when they alone are over the limit.
     const Arg limit = mebibytes(limits_.entry_bytes);
@@ -70,6 +71,7 @@ std::optional<ProjectError> SaveLimits::refused_scenario(const Scenario& scenari
     if (auto long_text = first_long_text(value, StoredRecord::scenario, limits_.texts)) {
         return in_scenario(scenario, *long_text);
     }
+    if (!values_.take(json::value_count(value))) return too_many_values();
     if (bytes > limits_.entry_bytes) {
         return ProjectError::malformed(
             i18n::render("project.error.scenario-too-large",
@@ -80,6 +82,11 @@ std::optional<ProjectError> SaveLimits::refused_scenario(const Scenario& scenari
 }
 
 std::optional<ProjectError> SaveLimits::refused_seal(std::size_t position, const Seal& seal, std::size_t bytes) {
+    // Opening counts a document's values as far as it is JSON, as this parse.
+    const auto read = json::parse(seal.document, values_);
+    if (!read && read.error().syntax && read.error().syntax->kind == json::SyntaxError::Kind::too_many_values) {
+        return too_many_values();
+    }
     if (bytes > limits_.entry_bytes) {
         return ProjectError::malformed(i18n::render(
             "project.error.seal-too-large",
@@ -98,6 +105,13 @@ std::optional<ProjectError> SaveLimits::refused_total(std::size_t bytes) {
                                                 "the project takes more than {limit} MiB in all, the most a project "
                                                 "file holds",
                                                 {{"limit", mebibytes(limits_.total_bytes)}}));
+}
+
+std::optional<ProjectError> SaveLimits::too_many_values() const {
+    return ProjectError::malformed(i18n::render(
+        "project.error.project-too-many-values",
+        "the project takes more than {limit} JSON values in all, the most a project file holds",
+        {{"limit", Arg::integer(static_cast<std::int64_t>(limits_.values))}}));
 }
 
 std::optional<ProjectError> SaveLimits::refused_file(std::size_t bytes) const {

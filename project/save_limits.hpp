@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "core/json/parse.hpp"
 #include "core/json/value.hpp"
 #include "project/load.hpp"
 #include "project/project.hpp"
@@ -17,15 +18,17 @@ namespace sorvelt::project {
 
 class SaveLimits {
 public:
-    SaveLimits(const Project& project, const BundleLimits& limits) : project_(project), limits_(limits) {}
+    SaveLimits(const Project& project, const BundleLimits& limits)
+        : project_(project), limits_(limits), values_(limits.values) {}
 
     // More scenarios and seals than a bundle holds entries beside its manifest.
     std::optional<ProjectError> refused_parts() const;
     // A scenario's id longer than its bound, before any message quotes it whole.
     std::optional<ProjectError> refused_id(const Scenario& scenario) const;
-    // Each entry as it is written, its bytes counted towards the whole; a
-    // scenario's texts, as written into value, each within its bound.
-    std::optional<ProjectError> refused_manifest(std::size_t bytes);
+    // Each entry as it is written, its bytes and its JSON values counted
+    // towards the whole; a scenario's texts, as written into value, each
+    // within its bound.
+    std::optional<ProjectError> refused_manifest(const json::Value& value, std::size_t bytes);
     std::optional<ProjectError> refused_scenario(const Scenario& scenario, const json::Value& value,
                                                  std::size_t bytes);
     std::optional<ProjectError> refused_seal(std::size_t position, const Seal& seal, std::size_t bytes);
@@ -34,10 +37,12 @@ public:
 
 private:
     std::optional<ProjectError> refused_total(std::size_t bytes);
+    std::optional<ProjectError> too_many_values() const;
 
     const Project& project_;
     const BundleLimits& limits_;
     std::size_t total_ = 0;
+    json::ValueBudget values_;  // what opening reads of the entries written
 };
 
 }  // namespace sorvelt::project

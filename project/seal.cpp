@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/base/sha256.hpp"
 #include "core/json/read.hpp"
@@ -12,11 +14,17 @@ namespace {
 
 bool same_json(const json::Value& a, const json::Value& b);
 
+// Each member of a against b's first member of its key, found through an
+// index of b: a search of b for each member would take time in the square
+// of the members, and a document from outside can hold millions.
 bool same_members(const json::Object& a, const json::Object& b) {
     if (a.size() != b.size()) return false;
+    std::unordered_map<std::string_view, const json::Value*> first;
+    first.reserve(b.size());
+    for (const json::Member& n : b) first.try_emplace(n.key, &n.value);
     for (const json::Member& m : a) {
-        const auto match = std::find_if(b.begin(), b.end(), [&](const json::Member& n) { return n.key == m.key; });
-        if (match == b.end() || !same_json(m.value, match->value)) return false;
+        const auto match = first.find(m.key);
+        if (match == first.end() || !same_json(m.value, *match->second)) return false;
     }
     return true;
 }

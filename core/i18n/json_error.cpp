@@ -14,6 +14,9 @@ std::string what_of(const json::SyntaxError& syntax) {
         case Kind::too_deep:
             return render("core.json.too-deep", "JSON nesting deeper than {depth} level{depth||s}",
                           {{"depth", Arg::integer(json::max_depth)}});
+        case Kind::too_many_values:
+            return render("core.json.too-many-values", "more than {limit} JSON value{limit||s}",
+                          {{"limit", Arg::integer(static_cast<std::int64_t>(syntax.budget))}});
         case Kind::truncated:
             return localize("core.json.truncated",
                             "the text ends before the JSON value is complete");
@@ -138,7 +141,9 @@ std::string json_error_text(const json::Error& error) {
     if (!error.syntax) return error.message;
     const json::SyntaxError& syntax = *error.syntax;
     using Kind = json::SyntaxError::Kind;
-    if (syntax.kind == Kind::empty || syntax.kind == Kind::too_deep) return what_of(syntax);
+    // The reader stops on these wherever it is, or before any place.
+    if (syntax.kind == Kind::empty || syntax.kind == Kind::too_deep || syntax.kind == Kind::too_many_values)
+        return what_of(syntax);
     return render("core.json.at", "{what} at line {line}, column {column}",
                   {{"what", Arg::from(what_of(syntax))},
                    {"line", Arg::integer(static_cast<std::int64_t>(syntax.line))},

@@ -81,4 +81,12 @@ Result<T> from_text(std::string_view text) {
     return from_value<T>(*value);
 }
 
+// from_text with the values read taken from budget (parse.hpp).
+template <class T>
+Result<T> from_text(std::string_view text, ValueBudget& budget) {
+    auto value = parse(text, budget);
+    if (!value) return std::unexpected(value.error());
+    return from_value<T>(*value);
+}
+
 }  // namespace sorvelt::json

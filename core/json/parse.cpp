@@ -108,6 +108,7 @@ public:
 
     bool start_object(std::size_t) override { return open(Value(Object{})); }
     bool key(string_t& k) override {
+        if (!within_budget()) return false;
         pending_key_ = std::move(k);
         return true;
     }
@@ -115,7 +116,7 @@ public:
     bool start_array(std::size_t) override { return open(Value(Array{})); }
     bool end_array() override { return close(); }
 
-    explicit Builder(std::string_view text) : text_(text) {}
+    Builder(std::string_view text, ValueBudget* budget) : text_(text), budget_(budget) {}
 
     bool parse_error(std::size_t position, const std::string&,
                      const nlohmann::detail::exception& e) override {
@@ -151,10 +152,13 @@ public:
 
 private:
     bool fail(SyntaxError::Kind kind) {
-        if (error_) return false;
         SyntaxError syntax;
         syntax.kind = kind;
-        error_ = Error{describe(syntax), syntax};
+        return fail(std::move(syntax));
+    }
+
+    bool fail(SyntaxError syntax) {
+        if (!error_) error_ = Error{describe(syntax), std::move(syntax)};
         return false;
     }
 
@@ -173,12 +177,23 @@ private:
         return &parent.as_object().back().value;
     }
 
+    // Takes one value from the budget, if any: false once it is spent.
+    bool within_budget() {
+        if (budget_ == nullptr || budget_->take()) return true;
+        SyntaxError syntax;
+        syntax.kind = SyntaxError::Kind::too_many_values;
+        syntax.budget = budget_->limit();
+        return fail(std::move(syntax));
+    }
+
     bool add(Value value) {
+        if (!within_budget()) return false;
         place(std::move(value));
         return true;
     }
 
     bool open(Value container) {
+        if (!within_budget()) return false;
         if (static_cast<int>(stack_.size()) >= max_depth) {
             return fail(SyntaxError::Kind::too_deep);
         }
@@ -197,8 +212,29 @@ private:
     std::vector<Value*> stack_;
     std::string pending_key_;
     std::string_view text_;
+    ValueBudget* budget_;  // none: unbounded
     std::optional<Error> error_;
 };
+
+Result<Value> parse_within(std::string_view text, ValueBudget* budget) {
+    Builder builder(text, budget);
+    bool ok = false;
+    try {
+        ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
+    } catch (const nlohmann::json::exception&) {
+        ok = false;
+    }
+    if (!ok) {
+        if (builder.error()) return std::unexpected(*builder.error());
+        SyntaxError syntax;
+        syntax.kind = SyntaxError::Kind::truncated;
+        const auto [line, column] = place_of(text, text.size());
+        syntax.line = line;
+        syntax.column = column;
+        return std::unexpected(Error{describe(syntax), syntax});
+    }
+    return builder.take();
+}
 
 }  // namespace
 
@@ -210,6 +246,8 @@ std::string describe(const SyntaxError& syntax) {
             return "the text is empty";
         case Kind::too_deep:
             return "JSON nesting deeper than " + std::to_string(max_depth) + " levels";
+        case Kind::too_many_values:
+            return "more than " + std::to_string(syntax.budget) + (syntax.budget == 1 ? " JSON value" : " JSON values");
         case Kind::truncated:
             what = "the text ends before the JSON value is complete";
             break;
@@ -239,24 +277,18 @@ std::string describe(const SyntaxError& syntax) {
            std::to_string(syntax.column);
 }
 
-Result<Value> parse(std::string_view text) {
-    Builder builder(text);
-    bool ok = false;
-    try {
-        ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
-    } catch (const nlohmann::json::exception&) {
-        ok = false;
+std::uint64_t value_count(const Value& value) {
+    std::uint64_t count = 1;
+    if (value.is_array()) {
+        for (const Value& element : value.as_array()) count += value_count(element);
+    } else if (value.is_object()) {
+        for (const Member& member : value.as_object()) count += 1 + value_count(member.value);
     }
-    if (!ok) {
-        if (builder.error()) return std::unexpected(*builder.error());
-        SyntaxError syntax;
-        syntax.kind = SyntaxError::Kind::truncated;
-        const auto [line, column] = place_of(text, text.size());
-        syntax.line = line;
-        syntax.column = column;
-        return std::unexpected(Error{describe(syntax), syntax});
-    }
-    return builder.take();
+    return count;
 }
+
+Result<Value> parse(std::string_view text) { return parse_within(text, nullptr); }
+
+Result<Value> parse(std::string_view text, ValueBudget& budget) { return parse_within(text, &budget); }
 
 }  // namespace sorvelt::json

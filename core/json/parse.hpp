@@ -28,6 +28,7 @@ struct SyntaxError {
         number_too_large,   // a number beyond the largest double
         trailing,           // more text after the value
         too_deep,           // nesting deeper than max_depth
+        too_many_values,    // more values than the parse's budget holds
     };
     Kind kind = Kind::unexpected;
     // Where the reader stopped: counted from 1, the column in characters.
@@ -36,6 +37,8 @@ struct SyntaxError {
     // The text read last (unexpected, invalid_literal, number_too_large),
     // shortened and with control characters shown as U+XXXX.
     std::string token;
+    // The values the budget held (too_many_values).
+    std::uint64_t budget = 0;
     bool operator==(const SyntaxError&) const = default;
 };
 
@@ -64,8 +67,38 @@ void place_fault(Error& error, const Value& root);
 // Nesting deeper than this is refused rather than followed.
 inline constexpr int max_depth = 256;
 
+// The values that parses may read, one budget for each text or shared by
+// several: every null, boolean, number, string, array, object and key
+// takes one. Parsing does work and builds memory in proportion to the
+// values read and the bytes of their texts; a text within a byte limit
+// can still hold millions of tiny values, and the budget bounds them.
+class ValueBudget {
+public:
+    explicit ValueBudget(std::uint64_t values) : limit_(values), left_(values) {}
+
+    // The values the budget held at first.
+    std::uint64_t limit() const { return limit_; }
+    // Takes count values; false, taking none, when fewer are left.
+    bool take(std::uint64_t count = 1) {
+        if (left_ < count) return false;
+        left_ -= count;
+        return true;
+    }
+
+private:
+    std::uint64_t limit_;
+    std::uint64_t left_;
+};
+
+// The values that a parse of value's text takes from a budget.
+std::uint64_t value_count(const Value& value);
+
 // Parses one JSON text. Malformed text, invalid UTF-8, trailing content and
 // nesting deeper than max_depth give an Error; nothing throws.
 Result<Value> parse(std::string_view text);
+// The same within budget, which the values read are taken from: the value
+// that finds the budget spent stops the parse there with too_many_values,
+// before anything after it is read.
+Result<Value> parse(std::string_view text, ValueBudget& budget);
 
 }  // namespace sorvelt::json

@@ -1,6 +1,7 @@
 #include "core/json/read.hpp"
 
 #include <limits>
+#include <unordered_set>
 
 #include "core/json/member_watch.hpp"
 
@@ -27,6 +28,27 @@ Error element_error(std::string_view field, Form array_form, Form element_form, 
     Error error = invalid_type(field, array_form, element);
     error.fault->expected = element_form;
     return error;
+}
+
+// The first member, in the object's order, whose key an earlier member
+// has; null when none does. The few members of a record are compared
+// pairwise; an object of many, which text from outside can hold (members
+// no reader knows), is looked through with a set, so that the time grows
+// with the members and not with their square.
+const Member* first_repeated(const Object& object) {
+    constexpr std::size_t pairwise = 8;
+    if (object.size() <= pairwise) {
+        for (std::size_t i = 0; i < object.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j)
+                if (object[i].key == object[j].key) return &object[i];
+        }
+        return nullptr;
+    }
+    std::unordered_set<std::string_view> keys;
+    keys.reserve(object.size());
+    for (const Member& member : object)
+        if (!keys.insert(member.key).second) return &member;
+    return nullptr;
 }
 
 }  // namespace
@@ -83,13 +105,8 @@ Error wrong_length(const Value& array, std::string_view field, std::size_t fewes
 
 Result<Fields> Fields::open(const Value& value, std::string_view record) {
     if (!value.is_object()) return std::unexpected(invalid_type(record, Form::object, value));
-    const Object& object = value.as_object();
-    for (std::size_t i = 0; i < object.size(); ++i) {
-        for (std::size_t j = 0; j < i; ++j) {
-            if (object[i].key == object[j].key) {
-                return std::unexpected(repeated_member(value, object[i].key, record));
-            }
-        }
+    if (const Member* repeated = first_repeated(value.as_object())) {
+        return std::unexpected(repeated_member(value, repeated->key, record));
     }
     MemberWatch::opened(value);
     return Fields(value);

@@ -1,6 +1,7 @@
 #include "core/values/param_value.hpp"
 
 #include "core/json/read.hpp"
+#include "core/values/vector_fill.hpp"
 
 namespace sorvelt {
 
@@ -60,6 +61,14 @@ Result<ParamValue> read_payload(const Value& kind_value, std::string_view kind, 
         return ParamValue::boolean(*b);
     }
     if (kind == "vector") {
+        // No parameter takes a longer list than a fill expands to, and a
+        // request or a project file from outside may hold any.
+        if (v.is_array() && v.as_array().size() > max_vector_length) {
+            return std::unexpected(wrong_length(v, "value", 0, max_vector_length,
+                                                "invalid length " + std::to_string(v.as_array().size()) +
+                                                    ", expected a vector of at most " +
+                                                    std::to_string(max_vector_length) + " numbers"));
+        }
         auto list = read_reals(v, "value");
         if (!list) return std::unexpected(list.error());
         return ParamValue::vector(std::move(*list));

@@ -5,6 +5,7 @@
 
 #include "core/base/tests/scratch_dir.hpp"
 #include "core/json/codec.hpp"
+#include "project/load.hpp"
 #include "project/save.hpp"
 #include "project/seal.hpp"
 #include "project/tests/raw_bundle.hpp"
@@ -289,7 +290,7 @@ std::string entries_past_the_total(const std::string& item) {
     archive.add(deflated_entry("manifest.json", entry_text(dir / "plan.sorvelt", "manifest.json")));
     std::string text = json::to_pretty(bare_scenario("s1", true));
     std::string unknown = ",\"unknown\":[" + item;
-    const std::size_t just_under = (32u << 20) - 1024;
+    const std::size_t just_under = bundle_limits.entry_bytes - 1024;
     while (text.size() + unknown.size() + item.size() + 2 < just_under) unknown += "," + item;
     text.insert(text.rfind('}'), unknown + "]");
     const RawEntry scenario = deflated_entry("scenarios/s1.json", text);

@@ -61,9 +61,9 @@ std::vector<CraftedBundle> sound_layouts();
 // refused.
 std::vector<CraftedBundle> other_readings();
 
-// A bundle of 20 scenario entries that each unpack to just under 32 MiB,
-// 640 MiB in all, each scenario holding a member of no record: an array of
-// `item` repeated. The entries share one DEFLATE stream.
+// A bundle of 20 scenario entries that each unpack to just under the entry
+// limit, ten times the total, each scenario holding a member of no record:
+// an array of `item` repeated. The entries share one DEFLATE stream.
 std::string entries_past_the_total(const std::string& item);
 
 // Writes the bundle to the folder that SORVELT_CRAFTED_BUNDLES names, when it

@@ -226,7 +226,7 @@ TEST(Load, RefusesBrokenAndHostileBundlesWithTheirProjectError) {
          testing::zip_bytes({{"manifest.json", manifest_text(9)}, {"C:\\boot.ini", "x"}}),
          "project file is malformed: entry `C:\\boot.ini` names a place outside the bundle"},
         {"a zip bomb", testing::zip_bytes({{"manifest.json", manifest_text(9)}, {"scenarios/a.json", std::string(40 << 20, '0')}}),
-         "project file is malformed: entry `scenarios/a.json` unpacks to more than 32 MiB"},
+         "project file is malformed: entry `scenarios/a.json` unpacks to more than 8 MiB"},
         {"an entry larger than its header says", lying,
          "project file is malformed: entry `manifest.json` unpacks to more than its header declares"},
         {"format version 0 (after every entry reads)", testing::zip_bytes({{"manifest.json", manifest_text(0)}}),
@@ -507,12 +507,13 @@ TEST(Load, HoldsTheFileTheEntriesAndWhatTheyUnpackToWithinTheLimits) {
               "project file is malformed: the file is larger than 1 MiB");
 }
 
-// 20 scenario entries of just under 32 MiB each, each scenario holding a
-// member of no record, an array of numbers or of names: the entries declare
-// 640 MiB, and the bundle is refused for its total before any of them is
-// unpacked, where it was refused once 256 MiB had been unpacked and read as
-// JSON (6.1 to 6.7 s for the numbers, 4.2 to 4.5 s for the names, through
-// ulvarn serve's open_project). So is a bundle whose first entry does not
+// 20 scenario entries of just under the entry limit each, each scenario
+// holding a member of no record, an array of numbers or of names: the
+// entries declare ten times the total, and the bundle is refused for its
+// total before any of them is unpacked, where it was refused once the total
+// had been unpacked and read as JSON (6.1 to 6.7 s for the numbers, 4.2 to
+// 4.5 s for the names, through ulvarn serve's open_project, with entries of
+// 32 MiB and a total of 256 MiB). So is a bundle whose first entry does not
 // unpack, since none is unpacked.
 TEST(Load, RefusesEntriesThatDeclareMoreThanTheTotalBeforeUnpackingAny) {
     for (const char* item : {"0.7071067811865476", "\"Primary analysis\""}) {
@@ -522,7 +523,7 @@ TEST(Load, RefusesEntriesThatDeclareMoreThanTheTotalBeforeUnpackingAny) {
         const auto p = load_bytes(bytes);
         const auto took = std::chrono::steady_clock::now() - start;
         ASSERT_FALSE(p.has_value()) << item;
-        EXPECT_EQ(p.error().text(), "project file is malformed: the entries unpack to more than 256 MiB in all") << item;
+        EXPECT_EQ(p.error().text(), "project file is malformed: the entries unpack to more than 16 MiB in all") << item;
         EXPECT_LT(took, std::chrono::seconds(1)) << item;
     }
 

@@ -201,6 +201,13 @@ TEST(Save, RefusesWhatOpeningWouldRefuseBeforeAnyFileIsTouched) {
     std::string noise(3 << 19, ' ');
     for (char& c : noise) c = static_cast<char>('!' + draw() % 90);
     const std::string padding((1 << 20) - 4096, ' ');
+    // Few JSON values, to meet their budget with a list of numbers.
+    BundleLimits few_values;
+    few_values.values = 1000;
+    const std::vector<double> weights(1000, 0.5);
+    std::string numbers = "[1";
+    for (int i = 1; i < 1000; ++i) numbers += ",1";
+    numbers += "]";
     Project sealed_large = with_ids({"a"});
     sealed_large.seals.push_back(Seal{std::string(64, 'a'), "2025-03-04T09:20:00Z", padding + padding});
 
@@ -312,6 +319,16 @@ TEST(Save, RefusesWhatOpeningWouldRefuseBeforeAnyFileIsTouched) {
          }),
          tight_entries, unsaved + "the project takes more than 2 MiB in all, the most a project file holds",
          malformed + "the entries unpack to more than 2 MiB in all"},
+        {"a scenario past the JSON values opening takes",
+         changed([&](Project& p) { p.scenarios[1].request.values.set_vector("weights", weights); }), few_values,
+         unsaved + "the project takes more than 1000 JSON values in all, the most a project file holds",
+         malformed + "with entry `scenarios/b.json`, the bundle holds more than 1000 JSON values, the most a project "
+                     "file holds"},
+        {"a seal's document past the JSON values opening takes",
+         changed([&](Project& p) { p.seals.push_back(Seal{std::string(64, 'a'), "2025-03-04T09:20:00Z", numbers}); }),
+         few_values, unsaved + "the project takes more than 1000 JSON values in all, the most a project file holds",
+         malformed + "with entry `seals/1.json`, the bundle holds more than 1000 JSON values, the most a project "
+                     "file holds"},
         {"a file larger than opening takes",
          changed([&](Project& p) {
              p.manifest.notes = noise.substr(0, 1 << 19);
@@ -345,6 +362,10 @@ TEST(Save, ARefusedSaveSaysTheProjectCannotBeSavedInEitherLanguage) {
     Project too_many = with_ids({"a", "b", "c"});
     BundleLimits three_entries;
     three_entries.entries = 3;
+    Project numbers = with_ids({"a"});
+    numbers.scenarios[0].request.values.set_vector("weights", std::vector<double>(1000, 0.5));
+    BundleLimits few_values;
+    few_values.values = 1000;
     const struct {
         Project project;
         BundleLimits limits;
@@ -365,6 +386,11 @@ TEST(Save, ARefusedSaveSaysTheProjectCannotBeSavedInEitherLanguage) {
          "holds together",
          "le projet ne peut pas être enregistré\u202F: le projet compte 3 scénarios et 0 scellé, soit plus que "
          "les 2 qu’un fichier de projet peut contenir au total"},
+        {numbers, few_values,
+         "the project cannot be saved: the project takes more than 1000 JSON values in all, the most a project file "
+         "holds",
+         "le projet ne peut pas être enregistré\u202F: le projet dépasse 1\u202F000 valeurs JSON au total, le "
+         "maximum qu’un fichier de projet peut contenir"},
     };
     for (const auto& c : cases) {
         for (const auto& [lang, expected] :

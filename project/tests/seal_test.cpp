@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -117,6 +118,23 @@ TEST(Seal, TheTwoChecksAreIndependent) {
     for (char& c : shouting.digest) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     EXPECT_FALSE(shouting.document_intact());
     EXPECT_TRUE(seal_matches(shouting, p));
+}
+
+// A plan whose objects hold many members, as a scenario whose request keeps
+// 200,000 values no parameter reads, is compared in time linear in them
+// (searching each member's key took minutes), and a member changed among
+// them is still seen.
+TEST(Seal, APlanOfManyMembersIsComparedAtOnce) {
+    Project p = project_of_scenarios({bare_scenario("a", true)});
+    for (int i = 0; i < 200000; ++i) p.scenarios[0].request.values.set("v" + std::to_string(i), 0.5);
+    const Seal s = seal_of(p);
+    Project changed = p;
+    changed.scenarios[0].request.values.set("v199999", 0.25);
+    for (const auto& [project, matches] : {std::pair{&p, true}, std::pair{&changed, false}}) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(seal_matches(s, *project), matches);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    }
 }
 
 // The time a seal shows is the one inside its document, which the digest

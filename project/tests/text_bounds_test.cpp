@@ -124,11 +124,12 @@ TEST(TextBounds, AMemberNoRecordReadsIsLeftOutWhateverItHolds) {
     EXPECT_EQ(opened->scenarios.at(0), scenario);
 }
 
-// Seven scenarios whose names take all but a little of the 32 MiB an entry
-// unpacks to, a file within every limit of the archive: refused at the
-// first scenario's name, at once and in a few words, rather than opened
-// into an answer of 235 MB that the page cannot show.
-TEST(TextBounds, SevenNamesSizedToTheEntryLimitAreRefusedAtOnce) {
+// Scenarios whose names take all but a little of what an entry unpacks to,
+// as many as the total holds, a file within every limit of the archive:
+// refused at the first scenario's name, at once and in a few words, rather
+// than opened into an answer the page cannot show (235 MB for seven names
+// of 32 MiB, within the earlier limits).
+TEST(TextBounds, NamesSizedToTheEntryLimitAreRefusedAtOnce) {
     const std::string bytes = testing::names_sized_to_the_entry_limit();
     ASSERT_LT(bytes.size(), 512u << 10);
     const auto start = std::chrono::steady_clock::now();

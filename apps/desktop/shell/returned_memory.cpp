@@ -10,7 +10,16 @@
 namespace sorvelt::shell {
 
 ReturnedMemory::ReturnedMemory()
-    : statm_(::open("/proc/self/statm", O_RDONLY | O_CLOEXEC)), settled_(resident()) {}
+    : statm_(::open("/proc/self/statm", O_RDONLY | O_CLOEXEC)), settled_(resident()) {
+    // The C library raises its threshold for mapping a block of its own to
+    // the size of each large block freed, up to 32 MiB, so that after the
+    // first open of a large file its bytes, and the entries unpacked from
+    // it, were taken from the arenas, where a trim could not give them all
+    // back: each refusal of a bundle of 32 MiB kept 16 MB more, eight of
+    // them 135 MB. A fixed threshold keeps such blocks mapped on their own,
+    // returned as they are freed.
+    ::mallopt(M_MMAP_THRESHOLD, mapped_block);
+}
 
 ReturnedMemory::~ReturnedMemory() {
     if (statm_ >= 0) ::close(statm_);

@@ -5,12 +5,12 @@
 // that thread's next allocations, and gives little of it back by itself;
 // the pool's threads take work in turn, so each large piece of work left
 // most of its peak in an arena of its own.
-// A bundle refused near its 256 MiB limit holds some 660 MB while it is
-// read, and ten refusals of it kept 3.2 GB (320 MB more each) in
-// `ulvarn serve` and in the window alike. After each piece of work its
-// thread asks here: once the process is resident for `slack` bytes more
-// than it was after the last return, the free memory of every arena goes
-// back, so that repeated large work levels off at the peak of one.
+// Ten refusals of a bundle of 256 MiB, which held some 660 MB while it was
+// read, kept 3.2 GB (320 MB more each) in `ulvarn serve` and in the window
+// alike. After each piece of work its thread asks here: once the process is
+// resident for `slack` bytes more than it was after the last return, the
+// free memory of every arena goes back, so that repeated large work levels
+// off at the peak of one.
 
 #include <cstdint>
 #include <mutex>
@@ -19,10 +19,17 @@ namespace sorvelt::shell {
 
 class ReturnedMemory {
 public:
-    // Well above what a computation or a project of ordinary size leaves,
-    // so that the arenas are not emptied after work that will soon take
-    // back the same memory.
-    static constexpr std::uint64_t slack = 64ull << 20;
+    // Above what a computation of ordinary size leaves, so that the arenas
+    // are not emptied after work that will soon take back the same memory,
+    // and well below what opening a large project takes: each pool thread
+    // keeps an arena of its own, and with 64 MB of slack the refusals of a
+    // bundle of 32 MiB, each on another thread, kept 16 MB more apiece until
+    // 64 MB had gathered.
+    static constexpr std::uint64_t slack = 16ull << 20;
+    // The smallest block the C library maps on its own rather than taking
+    // from an arena: above the blocks a computation takes again and again,
+    // below a file's bytes and its unpacked entries.
+    static constexpr int mapped_block = 4 << 20;
 
     ReturnedMemory();
     ~ReturnedMemory();

@@ -1,25 +1,28 @@
 #pragma once
-// A bundle near the 256 MiB a project file may take that is refused only
-// once its whole structure has been read: 2,040 folders, each named by
-// 64 KB (the most a ZIP name holds), and no manifest. Reading it holds some
-// 660 MB at its peak, several copies of its names among them, so that the
-// memory an ended refusal keeps shows plainly. Written to the file one
-// record at a time: the tests measure the memory of the program that reads
-// it, the window's tests their own.
+// A bundle near the size a project file may take that is refused only once
+// its whole structure has been read: folders, each named by 64 KB (the most
+// a ZIP name holds), as many as the file holds, and no manifest. Reading
+// it holds several copies of its names at its peak, so that the memory an
+// ended refusal keeps shows plainly. Written to the file one record at a
+// time: the tests measure the memory of the program that reads it, the
+// window's tests their own.
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "project/load.hpp"
 #include "project/tests/raw_archive.hpp"
 
 namespace sorvelt::shell::testing {
 
 inline void write_refused_bundle(const std::filesystem::path& path) {
     using namespace project::testing;
-    constexpr int folders = 2040;
     constexpr std::size_t name_bytes = 0xFFFF;
+    // A folder's local and central records, and the end record after them.
+    constexpr std::uint64_t folder_bytes = 30 + 46 + 2 * name_bytes;
+    const int folders = static_cast<int>((project::bundle_limits.file_bytes - 22) / folder_bytes);
     const auto folder = [](int i) {
         std::string name = std::to_string(i);
         name.resize(name_bytes - 1, 'n');

@@ -12,6 +12,12 @@ core--json--too-deep = le JSON est imbriqué sur plus de { $depth } { $depth ->
        *[other] niveaux
     }
 
+# EN: more than {limit} JSON value{limit||s}
+core--json--too-many-values = plus de { $limit } { $limit ->
+        [one] valeur JSON
+       *[other] valeurs JSON
+    }
+
 # EN: the text ends before the JSON value is complete
 core--json--truncated = le texte s’arrête avant la fin de la valeur JSON
 

@@ -54,6 +54,9 @@ project--error--entry-longer = l’entrée `{ $entry }` décompressée dépasse 
 # EN: the entries unpack to more than {limit} MiB in all
 project--error--total-too-large = les entrées dépassent { $limit }{"\u00A0"}Mio au total une fois décompressées
 
+# EN: with entry `{entry}`, the bundle holds more than {limit} JSON values, the most a project file holds
+project--error--too-many-values = avec l’entrée `{ $entry }`, le fichier de projet dépasse { $limit } valeurs JSON, le maximum qu’il peut contenir
+
 # EN: entry `{entry}` is not UTF-8 text
 project--error--not-text = l’entrée `{ $entry }` n’est pas un texte UTF-8
 
@@ -194,6 +197,9 @@ project--error--seal-too-large = le scellé { $n }, établi le { $sealed_at }, d
 
 # EN: the project takes more than {limit} MiB in all, the most a project file holds
 project--error--project-too-large = le projet dépasse { $limit }{"\u00A0"}Mio au total, le maximum qu’un fichier de projet peut contenir
+
+# EN: the project takes more than {limit} JSON values in all, the most a project file holds
+project--error--project-too-many-values = le projet dépasse { $limit } valeurs JSON au total, le maximum qu’un fichier de projet peut contenir
 
 # EN: the project file would take more than {limit} MiB, the most a project file may take
 project--error--file-would-be-too-large = le fichier de projet dépasserait { $limit }{"\u00A0"}Mio, la taille maximale d’un fichier de projet

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/json/parse.hpp"
 #include "core/json/read.hpp"
@@ -213,6 +215,70 @@ TEST(Parse, CapsTheNestingDepth) {
     EXPECT_NE(deep.error().message.find("nesting"), std::string::npos);
 }
 
+// Every value and every key takes one from a budget: a text reads within a
+// budget of exactly its count and is refused within one less, at the value
+// that found it spent, with no place named; value_count gives the same count
+// from the parsed value.
+TEST(Parse, TakesEveryValueAndKeyFromItsBudget) {
+    const struct {
+        std::string text;
+        std::uint64_t values;
+    } cases[] = {
+        {"1", 1},
+        {"[]", 1},
+        {"[1, 2.5, \"x\", null, true]", 6},
+        {R"({"a": 1})", 3},
+        {R"({"a": {}, "b": [[], {"c": false}]})", 9},
+        {R"({"a": 1, "a": 2})", 5},
+    };
+    for (const auto& c : cases) {
+        ValueBudget exact(c.values);
+        const auto read = parse(c.text, exact);
+        ASSERT_TRUE(read.has_value()) << c.text << ": " << read.error().message;
+        EXPECT_EQ(value_count(*read), c.values) << c.text;
+        EXPECT_FALSE(exact.take()) << c.text << ": the budget is spent";
+
+        ValueBudget short_by_one(c.values - 1);
+        const auto refused = parse(c.text, short_by_one);
+        ASSERT_FALSE(refused.has_value()) << c.text;
+        ASSERT_TRUE(refused.error().syntax.has_value()) << c.text;
+        EXPECT_EQ(refused.error().syntax->kind, SyntaxError::Kind::too_many_values) << c.text;
+        EXPECT_EQ(refused.error().syntax->budget, c.values - 1) << c.text;
+        EXPECT_EQ(refused.error().message, "more than " + std::to_string(c.values - 1) +
+                                               (c.values - 1 == 1 ? " JSON value" : " JSON values"))
+            << c.text;
+    }
+}
+
+// One budget shared by several texts: what the first takes the second no
+// longer has, and a text without a budget takes none.
+TEST(Parse, ABudgetSharedByTextsHoldsThemAllTogether) {
+    ValueBudget shared(5);
+    ASSERT_TRUE(parse("[1, 2]", shared).has_value());
+    ASSERT_TRUE(parse("[1, 2, 3, 4, 5, 6, 7]").has_value());
+    ASSERT_TRUE(parse("[1]", shared).has_value());
+    const auto refused = parse("[]", shared);
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_EQ(refused.error().message, "more than 5 JSON values");
+}
+
+// A text of 16 million numbers is refused at the thousandth value, without
+// the time or the memory of reading the rest: parsed whole it takes seconds
+// and gigabytes.
+TEST(Parse, ABudgetSpentStopsTheParseAtOnce) {
+    std::string text = "[1";
+    text.reserve(32u << 20);
+    while (text.size() < (32u << 20) - 2) text += ",1";
+    text += "]";
+    ValueBudget budget(1000);
+    const auto start = std::chrono::steady_clock::now();
+    const auto refused = parse(text, budget);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_EQ(refused.error().message, "more than 1000 JSON values");
+    EXPECT_LT(took, std::chrono::milliseconds(200));
+}
+
 TEST(Parse, WrittenTextReadsBackEqual) {
     const std::string text =
         R"({"s":"\u00e9\n\"x\"","n":[0.1,-0.0,1e+16,5e-324,42,-3],"o":{"k":false,"e":{}}})";
@@ -232,6 +298,46 @@ TEST(Fields, NamesTheMissingKeyAndTreatsNullAsAbsent) {
     auto missing = f->required("c");
     ASSERT_FALSE(missing.has_value());
     EXPECT_EQ(missing.error().message, "missing field \"c\"");
+}
+
+// The first key given again, in the order of the text, refuses a record,
+// however many members it holds; members no reader knows, millions of them
+// in a text from outside, are looked through in time linear in their count
+// (compared pairwise, 200,000 took minutes).
+TEST(Fields, RefusesTheFirstRepeatedKeyAmongAnyNumberOfMembers) {
+    const auto object_of = [](std::size_t count, std::vector<std::pair<std::size_t, std::string>> keys) {
+        std::string text = "{";
+        for (std::size_t i = 0; i < count; ++i) {
+            std::string key = "k" + std::to_string(i);
+            for (const auto& [at, given] : keys)
+                if (at == i) key = given;
+            text += (i == 0 ? "\"" : ",\"") + key + "\":0";
+        }
+        return *parse(text + "}");
+    };
+    const struct {
+        const char* what;
+        Value object;
+        const char* refusal;  // empty: opens
+    } cases[] = {
+        {"three members, the last repeating the first", object_of(3, {{2, "k0"}}), "duplicate field \"k0\" in R"},
+        {"200,000 distinct members", object_of(200000, {}), ""},
+        {"200,000 members, the last repeating the first", object_of(200000, {{199999, "k0"}}),
+         "duplicate field \"k0\" in R"},
+        {"200,000 members, two keys repeated: the one repeated first in the text is named",
+         object_of(200000, {{150000, "k9"}, {100000, "k99999"}}), "duplicate field \"k99999\" in R"},
+    };
+    for (const auto& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto fields = Fields::open(c.object, "R");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.what;
+        if (*c.refusal == '\0') {
+            EXPECT_TRUE(fields.has_value()) << c.what;
+        } else {
+            ASSERT_FALSE(fields.has_value()) << c.what;
+            EXPECT_EQ(fields.error().message, c.refusal) << c.what;
+        }
+    }
 }
 
 TEST(PrimitiveReaders, RefuseEveryOtherForm) {

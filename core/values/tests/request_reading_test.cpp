@@ -13,6 +13,7 @@
 #include "core/i18n/lang.hpp"
 #include "core/json/member_watch.hpp"
 #include "core/values/compute_request.hpp"
+#include "core/values/vector_fill.hpp"
 
 namespace sorvelt {
 namespace {
@@ -21,6 +22,13 @@ namespace {
 // request has them.
 std::string request_with(const std::string& members) {
     return R"({"method_id":"means-two-sample-pooled","target":"sample_size",)" + members + "}";
+}
+
+// count numbers, separated by commas.
+std::string numbers(std::size_t count) {
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) out += i == 0 ? "0.5" : ",0.5";
+    return out;
 }
 
 std::string refusal_of(const std::string& text) {
@@ -66,11 +74,17 @@ TEST(RequestReading, ARefusalNamesTheMemberByItsPlaceInTheText) {
         {request_with(R"("values":{},"seed":18446744073709551616)"), "`seed` is an integer out of range",
          "`seed` est un entier hors des limites admises"},
         {"[1]", "the value should be an object, not an array", "la valeur devrait être un objet, et non un tableau"},
+        // No parameter takes a longer list than a fill expands to.
+        {request_with(sd + R"({"kind":"vector","value":[)" + numbers(max_vector_length) + "]}}}"), "read", "read"},
+        {request_with(sd + R"({"kind":"vector","value":[)" + numbers(max_vector_length + 1) + "]}}}"),
+         "`values.values.sd.value` holds 100001 elements instead of 0 to 100000",
+         "`values.values.sd.value` contient 100\u202F001 éléments au lieu de 0 à 100\u202F000"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(refusal_of(c.text), c.english) << c.text;
+        const std::string shown = c.text.substr(0, 200);
+        EXPECT_EQ(refusal_of(c.text), c.english) << shown;
         const auto french = i18n::scope(i18n::Lang::Fr);
-        EXPECT_EQ(refusal_of(c.text), c.french) << c.text;
+        EXPECT_EQ(refusal_of(c.text), c.french) << shown;
     }
 }
 

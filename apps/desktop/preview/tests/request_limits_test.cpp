@@ -20,6 +20,7 @@
 #include "apps/desktop/preview/request_body.hpp"
 #include "apps/desktop/preview/tests/preview_fixture.hpp"
 #include "apps/desktop/preview/tests/raw_connection.hpp"
+#include "project/load.hpp"
 
 namespace sorvelt::preview::testing {
 namespace {
@@ -255,9 +256,11 @@ TEST(PreviewRequestLimits, AnEndlessLineOfAChunkedBodyIsRefusedWithinBoundedMemo
     EXPECT_EQ(post(server, "engine_version"), (Exchange{200, R"("2.0.1")"}));
 }
 
-TEST(PreviewRequestLimits, ATenMebibyteProjectIsSaved) {
+// A body of megabytes is read whole: the notes of a project take as much as
+// a file holds for them.
+TEST(PreviewRequestLimits, AProjectAsLargeAsAFileHoldsIsSaved) {
     PreviewFixture server(PreviewFixture::Mode::test);
-    const std::string notes(10 * mebibyte, 'n');
+    const std::string notes(project::bundle_limits.entry_bytes - 64 * 1024, 'n');
     const std::string payload = R"({"payload":{"name":"Large","scenarios":[],"notes":")" + notes +
                                 R"("},"path":"large.sorvelt"})";
     const Exchange saved = post(server, "save_project_to", payload);
@@ -348,7 +351,7 @@ TEST(PreviewRequestLimits, ConnectionsThatSendOrTakeNothingAreClosedAfterTheirTi
     PreviewFixture server(PreviewFixture::Mode::test);
     const std::string host = "Host: 127.0.0.1:" + std::to_string(server.port()) + "\r\n";
     // A project whose opening answers far more than the sockets hold.
-    const std::string notes(16 * mebibyte, 'n');
+    const std::string notes(7 * mebibyte, 'n');
     ASSERT_EQ(post(server, "save_project_to",
                    R"({"payload":{"name":"Large","scenarios":[],"notes":")" + notes +
                        R"("},"path":"large.sorvelt"})")
@@ -401,7 +404,7 @@ TEST(PreviewRequestLimits, ConnectionsThatSendOrTakeNothingAreClosedAfterTheirTi
     EXPECT_GT(*taken, 0u);
     EXPECT_LT(*taken, notes.size());
     std::cout << "a connection that takes none of its answer: " << *taken / mebibyte
-              << " MiB of a 16 MiB answer sent\n";
+              << " MiB of a 7 MiB answer sent\n";
 }
 
 // Three hundred connections opened at once, faster than the server takes

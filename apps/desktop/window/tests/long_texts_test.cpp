@@ -1,11 +1,11 @@
 // A project file whose texts are longer than a project file holds, opened in
-// the real window as a user opens it: seven scenarios whose names take all
-// but a little of the 32 MiB an entry may unpack to, a file of some hundred
-// kilobytes. The page says in moments that the file was not opened and
-// names the member over its bound; the window goes on answering, keeps the
-// project on screen as it was, and holds no more than a little memory for
-// it, where the file opened whole took the page into an answer of 235 MB
-// it stopped responding under.
+// the real window as a user opens it: scenarios whose names take all but a
+// little of what an entry may unpack to, as many as the total holds. The
+// page says in moments that the file was not opened and names the member
+// over its bound; the window goes on answering, keeps the project on screen
+// as it was, and holds no more than a little memory for it, where such a
+// file opened whole (seven names of 32 MiB, within the earlier limits) took
+// the page into an answer of 235 MB it stopped responding under.
 
 #include <chrono>
 #include <fstream>
@@ -19,15 +19,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The resident memory of this process, the window's, in MiB.
-long resident_mebibytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6)) / 1024;
-    return -1;
-}
-
 // A text of the page, as the page's script reads it.
 std::string text_of(const std::string& json_text) {
     const auto value = json::parse(json_text);
@@ -35,7 +26,7 @@ std::string text_of(const std::string& json_text) {
 }
 
 TEST_F(WindowTest, AFileOfNamesSizedToTheEntryLimitIsRefusedAndTheWindowAnswers) {
-    const std::string file = "Seven names.sorvelt";
+    const std::string file = "Long names.sorvelt";
     std::ofstream(scratch->path() / file, std::ios::binary) << project::testing::names_sized_to_the_entry_limit();
     const auto shown = [&](const char* test_id) {
         return text_of(page(std::string("return document.querySelector('[data-testid=") + test_id +
@@ -44,11 +35,7 @@ TEST_F(WindowTest, AFileOfNamesSizedToTheEntryLimitIsRefusedAndTheWindowAnswers)
     const std::string scenarios = shown("project-scenarios");
     const long before = resident_mebibytes();
 
-    ASSERT_TRUE(press_until(program->window(), "ctrl+o", [] { return dialog() != nullptr; })) << "no open dialog";
-    const std::string folder = scratch->path().string();
-    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog()), folder.c_str());
-    open_location(dialog());
-    type(dialog(), file);
+    ASSERT_TRUE(type_in_open_dialog(file));
     const auto start = Clock::now();
     press(dialog(), "Return");
     ASSERT_TRUE(page_shows("[data-testid=unopened-project]")) << "no refusal shown";

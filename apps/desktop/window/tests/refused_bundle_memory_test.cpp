@@ -26,16 +26,32 @@ constexpr int opens = 4;
 TEST_F(WindowTest, ABundleRefusedAgainAndAgainLeavesTheWindowWhereOneRefusalLeftIt) {
     shell::testing::write_refused_bundle(*scratch / "near-limit.sorvelt");
     const std::string folder = scratch->path().string();
+    const auto put_up_dialog = [&] {
+        in_shell_world(
+            "window.__opened = shell.postMessage({command: 'open_project'}).then("
+            "(answer) => 'answer ' + answer, (error) => 'failure ' + error.message); return 0");
+        if (!spin_until([] { return dialog() != nullptr; })) return static_cast<GtkWindow*>(nullptr);
+        GtkWindow* chooser = dialog();
+        gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), folder.c_str());
+        return chooser;
+    };
+    // The dialog's first showing loads what GTK keeps for every later one
+    // (some 45 MB: its icons, the folder's listing): put up once and
+    // cancelled before the start is taken, so that only the bundle's memory
+    // is counted.
+    GtkWindow* first_chooser = put_up_dialog();
+    ASSERT_NE(first_chooser, nullptr) << "no open dialog";
+    press(first_chooser, "Escape");
+    const std::string cancelled = in_shell_world("return await window.__opened");
+    ASSERT_EQ(cancelled.find("project_not_opened"), std::string::npos) << cancelled;
+    ASSERT_TRUE(spin_until([] { return dialog() == nullptr; })) << "the dialog stayed up";
+
     const std::uint64_t start = resident_memory(::getpid()).now;
     ASSERT_GT(start, 0u) << "no account of the window's memory";
     std::uint64_t first_peak = 0;
     for (int open = 1; open <= opens; ++open) {
-        in_shell_world(
-            "window.__opened = shell.postMessage({command: 'open_project'}).then("
-            "(answer) => 'answer ' + answer, (error) => 'failure ' + error.message); return 0");
-        ASSERT_TRUE(spin_until([] { return dialog() != nullptr; })) << "no open dialog";
-        GtkWindow* chooser = dialog();
-        gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), folder.c_str());
+        GtkWindow* chooser = put_up_dialog();
+        ASSERT_NE(chooser, nullptr) << "no open dialog";
         open_location(chooser);
         type(chooser, "near-limit.sorvelt");
         press(chooser, "Return");

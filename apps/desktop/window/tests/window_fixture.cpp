@@ -343,6 +343,12 @@ std::string WindowTest::open_trial_project() {
 }
 
 bool WindowTest::open_project_file(const std::string& name) {
+    if (!type_in_open_dialog(name)) return false;
+    press(dialog(), "Return");
+    return page_shows("[data-testid=method-form]");
+}
+
+bool WindowTest::type_in_open_dialog(const std::string& name) {
     // The menu's item, which the page carries out, is lost while the page
     // has not yet taken its menu channel.
     if (!press_until(program->window(), "ctrl+o", [] { return dialog() != nullptr; })) {
@@ -353,8 +359,15 @@ bool WindowTest::open_project_file(const std::string& name) {
     gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog()), folder.c_str());
     open_location(dialog());
     type(dialog(), name);
-    press(dialog(), "Return");
-    return page_shows("[data-testid=method-form]");
+    return true;
+}
+
+long WindowTest::resident_mebibytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6)) / 1024;
+    return -1;
 }
 
 namespace {

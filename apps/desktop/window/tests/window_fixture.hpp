@@ -120,6 +120,13 @@ protected:
     // opens it (with no unsaved work on screen); true once the page shows
     // its form.
     bool open_project_file(const std::string& name);
+    // The first steps of that: puts up the open dialog with the menu's
+    // accelerator and types the name into its location field, leaving the
+    // choice to a press of Return; false when no dialog came.
+    bool type_in_open_dialog(const std::string& name);
+
+    // The resident memory of this process, the window's, in MiB.
+    static long resident_mebibytes();
 
     // Writes the two recovery files; "both", "none" or the one left.
     void plant_recovery_files();
