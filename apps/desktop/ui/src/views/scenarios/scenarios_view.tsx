@@ -241,7 +241,7 @@ function Tile({ store, scenarios, index, rows, schema }: { store: AppStore; scen
       {result && (
         <dl class="grid grid-cols-3 gap-2">
           {tile_figures(result, schema).map((f) => (
-            <div key={f.label} class="flex min-w-0 flex-col">
+            <div key={f.label} class="flex min-w-0 flex-col" data-testid="scenario-figure">
               {/* A long name wraps; the values stay on one line across the tile. */}
               <dt class="flex-1 text-[11.5px] leading-snug text-muted [overflow-wrap:anywhere]" title={f.title}>
                 {f.label}
