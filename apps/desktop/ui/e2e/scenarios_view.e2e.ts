@@ -2,7 +2,7 @@
 // differs from the primary with the size of each change, renaming, the
 // actions a primary does not offer, and the curves fetched again over
 // their common span; each tile's precision in the terms of the field its
-// target was entered in.
+// target was entered in; a scenario's name held to what a file holds.
 
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -32,12 +32,12 @@ function scenario(id: string, name: string, primary: boolean, values: Record<str
   };
 }
 
-async function open_two(path: string) {
+async function open_two(path: string, names = ['Primary analysis', 'Larger difference']) {
   const project = {
     name: 'Trial',
     scenarios: [
-      scenario('primary', 'Primary analysis', true, { difference: real(5), sd: real(10), alpha: real(0.05) }),
-      scenario('scenario-2', 'Larger difference', false, { difference: real(6), sd: real(10), alpha: real(0.1) }),
+      scenario('primary', names[0], true, { difference: real(5), sd: real(10), alpha: real(0.05) }),
+      scenario('scenario-2', names[1], false, { difference: real(6), sd: real(10), alpha: real(0.1) }),
     ],
     created: null,
     notes: null,
@@ -219,5 +219,42 @@ describe("a tile's precision", () => {
     expect(sent('compute')).toHaveLength(0);
     await saved(page, path);
     expect(scenario_entries(path)).toEqual(written);
+  });
+});
+
+describe("a scenario's name", () => {
+  it('keeps at most 120 characters typed or pasted, and a longer name from a file whole', async () => {
+    // A name as long as files of earlier releases may hold, within the
+    // 1,000 characters a project file holds.
+    const long = 'Sensitivity to the between-arm difference '.repeat(8).trim();
+    expect(long.length).toBeGreaterThan(300);
+    const path = 'long-names.sorvelt';
+    const { page } = await open_two(path, ['Primary analysis', long]);
+    const written = scenario_entries(path);
+    const tiles = page.getByTestId('scenario-tile');
+    const name = (index: number) => tiles.nth(index).getByTestId('scenario-name');
+    const field = page.getByTestId('scenario-name-field');
+    expect(await name(1).innerText()).toBe(long);
+
+    // A paste of 1,500 characters keeps the first 120.
+    await name(0).click();
+    await field.fill('y'.repeat(1500));
+    expect(await field.inputValue()).toBe('y'.repeat(120));
+    await field.press('Enter');
+    expect(await name(0).innerText()).toBe('y'.repeat(120));
+
+    // The longer name opens whole in its field, and does not grow there.
+    await name(1).click();
+    expect(await field.inputValue()).toBe(long);
+    await field.press('End');
+    await field.pressSequentially('z');
+    expect(await field.inputValue()).toBe(long);
+    await field.press('Enter');
+    expect(await name(1).innerText()).toBe(long);
+
+    await saved(page, path);
+    const entries = scenario_entries(path);
+    expect(JSON.parse(entries['scenarios/primary.json']).name).toBe('y'.repeat(120));
+    expect(entries['scenarios/scenario-2.json']).toBe(written['scenarios/scenario-2.json']);
   });
 });

@@ -10,7 +10,7 @@ import { sentence_lower } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import type { AppStore } from '../../state/app_store';
 import { headline_delta, headline_value } from '../../state/headline';
-import { has_method } from '../../state/project_model';
+import { MAX_SCENARIO_NAME, has_method } from '../../state/project_model';
 import { target_label } from '../../state/targets';
 import { Icon } from '../../ui/icons';
 import { label_cut } from '../calculate/sheet_items';
@@ -141,6 +141,7 @@ function Name({ name, editing, onEdit, onDone }: { name: string; editing: boolea
       class="tl-input h-8 min-w-0 flex-1 font-sans text-[14px]"
       aria-label={render_message('scenarios.name', 'Scenario name')}
       value={name}
+      maxLength={MAX_SCENARIO_NAME}
       data-testid="scenario-name-field"
       onFocus={() => {
         gave_up.current = false;
