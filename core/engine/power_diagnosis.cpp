@@ -560,11 +560,14 @@ std::string beyond_words(double top, bool at_limit, bool duration, std::string_v
                                    "the largest size searched", args);
 }
 
-std::string sized_beyond_words(double top, bool at_limit, std::string_view along) {
-    if (at_limit) return beyond_words(top, true, false, along);
-    return i18n::render("core.solve.unreached.beyond.searched.sized",
-                        "the largest size searched ({top} {along})",
-                        {{"top", Arg::num(top)}, {"along", Arg::from(along)}});
+std::string sized_beyond_words(double top, bool at_limit, bool duration, std::string_view along) {
+    if (at_limit) return beyond_words(top, true, duration, along);
+    const std::initializer_list<i18n::NamedArg> args = {{"top", Arg::num(top)},
+                                                        {"along", Arg::from(along)}};
+    return duration ? i18n::render("core.solve.unreached.beyond.searched.duration.sized",
+                                   "the longest {along} searched ({top})", args)
+                    : i18n::render("core.solve.unreached.beyond.searched.sized",
+                                   "the largest size searched ({top} {along})", args);
 }
 
 std::string along_axis(std::string_view label) {

@@ -188,10 +188,11 @@ ComputeError effect_all_reach(double goal, double power);
 // its axis; lengths along a duration axis.
 std::string beyond_words(double top, bool at_limit, bool duration, std::string_view along);
 
-// The same along a size axis, for a refusal that quotes no power at that
-// size and so has not given it: "the largest size searched (1000000000
-// participants per arm)", or the limit as beyond_words names it.
-std::string sized_beyond_words(double top, bool at_limit, std::string_view along);
+// The same for a refusal that quotes nothing at that size and so has not
+// given it: "the largest size searched (1000000000 participants per arm)",
+// "the longest follow-up searched (1000000000)", or the limit as
+// beyond_words names it.
+std::string sized_beyond_words(double top, bool at_limit, bool duration, std::string_view along);
 
 // The axis label as a sentence names it: cut before its first " (", in lower
 // case ("Clusters sampled (m)" -> "clusters sampled").

@@ -67,7 +67,7 @@ std::optional<ComputeError> starved_power(const StarvedSearch& s) {
                          "at {value} no study of that size detects it; at its default, {default}, "
                          "one would. Check \u201c{input}\u201d",
                          {{"alpha", Arg::num(alpha)},
-                          {"beyond", Arg::from(sized_beyond_words(s.top, s.at_limit,
+                          {"beyond", Arg::from(sized_beyond_words(s.top, s.at_limit, false,
                                                                   along_axis(s.axis_label)))},
                           {"goal", Arg::entered(s.goal)},
                           {"input", Arg::from(field_label(spec.label))},

@@ -136,8 +136,8 @@ ComputeError unmet_entered_precision(const UnmetSearch& search, ComputeError sea
                      "the design reaches {reached} there. {remedy}",
                      {{"goal", Arg::num(entered)},
                       {"field", Arg::from(field)},
-                      {"beyond", Arg::from(beyond_words(search.top, search.capped, duration,
-                                                        along_axis(search.axis.label)))},
+                      {"beyond", Arg::from(sized_beyond_words(search.top, search.capped, duration,
+                                                              along_axis(search.axis.label)))},
                       {"reached", Arg::num(*reached)},
                       {"remedy", Arg::from(remedy)}}));
 }

@@ -33,6 +33,24 @@ struct KindName {
     std::string_view operator()(const ComputeError::Cancelled&) const { return "cancelled"; }
 };
 
+// A detail may hold sentences of its own ("… too small for any study of
+// that size. Enter a larger effect"): the no_solution text, which quotes it
+// as its own sentence, ends with one full stop whether or not the detail
+// brought its own.
+std::string_view without_full_stop(std::string_view text) {
+    if (text.ends_with('.')) text.remove_suffix(1);
+    return text;
+}
+
+// A reason is quoted as it stands ("unknown unit `percnt`"), unless it holds
+// sentences of its own ("… there. Enter a larger “Full interval width”"):
+// then its last sentence ends as the others do.
+std::string as_quoted_reason(std::string_view reason) {
+    std::string quoted(reason);
+    if (quoted.find(". ") != std::string::npos && !quoted.ends_with('.')) quoted += '.';
+    return quoted;
+}
+
 struct Text {
     std::string operator()(const ComputeError::UnknownMethod& e) const {
         if (e.near) {
@@ -73,12 +91,14 @@ struct Text {
     std::string operator()(const ComputeError::InvalidParameter& e) const {
         return i18n::render("core.error.invalid-parameter",
                             "parameter `{param_id}` is invalid: {reason}",
-                            {{"param_id", Arg::from(e.param_id)}, {"reason", Arg::from(e.reason)}});
+                            {{"param_id", Arg::from(e.param_id)},
+                             {"reason", Arg::from(as_quoted_reason(e.reason))}});
     }
     std::string operator()(const ComputeError::UnsupportedTarget& e) const {
         return i18n::render("core.error.unsupported-target",
                             "target `{target}` is unavailable: {reason}",
-                            {{"target", Arg::from(e.target)}, {"reason", Arg::from(e.reason)}});
+                            {{"target", Arg::from(e.target)},
+                             {"reason", Arg::from(as_quoted_reason(e.reason))}});
     }
     std::string operator()(const ComputeError::UnknownParameterisation& e) const {
         if (e.variant && e.near) {
@@ -97,14 +117,10 @@ struct Text {
         return i18n::render("core.error.unknown-group", "unknown parameterisation group `{group}`",
                             {{"group", Arg::from(e.group)}});
     }
-    // The detail may hold sentences of its own ("… too small for any study of
-    // that size. Enter a larger effect"): the text ends as a sentence does,
-    // with one full stop whether or not the detail brought its own.
     std::string operator()(const ComputeError::NoSolution& e) const {
-        std::string_view detail = e.detail;
-        if (detail.ends_with('.')) detail.remove_suffix(1);
         return i18n::render("core.error.no-solution", "no solution for `{target}`: {detail}.",
-                            {{"target", Arg::from(e.target)}, {"detail", Arg::from(detail)}});
+                            {{"target", Arg::from(e.target)},
+                             {"detail", Arg::from(without_full_stop(e.detail))}});
     }
     std::string operator()(const ComputeError::Cancelled&) const {
         return i18n::render("core.error.cancelled", "the calculation was cancelled");

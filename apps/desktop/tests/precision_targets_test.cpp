@@ -62,12 +62,13 @@ TEST(PrecisionTargets, AnUnreachedTargetIsRefusedInTheFieldTheFormAsksForItIn) {
          precision("variance-one-sample", RawValues().set("interval_width", 1e-4)),
          "interval_width",
          {"no size meets the target 0.0001 entered in “Full interval width”, not even the "
-          "largest size searched: the design reaches 0.000263 there. Enter a larger “Full "
-          "interval width”"},
+          "largest size searched (1000000000 participants): the design reaches 0.000263 there. "
+          "Enter a larger “Full interval width”."},
          {"aucun effectif n’atteint la cible 0,0001 saisie dans «" + nb +
-          "Largeur totale de l’intervalle" + nb + "», pas même le plus grand effectif essayé" + nb +
+          "Largeur totale de l’intervalle" + nb + "», pas même le plus grand effectif essayé (1" +
+          nb + "000" + nb + "000" + nb + "000 participants)" + nb +
           ": le plan y atteint 0,000263. Saisissez une valeur plus grande dans «" + nb +
-          "Largeur totale de l’intervalle" + nb + "»"}},
+          "Largeur totale de l’intervalle" + nb + "»."}},
         {"a relative error of a variance, in the half-width's field",
          in_variant("variance-one-sample", "half_width",
                     with_choice(RawValues().set("half_width_target", 1e-6), "criterion",

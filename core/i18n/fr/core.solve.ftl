@@ -84,6 +84,9 @@ core--solve--unreached--beyond--searched = le plus grand effectif essayé
 # EN: the largest size searched ({top} {along})
 core--solve--unreached--beyond--searched--sized = le plus grand effectif essayé ({ $top } { $along })
 
+# EN: the longest {along} searched ({top})
+core--solve--unreached--beyond--searched--duration--sized = la plus grande valeur essayée ({ $along }), soit { $top }
+
 # EN: the longest {along} searched
 core--solve--unreached--beyond--searched--duration = la plus grande valeur essayée ({ $along })
 

@@ -57,6 +57,14 @@ const Case cases[] = {
     {ComputeError::no_solution("sample_size", "The power never rises. Enter a larger effect."),
      "no solution for `sample_size`: The power never rises. Enter a larger effect.",
      R"({"kind":"no_solution","target":"sample_size","detail":"The power never rises. Enter a larger effect."})"},
+    // A reason is quoted as it stands, unless it holds sentences of its own:
+    // then it ends as they do.
+    {ComputeError::invalid_parameter("width", "it is still 0.3 there. Enter a larger “Width”"),
+     "parameter `width` is invalid: it is still 0.3 there. Enter a larger “Width”.",
+     R"({"kind":"invalid_parameter","param_id":"width","reason":"it is still 0.3 there. Enter a larger “Width”"})"},
+    {ComputeError::unsupported_target("m", "power", "no size is entered. Enter one."),
+     "target `power` is unavailable: no size is entered. Enter one.",
+     R"({"kind":"unsupported_target","method_id":"m","target":"power","reason":"no size is entered. Enter one."})"},
     {ComputeError::cancelled(), "the calculation was cancelled", R"({"kind":"cancelled"})"},
 };
 
