@@ -112,6 +112,26 @@ describe('the scenario curves', () => {
     expect(common_spans([{ request: 'a', curve: curve(20, 200) }]).size).toBe(0);
   });
 
+  it('share a chart and a span only for precisions of one quantity', () => {
+    const precision = (label: string, lo: number, hi: number): DesignCurve => ({
+      ...curve(lo, hi, (n) => 10 / n, null),
+      quantity: 'half_width',
+      quantity_label: label,
+    });
+    const spans = common_spans([
+      { request: 'w', curve: precision('Full interval width (W)', 20, 200) },
+      { request: 'w2', curve: precision('Full interval width (W)', 40, 300) },
+      { request: 'h', curve: precision('Interval half-width, or relative error (r)', 40, 400) },
+      // Power curves share one chart whatever the method calls its power.
+      { request: 'p', curve: curve(20, 200) },
+      { request: 'q', curve: { ...curve(40, 400), quantity_label: 'Probability of correct selection' } },
+    ]);
+    expect([...spans]).toEqual([
+      ['n half_width Full interval width (W)', { lo: 20, hi: 300 }],
+      ['n power', { lo: 20, hi: 400 }],
+    ]);
+  });
+
   it('draw a curve that is another one onto it, its points joining the line', () => {
     const all = [series('p', curve(20, 200), true), series('t', curve(40, 300, undefined, 0.9)), series('o', curve(20, 200, (n) => n / 500))];
     const onto = drawn_onto(all);
