@@ -12,6 +12,7 @@ import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { answer_dialogs, browser_suite } from './harness';
+import { sized_to_width } from './variance_width';
 
 const suite = browser_suite();
 
@@ -48,16 +49,10 @@ describe('a prediction model sized on its criteria index', () => {
 
 describe('a variance sized to a full width W', () => {
   it.each([
-    ['en-GB', 'Calculate', 'Precision', 'Full interval width by participants', 'n = 94, full interval width = 0.897645', 'Curves of full interval width, on one scale'],
-    ['fr-FR', 'Calculer', 'Précision', 'Largeur totale de l’intervalle selon participants', 'n = 94, largeur totale de l’intervalle = 0,897645', 'Courbes de largeur totale de l’intervalle, sur une même échelle'],
-  ])('in %s draws and reports the width reached, not the half-width', async (locale, calculate, precision, figure, design, curves) => {
-    const { page } = await suite.open_method('variance-one-sample', {}, { locale, viewport: { width: 1480, height: 1000 } });
-    const headline = () => page.getByTestId('result-headline').innerText();
-    await page.getByRole('button', { name: calculate, exact: true }).click();
-    await expect.poll(headline).toBe('93');
-    await page.getByTestId('solve-for').getByRole('radio', { name: precision }).click();
-    await page.locator('#interval_width').fill('0.9');
-    await expect.poll(headline).toBe('94');
+    ['en-GB', 'Full interval width by participants', 'n = 94, full interval width = 0.897645', 'Curves of full interval width, on one scale'],
+    ['fr-FR', 'Largeur totale de l’intervalle selon participants', 'n = 94, largeur totale de l’intervalle = 0,897645', 'Courbes de largeur totale de l’intervalle, sur une même échelle'],
+  ])('in %s draws and reports the width reached, not the half-width', async (locale, figure, design, curves) => {
+    const page = await sized_to_width(suite, locale);
     const heading = page.getByTestId('curve-heading');
     await expect.poll(() => heading.innerText()).toBe(figure);
     // The target line is W as entered.

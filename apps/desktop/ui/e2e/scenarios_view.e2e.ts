@@ -10,6 +10,7 @@ import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { zip_entries } from './bundle_file';
 import { answer_dialogs, browser_suite, screenshot } from './harness';
+import { sized_to_width } from './variance_width';
 
 const suite = browser_suite();
 
@@ -163,16 +164,10 @@ describe("a tile's precision", () => {
   // whose interval is 0.897645 wide, the half-width 0.448822 the search
   // compares being half of it.
   it.each([
-    ['en-GB', 'Calculate', 'Precision', 'Full interval width', 'Full interval width (W) · target 0.9', '0.897645'],
-    ['fr-FR', 'Calculer', 'Précision', 'Largeur totale de l’intervalle', 'Largeur totale de l’intervalle (W) · objectif 0,9', '0,897645'],
-  ])('in %s states a width W entered as the width reached', async (locale, calculate, precision, label, title, value) => {
-    const { page } = await suite.open_method(VARIANCE, {}, { locale, viewport: { width: 1480, height: 1000 } });
-    const headline = () => page.getByTestId('result-headline').innerText();
-    await page.getByRole('button', { name: calculate, exact: true }).click();
-    await expect.poll(headline).toBe('93');
-    await page.getByTestId('solve-for').getByRole('radio', { name: precision }).click();
-    await page.locator('#interval_width').fill('0.9');
-    await expect.poll(headline).toBe('94');
+    ['en-GB', 'Full interval width', 'Full interval width (W) · target 0.9', '0.897645'],
+    ['fr-FR', 'Largeur totale de l’intervalle', 'Largeur totale de l’intervalle (W) · objectif 0,9', '0,897645'],
+  ])('in %s states a width W entered as the width reached', async (locale, label, title, value) => {
+    const page = await sized_to_width(suite, locale);
     await page.locator('[data-section="scenarios"]').click();
     await page.getByTestId('scenarios-view').waitFor();
     const figures = await tile_figures(page, 0);

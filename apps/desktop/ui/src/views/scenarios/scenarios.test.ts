@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { AssumptionRow, ComputeResult, DesignCurve, EffectiveSchema, ParamSpec, Scenario } from '../../records/records';
 import { type Series, answer_labels, common_spans, drawn_onto, drawn_points, needs_span, value_at } from './curve_series';
+import { WIDTH_PRECISION } from '../calculate/width_fixture';
 import { comparison_rows, delta_text, tile_chip, tile_figures } from './scenario_rows';
 
 describe('the delta of a changed value', () => {
@@ -186,24 +187,7 @@ describe('the figures of a tile', () => {
   // or by its half-width, as the engine's schema has it.
   const variance = {
     method_id: 'variance-one-sample',
-    params: [
-      { id: 'half_width_target', label: 'Interval half-width, or relative error (r)', help: '', type: 'real', source: { source: 'kernel' }, group: 'precision', variant: 'half_width' },
-      { id: 'interval_width', label: 'Full interval width (W)', help: '', type: 'real', source: { source: 'kernel' }, group: 'precision', variant: 'width' },
-    ],
-    groups: [
-      {
-        id: 'precision',
-        label: 'Interval precision',
-        help: '',
-        default_variant: 'width',
-        canonical_variant: 'half_width',
-        is_outcome_scale: false,
-        variants: [
-          { id: 'half_width', label: 'Interval half-width', help: '', params: ['half_width_target'], margin_label: null },
-          { id: 'width', label: 'Full interval width (W)', help: '', params: ['interval_width'], margin_label: null },
-        ],
-      },
-    ],
+    ...WIDTH_PRECISION,
     size_axes: [{ id: 'participants', label: 'Participants', solvable: true }],
   } as unknown as EffectiveSchema;
   // The engine's own half-width, shared by the methods that size an interval
