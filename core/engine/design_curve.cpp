@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/engine/canonicalise.hpp"
 #include "core/engine/curve_range.hpp"
@@ -49,6 +51,38 @@ std::string quantity_label(CurveQuantity quantity, const Method& kernel,
         if (const auto words = kernel.power_words()) return words->label;
     }
     return curve_quantity_label(quantity);
+}
+
+// A precision curve whose target the form asks for in another field than
+// the half-width (a full width W, a vaccine efficacy's width): its points,
+// its design's point and its target written in that field and named by it,
+// as the sheet states the precision reached. The curve stays a half-width's
+// when the field cannot write one of its points.
+void in_entry_terms(DesignCurve& curve, const PrecisionEntry& entry,
+                    const Canonicalised& canonical) {
+    if (entry.id == "half_width_target") return;
+    std::vector<CurvePoint> points;
+    for (const CurvePoint& p : curve.points) {
+        const std::optional<double> shown = entry.shown(p.value());
+        const auto point = shown ? CurvePoint::make(p.n(), *shown) : std::nullopt;
+        if (!point) return;
+        points.push_back(*point);
+    }
+    const std::optional<double> operating = entry.shown(curve.operating.value());
+    const auto at_design =
+        operating ? CurvePoint::make(curve.operating.n(), *operating) : std::nullopt;
+    if (!at_design) return;
+    std::optional<double> target;
+    if (curve.target_value) {
+        const auto entered = canonical.as_entered.find(entry.id);
+        target = entered != canonical.as_entered.end() ? std::optional(entered->second)
+                                                       : entry.shown(*curve.target_value);
+        if (!target) return;
+    }
+    curve.quantity_label = entry.label;
+    curve.points = std::move(points);
+    curve.operating = *at_design;
+    curve.target_value = target;
 }
 
 std::optional<std::string> route_refusal(SizeSearch kind, InferenceTarget target) {
@@ -250,6 +284,8 @@ std::expected<DesignCurve, ComputeError> drawn_curve(
     curve.points = std::move(sampled->points);
     curve.operating = sampled->operating;
     curve.target_value = target_value;
+    if (target == InferenceTarget::precision)
+        in_entry_terms(curve, precision_entry(schema, *canonical, running), *canonical);
     if (kind == SizeSearch::monte_carlo) {
         const std::uint64_t reps = spec.replications;
         curve.simulation =

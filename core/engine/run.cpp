@@ -381,10 +381,22 @@ Step solve_precision(RunState& s) {
     AxisObjective width(at, s.sizes, solved.id, AxisQuantity::half_width, *goal);
     const std::optional<double> cap =
         limit ? std::optional(std::floor(limit->value + 1e-9)) : std::nullopt;
+    // A walk to a whole size that does not settle is told in the field the
+    // target was entered in, and is the entry's: moving it is the remedy.
+    bool unsettled = false;
+    UnsettledWords unsettled_words;
+    if (!entry.shared) {
+        unsettled_words = [&](std::int64_t z, std::string_view along) {
+            auto words = unsettled_entered_precision(entry, goal_entered, *goal, z, along);
+            unsettled = words.has_value();
+            return words;
+        };
+    }
     const auto size =
         search_upward_within(width, s.running->size_search(s.canonical.values.choices),
                              solved.kind == SizeKind::duration, &s.simulation, cap, "precision",
-                             solved.label, solved.smallest);
+                             solved.label, solved.smallest, unsettled_words);
+    if (!size && unsettled) return std::unexpected(refused_at_entry(entry, size.error()));
     if (!size) {
         const UnmetSearch unmet{at, s.sizes, solved, *goal, size_cap(cap), cap.has_value()};
         const ComputeError& failed = size.error();

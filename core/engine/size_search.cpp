@@ -61,6 +61,9 @@ struct Route {
     // The analysis of a power search whose effect entered is known to sit on
     // the value the test compares against; null otherwise.
     const Analysis* on_null = nullptr;
+    // A precision search's words for a walk that does not settle, in the
+    // terms of the field its target was entered in; empty elsewhere.
+    UnsettledWords unsettled = {};
 };
 
 // The cap itself is the last point probed, with a limit or without one (the
@@ -125,6 +128,12 @@ ComputeError walk_unsettled(const Route& route, std::int64_t z) {
                 args);
             break;
         case Searched::half_width:
+            if (route.unsettled) {
+                if (auto words = route.unsettled(z, along_axis(route.axis_label))) {
+                    detail = std::move(*words);
+                    break;
+                }
+            }
             detail = i18n::render(
                 "core.solve.integer-refinement.half-width",
                 "the confidence-interval half-width changes too little, or not steadily, from one "
@@ -345,17 +354,18 @@ std::optional<ComputeError> refused_on_null(const Evaluation& at, double target_
 std::expected<SolvedSize, ComputeError> search_upward_within(
     SizeObjective f, SizeSearch kind, bool duration, sim::Simulation* simulation,
     std::optional<double> cap, std::string_view failure_name, std::string_view axis_label,
-    std::int64_t smallest) {
-    const Route route{Searched::half_width,
-                      kind,
-                      duration,
-                      simulation,
-                      cap.has_value(),
-                      size_cap(cap),
-                      DiscreteRefinement::bisection,
-                      failure_name,
-                      axis_label,
-                      smallest};
+    std::int64_t smallest, const UnsettledWords& unsettled) {
+    Route route{Searched::half_width,
+                kind,
+                duration,
+                simulation,
+                cap.has_value(),
+                size_cap(cap),
+                DiscreteRefinement::bisection,
+                failure_name,
+                axis_label,
+                smallest};
+    route.unsettled = unsettled;
     if (kind != SizeSearch::continuous) return search(f, route);
     // As for a power: Brent's route comes back to sizes it has evaluated, and
     // a half-width that is not simulated answers a size as it did before.

@@ -29,8 +29,11 @@
 // probes after the first. Sizes are whole on count axes except at Brent's
 // points; caps are at most 1e9.
 
+#include <cstdint>
 #include <expected>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/base/id_map.hpp"
@@ -82,6 +85,13 @@ std::optional<ComputeError> refused_on_null(const Evaluation& at, double target_
                                             const IdMap<double>& sizes, const SizeAxis& axis,
                                             std::string_view failure_name);
 
+// The words of a precision search's refusal when its walk to a whole size
+// does not settle near size (along: the axis as a sentence names it), for a
+// target entered in another field than the engine's own half-width; nothing
+// keeps the engine's words of a half-width.
+using UnsettledWords =
+    std::function<std::optional<std::string>(std::int64_t size, std::string_view along)>;
+
 // The precision search on an objective target half-width − half-width, with
 // an optional cap (taken as min(cap, 1e9)); failure name "precision" in a
 // run, "design_curve" in a curve; the axis label names the axis in a failure,
@@ -89,7 +99,7 @@ std::optional<ComputeError> refused_on_null(const Evaluation& at, double target_
 std::expected<SolvedSize, ComputeError> search_upward_within(
     SizeObjective f, SizeSearch kind, bool duration, sim::Simulation* simulation,
     std::optional<double> cap, std::string_view failure_name, std::string_view axis_label,
-    std::int64_t smallest = 1);
+    std::int64_t smallest = 1, const UnsettledWords& unsettled = {});
 
 // The assurance search on an objective assurance − target, without a cap;
 // failure name "assurance" in a run, "design_curve" in a curve.

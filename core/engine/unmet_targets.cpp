@@ -142,4 +142,39 @@ ComputeError unmet_entered_precision(const UnmetSearch& search, ComputeError sea
                       {"remedy", Arg::from(remedy)}}));
 }
 
+std::optional<std::string> unsettled_entered_precision(const PrecisionEntry& entry, double entered,
+                                                       double goal, std::int64_t size,
+                                                       std::string_view along) {
+    // The way the field reads an easier target: a wider half-width written
+    // there, or failing that (a width of the log scale past its end), a
+    // narrower one the other way.
+    bool larger = false;
+    if (const auto wider = entry.shown(2 * goal); wider && *wider != entered) {
+        larger = *wider > entered;
+    } else if (const auto narrower = entry.shown(goal / 2); narrower && *narrower != entered) {
+        larger = *narrower < entered;
+    } else {
+        return std::nullopt;
+    }
+    const std::initializer_list<i18n::NamedArg> args = {
+        {"field", Arg::from(field_label(entry.label))},
+        {"size", Arg::integer(size)},
+        {"along", Arg::from(along)},
+        {"goal", Arg::num(entered)}};
+    return larger ? i18n::render("core.solve.integer-refinement.entry.larger",
+                                 "the value the design reaches in “{field}” changes too little, or "
+                                 "not steadily, from one size to the next near {size} {along} for "
+                                 "the search to settle on the smallest size that meets the target "
+                                 "{goal} entered there: enter a larger “{field}”, or compute what "
+                                 "the design reaches at sizes around {size}",
+                                 args)
+                  : i18n::render("core.solve.integer-refinement.entry.smaller",
+                                 "the value the design reaches in “{field}” changes too little, or "
+                                 "not steadily, from one size to the next near {size} {along} for "
+                                 "the search to settle on the smallest size that meets the target "
+                                 "{goal} entered there: enter a smaller “{field}”, or compute what "
+                                 "the design reaches at sizes around {size}",
+                                 args);
+}
+
 }  // namespace sorvelt::engine

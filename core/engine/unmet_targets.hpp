@@ -6,7 +6,14 @@
 // reaches at the largest size searched and what to enter instead. Where the
 // value there cannot be computed, or does meet the target (so the search
 // failed for another reason), or the failure is not no_solution, the
-// search's error is returned as it is.
+// search's error is returned as it is. And the words of a search that could
+// not settle on a whole size, for a target entered in a field of the
+// method's own.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/base/id_map.hpp"
 #include "core/engine/evaluation.hpp"
@@ -40,5 +47,14 @@ ComputeError unmet_assurance(const UnmetSearch& search, ComputeError search_erro
 // there written in the same field, and which way to move it.
 ComputeError unmet_entered_precision(const UnmetSearch& search, ComputeError search_error,
                                      const PrecisionEntry& entry, double entered);
+
+// A precision search that cannot settle on a whole size near size (along the
+// axis as a sentence names it), for a target the form asks for in a field of
+// the method's own: told in that field, with the target entered there
+// (entered, the half-width goal) and which way to move it; nothing when the
+// field cannot write a half-width about the goal.
+std::optional<std::string> unsettled_entered_precision(const PrecisionEntry& entry, double entered,
+                                                       double goal, std::int64_t size,
+                                                       std::string_view along);
 
 }  // namespace sorvelt::engine

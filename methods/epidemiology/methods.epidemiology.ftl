@@ -6,11 +6,11 @@ methods--epidemiology--survey--refusal--stratum_empty = à cet effectif, une str
 # EN: a sample of {n} cannot be drawn without replacement from a population of {population}
 methods--epidemiology--survey--refusal--population = un échantillon de { $n } unités ne peut être tiré sans remise d’une population de { $population }
 
-# EN: the sample cannot exceed the population of {population} unit{population||s}, and under this allocation even that leaves part of some stratum unsampled; a smaller half-width needs another allocation or a census of every stratum
+# EN: the sample cannot exceed the population of {population} unit{population||s}, and under this allocation even that leaves part of some stratum unsampled; a more precise estimate needs another allocation or a census of every stratum
 methods--epidemiology--survey--limit--population = l’échantillon ne peut dépasser la population de { $population } { $population ->
         [one] unité
        *[other] unités
-    }, et avec cette répartition, même ce nombre laisse une partie d’une strate hors de l’échantillon{"\u202F"}; une demi-largeur plus faible exige une autre répartition ou un recensement de chaque strate
+    }, et avec cette répartition, même ce nombre laisse une partie d’une strate hors de l’échantillon{"\u202F"}; une estimation plus précise exige une autre répartition ou un recensement de chaque strate
 
 # EN: allowing for nonresponse, {approached} unit{approached||s} are to be approached, more than the population of {population} holds: the analysed sample can only be reached if fewer units fail to respond than assumed
 methods--epidemiology--survey--warning--approached_beyond_population = compte tenu de la non-réponse, { $approached } { $approached ->

@@ -148,9 +148,9 @@ SizeNote population_note(double population) {
     return SizeNote{
         i18n::render("methods.epidemiology.survey.limit.population",
                      "the sample cannot exceed the population of {population} unit{population||s}, "
-                     "and under "
-                     "this allocation even that leaves part of some stratum unsampled; a smaller "
-                     "half-width needs another allocation or a census of every stratum",
+                     "and under this allocation even that leaves part of some stratum unsampled; "
+                     "a more precise estimate needs another allocation or a census of every "
+                     "stratum",
                      {{"population", i18n::Arg::num(population)}}),
         population};
 }

@@ -250,6 +250,86 @@ TEST(PrecisionTargets, TheRangeOfAgreementBoundsItsToleranceInterval) {
         << beyond.err;
 }
 
+// Two refusals that a sweep of every precision method and variant, its
+// target moved across its range, found still speaking of a half-width
+// under a field of another name: a search that cannot settle on a whole
+// size, just above the range of agreement's floor of z·σ = 1.644854, is
+// told in the field's terms and points at it; and a survey's population
+// sampled whole under equal allocation, short of a relative error, asks for
+// a more precise estimate, not a smaller half-width.
+TEST(PrecisionTargets, ASearchThatCannotSettleAndAPopulationLimitSpeakOfTheFieldEntered) {
+    const std::string nb = "\u202F";
+    const std::string agreement = "Largest acceptable half-width of the range of agreement";
+    const std::string concordance =
+        "Plus grande demi-largeur acceptable de l’étendue de concordance";
+    RawValues stratified;
+    stratified.values.insert_or_assign("stratum_population",
+                                       ParamValue::vector({10.0, 1000.0, 1000.0}));
+    stratified.set("relative_error", 0.001);
+    stratified.select_variant("precision", "relative_error");
+    struct Refusal {
+        const char* name;
+        ComputeRequest request;
+        // The field the refusal points at; empty for a design's own limit,
+        // which blames no field.
+        std::string field;
+        std::vector<std::string> english;
+        std::vector<std::string> french;
+    };
+    const std::vector<Refusal> refusals = {
+        {"a walk to a whole size that does not settle",
+         precision("agreement-bland-altman", RawValues()
+                                                 .set("mean_difference", 0.0)
+                                                 .set("sd_difference", 1.0)
+                                                 .set("maximum_difference", 2.5)
+                                                 .set("central_proportion", 0.9)
+                                                 .set("half_width_target", 1.6449509827955349)),
+         "half_width_target",
+         {"the value the design reaches in “" + agreement +
+              "” changes too little, or not steadily, from one size to the next near ",
+          "for the search to settle on the smallest size that meets the target "
+          "1.6449509827955349 entered there: enter a larger “" +
+              agreement + "”, or compute what the design reaches at sizes around "},
+         {"la valeur que le plan atteint dans «" + nb + concordance + nb +
+              "» varie trop peu, ou de façon irrégulière, d’un effectif au suivant autour de ",
+          "pour que la recherche puisse retenir le plus petit effectif qui atteint la cible "
+          "1,6449509827955349 saisie" +
+              nb + ": saisissez une valeur plus grande dans «" + nb + concordance + nb +
+              "», ou calculez ce que le plan atteint pour des effectifs voisins de "}},
+        {"a population sampled whole, short of a relative error",
+         precision("survey-proportion-stratified", with_choice(stratified, "allocation", "equal")),
+         "",
+         {"the precision reached is 0.052838, short of the target 0.001",
+          "leaves part of some stratum unsampled; a more precise estimate needs another "
+          "allocation or a census of every stratum"},
+         {"la précision atteinte est de 0,052838, en deçà de la valeur visée 0,001",
+          "une estimation plus précise exige une autre répartition ou un recensement de chaque "
+          "strate"}},
+    };
+    for (const Refusal& r : refusals) {
+        for (const std::string_view lang : {"en", "fr"}) {
+            SCOPED_TRACE(std::string(r.name) + " (" + std::string(lang) + ")");
+            const Outcome answer = compute(r.request, lang);
+            ASSERT_EQ(answer.status, 1) << answer.out;
+            const auto error = nlohmann::json::parse(answer.out);
+            if (r.field.empty()) {
+                EXPECT_EQ(error.at("kind"), "no_solution") << error.dump();
+            } else {
+                EXPECT_EQ(error.at("kind"), "invalid_parameter") << error.dump();
+                EXPECT_EQ(error.at("param_id"), r.field) << error.dump();
+            }
+            for (const std::string& said : lang == "en" ? r.english : r.french)
+                EXPECT_NE(answer.err.find(said), std::string::npos) << answer.err;
+            for (const char* words : shared_field_words)
+                EXPECT_EQ(answer.err.find(words), std::string::npos) << answer.err;
+            EXPECT_EQ(
+                answer.err.find(lang == "en" ? "smaller half-width" : "demi-largeur plus faible"),
+                std::string::npos)
+                << answer.err;
+        }
+    }
+}
+
 // A precision target that another target sets aside takes nothing from the
 // answer: the expected half-width at a size comes with the power, as it
 // does when no target is entered.

@@ -310,7 +310,9 @@ TEST(SearchUpwardWithin, AsksAContinuousHalfWidthForEachSizeOnce) {
         return 10 / std::sqrt(ctx.sizes.at("n"));
     };
     const Inputs in;
-    AxisObjective width(in.over(kernel), in.sizes, "n", AxisQuantity::half_width, 1.0);
+    // The objective borrows the evaluation: it must outlive the search.
+    const Evaluation at = in.over(kernel);
+    AxisObjective width(at, in.sizes, "n", AxisQuantity::half_width, 1.0);
     const auto solved = search_upward_within(width, SizeSearch::continuous, false, nullptr,
                                              std::nullopt, "precision", per_arm);
     ASSERT_TRUE(solved.has_value());
@@ -334,7 +336,8 @@ TEST(SearchUpwardWithin, AHalfWidthSizesAlikeInAnyUnit) {
             return z * unit / std::sqrt(ctx.sizes.at("n"));
         };
         const Inputs in;
-        AxisObjective width(in.over(kernel), in.sizes, "n", AxisQuantity::half_width, 0.1 * unit);
+        const Evaluation at = in.over(kernel);
+        AxisObjective width(at, in.sizes, "n", AxisQuantity::half_width, 0.1 * unit);
         const auto solved = search_upward_within(width, SizeSearch::continuous, false, nullptr,
                                                  std::nullopt, "precision", per_arm);
         ASSERT_TRUE(solved.has_value()) << unit << ": " << solved.error().text();
@@ -356,7 +359,9 @@ TEST(SolveSize, ARootBetweenTheLastDoublingAndTheCeilingIsFound) {
         return dist::norm_cdf(std::sqrt(ctx.sizes.at("n") / root) * 2.8 - 1.96);
     };
     const Inputs in;
-    AxisObjective width(in.over(kernel), in.sizes, "n", AxisQuantity::half_width, 1.0);
+    // The objective borrows the evaluation: it must outlive the search.
+    const Evaluation at = in.over(kernel);
+    AxisObjective width(at, in.sizes, "n", AxisQuantity::half_width, 1.0);
     const auto by_width = search_upward_within(width, SizeSearch::continuous, false, nullptr,
                                                std::nullopt, "precision", per_arm);
     ASSERT_TRUE(by_width.has_value()) << by_width.error().text();

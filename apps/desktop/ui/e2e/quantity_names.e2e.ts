@@ -3,12 +3,16 @@
 // prediction model's criteria index (its headline, its Solve-for control,
 // its report's design size and figure), a dose-finding design's probability
 // of correct selection (Solve for and the history), and the events of a
-// group-sequential log-rank design (its figure and its sentence agree).
+// group-sequential log-rank design (its figure and its sentence agree),
+// and a variance sized to a full width W, whose curve on the sheet, on the
+// Scenarios view and in the report is the width, not the half-width the
+// search compares.
 
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { answer_dialogs, browser_suite } from './harness';
+import { sized_to_width } from './variance_width';
 
 const suite = browser_suite();
 
@@ -40,6 +44,33 @@ describe('a prediction model sized on its criteria index', () => {
     expect(text).toContain('Criteria index target by participants in the development dataset');
     expect(text).toContain('criteria index target = 0.999354');
     expect(text).not.toMatch(/half-width/i);
+  });
+});
+
+describe('a variance sized to a full width W', () => {
+  it.each([
+    ['en-GB', 'Full interval width by participants', 'n = 94, full interval width = 0.897645', 'Curves of full interval width, on one scale'],
+    ['fr-FR', 'Largeur totale de l’intervalle selon participants', 'n = 94, largeur totale de l’intervalle = 0,897645', 'Courbes de largeur totale de l’intervalle, sur une même échelle'],
+  ])('in %s draws and reports the width reached, not the half-width', async (locale, figure, design, curves) => {
+    const page = await sized_to_width(suite, locale);
+    const heading = page.getByTestId('curve-heading');
+    await expect.poll(() => heading.innerText()).toBe(figure);
+    // The target line is W as entered.
+    expect(await page.getByTestId('curve-target').getAttribute('data-value')).toBe('0.9');
+
+    await page.getByTestId('report-open').click();
+    await page.getByTestId('report-dialog').waitFor();
+    const pdf = `width-${locale}.pdf`;
+    await answer_dialogs(suite.server(), [pdf]);
+    await page.getByTestId('report-generate').click();
+    await expect.poll(() => page.getByTestId('status-line').innerText()).toMatch(new RegExp(`${pdf.replace('.', '\\.')}$`));
+    const text = execFileSync('pdftotext', [join(suite.server().sandbox, pdf), '-']).toString().replace(/\s+/g, ' ');
+    expect(text).toContain(figure);
+    expect(text).toContain(design);
+    expect(text).not.toMatch(/interval half-width, or relative error (by|=)|demi-largeur de l’intervalle, ou erreur relative (selon|=)/i);
+
+    await page.locator('[data-section="scenarios"]').click();
+    await expect.poll(() => page.getByTestId('scenario-curves').getAttribute('aria-label')).toBe(curves);
   });
 });
 

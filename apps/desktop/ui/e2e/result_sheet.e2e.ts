@@ -8,6 +8,7 @@ import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { type PageOptions, answer_dialogs, browser_suite, screenshot } from './harness';
+import { sized_to_width } from './variance_width';
 
 const suite = browser_suite();
 
@@ -335,19 +336,8 @@ describe('the sheet after a change', () => {
     await screenshot(page, `detectable-effect-derived-${method}`);
   });
 
-  // Sized first (93), then solved for the precision at W 0.9 (94).
-  async function sized_to_width(): Promise<Page> {
-    const { page } = await suite.open_method(VARIANCE, {}, { viewport: WIDE });
-    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
-    await expect.poll(() => headline(page)).toBe('93');
-    await page.getByTestId('solve-for').getByRole('radio', { name: 'Precision' }).click();
-    await page.locator('#interval_width').fill('0.9');
-    await expect.poll(() => headline(page)).toBe('94');
-    return page;
-  }
-
   it('shows no width derived from the size the precision does not read, W cleared', async () => {
-    const page = await sized_to_width();
+    const page = await sized_to_width(suite);
     const hints = page.waitForResponse(
       (r) => r.url().endsWith('/__preview/derived_values') && !('interval_width' in JSON.parse(r.request().postData()!).values.values),
     );
@@ -359,7 +349,7 @@ describe('the sheet after a change', () => {
   });
 
   it('states the width reached and, for a width no size reaches, marks the width entered', async () => {
-    const page = await sized_to_width();
+    const page = await sized_to_width(suite);
     // The width reached at 94, U − L, beside the width entered.
     const figure = page.getByTestId('result-figure').first();
     await expect.poll(() => figure.innerText()).toContain('Full interval width');

@@ -1,10 +1,16 @@
 // The Scenarios view in a real browser against the real program: what
 // differs from the primary with the size of each change, renaming, the
 // actions a primary does not offer, and the curves fetched again over
-// their common span.
+// their common span; each tile's precision in the terms of the field its
+// target was entered in; a scenario's name held to what a file holds.
 
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { browser_suite, screenshot } from './harness';
+import { zip_entries } from './bundle_file';
+import { answer_dialogs, browser_suite, screenshot } from './harness';
+import { sized_to_width } from './variance_width';
 
 const suite = browser_suite();
 
@@ -27,26 +33,28 @@ function scenario(id: string, name: string, primary: boolean, values: Record<str
   };
 }
 
-async function open_two(path: string) {
+async function open_two(path: string, names = ['Primary analysis', 'Larger difference']) {
   const project = {
     name: 'Trial',
     scenarios: [
-      scenario('primary', 'Primary analysis', true, { difference: real(5), sd: real(10), alpha: real(0.05) }),
-      scenario('scenario-2', 'Larger difference', false, { difference: real(6), sd: real(10), alpha: real(0.1) }),
+      scenario('primary', names[0], true, { difference: real(5), sd: real(10), alpha: real(0.05) }),
+      scenario('scenario-2', names[1], false, { difference: real(6), sd: real(10), alpha: real(0.1) }),
     ],
     created: null,
     notes: null,
     seals: [],
   };
+  return open_project(path, project);
+}
+
+// Saves the project at path in the sandbox as the page sends one, then opens
+// it through the project menu and shows the Scenarios view.
+async function open_project(path: string, project: unknown) {
   const server = suite.server();
   expect((await server.command('save_project_to', { payload: project, path })).status).toBe(200);
   const opened = await suite.open({ viewport: { width: 1480, height: 1000 } });
   const { page } = opened;
-  await fetch(`${server.origin}/__test/dialogs`, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json', 'X-Ulvarn-Token': server.token },
-    body: JSON.stringify({ answers: [path] }),
-  });
+  await answer_dialogs(server, [path]);
   await page.getByTestId('project-menu').click();
   await page.getByRole('menuitem', { name: /^Open…/ }).click();
   await page.getByTestId('method-form').waitFor();
@@ -124,5 +132,124 @@ describe('the Scenarios view', () => {
     const edited = await page.evaluate(() => (window as unknown as { edited: number }).edited);
     const check = sent('seal_status').find((p) => p.at >= edited)!;
     expect(check.at - edited).toBeGreaterThanOrEqual(300);
+  });
+});
+
+// The scenario entries of the project file at path in the sandbox, as text.
+function scenario_entries(path: string): Record<string, string> {
+  const entries = [...zip_entries(readFileSync(join(suite.server().sandbox, path)))].filter(([name]) => name.startsWith('scenarios/'));
+  return Object.fromEntries(entries.map(([name, bytes]) => [name, bytes.toString('utf8')]));
+}
+
+// Ctrl+S, until the status line says the project is saved where it was opened.
+async function saved(page: Page, path: string): Promise<void> {
+  await page.keyboard.press('Control+s');
+  await expect.poll(() => page.getByTestId('status-line').innerText()).toBe(`Saved to ${join(suite.server().sandbox, path)}`);
+}
+
+// Each figure of a tile: its label, its tooltip and its value.
+async function tile_figures(page: Page, index: number): Promise<[string, string | null, string][]> {
+  const figures = page.getByTestId('scenario-tile').nth(index).getByTestId('scenario-figure');
+  await figures.first().waitFor();
+  const all = await figures.all();
+  return Promise.all(
+    all.map(async (f) => [await f.locator('dt').innerText(), await f.locator('dt').getAttribute('title'), await f.locator('dd').innerText()] as [string, string | null, string]),
+  );
+}
+
+const VARIANCE = 'variance-one-sample';
+
+describe("a tile's precision", () => {
+  // A one-sample variance sized to a full width W of 0.9: 94 participants,
+  // whose interval is 0.897645 wide, the half-width 0.448822 the search
+  // compares being half of it.
+  it.each([
+    ['en-GB', 'Full interval width', 'Full interval width (W) · target 0.9', '0.897645'],
+    ['fr-FR', 'Largeur totale de l’intervalle', 'Largeur totale de l’intervalle (W) · objectif 0,9', '0,897645'],
+  ])('in %s states a width W entered as the width reached', async (locale, label, title, value) => {
+    const page = await sized_to_width(suite, locale);
+    await page.locator('[data-section="scenarios"]').click();
+    await page.getByTestId('scenarios-view').waitFor();
+    const figures = await tile_figures(page, 0);
+    expect(figures).toContainEqual([label, title, value]);
+    const text = await page.getByTestId('scenario-tile').first().innerText();
+    expect(text).not.toMatch(/half-width|demi-largeur/i);
+    expect(text).not.toContain(locale === 'en-GB' ? 'reached at this size' : 'valeur atteinte');
+    await screenshot(page, `scenario-tile-width-${locale}`);
+  });
+
+  it('states a result stored without the width reached as the half-width it holds, and saves it unchanged', async () => {
+    const server = suite.server();
+    const request = {
+      method_id: VARIANCE,
+      modifiers: [],
+      target: 'precision',
+      values: { values: { interval_width: real(0.9) }, units: {}, variants: {} },
+      seed: null,
+      simulation: null,
+    };
+    const answer = await server.command('compute', { request, jobId: 'tile-width', language: 'en' });
+    expect(answer.status, answer.text).toBe(200);
+    const result = JSON.parse(answer.text);
+    // As an earlier release stored the same answer: without the engine's
+    // row of the width reached.
+    const earlier = { ...result, assumptions: result.assumptions.filter((r: { param_id: string }) => r.param_id !== 'precision_reached') };
+    expect(earlier.assumptions.length).toBe(result.assumptions.length - 1);
+    const tile = (id: string, name: string, primary: boolean, stored: unknown) => ({ id, name, is_primary: primary, request, result: stored });
+    const path = 'precision-tiles.sorvelt';
+    const { page, sent } = await open_project(path, {
+      name: 'Trial',
+      scenarios: [tile('primary', 'Width entered', true, result), tile('scenario-2', 'Stored earlier', false, earlier)],
+      created: null,
+      notes: null,
+      seals: [],
+    });
+    const written = scenario_entries(path);
+    expect(await tile_figures(page, 0)).toContainEqual(['Full interval width', 'Full interval width (W) · target 0.9', '0.897645']);
+    const stored = await tile_figures(page, 1);
+    expect(stored).toContainEqual(['Interval half-width', 'Interval half-width, or relative error (r) · target 0.45', '0.448822']);
+    expect(stored.map((f) => f[0])).not.toContain('Full interval width');
+    await screenshot(page, 'scenario-tiles-stored-precision');
+    // Shown, not calculated again, and written back as the file holds them.
+    expect(sent('compute')).toHaveLength(0);
+    await saved(page, path);
+    expect(scenario_entries(path)).toEqual(written);
+  });
+});
+
+describe("a scenario's name", () => {
+  it('keeps at most 120 characters typed or pasted, and a longer name from a file whole', async () => {
+    // A name as long as files of earlier releases may hold, within the
+    // 1,000 characters a project file holds.
+    const long = 'Sensitivity to the between-arm difference '.repeat(8).trim();
+    expect(long.length).toBeGreaterThan(300);
+    const path = 'long-names.sorvelt';
+    const { page } = await open_two(path, ['Primary analysis', long]);
+    const written = scenario_entries(path);
+    const tiles = page.getByTestId('scenario-tile');
+    const name = (index: number) => tiles.nth(index).getByTestId('scenario-name');
+    const field = page.getByTestId('scenario-name-field');
+    expect(await name(1).innerText()).toBe(long);
+
+    // A paste of 1,500 characters keeps the first 120.
+    await name(0).click();
+    await field.fill('y'.repeat(1500));
+    expect(await field.inputValue()).toBe('y'.repeat(120));
+    await field.press('Enter');
+    expect(await name(0).innerText()).toBe('y'.repeat(120));
+
+    // The longer name opens whole in its field, and does not grow there.
+    await name(1).click();
+    expect(await field.inputValue()).toBe(long);
+    await field.press('End');
+    await field.pressSequentially('z');
+    expect(await field.inputValue()).toBe(long);
+    await field.press('Enter');
+    expect(await name(1).innerText()).toBe(long);
+
+    await saved(page, path);
+    const entries = scenario_entries(path);
+    expect(JSON.parse(entries['scenarios/primary.json']).name).toBe('y'.repeat(120));
+    expect(entries['scenarios/scenario-2.json']).toBe(written['scenarios/scenario-2.json']);
   });
 });

@@ -13,6 +13,12 @@ import type { RenamedId } from './scenario_ids';
 
 export const MAX_PROJECT_NAME = 120;
 
+// The longest scenario name the page lets the user type or paste: a tile's
+// line, as for the project's name, and well within the 1,000 characters a
+// project file holds. A longer name read from a file is shown and kept as
+// it is; the field only refuses to make one grow.
+export const MAX_SCENARIO_NAME = 120;
+
 export interface ProjectState {
   // None while untitled; what the user typed, as typed.
   name: string | null;

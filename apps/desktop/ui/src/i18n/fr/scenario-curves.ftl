@@ -8,10 +8,6 @@ scenario-curves--chart = { $quantity } en fonction de { $axis } pour { $count } 
 # EN: {name} at {size}, {value}
 scenario-curves--chart--design = { $name } à { $size }, { $value }
 
-# en: 56ac6e8d reviewed: no
-# EN: {name}: {size} · half-width {value}
-scenario-curves--legend--half-width = { $name }{"\u202F"}: { $size } · demi-largeur { $value }
-
 # en: be9edbe0 reviewed: no
 # EN: {name}: {size} · power {value}
 scenario-curves--legend--power = { $name }{"\u202F"}: { $size } · puissance { $value }

@@ -116,10 +116,6 @@ scenarios--curves--switch = Graphique
 # EN: Assurance curves, on one scale
 scenarios--curves--title--assurance = Courbes d’assurance, sur une même échelle
 
-# en: 4ec98caf reviewed: no
-# EN: Interval half-width curves, on one scale
-scenarios--curves--title--half-width = Courbes de demi-largeur d’intervalle, sur une même échelle
-
 # en: 9e933549 reviewed: no
 # EN: Power curves, on one scale
 scenarios--curves--title--power = Courbes de puissance, sur une même échelle

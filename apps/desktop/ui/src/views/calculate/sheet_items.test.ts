@@ -15,6 +15,7 @@ import {
   result_items,
   split_headline,
 } from './sheet_items';
+import { WIDTH_PRECISION } from './width_fixture';
 
 afterEach(() => set_current_language('en'));
 
@@ -147,35 +148,7 @@ describe('the headline and the figures', () => {
   // the width entered, not the half-width the search compared; a result
   // stored without the engine's row of the width reached keeps the half-width.
   it('states a precision entered as a full width in the width', () => {
-    const width: EffectiveSchema = {
-      ...SCHEMA,
-      params: [
-        {
-          id: 'half_width_target',
-          label: 'Interval half-width, or relative error (r)',
-          help: '',
-          type: 'real',
-          source: { source: 'kernel' },
-          group: 'precision',
-          variant: 'half_width',
-        },
-        { id: 'interval_width', label: 'Full interval width (W)', help: '', type: 'real', source: { source: 'kernel' }, group: 'precision', variant: 'width' },
-      ],
-      groups: [
-        {
-          id: 'precision',
-          label: 'Interval precision',
-          help: '',
-          default_variant: 'width',
-          canonical_variant: 'half_width',
-          is_outcome_scale: false,
-          variants: [
-            { id: 'half_width', label: 'Half-width', help: '', params: ['half_width_target'], margin_label: null },
-            { id: 'width', label: 'Full width W', help: '', params: ['interval_width'], margin_label: null },
-          ],
-        },
-      ],
-    };
+    const width: EffectiveSchema = { ...SCHEMA, ...WIDTH_PRECISION };
     const rows = [row('half_width_target', '0.45', 0.45, 'derived'), row('interval_width', '0.9', 0.9)];
     const stored = result({ target: 'precision', achieved: { half_width: 0.4488224403338742 }, assumptions: rows });
     const r = { ...stored, assumptions: [...rows, row('precision_reached', '0.897645', 0.8976448806677484, 'derived')] };

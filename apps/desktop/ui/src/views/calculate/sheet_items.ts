@@ -116,11 +116,12 @@ function power_item(result: ComputeResult, power: number): SheetItem {
   return item('power', label, value, note);
 }
 
-// What a precision target reached. A method that declares its own target
-// names the quantity (a criteria index, a relative error) and gives the
-// target beside it, where an interval's confidence may mean nothing;
-// otherwise it is an interval's half-width at its confidence.
-function precision_item(result: ComputeResult, schema: EffectiveSchema, value: string): SheetItem {
+// What a precision target reached, as the sheet and the scenarios' tiles
+// state it. A method that declares its own target names the quantity (a
+// criteria index, a relative error) and gives the target beside it, where an
+// interval's confidence may mean nothing; otherwise it is an interval's
+// half-width at its confidence.
+export function precision_item(result: ComputeResult, schema: EffectiveSchema, value: string): SheetItem {
   // A target asked for as another quantity than the half-width (a full
   // width W) is stated as that quantity, reached and entered.
   const entry = reached_entry(result, schema);
@@ -201,15 +202,21 @@ export function headline_caption(headline: SheetItem, result: ComputeResult): st
   return target_label(result.target === 'precision' ? 'sample_size' : result.target);
 }
 
-// The derived rows shown as figures: not a look of a group-sequential
-// design, not a parameter of a parameterisation group, not the precision
-// reached that the precision's own item states; with unequal allocation,
-// the per-arm and total rows first.
-export function derived_items(result: ComputeResult, schema: EffectiveSchema): SheetItem[] {
-  const grouped = new Set(schema.params.filter((p) => p.group).map((p) => p.id));
-  const rows = (result.assumptions ?? []).filter(
+// The derived rows a result shows as figures, on the sheet and on a tile:
+// not a look of a group-sequential design, not a parameter of a
+// parameterisation group, not the precision reached that the precision's
+// own item states.
+export function figure_rows(result: ComputeResult, schema: EffectiveSchema | null): AssumptionRow[] {
+  const grouped = new Set((schema?.params ?? []).filter((p) => p.group).map((p) => p.id));
+  return (result.assumptions ?? []).filter(
     (r) => r.role === 'derived' && !is_look_row(r) && !grouped.has(r.param_id) && r.param_id !== 'precision_reached',
   );
+}
+
+// The derived rows shown as figures; with unequal allocation, the per-arm
+// and total rows first.
+export function derived_items(result: ComputeResult, schema: EffectiveSchema): SheetItem[] {
+  const rows = figure_rows(result, schema);
   if (unequal_allocation(result)) {
     const per_arm = (r: AssumptionRow) => /_(treatment|test|total)$/.test(r.param_id);
     rows.sort((a, b) => Number(per_arm(b)) - Number(per_arm(a)));

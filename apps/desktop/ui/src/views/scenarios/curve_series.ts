@@ -13,7 +13,10 @@ export interface Series {
   primary: boolean;
 }
 
-export const chart_key = (curve: DesignCurve) => `${curve.axis_id} ${curve.quantity}`;
+// A precision's curves share a scale only when they name one quantity: a
+// full width W is not drawn on a half-width's scale.
+export const chart_key = (curve: DesignCurve) =>
+  curve.quantity === 'half_width' ? `${curve.axis_id} ${curve.quantity} ${curve.quantity_label}` : `${curve.axis_id} ${curve.quantity}`;
 
 export const DASHES = ['', '7 4', '2 3', '10 3 2 3', '1 4', '12 4 4 4'];
 

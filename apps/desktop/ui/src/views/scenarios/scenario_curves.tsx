@@ -361,9 +361,12 @@ export function ScenarioCurves({ api, scenarios, colour_of }: { api: Api; scenar
   // selection) is named as its results name it.
   const named = chart ? (scenarios.find((s) => s.id === chart[0].id)?.result?.power_label ?? null) : null;
   const named_lower = named === null ? null : sentence_lower(before_note(named));
+  // A precision is named as its curves name it: the field its target was
+  // entered in (a full width W, an upper bound on a rate), or a half-width.
+  const precision_lower = quantity === 'half_width' ? sentence_lower(before_note(chart![0].curve.quantity_label)) : null;
   const title =
-    quantity === 'half_width'
-      ? render_message('scenarios.curves.title.half-width', 'Interval half-width curves, on one scale')
+    precision_lower !== null
+      ? render_message('scenarios.curves.title.named', 'Curves of {quantity}, on one scale', { quantity: precision_lower })
       : quantity === 'assurance'
         ? render_message('scenarios.curves.title.assurance', 'Assurance curves, on one scale')
         : named !== null
@@ -421,9 +424,10 @@ export function ScenarioCurves({ api, scenarios, colour_of }: { api: Api; scenar
                           size: format_plain(s.curve.operating.n),
                           value: format_fixed(s.curve.operating.value, 3),
                         })
-                    : render_message('scenario-curves.legend.half-width', '{name}: {size} · half-width {value}', {
+                    : render_message('scenario-curves.legend.named', '{name}: {size} · {quantity} {value}', {
                         name: s.name,
                         size: format_plain(s.curve.operating.n),
+                        quantity: precision_lower ?? '',
                         value: format_plain(s.curve.operating.value),
                       })) +
                   (s.curve.simulation

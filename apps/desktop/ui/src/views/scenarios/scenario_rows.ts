@@ -8,7 +8,7 @@ import { value_text } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import { format_count, format_fixed, format_plain, format_size, list_separator, localise_number } from '../../i18n/numbers';
 import { target_label } from '../../state/targets';
-import { is_look_row, label_cut, simulation_of } from '../calculate/sheet_items';
+import { figure_rows, label_cut, precision_item, simulation_of } from '../calculate/sheet_items';
 
 export const SIZE_LIKE: readonly string[] = ['sample_size', 'duration', 'precision'];
 
@@ -227,7 +227,13 @@ export function tile_figures(result: ComputeResult, schema: EffectiveSchema | nu
     figures.push({ label, title: result.power_label ?? label, value: format_fixed(power, 3) });
   }
   const half = achieved('half_width');
-  if (half !== null) {
+  if (half !== null && result.target === 'precision' && schema) {
+    // The precision reached in the terms of the field the target was
+    // entered in (a full width W, a relative error), as the sheet states it.
+    const reached = precision_item(result, schema, format_plain(half));
+    const title = reached.note ? `${reached.title} · ${reached.note}` : reached.title;
+    figures.push({ label: label_cut(reached.label), title, value: reached.value });
+  } else if (half !== null) {
     const label = render_message('scenarios.stat.half-width', 'Half-width');
     figures.push({ label, title: label, value: format_plain(half) });
   }
@@ -239,10 +245,8 @@ export function tile_figures(result: ComputeResult, schema: EffectiveSchema | nu
   if (assurance !== null && result.target !== 'assurance') {
     figures.push({ label: target_label('assurance'), title: target_label('assurance'), value: format_fixed(assurance, 3) });
   }
-  const grouped = new Set((schema?.params ?? []).filter((q) => q.group).map((q) => q.id));
-  for (const row of result.assumptions ?? []) {
+  for (const row of figure_rows(result, schema)) {
     if (figures.length >= 3) break;
-    if (row.role !== 'derived' || is_look_row(row) || grouped.has(row.param_id)) continue;
     figures.push({ label: label_cut(row.label), title: row.label, value: row.unit ? `${row.display} ${row.unit}` : row.display });
   }
   return figures.slice(0, 3);

@@ -1,7 +1,8 @@
 import { describe, expect, it } from 'vitest';
-import type { DesignCurve, EffectiveSchema, ParamSpec, Scenario } from '../../records/records';
+import type { AssumptionRow, ComputeResult, DesignCurve, EffectiveSchema, ParamSpec, Scenario } from '../../records/records';
 import { type Series, answer_labels, common_spans, drawn_onto, drawn_points, needs_span, value_at } from './curve_series';
-import { comparison_rows, delta_text, tile_chip } from './scenario_rows';
+import { WIDTH_PRECISION } from '../calculate/width_fixture';
+import { comparison_rows, delta_text, tile_chip, tile_figures } from './scenario_rows';
 
 describe('the delta of a changed value', () => {
   it.each<[number, number, boolean, string]>([
@@ -112,6 +113,26 @@ describe('the scenario curves', () => {
     expect(common_spans([{ request: 'a', curve: curve(20, 200) }]).size).toBe(0);
   });
 
+  it('share a chart and a span only for precisions of one quantity', () => {
+    const precision = (label: string, lo: number, hi: number): DesignCurve => ({
+      ...curve(lo, hi, (n) => 10 / n, null),
+      quantity: 'half_width',
+      quantity_label: label,
+    });
+    const spans = common_spans([
+      { request: 'w', curve: precision('Full interval width (W)', 20, 200) },
+      { request: 'w2', curve: precision('Full interval width (W)', 40, 300) },
+      { request: 'h', curve: precision('Interval half-width, or relative error (r)', 40, 400) },
+      // Power curves share one chart whatever the method calls its power.
+      { request: 'p', curve: curve(20, 200) },
+      { request: 'q', curve: { ...curve(40, 400), quantity_label: 'Probability of correct selection' } },
+    ]);
+    expect([...spans]).toEqual([
+      ['n half_width Full interval width (W)', { lo: 20, hi: 300 }],
+      ['n power', { lo: 20, hi: 400 }],
+    ]);
+  });
+
   it('draw a curve that is another one onto it, its points joining the line', () => {
     const all = [series('p', curve(20, 200), true), series('t', curve(40, 300, undefined, 0.9)), series('o', curve(20, 200, (n) => n / 500))];
     const onto = drawn_onto(all);
@@ -150,5 +171,100 @@ describe('the answer labels', () => {
     );
     expect(c).toEqual({ x: 290, y: 90, anchor: 'end' });
     expect(d).toEqual({ x: 340, y: 90, anchor: 'start' });
+  });
+});
+
+describe('the figures of a tile', () => {
+  const row = (param_id: string, display: string, value: number | null, role: string, label = param_id): AssumptionRow => ({
+    param_id,
+    label,
+    value,
+    display,
+    unit: null,
+    role,
+  });
+  // A one-sample variance whose interval is asked for whole (W) by default,
+  // or by its half-width, as the engine's schema has it.
+  const variance = {
+    method_id: 'variance-one-sample',
+    ...WIDTH_PRECISION,
+    size_axes: [{ id: 'participants', label: 'Participants', solvable: true }],
+  } as unknown as EffectiveSchema;
+  // The engine's own half-width, shared by the methods that size an interval
+  // without a target of their own.
+  const one_mean = {
+    method_id: 'means-one-sample',
+    params: [{ id: 'half_width_target', label: 'Target confidence-interval half-width', help: '', type: 'real', source: { source: 'core' } }],
+    size_axes: [{ id: 'participants', label: 'Participants', solvable: true }],
+  } as unknown as EffectiveSchema;
+  // A method whose own target is no half-width.
+  const rule_of_three = {
+    method_id: 'proportions-rule-of-three',
+    params: [{ id: 'half_width_target', label: 'Largest acceptable upper bound on the rate', help: '', type: 'real', source: { source: 'kernel' } }],
+    size_axes: [{ id: 'participants', label: 'Participants', solvable: true }],
+  } as unknown as EffectiveSchema;
+
+  const precision = (half_width: number, assumptions: AssumptionRow[]): ComputeResult => ({
+    method_id: 'm',
+    engine_version: '2.0.1',
+    target: 'precision',
+    size: { components: [{ axis_id: 'participants', stage: 'analysed', value: 94, exact: 93.55, whole: true }] },
+    achieved: { half_width },
+    assumptions,
+  });
+  const lower = row('variance_lower', '1.1', 1.1, 'derived', 'Lower confidence limit for the variance at this size');
+  // W = 0.9 sized to 94, with the width reached there (U − L); the same
+  // result as an earlier release stored it, without that row.
+  const stored_w = [row('alpha', '0.05', 0.05, 'default'), row('interval_width', '0.9', 0.9, 'entered'), row('half_width_target', '0.45', 0.45, 'derived'), lower];
+  const reached = row('precision_reached', '0.897645', 0.8976448806677484, 'derived', 'Full interval width reached at this size');
+
+  it.each<[string, EffectiveSchema | null, ComputeResult, [string, string, string][]]>([
+    [
+      'a full width W, in the width reached and the width entered',
+      variance,
+      precision(0.4488224403338742, [...stored_w, reached]),
+      [
+        ['Full interval width', 'Full interval width (W) · target 0.9', '0.897645'],
+        ['Lower confidence limit for the variance at this size', 'Lower confidence limit for the variance at this size', '1.1'],
+      ],
+    ],
+    [
+      'a full width W stored without the width reached, in the half-width the search compared',
+      variance,
+      precision(0.4488224403338742, stored_w),
+      [
+        ['Interval half-width', 'Interval half-width, or relative error (r) · target 0.45', '0.448822'],
+        ['Lower confidence limit for the variance at this size', 'Lower confidence limit for the variance at this size', '1.1'],
+      ],
+    ],
+    [
+      "the engine's own half-width, at its confidence",
+      one_mean,
+      precision(0.0499, [row('alpha', '0.05', 0.05, 'default'), row('half_width_target', '0.05', 0.05, 'entered')]),
+      [['Interval half-width', 'Interval half-width · at 95% confidence', '0.0499']],
+    ],
+    [
+      "a method's own target, by its name",
+      rule_of_three,
+      precision(0.00299, [row('half_width_target', '0.003', 0.003, 'entered')]),
+      [['Largest acceptable upper bound on the rate', 'Largest acceptable upper bound on the rate · target 0.003', '0.00299']],
+    ],
+    [
+      'a full width W while the schema is not yet known, as a half-width and never twice',
+      null,
+      precision(0.4488224403338742, [row('interval_width', '0.9', 0.9, 'entered'), reached]),
+      [['Half-width', 'Half-width', '0.448822']],
+    ],
+  ])('state %s', (_, schema, result, figures) => {
+    expect(tile_figures(result, schema).map((f) => [f.label, f.title, f.value])).toEqual(figures);
+  });
+
+  it('keep the half-width of an answer to another target', () => {
+    const power: ComputeResult = { ...precision(0.41, [...stored_w, reached]), target: 'power', achieved: { power: 0.8, half_width: 0.41 } };
+    expect(tile_figures(power, variance).map((f) => [f.label, f.value])).toEqual([
+      ['Participants', '94'],
+      ['Half-width', '0.41'],
+      ['Lower confidence limit for the variance at this size', '1.1'],
+    ]);
   });
 });

@@ -10,7 +10,7 @@ import { sentence_lower } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import type { AppStore } from '../../state/app_store';
 import { headline_delta, headline_value } from '../../state/headline';
-import { has_method } from '../../state/project_model';
+import { MAX_SCENARIO_NAME, has_method } from '../../state/project_model';
 import { target_label } from '../../state/targets';
 import { Icon } from '../../ui/icons';
 import { label_cut } from '../calculate/sheet_items';
@@ -141,6 +141,7 @@ function Name({ name, editing, onEdit, onDone }: { name: string; editing: boolea
       class="tl-input h-8 min-w-0 flex-1 font-sans text-[14px]"
       aria-label={render_message('scenarios.name', 'Scenario name')}
       value={name}
+      maxLength={MAX_SCENARIO_NAME}
       data-testid="scenario-name-field"
       onFocus={() => {
         gave_up.current = false;
@@ -241,7 +242,7 @@ function Tile({ store, scenarios, index, rows, schema }: { store: AppStore; scen
       {result && (
         <dl class="grid grid-cols-3 gap-2">
           {tile_figures(result, schema).map((f) => (
-            <div key={f.label} class="flex min-w-0 flex-col">
+            <div key={f.label} class="flex min-w-0 flex-col" data-testid="scenario-figure">
               {/* A long name wraps; the values stay on one line across the tile. */}
               <dt class="flex-1 text-[11.5px] leading-snug text-muted [overflow-wrap:anywhere]" title={f.title}>
                 {f.label}
