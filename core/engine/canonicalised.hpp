@@ -34,6 +34,10 @@ struct Canonicalised {
     // modifier derived.
     IdSet solved_ids;
     IdSet derived_ids;
+    // Under the detectable-effect target, the groups whose conversion reads
+    // the entries of the effect solved for: converted at the effect's null,
+    // and again at each effect a search tries (effect_dependents.hpp).
+    IdSet effect_dependents;
     // What became of each member of the request and of each default.
     EntryRecord entries;
 
