@@ -26,6 +26,9 @@ struct Canonicalised {
     IdMap<std::string> chosen_variants;
     // The parameters whose value came from their schema default.
     IdSet defaulted_ids;
+    // The parameters the request gives a value, entered or by default: what
+    // a parameter read only beside another's value looks for.
+    IdSet valued_ids;
     // The size axes entered below their smallest size (but at 1 or more),
     // which a computation refuses with the method's reason
     // (short_sizes.hpp); a form pass holds no such size.
