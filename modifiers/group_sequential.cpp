@@ -306,11 +306,17 @@ std::optional<std::string> GroupSequentialModifier::justification_clause(
     const std::string sided =
         one_sided ? i18n::render("modifier.group_sequential.clause.sided.one", "one-sided")
                   : i18n::render("modifier.group_sequential.clause.sided.two", "two-sided");
+    // The design's rows give the inflation whenever the target power needs
+    // an effect to be reached; one at or below the level needs none.
     std::string inflation;
     if (const std::optional<std::string_view> factor = reported.display("gs_inflation_factor")) {
         inflation = i18n::render("modifier.group_sequential.clause.inflation",
                                  ", inflating the fixed design's size by a factor of {x}",
                                  {{"x", Arg::from(*factor)}});
+    } else if (reported.row("gs_type_i_error") != nullptr) {
+        inflation = i18n::render("modifier.group_sequential.clause.no-inflation",
+                                 ", with nothing to inflate, since a target power at or below the "
+                                 "significance level is reached with no effect at all");
     }
     std::string futility;
     if (config->beta_spending) {

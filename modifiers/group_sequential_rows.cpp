@@ -164,14 +164,18 @@ std::vector<DerivedExtra> Sequential::derived_extras(const Values& values,
                 i18n::render("modifier.group_sequential.derived.gs_type_i_error",
                              "Type I error of the design (the boundaries' guarantee)"),
                 type_i_error);
-    add_summary(rows, "gs_inflation_factor",
-                i18n::render("modifier.group_sequential.derived.gs_inflation_factor",
-                             "Inflation factor over the fixed design's maximum information"),
-                inflation);
-    add_summary(rows, "gs_design_drift",
-                i18n::render("modifier.group_sequential.derived.gs_design_drift",
-                             "Design drift (mean of the final statistic at the target power)"),
-                b.drift);
+    // A target power reached with no effect has no drift to inflate.
+    const bool inflated = !b.reached_without_effect();
+    if (inflated) {
+        add_summary(rows, "gs_inflation_factor",
+                    i18n::render("modifier.group_sequential.derived.gs_inflation_factor",
+                                 "Inflation factor over the fixed design's maximum information"),
+                    inflation);
+        add_summary(rows, "gs_design_drift",
+                    i18n::render("modifier.group_sequential.derived.gs_design_drift",
+                                 "Design drift (mean of the final statistic at the target power)"),
+                    b.drift);
+    }
     if (futility) {
         double beta = 0.0;
         for (const double spent : b.beta_spent)
@@ -184,10 +188,13 @@ std::vector<DerivedExtra> Sequential::derived_extras(const Values& values,
     if (size == sizes.end()) return rows;
 
     const double n = size->second;
-    add_summary(rows, "gs_fixed_design_size",
-                i18n::render("modifier.group_sequential.derived.gs_fixed_design_size",
-                             "Size of the fixed design with the same operating characteristics"),
-                n / inflation);
+    if (inflated) {
+        add_summary(
+            rows, "gs_fixed_design_size",
+            i18n::render("modifier.group_sequential.derived.gs_fixed_design_size",
+                         "Size of the fixed design with the same operating characteristics"),
+            n / inflation);
+    }
     add_summary(rows, "gs_expected_size_h0",
                 i18n::render("modifier.group_sequential.derived.gs_expected_size_h0",
                              "Expected size at stopping under H0"),

@@ -1,7 +1,7 @@
 #include "core/contract/views.hpp"
 
 #include "core/i18n/arg.hpp"
-#include "core/i18n/render.hpp"
+#include "core/i18n/time_units.hpp"
 
 namespace sorvelt {
 namespace {
@@ -16,10 +16,8 @@ std::string_view text_or(const IdMap<std::string>& map, std::string_view key,
 // engine's "time units") agrees with its number: "1 time unit", "24 time
 // units"; another unit follows the number as it is labelled.
 std::string with_unit(const AssumptionRow& r) {
-    if (r.value && *r.unit == i18n::render("unit.own-time", "time units")) {
-        return i18n::render("unit.own-time.amount", "{x} time unit{n||s}",
-                            {{"x", i18n::Arg::from(r.display)}, {"n", i18n::Arg::num(*r.value)}});
-    }
+    if (r.value && *r.unit == i18n::own_time_unit())
+        return i18n::own_time_amount(i18n::Arg::from(r.display), *r.value);
     return r.display + " " + *r.unit;
 }
 

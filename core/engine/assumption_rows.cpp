@@ -318,7 +318,8 @@ std::expected<std::vector<AssumptionRow>, ComputeError> build_assumptions(
     const EffectiveSchema& schema, const Method& method, const Canonicalised& canonical,
     const IdMap<double>& sizes, InferenceTarget target) {
     const Goals goals = unconsumed_goals(schema.groups, target);
-    const Settings held{canonical.values.choices, &canonical.chosen_variants, target};
+    const Settings held{canonical.values.choices, &canonical.chosen_variants, target,
+                        &canonical.valued_ids};
     std::vector<AssumptionRow> rows;
     rows.reserve(schema.params.size() + 8);
     push_parameters(rows, schema, canonical, sizes, goals, held);

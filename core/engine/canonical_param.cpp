@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/i18n/render.hpp"
+#include "core/i18n/time_units.hpp"
 
 namespace sorvelt::engine {
 
@@ -23,7 +23,7 @@ std::expected<std::string_view, ComputeError> canonical_param_of(
 
 std::optional<std::string> canonical_unit_label(const ParamSpec& spec) {
     if (spec.scale.dimension() != Dimension::time) return std::nullopt;
-    if (spec.unit_choices.empty()) return i18n::render("unit.own-time", "time units");
+    if (spec.unit_choices.empty()) return i18n::own_time_unit();
     // Time always has units, days first.
     const std::string_view days = *canonical_unit(Dimension::time);
     const auto unit = std::ranges::find(spec.unit_choices, days, &Unit::id);

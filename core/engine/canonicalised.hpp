@@ -26,6 +26,9 @@ struct Canonicalised {
     IdMap<std::string> chosen_variants;
     // The parameters whose value came from their schema default.
     IdSet defaulted_ids;
+    // The parameters the request gives a value, entered or by default: what
+    // a parameter read only beside another's value looks for.
+    IdSet valued_ids;
     // The size axes entered below their smallest size (but at 1 or more),
     // which a computation refuses with the method's reason
     // (short_sizes.hpp); a form pass holds no such size.
@@ -34,6 +37,10 @@ struct Canonicalised {
     // modifier derived.
     IdSet solved_ids;
     IdSet derived_ids;
+    // Under the detectable-effect target, the groups whose conversion reads
+    // the entries of the effect solved for: converted at the effect's null,
+    // and again at each effect a search tries (effect_dependents.hpp).
+    IdSet effect_dependents;
     // What became of each member of the request and of each default.
     EntryRecord entries;
 

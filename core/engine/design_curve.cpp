@@ -8,6 +8,7 @@
 
 #include "core/engine/canonicalise.hpp"
 #include "core/engine/curve_range.hpp"
+#include "core/engine/effect_dependents.hpp"
 #include "core/engine/effect_search.hpp"
 #include "core/engine/law_stops.hpp"
 #include "core/engine/preparation.hpp"
@@ -166,6 +167,12 @@ std::expected<double, ComputeError> operating_size(const Operating& o, const Siz
                                          effect_as_entered(o.schema, o.canonical, o.at.kernel));
         if (!effect) return std::unexpected(effect.error());
         o.nums.insert_or_assign(std::string(o.at.kernel.effect_param()), *effect);
+        // The curve is drawn at the effect found, with what its entries work
+        // out to there.
+        if (o.at.dependents != nullptr) {
+            if (auto moved = o.at.dependents->update(o.nums); !moved)
+                return std::unexpected(std::move(moved).error());
+        }
     }
     if (o.target == power || o.target == detectable_effect) {
         const auto entered = o.sizes.find(axis->id);
@@ -252,6 +259,10 @@ std::expected<DesignCurve, ComputeError> drawn_curve(
             i18n::render("core.curve.no-axis", "no solvable size axis to draw the curve along")));
     }
 
+    const std::optional<EffectDependents> dependents =
+        target == InferenceTarget::detectable_effect
+            ? EffectDependents::of(schema, kernel, *canonical)
+            : std::nullopt;
     const Evaluation at{running,
                         nums,
                         canonical->values.choices,
@@ -259,7 +270,8 @@ std::expected<DesignCurve, ComputeError> drawn_curve(
                         prepared->effect_scale,
                         prepared->analysis,
                         &record,
-                        &hooks.cancelled};
+                        &hooks.cancelled,
+                        dependents ? &*dependents : nullptr};
     if (auto refused = short_size_refusal(at, schema, *canonical, sizes, kind))
         return std::unexpected(std::move(*refused));
     const auto n_op =

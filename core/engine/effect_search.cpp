@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/engine/effect_dependents.hpp"
 #include "core/engine/power_diagnosis.hpp"
 #include "core/i18n/carried_digits.hpp"
 #include "core/numeric/solver/brent.hpp"
@@ -46,8 +47,8 @@ class EffectObjective {
 public:
     EffectObjective(const Evaluation& at, double target, const IdMap<double>& sizes, double null)
         : values_(at.nums),
-          at_{at.kernel, values_, at.choices, at.vectors, at.effect_scale, at.analysis,
-              at.simulation, at.cancel},
+          at_{at.kernel,   values_,       at.choices, at.vectors, at.effect_scale,
+              at.analysis, at.simulation, at.cancel,  at.dependents},
           sizes_(sizes),
           target_(target),
           null_(null) {
@@ -63,6 +64,10 @@ public:
                                std::bit_cast<std::uint64_t>(departure))
                 return k.value;
         *effect_ = null_ + departure;
+        if (at_.dependents != nullptr) {
+            if (auto moved = at_.dependents->update(values_); !moved)
+                return std::unexpected(std::move(moved).error());
+        }
         const auto power = power_at(at_, sizes_);
         if (!power) return power;
         std::shift_right(kept_.begin(), kept_.end(), 1);

@@ -145,6 +145,11 @@ std::string unread_by_setting(const ParamSpec& spec, const UsedWhen& broken,
                             "`{current}`",
                             with);
     }
+    case UsedWhen::On::value:
+        return i18n::render("core.entry.note.unread-without-value",
+                            "`{id}` ({label}) was entered but is not used: it is read only when "
+                            "`{choice}` has a value, and `{choice}` has none",
+                            args);
     case UsedWhen::On::choice:
         break;
     }
@@ -160,7 +165,8 @@ std::string unread_by_setting(const ParamSpec& spec, const UsedWhen& broken,
 // not read, with the first setting it breaks.
 void note_out_of_play(std::vector<Warning>& out, const IdSet& named, const EffectiveSchema& schema,
                       const Canonicalised& canonical, InferenceTarget target) {
-    const Settings held{canonical.values.choices, &canonical.chosen_variants, target};
+    const Settings held{canonical.values.choices, &canonical.chosen_variants, target,
+                        &canonical.valued_ids};
     for (const ParamSpec& spec : schema.params) {
         if (named.contains(spec.id) || !reads(canonical.entries.values, spec.id, Reading::unread))
             continue;

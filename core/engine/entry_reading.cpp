@@ -74,4 +74,14 @@ EntryReading reading_of(const ParamSpec& spec, const EffectiveSchema& schema, co
     return {Reading::used, true};
 }
 
+IdSet valued_of(const EffectiveSchema& schema, const RawValues& raw, const Settings& settings,
+                std::optional<std::string_view> solved_group) {
+    IdSet valued;
+    for (const ParamSpec& spec : schema.params) {
+        if (!spec.default_value && !raw.values.contains(spec.id)) continue;
+        if (reading_of(spec, schema, raw, settings, solved_group).kept) valued.insert(spec.id);
+    }
+    return valued;
+}
+
 }  // namespace sorvelt::engine

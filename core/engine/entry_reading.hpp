@@ -45,4 +45,11 @@ EntryReading reading_of(const ParamSpec& spec, const EffectiveSchema& schema, co
                         const Settings& settings,
                         std::optional<std::string_view> solved_group = std::nullopt);
 
+// The parameters whose value, entered or by default, the request's options,
+// variants and target read: the settings that say whether a parameter read
+// only beside another's value is read. A value itself read only beside
+// another's counts here whatever that other holds: no schema chains them.
+IdSet valued_of(const EffectiveSchema& schema, const RawValues& raw, const Settings& settings,
+                std::optional<std::string_view> solved_group);
+
 }  // namespace sorvelt::engine

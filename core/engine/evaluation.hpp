@@ -25,6 +25,8 @@
 
 namespace sorvelt::engine {
 
+class EffectDependents;
+
 // Everything an evaluation reads except the sizes, which a search moves.
 struct Evaluation {
     // The method after every admitted modifier has wrapped it.
@@ -41,6 +43,9 @@ struct Evaluation {
     // The job's cancel query; null or empty when the run cannot be
     // cancelled. The simulation record's own query is asked as well.
     const CancelCheck* cancel = nullptr;
+    // The groups worked out from the effect's entries, which a search for
+    // the effect converts again at each effect it tries; null when none.
+    const EffectDependents* dependents = nullptr;
 
     // The method's view at these sizes, over the values as entered.
     PowerContext context(const IdMap<double>& sizes) const {

@@ -22,20 +22,28 @@ const std::string* held_for(const UsedWhen& setting, const Settings& held, std::
         if (!held.target) return nullptr;
         target = target_name(*held.target);
         return &target;
+    case UsedWhen::On::value:
+        break;
     }
     return nullptr;
+}
+
+// A setting on another parameter's value is broken when that parameter is
+// known to have none.
+bool broken(const UsedWhen& setting, const Settings& held, std::string& target) {
+    if (setting.on == UsedWhen::On::value)
+        return held.valued != nullptr && !held.valued->contains(setting.choice);
+    const std::string* value = held_for(setting, held, target);
+    return value != nullptr && std::ranges::find(setting.options, *value) == setting.options.end();
 }
 
 }  // namespace
 
 const UsedWhen* unmet(std::span<const UsedWhen> settings, const Settings& held) {
     std::string target;
-    const auto broken = std::ranges::find_if(settings, [&](const UsedWhen& setting) {
-        const std::string* value = held_for(setting, held, target);
-        return value != nullptr &&
-               std::ranges::find(setting.options, *value) == setting.options.end();
-    });
-    return broken == settings.end() ? nullptr : &*broken;
+    const auto first = std::ranges::find_if(
+        settings, [&](const UsedWhen& setting) { return broken(setting, held, target); });
+    return first == settings.end() ? nullptr : &*first;
 }
 
 bool in_play(const ParamSpec& p, const Settings& held) {

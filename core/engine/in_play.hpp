@@ -3,9 +3,10 @@
 // target. A parameter read only under some options of a choice (a
 // simulation's hazards under its simulated route, a covariate's prevalence
 // when it is binary), only beside some spellings of another quantity (an SD
-// beside a difference of means, not beside a standardised effect) or only
-// under some targets (a design search's criterion) is out of play under the
-// others: it has no assumption row, no derived row and is not required. A
+// beside a difference of means, not beside a standardised effect), only
+// under some targets (a design search's criterion) or only beside another
+// parameter's value (a net benefit's precision beside its threshold) is out
+// of play under the others: it has no assumption row, no derived row and is not required. A
 // target offered only under some options (a detectable effect only where the
 // power depends on the effect alone) is refused under the others.
 
@@ -22,17 +23,21 @@
 namespace sorvelt::engine {
 
 // What a request sets: the option each choice holds, the variant each group
-// is read in and the target. A setting on what is not known (the variants
-// while only the choices are, the target of a form being filled in) holds.
+// is read in, the target and the parameters that have a value. A setting on
+// what is not known (the variants while only the choices are, the target of
+// a form being filled in) holds.
 struct Settings {
     // From the choices alone.
     Settings(const IdMap<std::string>& choices, const IdMap<std::string>* variants = nullptr,
-             std::optional<InferenceTarget> target = std::nullopt)
-        : choices(choices), variants(variants), target(target) {}
+             std::optional<InferenceTarget> target = std::nullopt,
+             const IdSet* valued = nullptr)
+        : choices(choices), variants(variants), target(target), valued(valued) {}
 
     const IdMap<std::string>& choices;
     const IdMap<std::string>* variants;
     std::optional<InferenceTarget> target;
+    // The parameters with a value, entered or by default.
+    const IdSet* valued;
 };
 
 // The first of the settings the request breaks; null when all hold. A

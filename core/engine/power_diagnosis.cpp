@@ -11,6 +11,7 @@
 #include "core/engine/size_floor.hpp"
 #include "core/engine/solved_size.hpp"
 #include "core/i18n/render.hpp"
+#include "core/i18n/time_units.hpp"
 
 namespace sorvelt::engine {
 
@@ -223,10 +224,10 @@ std::string seen_words(Seen seen, const Profile& p, bool duration, std::string_v
     const double power = seen == Seen::falling ? p.best : p.power_top;
     const std::initializer_list<i18n::NamedArg> args = {
         {"power", Arg::apart(power, goal)},
-        {"lo", Arg::num(p.lo)},
-        {"at", Arg::num(p.best_at)},
+        {"lo", extent_arg(p.lo, duration)},
+        {"at", extent_arg(p.best_at, duration)},
         {"power_top", Arg::apart(p.power_top, goal)},
-        {"top", Arg::num(p.top)},
+        {"top", extent_arg(p.top, duration)},
         {"along", Arg::from(along)}};
     switch (seen) {
         case Seen::flat:
@@ -270,8 +271,8 @@ std::string near_level_words(const Profile& p, double alpha, bool duration,
     const double spread = std::max(std::abs(p.best - alpha), std::abs(p.lowest - alpha));
     const std::initializer_list<i18n::NamedArg> args = {{"spread", Arg::num(spread)},
                                                         {"alpha", Arg::num(alpha)},
-                                                        {"lo", Arg::num(p.lo)},
-                                                        {"top", Arg::num(p.top)},
+                                                        {"lo", extent_arg(p.lo, duration)},
+                                                        {"top", extent_arg(p.top, duration)},
                                                         {"along", Arg::from(along)}};
     return duration ? i18n::render("core.solve.unreached.seen.level.duration",
                                    "the power moves no further than {spread} from the "
@@ -545,7 +546,7 @@ std::string on_null_cause(const Analysis& analysis, bool duration) {
 }
 
 std::string beyond_words(double top, bool at_limit, bool duration, std::string_view along) {
-    const std::initializer_list<i18n::NamedArg> args = {{"top", Arg::num(top)},
+    const std::initializer_list<i18n::NamedArg> args = {{"top", extent_arg(top, duration)},
                                                         {"along", Arg::from(along)}};
     if (at_limit) {
         return duration
@@ -568,6 +569,10 @@ std::string sized_beyond_words(double top, bool at_limit, bool duration, std::st
                                    "the longest {along} searched ({top})", args)
                     : i18n::render("core.solve.unreached.beyond.searched.sized",
                                    "the largest size searched ({top} {along})", args);
+}
+
+Arg extent_arg(double x, bool duration) {
+    return duration ? Arg::from(i18n::own_time_amount(Arg::num(x), x)) : Arg::num(x);
 }
 
 std::string along_axis(std::string_view label) {

@@ -70,6 +70,7 @@
 #include "core/engine/duration_scan.hpp"
 #include "core/engine/evaluation.hpp"
 #include "core/engine/size_objective.hpp"
+#include "core/i18n/arg.hpp"
 #include "core/values/compute_error.hpp"
 
 namespace sorvelt::engine {
@@ -193,6 +194,11 @@ std::string beyond_words(double top, bool at_limit, bool duration, std::string_v
 // "the longest follow-up searched (1000000000)", or the limit as
 // beyond_words names it.
 std::string sized_beyond_words(double top, bool at_limit, bool duration, std::string_view along);
+
+// A size or a length as a refusal quotes it: a size as a number, its axis
+// named beside it; a length along a duration axis in the method's own time
+// units, which no axis label carries ("1000000000 time units").
+i18n::Arg extent_arg(double x, bool duration);
 
 // The axis label as a sentence names it: cut before its first " (", in lower
 // case ("Clusters sampled (m)" -> "clusters sampled").

@@ -223,6 +223,11 @@ Step solve_for_effect(RunState& s) {
     if (!effect) return std::unexpected(effect.error());
     const std::string id(s.running->effect_param());
     s.canonical.values.nums.insert_or_assign(id, *effect);
+    // What the effect's entries work out to is reported at the effect found.
+    if (s.dependents) {
+        if (auto moved = s.dependents->update(s.canonical.values.nums); !moved)
+            return std::unexpected(std::move(moved).error());
+    }
     // The effect is an answer now, whether or not the form offers it in
     // several variants.
     s.canonical.solved_ids.insert(id);
@@ -513,6 +518,8 @@ std::expected<ComputeResult, ComputeError> run_steps(
                              inner, DefaultReads::not_sought);
         };
     }
+    if (target == InferenceTarget::detectable_effect)
+        s.dependents = EffectDependents::of(schema, kernel, s.canonical);
     s.simulation.spec = spec;
     s.simulation.seed = seed.value_or(default_seed);
     s.simulation.progress = &hooks.progress;

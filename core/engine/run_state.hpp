@@ -19,6 +19,7 @@
 #include "core/contract/modifier.hpp"
 #include "core/contract/progress_hooks.hpp"
 #include "core/engine/canonicalised.hpp"
+#include "core/engine/effect_dependents.hpp"
 #include "core/engine/evaluation.hpp"
 #include "core/engine/solved_size.hpp"
 #include "core/numeric/sim/simulation.hpp"
@@ -73,12 +74,15 @@ struct RunState {
     // of its own: how a precision result tells which of its defaults its
     // answer reads (width_reads.hpp). Empty for any other computation.
     std::function<std::expected<ComputeResult, ComputeError>(const RawValues&)> recompute{};
+    // Under the detectable-effect target, the groups worked out from the
+    // effect's entries (effect_dependents.hpp); none otherwise.
+    std::optional<EffectDependents> dependents{};
 
     // The evaluation gate over the running method and the current values.
     Evaluation evaluation() {
         return Evaluation{*running,          canonical.values.nums, canonical.values.choices,
                           canonical.values.vectors, effect_scale,   analysis,
-                          &simulation,       &hooks.cancelled};
+                          &simulation,       &hooks.cancelled,      dependents ? &*dependents : nullptr};
     }
     // The method's view of the current values at these sizes.
     PowerContext context(const IdMap<double>& at_sizes) {

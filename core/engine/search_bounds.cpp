@@ -106,4 +106,22 @@ bool searched_size_unstated(std::string_view text) {
     return true;
 }
 
+bool searched_length_without_unit(std::string_view text) {
+    const std::string plain = ungrouped(text);
+    const std::string_view view = plain;
+    for (const std::string_view lead_in : searched_lead_ins) {
+        for (std::size_t at = view.find(lead_in); at != std::string_view::npos;
+             at = view.find(lead_in, at + 1)) {
+            std::size_t end = at + lead_in.size();
+            if (end >= view.size() || !is_digit(view[end])) continue;
+            while (end < view.size() &&
+                   (is_digit(view[end]) || view[end] == '.' || view[end] == ','))
+                ++end;
+            const std::string_view rest = view.substr(end);
+            if (!rest.starts_with(" time unit") && !rest.starts_with(" unité")) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace sorvelt::engine

@@ -26,4 +26,9 @@ std::optional<std::string> search_bound_named(std::string_view text);
 // ("searched", "essayé") without giving it anywhere as such.
 bool searched_size_unstated(std::string_view text);
 
+// Whether text gives the longest length searched without its time units: a
+// number after the words that call it the longest searched not followed by
+// "time unit" or "unité", the method's own time unit.
+bool searched_length_without_unit(std::string_view text);
+
 }  // namespace sorvelt::engine

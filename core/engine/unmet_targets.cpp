@@ -34,12 +34,12 @@ ComputeError unmet_half_width(const UnmetSearch& search, ComputeError search_err
     const auto width = at_top(search, search_error, half_width_at);
     if (!width) return width.error();
     if (!(*width > search.goal)) return search_error;
+    const bool duration = search.axis.kind == SizeKind::duration;
     const std::initializer_list<i18n::NamedArg> args = {
-        {"top", Arg::num(search.top)},
+        {"top", extent_arg(search.top, duration)},
         {"along", Arg::from(along_axis(search.axis.label))},
         {"goal", Arg::num(search.goal)},
         {"width", Arg::num(*width)}};
-    const bool duration = search.axis.kind == SizeKind::duration;
     std::string detail;
     // The search's own ceiling is no property of the design: it is named as
     // the largest size searched, with its value, and a cap of the method's
@@ -77,12 +77,12 @@ ComputeError unmet_assurance(const UnmetSearch& search, ComputeError search_erro
     const auto assurance = at_top(search, search_error, assurance_at);
     if (!assurance) return assurance.error();
     if (!(*assurance < search.goal)) return search_error;
+    const bool duration = search.axis.kind == SizeKind::duration;
     const std::initializer_list<i18n::NamedArg> args = {
-        {"top", Arg::num(search.top)},
+        {"top", extent_arg(search.top, duration)},
         {"along", Arg::from(along_axis(search.axis.label))},
         {"goal", Arg::num(search.goal)},
         {"assurance", Arg::num(*assurance)}};
-    const bool duration = search.axis.kind == SizeKind::duration;
     std::string detail;
     if (!search.capped) {
         detail = duration ? i18n::render("core.assurance.unreached.searched.duration",

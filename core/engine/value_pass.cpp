@@ -274,7 +274,9 @@ std::expected<std::vector<HeldVector>, ComputeError> value_pass(const EffectiveS
     std::vector<HeldVector> held;
     const IdMap<std::string> choices = settings_of(schema, raw);
     const IdMap<std::string> variants = read_variants_of(schema, raw);
-    const Settings settings{choices, &variants, solving.target};
+    out.valued_ids = valued_of(schema, raw, Settings{choices, &variants, solving.target},
+                               solving.effect_group);
+    const Settings settings{choices, &variants, solving.target, &out.valued_ids};
     for (const ParamSpec& spec : schema.params) {
         const EntryReading reading = reading_of(spec, schema, raw, settings, solving.effect_group);
         const bool goal_unused = solving.unused_goals && solving.unused_goals->contains(spec.id);

@@ -7,6 +7,7 @@
 
 #include "core/engine/canonical_param.hpp"
 #include "core/engine/conversion_refusals.hpp"
+#include "core/engine/effect_entries.hpp"
 #include "core/engine/in_play.hpp"
 #include "core/engine/unknown_inputs.hpp"
 #include "core/i18n/render.hpp"
@@ -85,6 +86,33 @@ const std::string* first_asked_for(const EffectiveSchema& schema, const SolvingC
     return nullptr;
 }
 
+// Whether a conversion reads the entries of the effect solved for: it
+// converts otherwise, or not at all, without them.
+bool reads_effect(const std::expected<std::optional<double>, ComputeError>& entered,
+                  const std::expected<std::optional<double>, ComputeError>& without) {
+    return !(entered && without && *entered && *without && **entered == **without);
+}
+
+// A group's converted value stored under its canonical parameter, or the
+// refusal of the conversion, of a value that is not finite, or of none.
+std::expected<void, ComputeError> store(
+    const std::expected<std::optional<double>, ComputeError>& value, const EffectiveSchema& schema,
+    const ParameterisationVariant& variant, std::string_view canonical, bool form_mode,
+    Canonicalised& out) {
+    if (!value) return std::unexpected(value.error());
+    if (*value && !std::isfinite(**value)) {
+        // Entries that overflow on the way (a huge standardised effect
+        // times a huge spread, the exponential of a huge log ratio).
+        return std::unexpected(not_finite(schema, variant, canonical, out));
+    }
+    if (*value) {
+        out.values.nums.insert_or_assign(std::string(canonical), **value);
+    } else if (!form_mode) {
+        return std::unexpected(unconverted(schema, variant, canonical, out));
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<std::string_view> effect_group_of(const EffectiveSchema& schema) {
@@ -124,6 +152,15 @@ std::expected<void, ComputeError> convert_variants(const EffectiveSchema& schema
             return std::unexpected(ComputeError::missing_parameter(*missing));
     }
     const Values entered = view_over(out.as_entered, out, solving);
+    // While the effect is solved for, its entries are no input: a group whose
+    // conversion reads them is converted once the others are, at the
+    // effect's null, where the search starts.
+    const std::optional<SolvedEffect> solved =
+        solving.effect_group && !form_mode ? solved_effect(schema, out) : std::nullopt;
+    const bool effect_entries = solved && effect_entered(*solved, out);
+    const IdMap<double> without =
+        effect_entries ? entries_without_effect(*solved, out) : IdMap<double>{};
+    std::vector<const ParameterisationGroup*> deferred;
     for (const ParameterisationGroup& group : schema.groups) {
         if (solving.effect_group == group.id) continue;
         const ParameterisationVariant& variant = *group.variant(out.chosen_variants.at(group.id));
@@ -145,17 +182,33 @@ std::expected<void, ComputeError> convert_variants(const EffectiveSchema& schema
             continue;
         }
         const auto value = method.to_canonical(group.id, variant.id, entered);
-        if (!value) return std::unexpected(value.error());
-        if (*value && !std::isfinite(**value)) {
-            // Entries that overflow on the way (a huge standardised effect
-            // times a huge spread, the exponential of a huge log ratio).
-            return std::unexpected(not_finite(schema, variant, *canonical, out));
+        // Without the effect's entries a conversion that reads them converts
+        // otherwise, or not at all.
+        const bool reads =
+            solved && (effect_entries ? reads_effect(value, converted_over(method, group, variant,
+                                                                           without, out,
+                                                                           solved->group->id))
+                                      : !(value && *value));
+        if (reads) {
+            deferred.push_back(&group);
+            continue;
         }
-        if (*value) {
-            out.values.nums.insert_or_assign(std::string(*canonical), **value);
-        } else if (!form_mode) {
-            return std::unexpected(unconverted(schema, variant, *canonical, out));
-        }
+        if (auto stored = store(value, schema, variant, *canonical, form_mode, out); !stored)
+            return stored;
+    }
+    if (deferred.empty()) return {};
+    IdMap<double> at_null = out.values.nums;
+    at_null.insert_or_assign(schema.effect_param,
+                             method.effect_null_at(at_null).value_or(EffectNull{0.0}).value);
+    const IdMap<double> entries = entries_at_effect(*solved, method, out, at_null);
+    for (const ParameterisationGroup* group : deferred) {
+        const ParameterisationVariant& variant = *group->variant(out.chosen_variants.at(group->id));
+        const auto canonical = canonical_param_of(schema.groups, group->id);
+        if (!canonical) return std::unexpected(canonical.error());
+        const auto value = converted_over(method, *group, variant, entries, out, solved->group->id);
+        if (auto stored = store(value, schema, variant, *canonical, form_mode, out); !stored)
+            return stored;
+        out.effect_dependents.insert(group->id);
     }
     return {};
 }

@@ -90,6 +90,11 @@ ParamSpec ParamSpec::used_only_under(std::initializer_list<InferenceTarget> targ
     return std::move(*this);
 }
 
+ParamSpec ParamSpec::used_only_with(std::string_view id) && {
+    used_when.push_back(UsedWhen::with_value(id));
+    return std::move(*this);
+}
+
 }  // namespace sorvelt
 
 namespace sorvelt::json {

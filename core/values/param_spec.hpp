@@ -129,6 +129,13 @@ struct ParamSpec {
     ParamSpec used_only_under(std::initializer_list<InferenceTarget> targets) const& {
         return ParamSpec(*this).used_only_under(targets);
     }
+    // Adds another parameter that must have a value for this one to be read
+    // (the precision asked of a quantity that is sized only when its
+    // optional threshold is given).
+    ParamSpec used_only_with(std::string_view id) &&;
+    ParamSpec used_only_with(std::string_view id) const& {
+        return ParamSpec(*this).used_only_with(id);
+    }
 
     bool operator==(const ParamSpec&) const = default;
 };

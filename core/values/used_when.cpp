@@ -25,6 +25,10 @@ UsedWhen UsedWhen::under(std::initializer_list<InferenceTarget> targets) {
     return setting;
 }
 
+UsedWhen UsedWhen::with_value(std::string_view id) {
+    return UsedWhen{On::value, std::string(id), {}};
+}
+
 }  // namespace sorvelt
 
 namespace sorvelt::json {
@@ -48,6 +52,9 @@ Value used_when_value(const std::vector<UsedWhen>& settings) {
             break;
         case UsedWhen::On::target:
             put(o, "targets", Value(std::move(options)));
+            break;
+        case UsedWhen::On::value:
+            put(o, "value", Value(setting.choice));
             break;
         }
         out.emplace_back(std::move(o));

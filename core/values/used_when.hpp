@@ -1,8 +1,8 @@
 #pragma once
 // A setting of a request under which something of the schema holds (a
 // parameter is read, a target is offered): a choice parameter set to one of
-// some options, a parameterisation group read in one of some variants, or
-// one of some targets solved for.
+// some options, a parameterisation group read in one of some variants, one
+// of some targets solved for, or another parameter given a value.
 
 #include <cstdint>
 #include <initializer_list>
@@ -16,12 +16,14 @@
 namespace sorvelt {
 
 struct UsedWhen {
-    enum class On : std::uint8_t { choice, variant, target };
+    enum class On : std::uint8_t { choice, variant, target, value };
 
     On on = On::choice;
-    // The choice parameter's id, or the group's; empty for a target.
+    // The choice parameter's id, the group's or the parameter's that must
+    // have a value; empty for a target.
     std::string choice;
-    // The option ids, the variant ids, or the targets' names.
+    // The option ids, the variant ids, or the targets' names; empty for a
+    // value.
     std::vector<std::string> options;
 
     // The setting of this choice to one of these options; copies the texts.
@@ -31,6 +33,9 @@ struct UsedWhen {
                                 std::initializer_list<std::string_view> variants);
     // One of these targets solved for.
     static UsedWhen under(std::initializer_list<InferenceTarget> targets);
+    // This parameter given a value, entered or by default (an optional
+    // quantity whose presence asks for more).
+    static UsedWhen with_value(std::string_view id);
 
     bool operator==(const UsedWhen&) const = default;
 };
@@ -39,7 +44,7 @@ struct UsedWhen {
 
 namespace sorvelt::json {
 
-// A list of {"choice","options"}, {"group","variants"} or {"targets"}.
+// A list of {"choice","options"}, {"group","variants"}, {"targets"} or {"value"}.
 Value used_when_value(const std::vector<UsedWhen>& settings);
 
 }  // namespace sorvelt::json

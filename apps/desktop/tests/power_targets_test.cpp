@@ -2,13 +2,17 @@
 // French: a size at which a method certifies no power at all is a size below
 // the target, so the search goes on past it to the first size that certifies
 // the target (individual bioequivalence at 7 per sequence, in vitro
-// bioequivalence at 13 canisters, near a target of one half). And across the
+// bioequivalence at 13 canisters, near a target of one half). Across the
 // catalogue no target power above the level is refused where a higher one is
-// answered: the size that meets the higher target meets the lower one.
+// answered: the size that meets the higher target meets the lower one. And a
+// target power at or below the level, which the smallest size meets, is
+// answered so by every route that sizes the method, the group-sequential
+// design among them, or refused in words, never by a solver's own text.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -152,6 +156,204 @@ TEST(PowerTargets, NoTargetIsRefusedBelowOneThatIsAnswered) {
                     << " but refuses " << engine::format_num_en(refused->first) << ": "
                     << refused->second;
                 refused.reset();
+            }
+        }
+    }
+}
+
+
+// A target power at or below the level is met by the smallest size the
+// design evaluates, with or without looks: a group-sequential design needs no
+// drift to reach it and inflates nothing, and says so. Futility boundaries,
+// which spend 1 − the target power under the design's drift, refuse it on the
+// target power; the detectable effect refuses it as it does without looks.
+// Just above the level a futility design needs many times the fixed drift,
+// and its search goes on to find it.
+TEST(PowerTargets, AtOrBelowTheLevelAGroupSequentialDesignAnswersInWords) {
+    using T = InferenceTarget;
+    const std::string nnbsp = "\u202F";
+    const std::vector<std::string_view> looks = {"group_sequential"};
+    const auto schoenfeld = [&](double target, const char* futility) {
+        RawValues values = with_choice(
+            with_choice(RawValues().set("power_target", target), "tails", "one_sided"),
+            "futility", futility);
+        if (std::string_view(futility) != "none") values.set("beta_spending_gamma", -2.0);
+        return asking("survival-logrank-schoenfeld", T::sample_size, values, looks);
+    };
+    const std::string nothing_en =
+        "Reboussin, DeMets, Kim & Lan, with nothing to inflate, since a target power at or below "
+        "the significance level is reached with no effect at all.";
+    const std::string nothing_fr =
+        "Reboussin, DeMets, Kim et Lan, sans majoration de l’effectif, puisqu’une puissance visée "
+        "inférieure ou égale au seuil de signification est atteinte sans aucun effet.";
+    struct Answer {
+        const char* name;
+        ComputeRequest request;
+        // The size, whether the rows give an inflation factor, and what the
+        // sentence says in English and in French.
+        std::int64_t size;
+        bool inflated;
+        std::vector<std::string> english;
+        std::vector<std::string> french;
+    };
+    const std::vector<Answer> answers = {
+        // Without looks, 1 per arm (6.4%); three looks need 3, the first at 1.
+        {"known variance, two-sided, 0.04",
+         asking("means-two-sample-known-variance", T::sample_size,
+                RawValues().set("power_target", 0.04), looks),
+         3,
+         false,
+         {"requires 3 participants per arm (6 in all)",
+          "The target power was 4%; the design reported achieves 9.3%.", nothing_en},
+         {"requiert 3 participants par bras (6 au total)",
+          "La puissance visée était de 4" + nnbsp + "%" + nnbsp + "; le plan présenté atteint 9,3" +
+              nnbsp + "%.",
+          nothing_fr}},
+        {"known variance, two-sided, at the level",
+         asking("means-two-sample-known-variance", T::sample_size,
+                RawValues().set("power_target", 0.05), looks),
+         3,
+         false,
+         {nothing_en},
+         {nothing_fr}},
+        {"log-rank, one-sided, 0.01", schoenfeld(0.01, "none"), 3, false,
+         {"The target power was 1%; the design reported achieves 8.7%.", nothing_en},
+         {nothing_fr}},
+        {"log-rank, non-binding futility, just above the level", schoenfeld(0.0500000001, "non_binding"),
+         3,
+         true,
+         {"The target power was 5.00000001%;"},
+         {"La puissance visée était de 5,00000001" + nnbsp + "%"}},
+    };
+    for (const Answer& c : answers) {
+        for (const std::string_view lang : {"en", "fr"}) {
+            SCOPED_TRACE(std::string(c.name) + " (" + std::string(lang) + ")");
+            const Outcome answer = compute(c.request, lang);
+            ASSERT_EQ(answer.status, 0) << answer.err;
+            const auto result = nlohmann::json::parse(answer.out);
+            EXPECT_EQ(result.at("size").at("components").at(0).at("value"), c.size);
+            EXPECT_EQ(std::ranges::any_of(result.at("assumptions"),
+                                          [](const nlohmann::json& row) {
+                                              return row.at("param_id") == "gs_inflation_factor";
+                                          }),
+                      c.inflated);
+            const std::string sentence = result.at("justification");
+            for (const std::string& said : lang == "en" ? c.english : c.french)
+                EXPECT_NE(sentence.find(said), std::string::npos) << said << "\n" << sentence;
+        }
+    }
+
+    struct Refusal {
+        const char* name;
+        ComputeRequest request;
+        std::string english;
+        std::string french;
+    };
+    const std::vector<Refusal> refusals = {
+        {"log-rank, non-binding futility, 0.04", schoenfeld(0.04, "non_binding"),
+         "parameter `power_target` is invalid: futility boundaries spend the type II error, 1 − "
+         "the target power, under the drift at which the design reaches that power, and a target "
+         "power of 0.04, at or below the significance level 0.05, is reached with no effect at "
+         "all. Enter a target power above the level, or switch futility off",
+         "le paramètre `power_target` n’est pas valide" + nnbsp +
+             ": les bornes de futilité dépensent le risque de deuxième espèce, 1 − la puissance "
+             "visée, sous la dérive à laquelle le plan atteint cette puissance, or une puissance "
+             "visée de 0,04, inférieure ou égale au seuil de signification 0,05, est atteinte "
+             "sans aucun effet. Saisissez une puissance visée supérieure au seuil, ou renoncez "
+             "aux bornes de futilité"},
+        {"two proportions, detectable effect at the level",
+         asking("proportions-two-sample-z", T::detectable_effect,
+                with_integer(RawValues().set("power_target", 0.05), "participants_per_arm", 100),
+                looks),
+         "no solution for `detectable_effect`: the target power 0.05 is not above the power at no "
+         "effect",
+         "aucune solution pour `detectable_effect`" + nnbsp +
+             ": la puissance visée 0,05 ne dépasse pas la puissance en l’absence d’effet"},
+    };
+    for (const Refusal& c : refusals) {
+        for (const auto& [lang, expected] : {std::pair{"en", c.english}, {"fr", c.french}}) {
+            SCOPED_TRACE(std::string(c.name) + " (" + lang + ")");
+            const Outcome answer = compute(c.request, lang);
+            EXPECT_EQ(answer.status, 1) << answer.out;
+            EXPECT_NE(answer.err.find(expected), std::string::npos) << answer.err;
+        }
+    }
+}
+
+// Every method that sizes for a target power or solves for the effect, at
+// its defaults and at its first published example's request, asked for
+// targets at and below the level: without modifiers, and under each modifier
+// it admits (the group-sequential design also one-sided where the method has
+// a sidedness, and with non-binding and binding futility). No refusal is a
+// solver's own text, and a size the method answers is answered under every
+// modifier too, or refused as an input the modifier cannot take.
+TEST(PowerTargets, AtAndBelowTheLevelEveryRouteAnswersAsTheMethodDoes) {
+    const auto solver_text = [](const std::string& text) {
+        return text.find("search bracket") != std::string::npos ||
+               text.find("sign change") != std::string::npos ||
+               text.find("no convergence") != std::string::npos;
+    };
+    struct Route {
+        std::vector<std::string> modifiers;
+        std::vector<std::pair<std::string, std::string>> choices;
+    };
+    for (const auto& method : catalogue().methods()) {
+        const auto schema = catalogue().effective_schema(method->id(), {});
+        ASSERT_TRUE(schema) << method->id();
+        std::vector<Route> routes = {{}};
+        for (const std::string_view id : method->admitted_modifiers()) {
+            routes.push_back({{std::string(id)}, {}});
+            if (id != "group_sequential") continue;
+            for (const char* futility : {"none", "non_binding", "binding"}) {
+                routes.push_back({{"group_sequential"}, {{"futility", futility}, {"tails", "one_sided"}}});
+                if (std::string_view(futility) != "none")
+                    routes.push_back({{"group_sequential"}, {{"futility", futility}}});
+            }
+        }
+        for (const InferenceTarget target :
+             {InferenceTarget::sample_size, InferenceTarget::detectable_effect}) {
+            const auto offered =
+                std::ranges::find(schema->targets, target, &TargetAvailability::target);
+            if (offered == schema->targets.end() || !offered->available) continue;
+            std::vector<ComputeRequest> bases = {asking(method->id(), target, RawValues())};
+            if (auto example = example_requests::base_request(*method, target))
+                bases.push_back(std::move(*example));
+            for (const ComputeRequest& base : bases) {
+                double alpha = 0.05;
+                if (const auto a = base.values.values.find("alpha"); a != base.values.values.end())
+                    if (const double* entered = a->second.if_real()) alpha = *entered;
+                const std::set<double> targets = {1e-4, 0.01, 0.04, alpha / 2, alpha};
+                for (const double goal : targets) {
+                    std::optional<bool> answered;
+                    for (const Route& route : routes) {
+                        ComputeRequest request = base;
+                        for (const std::string& id : route.modifiers)
+                            if (std::ranges::find(request.modifiers, id, &ModifierSpec::id) ==
+                                request.modifiers.end())
+                                request.modifiers.push_back(ModifierSpec{id});
+                        for (const auto& [id, option] : route.choices)
+                            request.values.values.insert_or_assign(id, ParamValue::choice(option));
+                        if (!route.choices.empty()) request.values.set("beta_spending_gamma", -2.0);
+                        request.values.units.erase("power_target");
+                        request.values.set("power_target", goal);
+                        request.simulation =
+                            SimulationSpec{SimulationSpec::min_replications, std::nullopt};
+                        const auto answer = catalogue().compute(request);
+                        const std::string where = std::string(method->id()) + " (" +
+                                                  std::string(target_name(target)) + ") " +
+                                                  (route.modifiers.empty() ? "" : route.modifiers[0]) +
+                                                  " for " + engine::format_num_en(goal);
+                        if (route.modifiers.empty()) answered = answer.has_value();
+                        if (answer) continue;
+                        EXPECT_FALSE(solver_text(answer.error().text()))
+                            << where << ": " << answer.error().text();
+                        if (target == InferenceTarget::sample_size && answered.value_or(false)) {
+                            EXPECT_FALSE(std::holds_alternative<ComputeError::NoSolution>(
+                                answer.error().kind))
+                                << where << ": " << answer.error().text();
+                        }
+                    }
+                }
             }
         }
     }

@@ -1,9 +1,11 @@
 // A refusal that speaks of the largest size or the longest length a search
 // tried gives it, through `ulvarn compute`, in English and in French: the
 // half-width still above its target at the largest size searched (1000000000
-// participants), the power still short at the longest follow-up searched.
-// And across the catalogue, every refusal of a target out of reach that
-// speaks of the largest size searched gives the size.
+// participants), the power still short at the longest follow-up searched
+// (1000000000 time units: a length is in the method's own time units, which
+// no axis label carries). And across the catalogue, every refusal of a
+// target out of reach that speaks of the largest size searched gives the
+// size, and every length a refusal of a duration quotes has its unit.
 
 #include <gtest/gtest.h>
 
@@ -56,10 +58,29 @@ TEST(SearchedSizes, TheLargestSizeSearchedIsGivenInEitherLanguage) {
          asking("survival-logrank-exponential", T::duration,
                 RawValues().set("power_target", 0.99999).set("participants_per_arm", 100)),
          "the power rises with the follow-up after accrual but is still 0.936809 at the longest "
-         "searched (1000000000), so no follow-up after accrual reaches the target power 0.99999",
+         "searched (1000000000 time units), so no follow-up after accrual reaches the target "
+         "power 0.99999",
          "mais ne vaut encore que 0,936809 pour la plus grande essayée (" + billion +
-             "), si bien qu’aucune valeur (suivi après la fin des inclusions) n’atteint la "
-             "puissance visée 0,99999"},
+             " unités de temps), si bien qu’aucune valeur (suivi après la fin des inclusions) "
+             "n’atteint la puissance visée 0,99999"},
+        {"a follow-up for a hazard ratio of one",
+         asking("survival-logrank-exponential", T::duration,
+                RawValues()
+                    .set("hazard_ratio", 1.0)
+                    .set("participants_per_arm", 100)
+                    .select_variant("effect", "hazard_ratio")),
+         "the power is 0.05 for every follow-up after accrual from 1 time unit up to the longest "
+         "searched (1000000000 time units)",
+         "la puissance vaut 0,05 pour toute valeur de 1 unité de temps jusqu’à la plus grande "
+         "essayée, " + billion + " unités de temps (suivi après la fin des inclusions)"},
+        {"a follow-up past the peak of a cure model's power",
+         asking("survival-one-sample-cure", T::duration,
+                RawValues().set("power_target", 0.99999).set("participants", 100)),
+         "the power is highest at a follow-up after accrual of 3.17146 time units, where it is "
+         "0.892239, and falls as it grows, to 0.448817 at the longest searched (1000000000 time "
+         "units)",
+         "la puissance est la plus élevée pour la valeur 3,17146 unités de temps (suivi après la "
+         "fin des inclusions), où elle vaut 0,892239"},
         {"two groups compared in all pairs with no difference",
          asking("anova-repeated-measures", T::sample_size, RawValues().set("difference", 0.0)),
          "the power is 0.016667 at every size from 2 up to the largest searched (1000000000 "
@@ -82,7 +103,7 @@ TEST(SearchedSizes, TheLargestSizeSearchedIsGivenInEitherLanguage) {
 // from its first published example or its defaults, with a goal out of reach
 // (a half-width of 1e-7 or 0.0001, a target power of 0.99999), in English
 // and in French: a refusal that speaks of the largest size or length
-// searched gives it.
+// searched gives it, a length with its time units.
 TEST(SearchedSizes, EveryRefusalOfTheLargestSizeSearchedGivesIt) {
     using T = InferenceTarget;
     for (const auto& method : catalogue().methods()) {
@@ -112,6 +133,10 @@ TEST(SearchedSizes, EveryRefusalOfTheLargestSizeSearchedGivesIt) {
                     EXPECT_FALSE(engine::searched_size_unstated(refusal))
                         << method->id() << " " << target_name(target) << " " << goal_id << " "
                         << goal << ": " << refusal;
+                    if (target == T::duration) {
+                        EXPECT_FALSE(engine::searched_length_without_unit(refusal))
+                            << method->id() << " " << goal << ": " << refusal;
+                    }
                 }
             }
         }

@@ -2,7 +2,8 @@
 // English and in French: a value read only under other options of a choice,
 // only beside other spellings of another quantity, only under another target,
 // or the sidedness under a margin frame, is named in a warning with what
-// reads it, has no row, and moving it changes nothing. Then, over every
+// reads it, has no row, and moving it changes nothing; so is a value read
+// only beside another's, when that other has none. Then, over every
 // method of the catalogue, every setting a parameter is declared to be read
 // under names a choice, group or target the design has, and each value so
 // declared is named whenever a published example's request, under each
@@ -160,6 +161,31 @@ TEST(UnreadValues, EachIsNamedWithWhatReadsItAndChangesNothing) {
          "accrual_pattern", ParamValue::vector({3, 1}),
          "it is read only when `entry` is `staggered`, and `entry` is `simultaneous`",
          "il n’est lu que lorsque `entry` vaut `staggered`, et `entry` vaut `simultaneous`"},
+        {"a population shape beside a weighted probability entered",
+         example("means-van-elteren", T::sample_size,
+                 with_choice(RawValues(), "family", "double_exponential")),
+         "family", ParamValue::choice("uniform"),
+         "was entered but is not used: it is read only when `effect` is read as `common_shift`, "
+         "and `effect` is read as `weighted_probability`",
+         "il n’est lu que lorsque `effect` est lu dans la variante `common_shift`, et `effect` "
+         "est lu dans la variante `weighted_probability`"},
+        {"a net benefit's standard error without its risk threshold",
+         example("prediction-validation-binary", T::precision, RawValues().set("nb_se_target", 0.051)),
+         "nb_se_target", ParamValue::real(0.0051),
+         "was entered but is not used: it is read only when `risk_threshold` has a value, and "
+         "`risk_threshold` has none",
+         "a été saisi mais n’est pas utilisé" + nnbsp +
+             ": il n’est lu que lorsque `risk_threshold` a une valeur, et `risk_threshold` n’en a "
+             "pas"},
+        {"a sensitivity entered beside a classification drawn from the linear predictor",
+         example("prediction-validation-binary", T::precision,
+                 with_choice(RawValues().set("risk_threshold", 0.1).set("sensitivity", 0.7),
+                             "classification", "from_linear_predictor")),
+         "sensitivity", ParamValue::real(0.07),
+         "it is read only when `classification` is `entered`, and `classification` is "
+         "`from_linear_predictor`",
+         "il n’est lu que lorsque `classification` vaut `entered`, et `classification` vaut "
+         "`from_linear_predictor`"},
         {"a dispersion beside a statistic that is not the regression's",
          example("rates-two-poisson-ratio", T::sample_size,
                  with_choice(RawValues().set("dispersion", 2), "method", "variance_stabilised")),
@@ -187,21 +213,36 @@ TEST(UnreadValues, EachIsNamedWithWhatReadsItAndChangesNothing) {
 }
 
 // Where the settings read the same values, they are used as entered: a
-// survival time with a survival proportion is a row of its own, and a
-// stepped wedge's cluster autocorrelation under a decay moves the answer.
+// survival time with a survival proportion is a row of its own, a stepped
+// wedge's cluster autocorrelation under a decay, van Elteren's population
+// shape under a common shift and a net benefit's standard error beside its
+// threshold move the answer.
 TEST(UnreadValues, WhereTheSettingsReadAValueItIsUsed) {
-    const ComputeRequest survival =
-        example("survival-logrank-exponential", T::sample_size,
-                RawValues().set("survival_time", 3).select_variant("effect", "survival"));
-    const ComputeRequest decay = example(
-        "cluster-stepped-wedge-means", T::power,
-        with_choice(RawValues().set("cluster_autocorrelation", 0.6), "correlation_structure",
-                                                               "exponential_decay"));
-    for (const ComputeRequest& request : {survival, decay}) {
-        const std::string id = request.method_id == "survival-logrank-exponential"
-                                   ? "survival_time"
-                                   : "cluster_autocorrelation";
-        const Outcome answer = compute(request, "en");
+    struct Case {
+        ComputeRequest request;
+        std::string id;
+        ParamValue other;
+    };
+    const std::vector<Case> cases = {
+        {example("survival-logrank-exponential", T::sample_size,
+                 RawValues().set("survival_time", 3).select_variant("effect", "survival")),
+         "survival_time", ParamValue::real(1.5)},
+        {example("cluster-stepped-wedge-means", T::power,
+                 with_choice(RawValues().set("cluster_autocorrelation", 0.6),
+                             "correlation_structure", "exponential_decay")),
+         "cluster_autocorrelation", ParamValue::real(0.3)},
+        {example("means-van-elteren", T::sample_size,
+                 with_choice(RawValues().set("difference", 0.5).set("sd", 1).select_variant(
+                                 "effect", "common_shift"),
+                             "family", "double_exponential")),
+         "family", ParamValue::choice("uniform")},
+        {example("prediction-validation-binary", T::precision,
+                 RawValues().set("risk_threshold", 0.1).set("nb_se_target", 0.02)),
+         "nb_se_target", ParamValue::real(0.002)},
+    };
+    for (const Case& c : cases) {
+        const std::string& id = c.id;
+        const Outcome answer = compute(c.request, "en");
         ASSERT_EQ(answer.status, 0) << answer.err;
         EXPECT_EQ(answer.err.find("`" + id + "`"), std::string::npos) << answer.err;
         const auto result = nlohmann::json::parse(answer.out);
@@ -210,8 +251,8 @@ TEST(UnreadValues, WhereTheSettingsReadAValueItIsUsed) {
         });
         ASSERT_NE(row, result.at("assumptions").end()) << id;
         EXPECT_EQ(row->at("role"), "entered") << id;
-        ComputeRequest moved = request;
-        moved.values.values.insert_or_assign(id, ParamValue::real(id == "survival_time" ? 1.5 : 0.3));
+        ComputeRequest moved = c.request;
+        moved.values.values.insert_or_assign(id, c.other);
         const Outcome other = compute(moved, "en");
         ASSERT_EQ(other.status, 0) << id << ": " << other.err;
         EXPECT_NE(answer_of(other), answer_of(answer)) << id;
@@ -272,6 +313,9 @@ TEST(UnreadValues, EverySettingNamesAChoiceGroupOrTargetOfItsDesign) {
                         ASSERT_NE(group, schema->groups.end()) << where << ": " << setting.choice;
                         for (const ParameterisationVariant& v : group->variants)
                             known.push_back(v.id);
+                    } else if (setting.on == UsedWhen::On::value) {
+                        EXPECT_NE(schema->param(setting.choice), nullptr)
+                            << where << ": " << setting.choice;
                     } else {
                         for (const TargetAvailability& t : schema->targets)
                             if (t.available) known.emplace_back(target_name(t.target));

@@ -400,9 +400,9 @@ TEST(PowerDiagnosis, ExactTestAtTheLevelAtTheMethodsLimit) {
               "test recherche, ou dimensionnez l’étude avec une méthode qui n’a pas cette limite");
 }
 
-// Along a duration the explanations speak of lengths: a power that levels
-// off below the target with ever longer follow-up is too small an effect
-// for the other sizes entered.
+// Along a duration the explanations speak of lengths, in the method's own
+// time units: a power that levels off below the target with ever longer
+// follow-up is too small an effect for the other sizes entered.
 TEST(PowerDiagnosis, AlongADurationTheExplanationSpeaksOfLengths) {
     ScriptedKernel kernel;
     kernel.power_fn = [](const PowerContext& ctx) -> Answer {
@@ -414,14 +414,16 @@ TEST(PowerDiagnosis, AlongADurationTheExplanationSpeaksOfLengths) {
         const i18n::Scope english(i18n::Lang::En);
         EXPECT_EQ(testing::detail_of(failure(kernel, {}, {}, 0.9, follow_up)),
                   "the power rises with the follow-up after accrual but is still 0.3 at the "
-                  "longest searched (1000000000), so no follow-up after accrual reaches the target power 0.9: "
+                  "longest searched (1000000000 time units), so no follow-up after accrual reaches the "
+                  "target power 0.9: "
                   "the effect entered is too small for the other sizes entered, however long the "
                   "follow-up after accrual: enter a larger study or a larger effect");
     }
     const i18n::Scope french(i18n::Lang::Fr);
     EXPECT_EQ(testing::detail_of(failure(kernel, {}, {}, 0.9, follow_up)),
               "la puissance augmente avec la valeur (follow-up after accrual) mais ne vaut encore "
-              "que 0,3 pour la plus grande essayée (1\u202F000\u202F000\u202F000), si bien qu’aucune valeur (follow-up after "
+              "que 0,3 pour la plus grande essayée (1\u202F000\u202F000\u202F000 unités de temps), si "
+              "bien qu’aucune valeur (follow-up after "
               "accrual) n’atteint la puissance visée 0,9\u202F: l’effet saisi est trop petit pour "
               "les autres tailles saisies, quelle que soit cette durée (follow-up after "
               "accrual)\u202F: saisissez des effectifs plus grands ou un effet plus grand");

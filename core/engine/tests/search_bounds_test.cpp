@@ -67,5 +67,23 @@ TEST(SearchBounds, TheLargestSizeSearchedIsGivenWhereItIsSpokenOf) {
         EXPECT_EQ(searched_size_unstated(c.text), c.unstated) << c.text;
 }
 
+TEST(SearchBounds, TheLongestLengthSearchedIsGivenInTimeUnits) {
+    struct Case {
+        const char* text;
+        bool without_unit;
+    };
+    const Case cases[] = {
+        {"to 0.5 at the longest searched (1000000000), so no follow-up", true},
+        {"to 0.5 at the longest searched (1000000000 time units), so no follow-up", false},
+        {"pour la plus grande essayée (1\u202F000\u202F000\u202F000), si bien", true},
+        {"pour la plus grande essayée (1\u202F000\u202F000\u202F000 unités de temps), si", false},
+        {"jusqu’à la plus grande essayée, 1\u202F000\u202F000\u202F000 (suivi)", true},
+        {"jusqu’à la plus grande essayée, 2,5 unités de temps (suivi)", false},
+        {"to 0.5 at the longest searched, so no follow-up reaches the target", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(searched_length_without_unit(c.text), c.without_unit) << c.text;
+}
+
 }  // namespace
 }  // namespace sorvelt::engine

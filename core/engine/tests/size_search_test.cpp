@@ -163,16 +163,17 @@ TEST(SolveSize, ADurationPowerPeakingBetweenDoublingProbesIsScanned) {
     ASSERT_FALSE(above.has_value());
     EXPECT_EQ(testing::target_of(above.error()), "duration");
     EXPECT_EQ(testing::detail_of(above.error()),
-              "the power is highest at a follow-up of 3, where it is 0.95, and falls as it "
-              "grows, to 0.5 at the longest searched (1000000000), so no follow-up reaches the "
-              "target power 0.96: no length does better than that peak. Enter a target power of at most 0.95, "
-              "or a larger study");
+              "the power is highest at a follow-up of 3 time units, where it is 0.95, and falls "
+              "as it grows, to 0.5 at the longest searched (1000000000 time units), so no "
+              "follow-up reaches the target power 0.96: no length does better than that peak. "
+              "Enter a target power of at most 0.95, or a larger study");
 
     const auto short_of = solve_size(in.over(rising), 0.9, in.sizes, axis, "duration");
     ASSERT_FALSE(short_of.has_value());
     EXPECT_EQ(testing::detail_of(short_of.error())
                   .rfind("the power rises with the follow-up but is still 0.8 at the longest "
-                         "searched (1000000000), so no follow-up reaches the target power 0.9",
+                         "searched (1000000000 time units), so no follow-up reaches the "
+                         "target power 0.9",
                          0),
               0u)
         << testing::detail_of(short_of.error());

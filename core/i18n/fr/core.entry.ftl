@@ -32,3 +32,6 @@ core--entry--note--unread-target = `{ $id }` ({ $label }) a été saisi mais n�
         [one] { $options }
        *[other] l’un des objectifs { $options }
     }, et son objectif est `{ $current }`
+
+# EN: `{id}` ({label}) was entered but is not used: it is read only when `{choice}` has a value, and `{choice}` has none
+core--entry--note--unread-without-value = `{ $id }` ({ $label }) a été saisi mais n’est pas utilisé{"\u202F"}: il n’est lu que lorsque `{ $choice }` a une valeur, et `{ $choice }` n’en a pas

@@ -27,6 +27,12 @@ core--sequential--refusal--alpha = le risque de première espèce doit être str
 # EN: the target power must lie strictly between 0 and 1
 core--sequential--refusal--power = la puissance visée doit être strictement comprise entre 0 et 1
 
+# EN: futility boundaries spend the type II error, 1 − the target power, under the drift at which the design reaches that power, and a target power of {power}, at or below the significance level {alpha}, is reached with no effect at all. Enter a target power above the level, or switch futility off
+core--sequential--refusal--futility-at-level = les bornes de futilité dépensent le risque de deuxième espèce, 1 − la puissance visée, sous la dérive à laquelle le plan atteint cette puissance, or une puissance visée de { $power }, inférieure ou égale au seuil de signification { $alpha }, est atteinte sans aucun effet. Saisissez une puissance visée supérieure au seuil, ou renoncez aux bornes de futilité
+
+# EN: the design's power is still {power} at a drift of {drift} (the mean of the final statistic), short of the target power {goal}: its looks spend the level while too little information is in hand. Spend more of it at the later looks
+core--sequential--refusal--drift-out-of-reach = la puissance du plan ne vaut encore que { $power } pour une dérive de { $drift } (l’espérance de la statistique finale), en deçà de la puissance visée { $goal }{" "}: ses analyses dépensent le risque de première espèce alors que l’information recueillie est encore trop faible. Dépensez-en davantage aux dernières analyses
+
 # EN: group-sequential design drift
 core--sequential--solving--drift = dérive du plan séquentiel groupé
 

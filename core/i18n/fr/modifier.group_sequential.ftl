@@ -279,6 +279,9 @@ modifier--group_sequential--clause--sided--two = bilatéral
 # EN: , inflating the fixed design's size by a factor of {x}
 modifier--group_sequential--clause--inflation = , ce qui majore l’effectif du plan fixe d’un facteur { $x }
 
+# EN: , with nothing to inflate, since a target power at or below the significance level is reached with no effect at all
+modifier--group_sequential--clause--no-inflation = , sans majoration de l’effectif, puisqu’une puissance visée inférieure ou égale au seuil de signification est atteinte sans aucun effet
+
 # EN:  Non-binding futility boundaries spend the type II error by {spending} beta-spending function; they do not affect the type I error and the design is sized as if they are followed.
 modifier--group_sequential--clause--futility--non_binding = {" "}Des bornes de futilité non contraignantes répartissent le risque de deuxième espèce selon la fonction de dépense du risque bêta { $spending }{"\u202F"}; elles n’affectent pas le risque de première espèce, et le plan est dimensionné comme si elles étaient respectées.
 

@@ -35,6 +35,10 @@ struct Boundaries {
     FutilityRule futility_rule = FutilityRule::none;
 
     std::size_t looks() const { return fractions.size(); }
+    // A target power at or below the level, reached with no effect at all:
+    // the drift and the fixed drift are both 0 and nothing is inflated
+    // (met_without_drift in construction.hpp).
+    bool reached_without_effect() const { return fixed_drift == 0; }
     // The bounds that a walk through the looks follows, borrowed from this
     // record.
     LookBounds look_bounds() const;

@@ -30,6 +30,11 @@ constexpr double z_top = 12.0;
 constexpr double one_sided_floor = -8.0;
 constexpr double futility_floor = -12.0;
 
+// The largest design drift a futility design's search widens its range to:
+// every look's statistic is then far beyond any bound the searches place
+// (12 in z), so no futility stop is left and the power is 1.
+constexpr double widest_drift = 64.0;
+
 // An allotment at or below this spends nothing: the look does not stop for it.
 constexpr double negligible = 1e-12;
 
@@ -360,6 +365,39 @@ ComputeError refusal(const char* param_id, std::string reason) {
     return ComputeError::invalid_parameter(param_id, std::move(reason));
 }
 
+// The top of a design drift's search, from top up: 2.5 times the fixed
+// drift holds the drift of every published design, but futility stops take
+// power from every drift, most from the smallest (a target just above the
+// level, 0.0500000001 one-sided, has a fixed drift of 2.4e-9 and a
+// non-binding design drift of 4e-3), and looks that spend the level while
+// little information is in hand need a drift many times the fixed one. The
+// top is doubled while the power there is still short of the target, up to
+// widest_drift; a design still short there is refused, on its label, in
+// words. power_short is the power at a drift less the target.
+template <class F>
+std::expected<double, ComputeError> widened_top(F& power_short, double top,
+                                                const std::string& label, double target) {
+    auto short_at_top = solver::evaluate(power_short, label, top);
+    while (short_at_top && *short_at_top < 0 && top < widest_drift) {
+        top = std::min(2 * top, widest_drift);
+        short_at_top = solver::evaluate(power_short, label, top);
+    }
+    if (!short_at_top) return std::unexpected(short_at_top.error());
+    if (*short_at_top < 0) {
+        return std::unexpected(ComputeError::no_solution(
+            label,
+            i18n::render("core.sequential.refusal.drift-out-of-reach",
+                         "the design's power is still {power} at a drift of {drift} (the mean of "
+                         "the final statistic), short of the target power {goal}: its looks spend "
+                         "the level while too little information is in hand. Spend more of it at "
+                         "the later looks",
+                         {{"power", i18n::Arg::apart(*short_at_top + target, target)},
+                          {"drift", i18n::Arg::num(top)},
+                          {"goal", i18n::Arg::carried(target, 1e-12)}})));
+    }
+    return top;
+}
+
 // The checks of the inputs, in the order their refusals take precedence.
 std::expected<void, ComputeError> check(const BoundarySpec& spec) {
     const std::span<const double> t = spec.fractions;
@@ -403,11 +441,27 @@ std::expected<void, ComputeError> check(const BoundarySpec& spec) {
             return std::unexpected(ComputeError::missing_parameter("beta_spending"));
         if (auto vetted = check_custom(*spec.beta_spending, t.size(), "beta_spend"); !vetted)
             return vetted;
+        if (met_without_drift(1 - spec.beta, spec.alpha)) {
+            return std::unexpected(refusal(
+                "power_target",
+                i18n::render("core.sequential.refusal.futility-at-level",
+                             "futility boundaries spend the type II error, 1 − the target power, "
+                             "under the drift at which the design reaches that power, and a target "
+                             "power of {power}, at or below the significance level {alpha}, is "
+                             "reached with no effect at all. Enter a target power above the level, "
+                             "or switch futility off",
+                             {{"power", i18n::Arg::carried(1 - spec.beta, 1e-12)},
+                              {"alpha", i18n::Arg::num(spec.alpha)}})));
+        }
     }
     return {};
 }
 
 }  // namespace
+
+bool met_without_drift(double power, double alpha) {
+    return power <= alpha * (1 + 1e-12);
+}
 
 double drift_from_power(bool two_sided, double power, double alpha) {
     const double p = std::min(power, 0.999999999999999);
@@ -415,10 +469,14 @@ double drift_from_power(bool two_sided, double power, double alpha) {
         return dist::norm_quantile(std::max(p, 1e-300)) + dist::norm_upper_quantile(alpha);
     if (alpha >= p) return 0.0;
     const double c = dist::norm_upper_quantile(alpha / 2);
+    const auto excess = [&](double x) { return dist::norm_cdf(x - c) + dist::norm_cdf(-x - c) - p; };
+    // A power within the rounding of the level (0.05000000000000004 for a
+    // target of 0.05 passed as 1 − β) is reached at no drift: the search
+    // would find no sign change, and its upper end, the one-tailed drift,
+    // is 0.315 there.
+    if (excess(0.0) >= 0) return 0.0;
     const double hi = std::max(c + dist::norm_quantile(p), 1e-9);
-    const auto root =
-        solver::brent([&](double x) { return dist::norm_cdf(x - c) + dist::norm_cdf(-x - c) - p; },
-                      "drift", 0.0, hi);
+    const auto root = solver::brent(excess, "drift", 0.0, hi);
     return root ? *root : hi;
 }
 
@@ -440,8 +498,16 @@ std::expected<Boundaries, ComputeError> boundaries(const BoundarySpec& spec) {
         beta_allotted = increments(*spec.beta_spending, spec.fractions, spec.beta);
 
     const double power = 1 - spec.beta;
-    const double fixed_drift = drift_from_power(spec.two_sided, power, spec.alpha);
     const bool with_futility = spec.futility != FutilityRule::none;
+    if (met_without_drift(power, spec.alpha)) {
+        // Without futility (check refuses it here) the bounds do not depend
+        // on the drift; a target that no effect is needed for has neither a
+        // design drift nor a fixed drift, and nothing is inflated.
+        auto built = build(spec, alpha_allotted, beta_allotted, 0.0);
+        if (!built) return std::unexpected(built.error());
+        return assemble(spec, std::move(*built), alpha_allotted, beta_allotted, 0.0, 0.0);
+    }
+    const double fixed_drift = drift_from_power(spec.two_sided, power, spec.alpha);
 
     if (looks == 1 && !with_futility) {
         auto built = build(spec, alpha_allotted, beta_allotted, fixed_drift);
@@ -499,8 +565,13 @@ std::expected<Boundaries, ComputeError> boundaries(const BoundarySpec& spec) {
                                          1.01 * low, high);
         const auto short_at_likely = power_short(likely);
         if (!short_at_likely) return std::unexpected(short_at_likely.error());
-        theta = *short_at_likely > 0 ? solver::brent(power_short, label, low, likely)
-                                     : solver::brent(power_short, label, likely, high);
+        if (*short_at_likely > 0) {
+            theta = solver::brent(power_short, label, low, likely);
+        } else {
+            const auto top = widened_top(power_short, high, label, power);
+            if (!top) return std::unexpected(top.error());
+            theta = solver::brent(power_short, label, likely, *top);
+        }
         if (!theta) return std::unexpected(theta.error());
         for (auto& [x, construction] : tried) {
             if (std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(*theta))
@@ -514,9 +585,12 @@ std::expected<Boundaries, ComputeError> boundaries(const BoundarySpec& spec) {
         if (!built) return std::unexpected(built.error());
         const Boundaries fixed_bounds = assemble(spec, std::move(*built), alpha_allotted,
                                                  beta_allotted, fixed_drift, fixed_drift);
-        theta = solver::brent(
-            [&](double x) { return fixed_bounds.power(look_drifts(spec.fractions, x)) - power; },
-            label, 0.999 * fixed_drift, 2.5 * fixed_drift);
+        const auto power_short = [&](double x) {
+            return fixed_bounds.power(look_drifts(spec.fractions, x)) - power;
+        };
+        const auto top = widened_top(power_short, 2.5 * fixed_drift, label, power);
+        if (!top) return std::unexpected(top.error());
+        theta = solver::brent(power_short, label, 0.999 * fixed_drift, *top);
         if (!theta) return std::unexpected(theta.error());
         Boundaries out = fixed_bounds;
         out.drift = *theta;

@@ -61,7 +61,15 @@ std::expected<Boundaries, ComputeError> boundaries(const BoundarySpec& spec);
 // The drift of a fixed-sample z test of level α (0 < α < 1) with the given
 // power: z_power + z_{1−α} one-sided (negative for a power below α); for a
 // two-sided test the root of Φ(x − c) + Φ(−x − c) = power with c = z_{1−α/2},
-// 0 when power ≤ α. A power of 1 is taken as 1 − 1e-15. Never fails.
+// 0 when power ≤ α or within the rounding of α. A power of 1 is taken as
+// 1 − 1e-15. Never fails.
 double drift_from_power(bool two_sided, double power, double alpha);
+
+// Whether a target power is at or below the level α, to the rounding of
+// 1 − (1 − power): such a target is met with no effect at all. Its design is
+// built at no drift, with a drift and a fixed drift of 0 (no inflation), and
+// with futility boundaries it is refused as invalid_parameter
+// "power_target", since they spend 1 − power under the design's drift.
+bool met_without_drift(double power, double alpha);
 
 }  // namespace sorvelt::sequential

@@ -98,14 +98,16 @@ TEST(ParamSpec, TheSettingsThatReadItAreWrittenLastAndOnlyWhenThereAreAny) {
                                          Bounds{}))
                   .find("used_when"),
               std::string::npos);
-    // Beside some spellings of another quantity, and under some targets.
+    // Beside some spellings of another quantity, under some targets and
+    // beside another parameter's value.
     const ParamSpec sd = ParamSpec::real("sd", "SD", "", Dimension::dimensionless, Bounds{})
                              .used_only_in_variants("effect", {"difference", "means"})
-                             .used_only_under({InferenceTarget::sample_size});
+                             .used_only_under({InferenceTarget::sample_size})
+                             .used_only_with("threshold");
     const std::string sd_json = to_compact(sd);
     EXPECT_TRUE(sd_json.ends_with(
         R"("used_when":[{"group":"effect","variants":["difference","means"]},)"
-        R"({"targets":["sample_size"]}]})"))
+        R"({"targets":["sample_size"]},{"value":"threshold"}]})"))
         << sd_json;
 }
 

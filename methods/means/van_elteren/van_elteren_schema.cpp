@@ -23,7 +23,9 @@ ParameterSchema VanElteren::schema() const {
                            "Mann–Whitney design.",
                            Dimension::count, Bounds{1.0, std::nullopt, false, false})
             .with_default(ParamValue::integer(2)));
-    s.params.push_back(rank::family_spec());
+    // The shape translates a common shift into the weighted probability; the
+    // probability entered itself needs no shape.
+    s.params.push_back(rank::family_spec().used_only_in_variants(group_id, {"common_shift"}));
     s.params.push_back(
         ParamSpec::real("p_exceed_weighted",
                         "Stratum-weighted probability that a treated observation exceeds a "

@@ -138,14 +138,21 @@ std::vector<ParamSpec> params() {
             {ChoiceOption::make("from_linear_predictor", "From the linear predictor",
                                 "As Riley's §4.4 derives them."),
              ChoiceOption::make("entered", "Entered", "From a published classification table.")},
-            "from_linear_predictor"),
-        optional_probability("sensitivity", "Sensitivity at the threshold", "When entered."),
-        optional_probability("specificity", "Specificity at the threshold", "When entered."),
+            "from_linear_predictor")
+            .used_only_with("risk_threshold"),
+        optional_probability("sensitivity", "Sensitivity at the threshold", "When entered.")
+            .used_only_with("risk_threshold")
+            .used_only_when("classification", {"entered"}),
+        optional_probability("specificity", "Specificity at the threshold", "When entered.")
+            .used_only_with("risk_threshold")
+            .used_only_when("classification", {"entered"}),
+        // The net benefit is sized only at a threshold given.
         advanced(dimensionless("nb_se_target",
                                "Standard error to hold for the standardised net benefit",
                                "0.051 targets a 95% interval about 0.2 wide, Marsh et al.'s "
                                "choice.",
-                               above_zero, 0.051)),
+                               above_zero, 0.051))
+            .used_only_with("risk_threshold"),
         criteria::index_target_spec(),
     };
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -394,19 +395,87 @@ TEST(BoundaryConstruction, RefusalsInTheirOrder) {
         boundaries({close, 0.025, 0.2, nullptr, of, FutilityRule::none, false}).has_value());
 }
 
-// A two-sided target power below α puts the fixed drift at 0, so the drift
-// search has no bracket: its failure is a no_solution named after the search,
+// A target power at or below the level is reached with no effect at all:
+// the design is built at no drift, with no drift to inflate, one-sided and
+// two-sided, with one look or several; its type I error is the level. With
+// futility bounds, which spend 1 − the target power under the design drift,
+// it is refused on the target power.
+TEST(BoundaryConstruction, ATargetPowerAtOrBelowTheLevelNeedsNoDrift) {
+    const double one[] = {1.0};
+    const double two[] = {0.5, 1.0};
+    const Spending of = Spending::obrien_fleming();
+    const Spending pocock = Spending::pocock();
+    struct Case {
+        std::span<const double> fractions;
+        double alpha;
+        double beta;
+        bool two_sided;
+    };
+    const std::vector<Case> cases = {
+        {two, 0.3, 0.8, true},     // a power of 0.2 below a two-sided 0.3
+        {two, 0.05, 0.95, true},   // at the level, held as 0.05000000000000004
+        {two, 0.025, 0.99, false}, // one-sided, below the level
+        {one, 0.05, 0.96, false},  // one look
+    };
+    for (const Case& c : cases) {
+        const auto got =
+            boundaries({c.fractions, c.alpha, c.beta, nullptr, pocock, FutilityRule::none, c.two_sided});
+        ASSERT_TRUE(got.has_value()) << got.error().text();
+        EXPECT_TRUE(got->reached_without_effect());
+        EXPECT_EQ(got->drift, 0.0);
+        EXPECT_EQ(got->fixed_drift, 0.0);
+        EXPECT_NEAR(got->type_i_error(), c.alpha, 1e-10);
+    }
+    const auto futile = boundaries({two, 0.025, 0.99, &of, of, FutilityRule::non_binding, false});
+    ASSERT_FALSE(futile.has_value());
+    const auto* invalid = std::get_if<ComputeError::InvalidParameter>(&futile.error().kind);
+    ASSERT_NE(invalid, nullptr) << futile.error().text();
+    EXPECT_EQ(invalid->param_id, "power_target");
+    EXPECT_NE(invalid->reason.find("a target power of 0.01, at or below the significance level "
+                                   "0.025, is reached with no effect at all"),
+              std::string::npos)
+        << invalid->reason;
+    // Just above the level a drift is needed again.
+    const auto above = boundaries({two, 0.05, 0.9499, nullptr, pocock, FutilityRule::none, true});
+    ASSERT_TRUE(above.has_value()) << above.error().text();
+    EXPECT_FALSE(above->reached_without_effect());
+}
+
+// Futility stops take power from every drift, most from the smallest: just
+// above the level a non-binding design needs many times the fixed drift,
+// beyond the 2.5 times that holds every published design, and the search
+// widens its range until the power there reaches the target.
+TEST(BoundaryConstruction, TheDriftSearchWidensPastTwoAndAHalfFixedDrifts) {
+    const double three[] = {1.0 / 3, 2.0 / 3, 1.0};
+    const Spending of = Spending::obrien_fleming();
+    const Spending hsd = Spending::hwang_shih_decani(-2);
+    for (const double target : {0.0500000001, 0.05001, 0.0501}) {
+        const auto got =
+            boundaries({three, 0.05, 1 - target, &hsd, of, FutilityRule::non_binding, false});
+        ASSERT_TRUE(got.has_value()) << target << ": " << got.error().text();
+        EXPECT_GT(got->drift, 2.5 * got->fixed_drift) << target;
+        EXPECT_NEAR(got->power(look_drifts(got->fractions, got->drift)), target, 1e-12) << target;
+    }
+}
+
+// A design that spends the whole level at a look with a millionth of the
+// information reaches no useful power at any drift: the widened search ends
+// at its widest drift and says so in words, named after the search's label,
 // in the calling thread's language.
 TEST(BoundaryConstruction, AFailedSearchIsNamedAfterItsLabel) {
-    const double t[] = {0.5, 1.0};
-    const Spending pocock = Spending::pocock();
-    const BoundarySpec spec{t, 0.3, 0.8, nullptr, pocock, FutilityRule::none, true};
+    const double t[] = {1e-6, 1.0};
+    const Spending early = Spending::custom({1, 1});
+    const BoundarySpec spec{t, 0.025, 0.2, nullptr, early, FutilityRule::none, false};
     const auto got = boundaries(spec);
     ASSERT_FALSE(got.has_value());
     const auto* failure = std::get_if<ComputeError::NoSolution>(&got.error().kind);
     ASSERT_NE(failure, nullptr) << got.error().text();
     EXPECT_EQ(failure->target, "group-sequential design drift");
-    EXPECT_NE(failure->detail.find("no sign change"), std::string::npos) << failure->detail;
+    EXPECT_NE(failure->detail.find("at a drift of 64 (the mean of the final statistic), short of "
+                                   "the target power 0.8: its looks spend the level while too "
+                                   "little information is in hand"),
+              std::string::npos)
+        << failure->detail;
 
     const auto french = i18n::scope(i18n::Lang::Fr);
     const auto got_fr = boundaries(spec);
@@ -423,6 +492,9 @@ TEST(DriftFromPower, OneAndTwoSidedFixedSampleDrifts) {
     EXPECT_NEAR(dist::norm_cdf(two - c) + dist::norm_cdf(-two - c), 0.9, 1e-12);
     EXPECT_EQ(drift_from_power(true, 0.05, 0.05), 0.0);
     EXPECT_EQ(drift_from_power(true, 0.01, 0.05), 0.0);
+    // A target of 0.05 passed as 1 − 0.95 is 0.05000000000000004: within the
+    // rounding of the level, not the one-tailed drift of 0.315.
+    EXPECT_EQ(drift_from_power(true, 1 - 0.95, 0.05), 0.0);
     // A power below α gives a negative one-sided drift; a power of 1 is capped.
     EXPECT_LT(drift_from_power(false, 0.01, 0.025), 0.0);
     EXPECT_EQ(drift_from_power(false, 1.0, 0.025),

@@ -7,7 +7,10 @@
 # (b₁ − b₀)·σ_x·√N/σ; two-sided counts both tails beyond qt(1 − α/2), one-sided
 # the tail in the direction of b₁ − b₀ beyond qt(1 − α). Sizes: the
 # continuous root of power(N) = target by uniroot (tolerance 1e-13), then the
-# least whole N at or above 3 whose power reaches the target.
+# least whole N at or above 3 whose power reaches the target. Detectable
+# slopes with the outcome's total SD σ_y held: the residual SD at a slope b₁
+# is √(σ_y² − b₁²σ_x²), so the root of power(b₁) = target by uniroot
+# (tolerance 1e-15) over the slopes above b₀ that σ_y leaves room for.
 
 power <- function(delta, sd_x, sd, n, one_sided, alpha) {
   ncp <- delta * sd_x * sqrt(n) / sd
@@ -76,5 +79,23 @@ for (s in sizes) {
   cat(sprintf("    {%s, %s, %s, %s, %s, %s, %s, %s, %d},\n", num(s[1]), num(s[2]), num(s[3]),
               num(s[4]), flag(s[5] == 1), num(s[6]), num(s[7]), num(found[1]),
               as.integer(found[2])))
+}
+cat("};\n")
+detectable <- function(sd_y, sd_x, null, n, one_sided, alpha, target) {
+  gap <- function(b) power(b - null, sd_x, sqrt(sd_y^2 - b^2 * sd_x^2), n, one_sided, alpha) - target
+  uniroot(gap, c(null, sd_y / sd_x * (1 - 1e-12)), tol = 1e-15)$root - null
+}
+cat("// {sd_y, sd_x, null slope, n, one-sided, alpha, target, slope difference}\n")
+cat("inline constexpr DetectableRow detectable_rows[] = {\n")
+detectables <- list(
+  c(1.118034, 1, 0, 100, 0, 0.05, 0.8),
+  c(4, 7.5, 0, 100, 0, 0.05, 0.8),
+  c(2, 1.5, 0.2, 30, 1, 0.025, 0.9),
+  c(1, 1, 0, 5, 0, 0.05, 0.8)
+)
+for (d in detectables) {
+  cat(sprintf("    {%s, %s, %s, %s, %s, %s, %s, %s},\n", num(d[1]), num(d[2]), num(d[3]),
+              num(d[4]), flag(d[5] == 1), num(d[6]), num(d[7]),
+              num(detectable(d[1], d[2], d[3], d[4], d[5] == 1, d[6], d[7]))))
 }
 cat("};\n")
