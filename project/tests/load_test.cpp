@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-
+#include "core/base/processor_time.hpp"
 #include "core/base/tests/scratch_dir.hpp"
 #include "core/json/codec.hpp"
 #include "project/load.hpp"
@@ -519,12 +518,12 @@ TEST(Load, RefusesEntriesThatDeclareMoreThanTheTotalBeforeUnpackingAny) {
     for (const char* item : {"0.7071067811865476", "\"Primary analysis\""}) {
         const std::string bytes = testing::entries_past_the_total(item);
         ASSERT_LT(bytes.size(), 2u << 20);
-        const auto start = std::chrono::steady_clock::now();
+        const double start = processor_seconds();
         const auto p = load_bytes(bytes);
-        const auto took = std::chrono::steady_clock::now() - start;
+        const double took = processor_seconds() - start;
         ASSERT_FALSE(p.has_value()) << item;
         EXPECT_EQ(p.error().text(), "project file is malformed: the entries unpack to more than 16 MiB in all") << item;
-        EXPECT_LT(took, std::chrono::seconds(1)) << item;
+        EXPECT_LT(took, 1.0) << item;
     }
 
     BundleLimits tight;

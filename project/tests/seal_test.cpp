@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "core/base/processor_time.hpp"
 #include "project/seal.hpp"
 #include "project/tests/raw_bundle.hpp"
 #include "project/tests/sample_project.hpp"
@@ -123,7 +123,8 @@ TEST(Seal, TheTwoChecksAreIndependent) {
 // A plan whose objects hold many members, as a scenario whose request keeps
 // 200,000 values no parameter reads, is compared in time linear in them
 // (searching each member's key took minutes), and a member changed among
-// them is still seen.
+// them is still seen. The time is the processor's, which a busy machine
+// does not stretch.
 TEST(Seal, APlanOfManyMembersIsComparedAtOnce) {
     Project p = project_of_scenarios({bare_scenario("a", true)});
     for (int i = 0; i < 200000; ++i) p.scenarios[0].request.values.set("v" + std::to_string(i), 0.5);
@@ -131,9 +132,9 @@ TEST(Seal, APlanOfManyMembersIsComparedAtOnce) {
     Project changed = p;
     changed.scenarios[0].request.values.set("v199999", 0.25);
     for (const auto& [project, matches] : {std::pair{&p, true}, std::pair{&changed, false}}) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = processor_seconds();
         EXPECT_EQ(seal_matches(s, *project), matches);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_LT(processor_seconds() - start, 2.0);
     }
 }
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 
+#include "core/base/processor_time.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/json/codec.hpp"
 #include "project/load.hpp"
@@ -132,13 +132,13 @@ TEST(TextBounds, AMemberNoRecordReadsIsLeftOutWhateverItHolds) {
 TEST(TextBounds, NamesSizedToTheEntryLimitAreRefusedAtOnce) {
     const std::string bytes = testing::names_sized_to_the_entry_limit();
     ASSERT_LT(bytes.size(), 512u << 10);
-    const auto start = std::chrono::steady_clock::now();
+    const double start = processor_seconds();
     const auto opened = load_bytes(bytes);
-    const auto took = std::chrono::steady_clock::now() - start;
+    const double took = processor_seconds() - start;
     ASSERT_FALSE(opened.has_value());
     EXPECT_EQ(opened.error().text(), malformed + "entry `scenarios/s1.json`: `name` holds more than 1000 characters, "
                                                  "the most a project file holds there");
-    EXPECT_LT(took, std::chrono::seconds(2));
+    EXPECT_LT(took, 2.0);
 }
 
 TEST(TextBounds, TheRefusalIsInTheLanguageOfTheMomentItArises) {

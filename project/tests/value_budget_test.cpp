@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 
+#include "core/base/processor_time.hpp"
 #include "core/base/tests/scratch_dir.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/json/codec.hpp"
@@ -22,7 +22,6 @@
 namespace sorvelt::project {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using testing::bare_scenario;
 using testing::Entries;
 
@@ -137,16 +136,16 @@ TEST(ValueBudget, EachBundleOfNumbersWithinTheArchiveLimitsIsOpenedOrRefusedInMo
     for (const auto& c : cases) {
         const std::string bytes = c.bytes();
         ASSERT_LT(bytes.size(), bundle_limits.file_bytes) << c.what;
-        const auto start = Clock::now();
+        const double start = processor_seconds();
         const auto opened = load_bytes(bytes);
-        const auto took = Clock::now() - start;
+        const double took = processor_seconds() - start;
         if (c.refusal.empty()) {
             EXPECT_TRUE(opened.has_value()) << c.what << ": " << opened.error().text();
         } else {
             ASSERT_FALSE(opened.has_value()) << c.what;
             EXPECT_EQ(opened.error().text(), c.refusal) << c.what;
         }
-        EXPECT_LT(took, std::chrono::seconds(2)) << c.what;
+        EXPECT_LT(took, 2.0) << c.what;
     }
 }
 

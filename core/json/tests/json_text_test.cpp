@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/base/processor_time.hpp"
 #include "core/json/parse.hpp"
 #include "core/json/read.hpp"
 #include "core/json/write.hpp"
@@ -271,12 +271,12 @@ TEST(Parse, ABudgetSpentStopsTheParseAtOnce) {
     while (text.size() < (32u << 20) - 2) text += ",1";
     text += "]";
     ValueBudget budget(1000);
-    const auto start = std::chrono::steady_clock::now();
+    const double start = processor_seconds();
     const auto refused = parse(text, budget);
-    const auto took = std::chrono::steady_clock::now() - start;
+    const double took = processor_seconds() - start;
     ASSERT_FALSE(refused.has_value());
     EXPECT_EQ(refused.error().message, "more than 1000 JSON values");
-    EXPECT_LT(took, std::chrono::milliseconds(200));
+    EXPECT_LT(took, 0.2);
 }
 
 TEST(Parse, WrittenTextReadsBackEqual) {
@@ -328,9 +328,9 @@ TEST(Fields, RefusesTheFirstRepeatedKeyAmongAnyNumberOfMembers) {
          object_of(200000, {{150000, "k9"}, {100000, "k99999"}}), "duplicate field \"k99999\" in R"},
     };
     for (const auto& c : cases) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = processor_seconds();
         const auto fields = Fields::open(c.object, "R");
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.what;
+        EXPECT_LT(processor_seconds() - start, 1.0) << c.what;
         if (*c.refusal == '\0') {
             EXPECT_TRUE(fields.has_value()) << c.what;
         } else {
