@@ -147,7 +147,9 @@ async function saved(page: Page, path: string): Promise<void> {
   await expect.poll(() => page.getByTestId('status-line').innerText()).toBe(`Saved to ${join(suite.server().sandbox, path)}`);
 }
 
-// Each figure of a tile: its label, its tooltip and its value.
+// Each figure of a tile: its label, its tooltip and its value. A tile names
+// a precision by its field once its method's schema has arrived, and as a
+// half-width until then: a check of the field's name polls.
 async function tile_figures(page: Page, index: number): Promise<[string, string | null, string][]> {
   const figures = page.getByTestId('scenario-tile').nth(index).getByTestId('scenario-figure');
   await figures.first().waitFor();
@@ -170,8 +172,7 @@ describe("a tile's precision", () => {
     const page = await sized_to_width(suite, locale);
     await page.locator('[data-section="scenarios"]').click();
     await page.getByTestId('scenarios-view').waitFor();
-    const figures = await tile_figures(page, 0);
-    expect(figures).toContainEqual([label, title, value]);
+    await expect.poll(() => tile_figures(page, 0)).toContainEqual([label, title, value]);
     const text = await page.getByTestId('scenario-tile').first().innerText();
     expect(text).not.toMatch(/half-width|demi-largeur/i);
     expect(text).not.toContain(locale === 'en-GB' ? 'reached at this size' : 'valeur atteinte');
@@ -205,9 +206,9 @@ describe("a tile's precision", () => {
       seals: [],
     });
     const written = scenario_entries(path);
-    expect(await tile_figures(page, 0)).toContainEqual(['Full interval width', 'Full interval width (W) · target 0.9', '0.897645']);
+    await expect.poll(() => tile_figures(page, 0)).toContainEqual(['Full interval width', 'Full interval width (W) · target 0.9', '0.897645']);
+    await expect.poll(() => tile_figures(page, 1)).toContainEqual(['Interval half-width', 'Interval half-width, or relative error (r) · target 0.45', '0.448822']);
     const stored = await tile_figures(page, 1);
-    expect(stored).toContainEqual(['Interval half-width', 'Interval half-width, or relative error (r) · target 0.45', '0.448822']);
     expect(stored.map((f) => f[0])).not.toContain('Full interval width');
     await screenshot(page, 'scenario-tiles-stored-precision');
     // Shown, not calculated again, and written back as the file holds them.

@@ -52,9 +52,10 @@ describe('texts shown whole', () => {
     await copy.waitFor();
     await screenshot(page, 'sealed-scenarios-at-1280');
     expect(await cut_texts(copy, true)).toEqual([]);
+    // A tile names its size by the method's schema once it has arrived.
     const labels = page.getByTestId('scenario-tile').locator('dt');
+    await expect.poll(() => labels.allInnerTexts()).toContain('Total participants analysed');
     expect(await cut_texts(labels)).toEqual([]);
-    expect(await labels.allInnerTexts()).toContain('Total participants analysed');
   });
 
   it("names each figure under the headline in full at 1280 px", async () => {
