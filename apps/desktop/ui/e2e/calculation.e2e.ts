@@ -168,7 +168,7 @@ describe('the calculation view', () => {
     const panel = page.getByTestId('simulation-progress');
     await panel.waitFor();
     await expect.poll(() => page.getByTestId('simulation-headline').innerText()).toMatch(
-      /^(Searching the size: trying \d+ participants|Confirming the answer at \d+ patients in the trial \(N\))$/,
+      /^(Searching the size: trying|Confirming the answer at) \d+ patients in the trial \(N\)$/,
     );
     expect(await page.getByTestId('simulation-figures').innerText()).toMatch(
       /^[\d,]+ of [\d,]+ replications · probability of correct selection so far 0\.\d{4} ± 0\.\d{4} · target 0\.\d+$/,
