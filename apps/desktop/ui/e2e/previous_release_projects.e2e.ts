@@ -150,8 +150,10 @@ describe('a sealed project of the previous release', () => {
     // The answer on the sheet and every other scenario's, asked for again.
     await expect.poll(() => sent('compute').length).toBe(1);
     if (scenarios > 1) await expect.poll(() => sent('run_scenarios').length).toBe(1);
+    // The page's own words change at the switch, the engine's rows and
+    // sentence when the answer asked for again arrives.
     await expect.poll(() => sheet_texts(page)).not.toBe(english);
-    expect(await sheet_texts(page)).not.toMatch(/\b(power|target|participants per)\b/i);
+    await expect.poll(() => sheet_texts(page)).not.toMatch(/\b(power|target|participants per)\b/i);
     await posted_until(page, 1000);
     await page.keyboard.press('Control+3');
     await expect.poll(() => page.getByTestId('seal-state').innerText()).toMatch(/^Scellé le .* · [0-9a-f]{12}$/);
@@ -181,7 +183,7 @@ describe('a sealed project of the previous release', () => {
     await screenshot(page, `previous-release-${name}-opened-in-french-tiles`);
     await page.getByTestId('project-scenarios').getByRole('button', { name: /Analyse principale/ }).click();
     await expect.poll(() => sheet_texts(page)).toContain('Puissance atteinte');
-    expect(await sheet_texts(page)).not.toMatch(ENGLISH);
+    await expect.poll(() => sheet_texts(page)).not.toMatch(ENGLISH);
     await screenshot(page, `previous-release-${name}-opened-in-french`);
     await posted_until(page, 1000);
     expect(answers.map((a) => a.unchanged)).not.toContain(false);
