@@ -16,6 +16,7 @@
 
 #include "apps/desktop/tests/child_program.hpp"
 #include "apps/desktop/tests/refused_bundle.hpp"
+#include "apps/desktop/tests/resident_memory.hpp"
 #include "core/base/tests/scratch_dir.hpp"
 
 namespace sorvelt::shell::testing {

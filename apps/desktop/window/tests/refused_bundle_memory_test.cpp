@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "apps/desktop/tests/refused_bundle.hpp"
+#include "apps/desktop/tests/resident_memory.hpp"
 #include "apps/desktop/window/tests/window_fixture.hpp"
 
 namespace sorvelt::window::testing {

@@ -12,6 +12,7 @@
 
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/project/tests/shell_project_sample.hpp"
+#include "apps/desktop/tests/resident_memory.hpp"
 #include "apps/desktop/window/top_frame_relay.hpp"
 #include "apps/desktop/window/web_renderer.hpp"
 #include "core/json/codec.hpp"
@@ -363,11 +364,7 @@ bool WindowTest::type_in_open_dialog(const std::string& name) {
 }
 
 long WindowTest::resident_mebibytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6)) / 1024;
-    return -1;
+    return static_cast<long>(shell::testing::megabytes(shell::testing::resident_memory(::getpid()).now));
 }
 
 namespace {
