@@ -124,8 +124,7 @@ std::unexpected<ProjectError> refused(ProjectError error) {
 
 }  // namespace
 
-std::expected<void, ProjectError> save(const std::filesystem::path& target, const Project& project,
-                                       FileAccess access, const BundleLimits& limits) {
+std::expected<std::string, ProjectError> bundle(const Project& project, const BundleLimits& limits) {
     SaveLimits within(project, limits);
     if (auto checked = check_scenarios(project, within); !checked) return refused(checked.error());
     auto bytes = bundle_bytes(project, within);
@@ -134,6 +133,13 @@ std::expected<void, ProjectError> save(const std::filesystem::path& target, cons
     // opening would refuse is refused now, for opening's reason, before the
     // target is touched: a save never writes a file it cannot open again.
     if (auto reopened = load_bytes(*bytes, limits); !reopened) return refused(reopened.error());
+    return bytes;
+}
+
+std::expected<void, ProjectError> save(const std::filesystem::path& target, const Project& project,
+                                       FileAccess access, const BundleLimits& limits) {
+    auto bytes = bundle(project, limits);
+    if (!bytes) return std::unexpected(std::move(bytes.error()));
     if (auto written = replace_file(target, *bytes, "project.sorvelt", access); !written) {
         return std::unexpected(ProjectError::io(written.error().message()));
     }

@@ -6,6 +6,7 @@
 
 #include <expected>
 #include <filesystem>
+#include <string>
 
 #include "core/base/atomic_file.hpp"
 #include "project/load.hpp"
@@ -35,5 +36,11 @@ namespace sorvelt::project {
 std::expected<void, ProjectError> save(const std::filesystem::path& target, const Project& project,
                                        FileAccess access = FileAccess::usual,
                                        const BundleLimits& limits = bundle_limits);
+
+// The bytes save would write for the project, once every check above has
+// passed and the bundle has been read back as opening reads it; or save's
+// refusal. Nothing is written: this is how a part of the program that adds
+// to a project (a seal) learns whether its file can still hold it.
+std::expected<std::string, ProjectError> bundle(const Project& project, const BundleLimits& limits = bundle_limits);
 
 }  // namespace sorvelt::project

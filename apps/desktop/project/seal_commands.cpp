@@ -13,8 +13,8 @@ namespace sorvelt::shell {
 std::expected<project::Seal, std::string> seal_project(const Ulvarn& catalogue,
                                                        const ProjectPayload& payload,
                                                        Clock::time_point now) {
-    auto seal = project::seal(project_of(catalogue, payload, now), utc_text(now),
-                              project::app_version, engine::engine_version);
+    auto seal = project::seal_to_keep(project_of(catalogue, payload, now), utc_text(now),
+                                      project::app_version, engine::engine_version);
     if (!seal) return std::unexpected(seal.error().text());
     return std::move(*seal);
 }
