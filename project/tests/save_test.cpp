@@ -294,6 +294,21 @@ TEST(Save, RefusesWhatOpeningWouldRefuseBeforeAnyFileIsTouched) {
         {"notes longer than opening takes an entry", changed([&](Project& p) { p.manifest.notes = padding + padding; }),
          tight, unsaved + "the project's notes take more than 1 MiB, the most a project file holds for them",
          malformed + "entry `manifest.json` unpacks to more than 1 MiB"},
+        {"notes of one byte more than opening takes an entry",
+         changed([](Project& p) { p.manifest.notes = std::string((1 << 20) + 1, 'o'); }), tight,
+         unsaved + "the project's notes take more than 1 MiB, the most a project file holds for them",
+         malformed + "entry `manifest.json` unpacks to more than 1 MiB"},
+        // The notes' own text is within the limit: the manifest around it is not.
+        {"notes of as many bytes as opening takes an entry",
+         changed([](Project& p) { p.manifest.notes = std::string(1 << 20, 'o'); }), tight,
+         unsaved + "the project's name, notes and lists of scenarios and seals take more than 1 MiB together, the "
+                   "most a project file holds for them",
+         malformed + "entry `manifest.json` unpacks to more than 1 MiB"},
+        {"notes of one byte less than opening takes an entry",
+         changed([](Project& p) { p.manifest.notes = std::string((1 << 20) - 1, 'o'); }), tight,
+         unsaved + "the project's name, notes and lists of scenarios and seals take more than 1 MiB together, the "
+                   "most a project file holds for them",
+         malformed + "entry `manifest.json` unpacks to more than 1 MiB"},
         {"a name longer than its bound and than opening takes an entry",
          changed([&](Project& p) { p.manifest.name = padding + padding; }), tight,
          unsaved + "the project's name holds more than 1000 characters, the most a project file holds for it",
