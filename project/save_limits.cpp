@@ -34,13 +34,13 @@ std::optional<ProjectError> SaveLimits::refused_parts() const {
 }
 
 std::optional<ProjectError> SaveLimits::refused_id(const Scenario& scenario) const {
-    if (!longer_than(scenario.id, limits_.texts.name_characters)) return std::nullopt;
+    if (!longer_than(scenario.id, limits_.texts.name_characters) || read_.holds(scenario.id)) return std::nullopt;
     return in_scenario(scenario, LongText{"id", false, limits_.texts.name_characters});
 }
 
 std::optional<ProjectError> SaveLimits::refused_manifest(const json::Value& value, std::size_t bytes) {
     const Manifest& manifest = project_.manifest;
-    if (longer_than(manifest.name, limits_.texts.name_characters)) {
+    if (longer_than(manifest.name, limits_.texts.name_characters) && !read_.holds(manifest.name)) {
         return ProjectError::malformed(i18n::render(
             "project.error.name-too-long",
             "the project's name holds more than {limit} characters, the most a project file holds for it",
@@ -64,7 +64,7 @@ std::optional<ProjectError> SaveLimits::refused_manifest(const json::Value& valu
 
 std::optional<ProjectError> SaveLimits::refused_scenario(const Scenario& scenario, const json::Value& value,
                                                          std::size_t bytes) {
-    if (auto long_text = first_long_text(value, StoredRecord::scenario, limits_.texts)) {
+    if (auto long_text = first_long_text(value, StoredRecord::scenario, limits_.texts, read_)) {
         return in_scenario(scenario, *long_text);
     }
     if (!values_.take(json::value_count(value))) return too_many_values();

@@ -13,6 +13,7 @@ namespace sorvelt::shell {
 namespace {
 
 using testing::an_instant;
+using testing::nothing_read;
 using testing::payload_of;
 using testing::pooled_scenario;
 
@@ -178,8 +179,9 @@ TEST(SealCommands, FiftyCalculatedScenariosTakeSixtySealsAndTheFirstNoFileCouldH
     }
 
     ::sorvelt::testing::ScratchDir dir;
-    ASSERT_TRUE(write_project(catalogue(), dir / "sealed.sorvelt", payload, at(payload.seals.size())));
-    const auto opened = read_project(dir / "sealed.sorvelt");
+    ASSERT_TRUE(write_project(catalogue(), dir / "sealed.sorvelt", payload, at(payload.seals.size()), nothing_read));
+    project::LongTextsRead texts_read;
+    const auto opened = read_project(dir / "sealed.sorvelt", texts_read);
     ASSERT_TRUE(opened.has_value()) << opened.error();
     EXPECT_EQ(opened->seals, payload.seals);
     ProjectPayload reopened = payload;
