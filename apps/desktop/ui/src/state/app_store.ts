@@ -536,6 +536,9 @@ export class AppStore {
       tab: 'calculate',
       baseline: PENDING,
       opening: null,
+      // What a refusal to open another file said of the project on screen
+      // no longer holds.
+      unopened: null,
     });
     this.api.discardRecovery().catch(() => {});
     this.set_status(render_message('status.new-project', 'New project.'));
@@ -727,7 +730,9 @@ export class AppStore {
 
   // A project from a file or the recovery copy replaces the open one, its
   // primary scenario on screen in the calculation view; the recovery prompt
-  // closes.
+  // closes, and so does a refusal to open a file, whose words (that the
+  // project on screen is still open) no longer hold: a second file can be
+  // opened beneath it through the window's menu and its accelerator.
   private take_project(
     source: OpenedProject | Recovered,
     name: string | null,
@@ -767,6 +772,7 @@ export class AppStore {
       tab: 'calculate',
       baseline,
       recovery: null,
+      unopened: null,
     });
     this.opened_unchecked = true;
     this.opened_in_page_language();
