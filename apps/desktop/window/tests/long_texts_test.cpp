@@ -1,15 +1,24 @@
-// A project file whose texts are longer than this release lets a user type
-// or a save write anew, opened in the real window as a user opens it:
-// scenarios whose names take all but a little of what an entry may unpack
-// to, as many as the total holds. They open in moments, shown shortened, and
-// the window goes on answering, where such a file opened whole (seven names
-// of 32 MiB, within the earlier limits) took the page into an answer of 235
-// MB it stopped responding under.
+// Project files whose texts are longer than this release lets a user type or
+// a save write anew, opened in the real window as a user opens them. The
+// projects the previous release wrote with such names and a wording (kept in
+// project/tests/data/long_texts) open with their seal holding, show each name
+// shortened on its line and tile, and Ctrl+S without an edit writes every
+// scenario and seal entry back byte for byte. Scenarios whose names take all
+// but a little of what an entry may unpack to, as many as the total holds,
+// open in moments, shown shortened, and the window goes on answering, where
+// such a file opened whole (seven names of 32 MiB, within the earlier
+// limits) took the page into an answer of 235 MB it stopped responding
+// under.
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
+#include <vector>
 
+#include "apps/desktop/project/tests/previous_release_files.hpp"
 #include "apps/desktop/window/tests/window_fixture.hpp"
 #include "core/json/parse.hpp"
 #include "project/tests/long_names_bundle.hpp"
@@ -17,7 +26,9 @@
 namespace sorvelt::window::testing {
 namespace {
 
+namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using shell::testing::plan_entries;
 
 // A text of the page, as the page's script reads it.
 std::string text_of(const std::string& json_text) {
@@ -43,6 +54,26 @@ protected:
         return texts("[data-testid=scenario-name]");
     }
 };
+
+// The first count characters (code points) of a UTF-8 text, then "…" when
+// it has more.
+std::string cut(const std::string& text, std::size_t count) {
+    std::size_t end = 0;
+    for (std::size_t n = 0; n < count && end < text.size(); ++n) {
+        do ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+    }
+    return end >= text.size() ? text : text.substr(0, end) + "…";
+}
+
+// Lines, in sorted order.
+std::vector<std::string> sorted_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
 
 TEST_F(LongTexts, AFileOfNamesSizedToTheEntryLimitOpensInMomentsShortenedAndTheWindowAnswers) {
     const std::string file = "Long names.sorvelt";
@@ -73,6 +104,49 @@ TEST_F(LongTexts, AFileOfNamesSizedToTheEntryLimitOpensInMomentsShortenedAndTheW
               << before << " MiB resident before, " << after << " MiB after\n";
     EXPECT_LT(after - before, 512) << before << " MiB before the file was opened";
 }
+
+class PreviousReleaseLongTexts : public LongTexts, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        LongTexts::SetUp();
+        if (!IsSkipped() && !HasFatalFailure()) fs::copy_file(fixture, scratch->path() / file);
+    }
+
+    const fs::path fixture = shell::testing::long_texts_folder / GetParam();
+    const std::string file = fixture.filename().string();
+};
+
+TEST_P(PreviousReleaseLongTexts, OpensSealedShowsItsNamesShortenedAndIsSavedAsItWas) {
+    ASSERT_TRUE(open_project_file(file));
+    // Each name is longer than a line, and shown as the line's 120
+    // characters and "…" (60 letters written with a combining accent).
+    std::vector<std::string> names;
+    for (const auto& [entry, text] : plan_entries(fixture)) {
+        if (!entry.starts_with("scenarios/")) continue;
+        const auto scenario = json::parse(text);
+        ASSERT_TRUE(scenario && scenario->is_object()) << entry;
+        for (const json::Member& member : scenario->as_object()) {
+            if (member.key != "name") continue;
+            EXPECT_GT(member.value.as_string().size(), 1000u) << entry;
+            names.push_back(cut(member.value.as_string(), 120));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(sorted_lines(sidebar_names()), names);
+    EXPECT_EQ(sorted_lines(tile_names()), names);
+    EXPECT_TRUE(spin_until([&] { return texts("[data-testid=seal-state]").starts_with("Sealed "); }))
+        << "the seal does not hold: " << texts("[data-testid=seal-state]");
+    screenshot("previous-release-long-texts-" + fixture.stem().string());
+
+    press(program->window(), "ctrl+s");
+    ASSERT_TRUE(spin_until([&] { return texts("[data-testid=status-line]").starts_with("Saved to "); }))
+        << texts("[data-testid=status-line]");
+    EXPECT_EQ(plan_entries(scratch->path() / file), plan_entries(fixture));
+    EXPECT_TRUE(texts("[data-testid=seal-state]").starts_with("Sealed ")) << texts("[data-testid=seal-state]");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PreviousReleaseLongTexts,
+                         ::testing::Values("typed-in-the-page.sorvelt", "written-by-its-commands.sorvelt"));
 
 }  // namespace
 }  // namespace sorvelt::window::testing
