@@ -49,20 +49,40 @@ TEST(PreviousReleaseFiles, SaveAndReopenKeepEveryScenarioAndSeal) {
 }
 
 // The texts of those files that this release would not write anew are
-// refused to a save of a program that never read them, as a name typed in
-// the page of the previous release would be today.
-TEST(PreviousReleaseFiles, TheirLongTextsAreTextsASaveWritesOnlyBack) {
+// refused to a save, and to a seal, of a program that never read them, as a
+// name typed in the page of the previous release would be today; sealed
+// again after they were read, as at an amendment, the project is given the
+// seal and saved with it, long texts and all.
+TEST(PreviousReleaseFiles, TheirLongTextsAreSavedAndSealedOnlyOnceTheyWereRead) {
     project::LongTextsRead texts_read;
     sorvelt::testing::ScratchDir scratch;
     for (const std::filesystem::path& file : testing::previous_release_files(testing::long_texts_folder)) {
         SCOPED_TRACE(file.filename().string());
         const auto opened = read_project(file, texts_read);
         ASSERT_TRUE(opened.has_value()) << opened.error();
-        const auto written = write_project(catalogue(), scratch / "anew.sorvelt", sent_back(*opened),
-                                           testing::an_instant(), testing::nothing_read);
+        ProjectPayload payload = sent_back(*opened);
+        const auto written = write_project(catalogue(), scratch / "anew.sorvelt", payload, testing::an_instant(),
+                                           testing::nothing_read);
         ASSERT_FALSE(written.has_value());
         EXPECT_TRUE(written.error().starts_with("the project cannot be saved: ")) << written.error();
         EXPECT_NE(written.error().find("holds more than 1000 characters"), std::string::npos) << written.error();
+        const auto refused = seal_project(catalogue(), payload, testing::an_instant(), testing::nothing_read);
+        ASSERT_FALSE(refused.has_value());
+        EXPECT_EQ(refused.error(), "the plan was not sealed: " + written.error());
+
+        const auto seal = seal_project(catalogue(), payload, testing::an_instant(), texts_read);
+        ASSERT_TRUE(seal.has_value()) << seal.error();
+        payload.seals.push_back(*seal);
+        const std::filesystem::path copy = scratch / file.filename().string();
+        const auto saved = write_project(catalogue(), copy, payload, testing::an_instant(), texts_read);
+        ASSERT_TRUE(saved.has_value()) << saved.error();
+        const auto reopened = read_project(copy, texts_read);
+        ASSERT_TRUE(reopened.has_value()) << reopened.error();
+        const auto status = seal_status(catalogue(), sent_back(*reopened));
+        ASSERT_TRUE(status.has_value());
+        EXPECT_EQ(status->digest, seal->digest);
+        EXPECT_TRUE(status->unchanged);
+        EXPECT_TRUE(status->intact);
     }
 }
 

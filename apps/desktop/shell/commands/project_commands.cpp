@@ -43,11 +43,11 @@ void seal_project(const Context& ctx, const Arguments& args, Reply reply) {
     // built and read back, as long as a save takes: on the pool, as a save.
     // The seal's time is taken when the command starts.
     ctx.services.pool->submit([catalogue = ctx.services.catalogue, command = args.command(),
-                               lang = ctx.state.language.get(), payload = std::move(*payload), now = Clock::now(),
-                               reply = std::move(reply)]() mutable {
+                               lang = ctx.state.language.get(), &read = ctx.state.long_texts_read,
+                               payload = std::move(*payload), now = Clock::now(), reply = std::move(reply)]() mutable {
         reply(guarded(command, [&] {
             const auto guard = i18n::scope(lang);
-            const auto seal = shell::seal_project(catalogue(), payload, now);
+            const auto seal = shell::seal_project(catalogue(), payload, now, read);
             return seal ? json_answer(*seal) : failure(seal.error());
         }));
     });

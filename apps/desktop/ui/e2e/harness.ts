@@ -297,12 +297,16 @@ export function payload(
   };
 }
 
-// The answers of the seal checks the page asks for, as they arrive.
+// The answers of the seal checks the page asks for, as they arrive; one
+// still on its way when the test closes the page is not read.
 export function seal_answers(page: Page): { unchanged: boolean; intact: boolean }[] {
   const answers: { unchanged: boolean; intact: boolean }[] = [];
   page.on('response', (response) => {
     if (new URL(response.url()).pathname !== '/__preview/seal_status') return;
-    void response.json().then((status) => answers.push(status));
+    response
+      .json()
+      .then((status) => answers.push(status))
+      .catch(() => {});
   });
   return answers;
 }

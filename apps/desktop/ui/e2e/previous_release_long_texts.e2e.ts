@@ -5,8 +5,9 @@
 // browser against the real program: each opens with its seal holding,
 // shows each long text shortened where a line or the sheet shows it and
 // whole in the field that edits it, and Ctrl+S without an edit writes every
-// scenario and seal entry back byte for byte. An edit of a long text keeps
-// what the page lets a user type, and is saved.
+// scenario and seal entry back byte for byte; sealed again, it is saved with
+// the new seal beside them. An edit of a long text keeps what the page lets
+// a user type, and is saved.
 
 import { copyFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -102,6 +103,14 @@ describe('a project of the previous release with long texts', () => {
     );
     await screenshot(page, 'previous-release-long-names');
     await saved_unchanged(page, file, path);
+
+    // Sealed again, as at an amendment: the seal is given and saved with
+    // the long texts as they were.
+    await page.getByRole('button', { name: 'Seal again' }).click();
+    await expect.poll(() => page.getByTestId('status-line').innerText()).toMatch(/^Plan sealed, seal [0-9a-f]+/);
+    const sealed = plan_entries(path);
+    expect(Object.keys(sealed).filter((entry) => entry.startsWith('seals/'))).toHaveLength(2);
+    for (const [entry, text] of Object.entries(plan_entries(join(folder, file)))) expect(sealed[entry]).toBe(text);
   });
 
   it('keeps of an edit of its long name and wording what the page lets a user type, and saves it', async () => {
