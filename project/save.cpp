@@ -26,7 +26,7 @@ std::expected<void, ProjectError> check_scenarios(const Project& project, const 
         if (!usable_as_entry_name(scenario.id)) {
             return std::unexpected(ProjectError::malformed(
                 i18n::render("project.error.scenario-id", "scenario id `{id}` is not usable as a bundle entry name",
-                             {{"id", Arg::from(scenario.id)}})));
+                             {{"id", Arg::from(shown_value(scenario.id))}})));
         }
         // The id names the scenario's entry, whose name opening refuses
         // unless it is UTF-8 text without a control character; the ZIP
@@ -47,7 +47,7 @@ std::expected<void, ProjectError> check_scenarios(const Project& project, const 
             return std::unexpected(ProjectError::malformed(
                 i18n::render("project.error.duplicate-id",
                              "two scenarios share the id `{id}`; ids are the bundle entry names",
-                             {{"id", Arg::from(scenario.id)}})));
+                             {{"id", Arg::from(shown_value(scenario.id))}})));
         }
     }
     if (project.scenarios.empty()) return {};
@@ -124,8 +124,9 @@ std::unexpected<ProjectError> refused(ProjectError error) {
 
 }  // namespace
 
-std::expected<std::string, ProjectError> bundle(const Project& project, const BundleLimits& limits) {
-    SaveLimits within(project, limits);
+std::expected<std::string, ProjectError> bundle(const Project& project, const BundleLimits& limits,
+                                                const LongTextsRead& read) {
+    SaveLimits within(project, limits, read);
     if (auto checked = check_scenarios(project, within); !checked) return refused(checked.error());
     auto bytes = bundle_bytes(project, within);
     if (!bytes) return refused(bytes.error());
@@ -137,8 +138,8 @@ std::expected<std::string, ProjectError> bundle(const Project& project, const Bu
 }
 
 std::expected<void, ProjectError> save(const std::filesystem::path& target, const Project& project,
-                                       FileAccess access, const BundleLimits& limits) {
-    auto bytes = bundle(project, limits);
+                                       FileAccess access, const BundleLimits& limits, const LongTextsRead& read) {
+    auto bytes = bundle(project, limits, read);
     if (!bytes) return std::unexpected(std::move(bytes.error()));
     if (auto written = replace_file(target, *bytes, "project.sorvelt", access); !written) {
         return std::unexpected(ProjectError::io(written.error().message()));

@@ -88,16 +88,16 @@ std::expected<Seal, ProjectError> seal(const Project& project, std::string_view 
 
 std::expected<Seal, ProjectError> seal_to_keep(Project project, std::string_view sealed_at,
                                                std::string_view app_version, std::string_view engine_version,
-                                               const BundleLimits& limits) {
+                                               const BundleLimits& limits, const LongTextsRead& read) {
     auto made = seal(project, sealed_at, app_version, engine_version);
     if (!made) return made;
     project.seals.push_back(*made);
-    const auto with_it = bundle(project, limits);
+    const auto with_it = bundle(project, limits, read);
     if (with_it) return made;
     // Whether the seal is what the file cannot hold, or the project as it
     // stands already: only then is the remedy one of size.
     project.seals.pop_back();
-    if (const auto without = bundle(project, limits); !without) {
+    if (const auto without = bundle(project, limits, read); !without) {
         return std::unexpected(ProjectError::unsealable(without.error().text()));
     }
     const ProjectError& why = with_it.error();

@@ -13,12 +13,13 @@ namespace sorvelt::shell {
 namespace {
 
 using testing::an_instant;
+using testing::nothing_read;
 using testing::payload_of;
 using testing::pooled_scenario;
 
 ProjectPayload sealed(ProjectPayload payload, int seals = 1) {
     for (int i = 0; i < seals; ++i) {
-        auto seal = seal_project(catalogue(), payload, an_instant() + std::chrono::seconds(i));
+        auto seal = seal_project(catalogue(), payload, an_instant() + std::chrono::seconds(i), nothing_read);
         EXPECT_TRUE(seal.has_value());
         payload.seals.push_back(*seal);
     }
@@ -141,8 +142,9 @@ TEST(SealCommands, DefaultsFilledInByTheSchemaAreNoChange) {
 
 TEST(SealCommands, TwoSealsInOneSecondCarryOneTime) {
     const ProjectPayload payload = payload_of({pooled_scenario("a", true)});
-    const auto first = seal_project(catalogue(), payload, an_instant());
-    const auto second = seal_project(catalogue(), payload, an_instant() + std::chrono::milliseconds(200));
+    const auto first = seal_project(catalogue(), payload, an_instant(), nothing_read);
+    const auto second =
+        seal_project(catalogue(), payload, an_instant() + std::chrono::milliseconds(200), nothing_read);
     EXPECT_EQ(first->sealed_at, second->sealed_at);
     EXPECT_EQ(*first, *second);
 }
@@ -161,7 +163,8 @@ TEST(SealCommands, FiftyCalculatedScenariosTakeSixtySealsAndTheFirstNoFileCouldH
         payload.seals.push_back(*project::seal(project_of(catalogue(), payload, at(i)), utc_text(at(i)),
                                                project::app_version, engine::engine_version));
     std::expected<project::Seal, std::string> next;
-    while ((next = seal_project(catalogue(), payload, at(payload.seals.size())))) payload.seals.push_back(*next);
+    while ((next = seal_project(catalogue(), payload, at(payload.seals.size()), nothing_read)))
+        payload.seals.push_back(*next);
     EXPECT_GE(payload.seals.size(), 60u) << next.error();
     EXPECT_EQ(next.error(),
               "the plan was not sealed: with one more seal, the project takes more than 1000000 JSON values in all, "
@@ -169,7 +172,7 @@ TEST(SealCommands, FiftyCalculatedScenariosTakeSixtySealsAndTheFirstNoFileCouldH
               "the file, so to seal again remove scenarios the plan no longer needs or shorten its notes");
     {
         const auto guard = i18n::scope(i18n::Lang::Fr);
-        EXPECT_EQ(seal_project(catalogue(), payload, at(payload.seals.size())).error(),
+        EXPECT_EQ(seal_project(catalogue(), payload, at(payload.seals.size()), nothing_read).error(),
                   "le plan n’a pas été scellé\u202F: avec un scellé de plus, le projet dépasse 1\u202F000\u202F000 "
                   "valeurs JSON au total, le maximum qu’un fichier de projet peut contenir\u202F; chaque scellé "
                   "conserve une copie de tous les scénarios et les scellés déjà établis restent dans le "
@@ -178,8 +181,9 @@ TEST(SealCommands, FiftyCalculatedScenariosTakeSixtySealsAndTheFirstNoFileCouldH
     }
 
     ::sorvelt::testing::ScratchDir dir;
-    ASSERT_TRUE(write_project(catalogue(), dir / "sealed.sorvelt", payload, at(payload.seals.size())));
-    const auto opened = read_project(dir / "sealed.sorvelt");
+    ASSERT_TRUE(write_project(catalogue(), dir / "sealed.sorvelt", payload, at(payload.seals.size()), nothing_read));
+    project::LongTextsRead texts_read;
+    const auto opened = read_project(dir / "sealed.sorvelt", texts_read);
     ASSERT_TRUE(opened.has_value()) << opened.error();
     EXPECT_EQ(opened->seals, payload.seals);
     ProjectPayload reopened = payload;

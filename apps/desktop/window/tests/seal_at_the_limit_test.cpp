@@ -30,7 +30,8 @@ TEST_F(WindowTest, ASealNoProjectFileCouldHoldIsRefusedAndTheFileKeepsItsSeals) 
         s.narrative = project::Narrative{wording, s.result->justification, "en"};
     const shell::ProjectPayload sealed =
         shell::testing::sealed_as_often_as_it_holds(std::move(project), shell::testing::an_instant());
-    ASSERT_TRUE(shell::write_project(shell::catalogue(), path, sealed, shell::testing::an_instant()));
+    ASSERT_TRUE(shell::write_project(shell::catalogue(), path, sealed, shell::testing::an_instant(),
+                                     shell::testing::nothing_read));
     const std::string written = project::testing::read_file(path);
     const auto status = [&] {
         return page("return document.querySelector('[data-testid=status-line]')?.textContent ?? ''");
@@ -60,7 +61,8 @@ TEST_F(WindowTest, ASealNoProjectFileCouldHoldIsRefusedAndTheFileKeepsItsSeals) 
     press(program->window(), "ctrl+s");
     ASSERT_TRUE(spin_until([&] { return status().starts_with("\"Saved to "); })) << status();
     EXPECT_EQ(shell::testing::plan_entries(path), before);
-    const auto opened = shell::read_project(path);
+    project::LongTextsRead texts_read;
+    const auto opened = shell::read_project(path, texts_read);
     ASSERT_TRUE(opened.has_value()) << opened.error();
     EXPECT_EQ(opened->seals, sealed.seals);
 }
