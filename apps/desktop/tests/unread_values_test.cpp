@@ -60,10 +60,18 @@ std::string answer_of(const Outcome& outcome) {
     return result.at("size").dump() + result.at("achieved").dump();
 }
 
+// A row showing the value itself, entered or by default: a quantity the
+// method derives under the same id (a sensitivity worked out at the
+// threshold) is not the value.
 bool has_row(const Outcome& outcome, std::string_view id) {
     const auto result = nlohmann::json::parse(outcome.out);
-    return std::ranges::any_of(result.at("assumptions"),
-                               [&](const nlohmann::json& row) { return row.at("param_id") == id; });
+    return std::ranges::any_of(result.at("assumptions"), [&](const nlohmann::json& row) {
+        return row.at("param_id") == id && row.at("role") != "derived";
+    });
+}
+
+std::string rows_of(const Outcome& outcome) {
+    return nlohmann::json::parse(outcome.out).at("assumptions").dump();
 }
 
 TEST(UnreadValues, EachIsNamedWithWhatReadsItAndChangesNothing) {
@@ -208,6 +216,7 @@ TEST(UnreadValues, EachIsNamedWithWhatReadsItAndChangesNothing) {
             const Outcome other = compute(moved, lang);
             ASSERT_EQ(other.status, 0) << c.name << ": " << other.err;
             EXPECT_EQ(answer_of(other), answer_of(answer)) << c.name;
+            EXPECT_EQ(rows_of(other), rows_of(answer)) << c.name;
         }
     }
 }
