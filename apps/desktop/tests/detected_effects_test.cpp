@@ -93,7 +93,7 @@ TEST(DetectedEffects, ARegressionSlopeDetectedWithItsTotalSpreadHeld) {
 // solves for: a stepped wedge's between-cluster variation entered as the
 // outcome's CV, at CVs from 0.1 to 2, is converted at each effect tried, and
 // a vaccine's interval width on the efficacy scale, which this target does
-// not read, is not converted. Each is answered in English and in French,
+// not read, is named as such. Each is answered in English and in French,
 // and the effect found, entered back as the request enters it, gives the
 // target power.
 TEST(DetectedEffects, AnEffectIsFoundBesideEntriesThatConvertThroughIt) {
@@ -128,7 +128,10 @@ TEST(DetectedEffects, AnEffectIsFoundBesideEntriesThatConvertThroughIt) {
                                  .set("power_target", 0.9)
                                  .select_variant("precision", "efficacy_width"),
                              "participants_per_arm", 20000)),
-         "vaccine_efficacy", "", ""});
+         "vaccine_efficacy",
+         "`efficacy_interval_width` (Total width of the vaccine-efficacy interval (W)) was entered "
+         "but is not used: it is read only when the request solves for `precision`",
+         "il n’est lu que lorsque la requête a pour objectif `precision`"});
     for (const Case& c : cases) {
         std::optional<double> detected;
         for (const std::string_view lang : {"en", "fr"}) {
