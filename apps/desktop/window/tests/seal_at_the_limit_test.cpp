@@ -47,7 +47,12 @@ TEST_F(WindowTest, ASealNoProjectFileCouldHoldIsRefusedAndTheFileKeepsItsSeals) 
     const std::string newest = chip();
     const std::string on_opening = status();
     ASSERT_TRUE(click_in_page("button[title^='Write the plan as it stands']"));
-    ASSERT_TRUE(spin_until([&] { return status() != on_opening; })) << "no answer to the seal";
+    // The status line is empty while the seal is checked against the file's
+    // limits, which takes a busy machine a while: the answer is the next text.
+    ASSERT_TRUE(spin_until([&] {
+        const std::string now = status();
+        return now != on_opening && now != "\"\"";
+    })) << "no answer to the seal";
     screenshot("seal-refused-at-the-limit");
     EXPECT_EQ(status(),
               "\"the plan was not sealed: with one more seal, the project takes more than 16 MiB in all, the most a "
