@@ -308,3 +308,7 @@ scenarios--notes--title = Notes du projet
 # en: 4963284b reviewed: no
 # EN: Kept in the project file and sealed with the plan, beside the scenarios.
 scenarios--notes--sealed = Conservées dans le fichier du projet et scellées avec le plan, à côté des scénarios.
+
+# en: c133f48e reviewed: no
+# EN: Shown as stored: this release calculates it otherwise
+scenarios--answered-otherwise = Présentée telle qu’enregistrée{"\u202F"}: cette version la calcule autrement
