@@ -252,6 +252,10 @@ scenarios--stat--half-width = Demi-largeur
 # EN: Power
 scenarios--stat--power = Puissance
 
+# en: 54527580 reviewed: no
+# EN: Power of the test at this size
+scenarios--stat--power-of-test = Puissance du test à cet effectif
+
 # en: a10c03c1 reviewed: no
 # EN: {axis} to recruit
 scenarios--stat--to-recruit = { $axis } à recruter
