@@ -16,6 +16,7 @@
 // otherwise; a simulated answer is asked for again as any calculation is,
 // its status saying so, with its progress and Cancel.
 
+import { execFileSync } from 'node:child_process';
 import { copyFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Page, Route } from 'playwright-core';
@@ -336,6 +337,36 @@ describe('a sealed project of the previous release', () => {
     await expect.poll(() => page.getByTestId('seal-state').innerText()).toMatch(SAYS.fr.sealed);
     await saved_unchanged(page, file, path, 'Enregistré dans');
     await reopened();
+  });
+
+  it('reports the slope it was sealed with from a French page, in French and in English, which it asks for in English', async () => {
+    const file = 'regression-slope-detectable.sorvelt';
+    const { path, page, sent } = await opened_copy(file, 'fr');
+    await to_primary(page);
+    await shown_as_stored(page, file, path, 'fr');
+    const reported = async (language: 'Français' | 'English', pdf: string) => {
+      await page.getByTestId('report-open').click();
+      await page.getByTestId('report-dialog').waitFor();
+      await page.getByTestId('report-dialog').getByRole('radio', { name: language, exact: true }).click();
+      await answer_dialogs(suite.server(), [pdf]);
+      await page.getByTestId('report-generate').click();
+      await expect.poll(() => page.getByTestId('status-line').innerText()).toMatch(new RegExp(`${pdf.replace('.', '\\.')}$`));
+      return execFileSync('pdftotext', [join(suite.server().sandbox, pdf), '-']).toString().replace(/\s+/g, ' ');
+    };
+    // Its figures, rows and sentence as sealed (the sensitivity grid around
+    // it is this release's, and the report says that the seal does not
+    // vouch for what its inputs now give).
+    const french = await reported('Français', 'pente.pdf');
+    expect(french).toContain('Effet détectable 0,282941');
+    expect(french).toContain('le sceau ne s’en porte donc pas garant');
+    const computed = sent('compute').length;
+    const english = await reported('English', 'slope.pdf');
+    expect(sent('compute').length).toBe(computed + 1);
+    expect(english).toContain('Detectable effect 0.282941');
+    for (const text of [french, english]) {
+      expect(text).toContain('detects a slope of 0.282941');
+      expect(text).toContain('Slope to detect (b₁) 0.282941');
+    }
   });
 
   it.each(OTHERWISE)('%s keeps its stored answer through a switch of language and back, asked for again once', async (file) => {

@@ -148,6 +148,16 @@ describe('the report material', () => {
     expect(a.compute).toHaveBeenCalledTimes(2);
   });
 
+  it('reports the result on screen when asked for again in another language it comes back with other numbers', async () => {
+    const a = api();
+    const written = { ...result({}), justification: 'en français' };
+    a.compute.mockResolvedValueOnce(written).mockResolvedValueOnce({ ...written, size: { components: [] } });
+    const materials = new ReportMaterials(a);
+    expect((await materials.material(screen, 'fr')).result).toBe(written);
+    const other = { ...screen, result: result({}) };
+    expect((await materials.material(other, 'fr')).result).toBe(other.result);
+  });
+
   it('forgets a failed request so that the next one tries again, and fails without a result', async () => {
     const a = api();
     a.compute.mockRejectedValueOnce('busy');

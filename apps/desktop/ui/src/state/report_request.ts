@@ -25,6 +25,7 @@ import type { Api } from './app_store';
 import { starting_grid } from './grid_axes';
 import { grid_request } from './grid_requests';
 import { size_label } from './headline';
+import { same_numbers } from './result_numbers';
 import { interval_alpha, own_precision, power_beside_precision, power_beside_precision_words, reached_entry } from './targets';
 
 export type ReportFormat = 'pdf' | 'docx' | 'markdown';
@@ -156,10 +157,15 @@ export class ReportMaterials {
     if (lang === screen.language) {
       return { result: screen.result!, schema: screen.schema!, curve: screen.curve, grid: await this.starting(request, starting!, job, lang) };
     }
-    const [result, schema] = await Promise.all([
+    const [asked, schema] = await Promise.all([
       this.api.compute(request, job, undefined, lang),
       this.api.effectiveSchema(request.method_id, modifier_ids, lang),
     ]);
+    // The result on screen is reported with its numbers in every language:
+    // asked for again with others (an earlier release computed it
+    // otherwise), it is reported as it stands, in the language it was
+    // written in.
+    const result = same_numbers(screen.result!, asked) ? asked : screen.result!;
     const curve = screen.curve
       ? await this.api.designCurve(
           request.method_id,
