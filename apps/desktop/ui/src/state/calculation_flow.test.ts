@@ -452,10 +452,18 @@ describe('calculating', () => {
     await settle();
     expect(store.state.form.result).toBe(english);
     expect(store.state.calculation.result_language).toBe('en');
-    // Nothing is asked for again by itself.
+    // Nothing is asked for again by itself, nor when the catalogue in the
+    // new language arrives, until the page takes another language.
     vi.advanceTimersByTime(LIVE_DELAY_MS * 3);
+    expect(store.flow.show_in('fr')).toBe(false);
+    store.flow.language_confirmed('fr');
     await settle();
     expect(fake.calls).toHaveLength(2);
+    store.set_preferences({ language: 'en' });
+    await settle();
+    store.set_preferences({ language: 'fr' });
+    await settle();
+    expect(fake.calls).toHaveLength(3);
   });
 
   it('keeps the answer on the sheet when it comes back with other numbers in a new language, says so and asks no more', async () => {

@@ -95,6 +95,10 @@ export class CalculationFlow {
   private calculating: string | null = null;
   // The language the refusal on screen was written in.
   private refusal_language: Lang | null = null;
+  // The answer on the sheet whose asking again in a language the user
+  // cancelled: it is not asked for again in that language by itself, until
+  // the page takes another language.
+  private declined: { result: ComputeResult; language: Lang } | null = null;
 
   constructor(
     private readonly api: Api,
@@ -466,6 +470,8 @@ export class CalculationFlow {
     const { job_id: job, rewriting } = this.state.calculation;
     if (job === null) return;
     if (rewriting !== null) {
+      const result = this.state.form.result;
+      if (result !== null) this.declined = { result, language: rewriting };
       this.forget_rewrite();
       this.host.set_status(
         render_message('status.rewrite-cancelled', 'Cancelled: the answer stays in the language it was written in.'),
@@ -484,10 +490,12 @@ export class CalculationFlow {
   // asked for again in the language left is asked for no more.
   language_confirmed(language: Lang): void {
     const { form, calculation } = this.state;
+    if (this.declined !== null && this.declined.language !== language) this.declined = null;
     if (calculation.rewriting !== null && calculation.rewriting !== language) this.forget_rewrite();
     if (this.state.calculation.busy && !this.state.calculation.grid_running) return;
-    if (form.result !== null && calculation.result_language !== language && !this.held_otherwise()) this.rewrite_answer(language);
-    else this.refusal_in(language);
+    if (form.result !== null && calculation.result_language !== language && this.may_ask_again(language)) {
+      this.rewrite_answer(language);
+    } else this.refusal_in(language);
   }
 
   // A refusal on screen written in another language than the page's, asked
@@ -504,17 +512,19 @@ export class CalculationFlow {
   show_in(language: Lang): boolean {
     const { form, calculation } = this.state;
     if (form.result === null || calculation.result_language === language || calculation.rewriting !== null) return false;
-    if ((calculation.busy && !calculation.grid_running) || this.held_otherwise()) return false;
+    if ((calculation.busy && !calculation.grid_running) || !this.may_ask_again(language)) return false;
     this.rewrite_answer(language);
     return true;
   }
 
-  // Whether this release answered the result on the sheet with other
-  // numbers when it was asked for again: it is shown as held, and not
-  // asked for again in another language.
-  private held_otherwise(): boolean {
+  // Whether the answer on the sheet may be asked for again in the language
+  // by itself: not once this release has answered it with other numbers
+  // (it is shown as held, in whatever language), nor in a language in which
+  // the user cancelled it.
+  private may_ask_again(language: Lang): boolean {
     const { form, project } = this.state;
-    return answered_otherwise(project.answered_otherwise, project.on_screen_id, form.result);
+    if (answered_otherwise(project.answered_otherwise, project.on_screen_id, form.result)) return false;
+    return !(this.declined !== null && this.declined.result === form.result && this.declined.language === language);
   }
 
   // The answer on the sheet and its curve, asked for again in the page's
