@@ -291,23 +291,11 @@ export class CalculationFlow {
     this.calculating = JSON.stringify(request);
     this.live_wait.stop();
     this.forget_restored_curve();
-    this.update_run({
-      job_id: job,
-      busy: true,
-      rewriting: null,
-      slow: false,
-      notice: null,
-      trace: [],
-      progress: null,
-      first_run: false,
-    });
-    this.slow_wait.restart(SLOW_AFTER_MS, (alive) => {
-      if (alive() && this.current(job) && this.state.calculation.busy) this.update_run({ slow: true });
-    });
+    this.started(job, { first_run: false });
     let gave_up = false;
+    const traced_progress = this.progress_of(job);
     const on_progress = (message: unknown) => {
       if (!this.current(job) || gave_up) return;
-      const record = message as Progress;
       if (on_open) {
         // A simulated method opened with compute-on-open waits for the user.
         gave_up = true;
@@ -321,8 +309,7 @@ export class CalculationFlow {
         });
         return;
       }
-      const run = this.state.calculation;
-      this.update_run({ progress: record, trace: traced(run.trace, record) });
+      traced_progress(message);
     };
     this.api
       .compute(request, job, on_progress, asked_in)
@@ -350,6 +337,27 @@ export class CalculationFlow {
         const { language, confirmed_language } = this.state;
         if (confirmed_language === language && asked_in !== language) this.language_confirmed(language);
       });
+  }
+
+  // A job started as the current one: busy under its id, nothing left of
+  // the run before it (its progress and trace, a notice, an answer asked
+  // for again), slow once it has run 800 ms unless told otherwise.
+  private started(job: string, patch: Partial<CalculationRun> = {}, slows = true): void {
+    this.update_run({ job_id: job, busy: true, rewriting: null, slow: false, notice: null, trace: [], progress: null, ...patch });
+    if (!slows) return;
+    this.slow_wait.restart(SLOW_AFTER_MS, (alive) => {
+      if (alive() && this.current(job) && this.state.calculation.busy) this.update_run({ slow: true });
+    });
+  }
+
+  // The job's progress records, while it is current: the progress shown and
+  // the trace of the sizes tried.
+  private progress_of(job: string): (message: unknown) => void {
+    return (message) => {
+      if (!this.current(job)) return;
+      const record = message as Progress;
+      this.update_run({ progress: record, trace: traced(this.state.calculation.trace, record) });
+    };
   }
 
   private current(job: string): boolean {
@@ -416,21 +424,8 @@ export class CalculationFlow {
     const job = crypto.randomUUID();
     this.calculating = JSON.stringify(request);
     this.forget_restored_curve();
-    this.update_run({
-      job_id: job,
-      busy: true,
-      rewriting: null,
-      slow: false,
-      notice: null,
-      trace: [],
-      progress: null,
-      curve_cancelled: false,
-    });
-    const on_progress = (message: unknown) => {
-      if (!this.current(job)) return;
-      const record = message as Progress;
-      this.update_run({ progress: record, trace: traced(this.state.calculation.trace, record) });
-    };
+    this.started(job, { curve_cancelled: false }, false);
+    const on_progress = this.progress_of(job);
     void this.follow_with_curve(request, job, on_progress).finally(() => {
       if (this.current(job)) this.update_run({ job_id: null, progress: null, busy: false });
     });
@@ -547,24 +542,8 @@ export class CalculationFlow {
     if (previous !== null) this.api.cancelCompute(previous).catch(() => {});
     const job = crypto.randomUUID();
     this.calculating = JSON.stringify(request);
-    this.update_run({
-      job_id: job,
-      busy: true,
-      grid_running: false,
-      rewriting: language,
-      slow: false,
-      trace: [],
-      progress: null,
-      curve_cancelled: false,
-    });
-    this.slow_wait.restart(SLOW_AFTER_MS, (alive) => {
-      if (alive() && this.current(job) && this.state.calculation.busy) this.update_run({ slow: true });
-    });
-    const on_progress = (message: unknown) => {
-      if (!this.current(job)) return;
-      const record = message as Progress;
-      this.update_run({ progress: record, trace: traced(this.state.calculation.trace, record) });
-    };
+    this.started(job, { grid_running: false, rewriting: language, curve_cancelled: false });
+    const on_progress = this.progress_of(job);
     this.api
       .compute(request, job, on_progress, language)
       .then(async (rewritten) => {
