@@ -210,6 +210,53 @@ TEST(PreviewCommands, TheInterfaceLanguageRulesTheCommandsWithoutALanguageArgume
             direct(third, i18n::Lang::Fr) + R"(,"error":null}])");
 }
 
+// Two pages of one server may show two languages, and the interface
+// language is the one the page that switched last set: every command that
+// writes texts takes the language its page names over it, in both ways.
+TEST(PreviewCommands, EveryCommandThatWritesTextsTakesThePagesLanguageOverTheInterfaceLanguage) {
+    PreviewFixture server(PreviewFixture::Mode::test);
+    const std::string request = request_json(pooled, 0.5);
+    const std::string empty_project = R"({"name":"x","scenarios":[],"created":null,"notes":null,"seals":[]})";
+    struct Case {
+        std::string command;
+        std::string args;  // without the language
+        std::string english;
+        std::string french;
+    };
+    const auto in_lang = [](i18n::Lang lang, const auto& answer) {
+        const auto guard = i18n::scope(lang);
+        return answer();
+    };
+    const auto derived = [] {
+        return json::compact(json::records_value(*shell::catalogue().derived_values(pooled, {}, RawValues{})));
+    };
+    const auto questions = [] { return json::compact(json::records_value(navigator::questions())); };
+    const std::vector<Case> cases = {
+        {"derived_values", R"("methodId":"means-two-sample-pooled","modifiers":[],"values":{})",
+         in_lang(i18n::Lang::En, derived), in_lang(i18n::Lang::Fr, derived)},
+        {"run_scenarios", R"("scenarios":[["a",)" + request + "]]",
+         R"([{"id":"a","result":)" + direct(request, i18n::Lang::En) + R"(,"error":null}])",
+         R"([{"id":"a","result":)" + direct(request, i18n::Lang::Fr) + R"(,"error":null}])"},
+        {"navigator_questions", "", in_lang(i18n::Lang::En, questions), in_lang(i18n::Lang::Fr, questions)},
+        {"navigator_resolve", R"("answers":{"outcome":"binary","comparison":"two_parallel","claim":"superiority"})",
+         "`superiority` is not an option of the `claim` question",
+         "`superiority` n’est pas une option de la question `claim`"},
+        {"save_project_to", R"("payload":)" + empty_project + R"(,"path":"../x.sorvelt")",
+         "`../x.sorvelt` is outside the test folder " + server.folder().string(),
+         "`../x.sorvelt` est hors du dossier de test " + server.folder().string()},
+    };
+    for (const auto& [interface, page] : {std::pair{"fr", "en"}, std::pair{"en", "fr"}}) {
+        EXPECT_EQ(exchanged(server.command("set_language", std::string(R"({"language":")") + interface + "\"}")).body,
+                  "null");
+        for (const Case& c : cases) {
+            const std::string args = "{" + c.args + (c.args.empty() ? "" : ",") + R"("language":")" + page + "\"}";
+            EXPECT_EQ(exchanged(server.command(c.command, args)).body,
+                      std::string(page) == "en" ? c.english : c.french)
+                << c.command << " in a page of " << page;
+        }
+    }
+}
+
 TEST(PreviewCommands, TheServerRefusesOtherHostsOriginsAndCallersWithoutTheToken) {
     PreviewFixture server;
     const std::string own = "127.0.0.1:" + std::to_string(server.port());

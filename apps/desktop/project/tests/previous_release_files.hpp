@@ -1,13 +1,14 @@
 #pragma once
 // Sealed projects that earlier releases wrote through their own page and
-// commands: in tests/data/previous_release, those of commit 020d2871, written
-// again by apps/desktop/ui/tools/previous_release_projects.mjs, whose page
-// stored every default, the values of variants and options not in use and a
-// unit beside every value; in tests/data/long_texts, those of commit
-// 74259808, written again by tools/previous_release_long_texts.mjs, whose
-// page and commands took names and a wording longer than this release's
-// bounds. The entries a seal covers, read back for a comparison byte by
-// byte.
+// commands: in tests/data/previous_release, those written again by
+// apps/desktop/ui/tools/previous_release_projects.mjs, the page of commit
+// 020d2871 storing every default, the values of variants and options not in
+// use and a unit beside every value, that of commit 74259808 computing a
+// detectable slope that this release works out otherwise, and simulated
+// powers; in tests/data/long_texts, those of commit 74259808, written again
+// by tools/previous_release_long_texts.mjs, whose page and commands took
+// names and a wording longer than this release's bounds. The entries a seal
+// covers, read back for a comparison byte by byte.
 
 #include <algorithm>
 #include <filesystem>

@@ -8,6 +8,16 @@
 
 namespace sorvelt::shell::commands {
 
+// The language a command writes its texts in: the one its optional
+// `language` argument names (the page's, which two pages of one server may
+// hold apart), as command_language reads it, else the interface language.
+inline std::expected<i18n::Lang, ArgumentError> texts_language(const Context& ctx,
+                                                               const Arguments& args) {
+    const auto tag = args.optional<std::string>("language");
+    if (!tag) return std::unexpected(tag.error());
+    return command_language(*tag, ctx.state.language);
+}
+
 // Catalogue, schema and script commands (main thread).
 Answer modules(const Context& ctx, const Arguments& args);
 Answer catalogue(const Context& ctx, const Arguments& args);

@@ -16,17 +16,17 @@
 namespace sorvelt::shell::commands {
 
 Answer modules(const Context& ctx, const Arguments& args) {
-    const auto language = args.optional<std::string>("language");
+    const auto language = texts_language(ctx, args);
     if (!language) return failure(language.error());
-    const auto guard = i18n::scope(command_language(*language, ctx.state.language));
+    const auto guard = i18n::scope(*language);
     return ctx.state.fixed.answer("modules",
                                   [&] { return json_answer(ctx.services.catalogue().modules()); });
 }
 
 Answer catalogue(const Context& ctx, const Arguments& args) {
-    const auto language = args.optional<std::string>("language");
+    const auto language = texts_language(ctx, args);
     if (!language) return failure(language.error());
-    const auto guard = i18n::scope(command_language(*language, ctx.state.language));
+    const auto guard = i18n::scope(*language);
     return ctx.state.fixed.answer("catalogue",
                                   [&] { return json_answer(ctx.services.catalogue().catalogue()); });
 }
@@ -36,9 +36,9 @@ Answer effective_schema(const Context& ctx, const Arguments& args) {
     if (!method_id) return failure(method_id.error());
     const auto modifiers = args.required<std::vector<ModifierSpec>>("modifiers");
     if (!modifiers) return failure(modifiers.error());
-    const auto language = args.optional<std::string>("language");
+    const auto language = texts_language(ctx, args);
     if (!language) return failure(language.error());
-    const auto guard = i18n::scope(command_language(*language, ctx.state.language));
+    const auto guard = i18n::scope(*language);
     return computed(ctx.services.catalogue().effective_schema(*method_id, *modifiers));
 }
 
@@ -52,7 +52,9 @@ Answer derived_values(const Context& ctx, const Arguments& args) {
     // The form's target: what its answer does not read derives nothing.
     const auto target = args.optional<InferenceTarget>("target");
     if (!target) return failure(target.error());
-    const auto guard = i18n::scope(ctx.state.language.get());
+    const auto language = texts_language(ctx, args);
+    if (!language) return failure(language.error());
+    const auto guard = i18n::scope(*language);
     return computed(
         ctx.services.catalogue().derived_values(*method_id, *modifiers, *values, *target));
 }

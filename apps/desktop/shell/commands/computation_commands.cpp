@@ -40,10 +40,9 @@ std::expected<JobArguments, ArgumentError> job_arguments(const Context& ctx,
     if (!job_id) return std::unexpected(job_id.error());
     auto progress = args.channel("onProgress");
     if (!progress) return std::unexpected(progress.error());
-    const auto language = args.optional<std::string>("language");
+    const auto language = texts_language(ctx, args);
     if (!language) return std::unexpected(language.error());
-    return JobArguments{std::move(*job_id), args.job_flag(), std::move(*progress),
-                        command_language(*language, ctx.state.language)};
+    return JobArguments{std::move(*job_id), args.job_flag(), std::move(*progress), *language};
 }
 
 // Enters the job, then runs work(facade, hooks) on the pool in the job's
@@ -126,8 +125,9 @@ void design_grid(const Context& ctx, const Arguments& args, Reply reply) {
 void run_scenarios(const Context& ctx, const Arguments& args, Reply reply) {
     auto scenarios = args.required<ScenarioRequests>("scenarios");
     if (!scenarios) return reply(failure(scenarios.error()));
-    // No language argument: the interface language when the command starts.
-    const i18n::Lang lang = ctx.state.language.get();
+    const auto language = texts_language(ctx, args);
+    if (!language) return reply(failure(language.error()));
+    const i18n::Lang lang = *language;
     ctx.services.pool->submit([catalogue = ctx.services.catalogue, command = args.command(), lang,
                                scenarios = std::move(*scenarios),
                                reply = std::move(reply)]() mutable {

@@ -1,4 +1,4 @@
-// The design navigator's two commands, in the interface language: the
+// The design navigator's two commands, in the page's language: the
 // questions of the routing table, written once for each language and kept
 // (fixed_answers.hpp), and the resolution of a user's answers
 // with the catalogue answering as the navigator's registry. A navigator
@@ -13,8 +13,10 @@
 
 namespace sorvelt::shell::commands {
 
-Answer navigator_questions(const Context& ctx, const Arguments&) {
-    const auto guard = i18n::scope(ctx.state.language.get());
+Answer navigator_questions(const Context& ctx, const Arguments& args) {
+    const auto language = texts_language(ctx, args);
+    if (!language) return failure(language.error());
+    const auto guard = i18n::scope(*language);
     return ctx.state.fixed.answer("navigator_questions",
                                   [] { return json_answer(navigator::questions()); });
 }
@@ -22,7 +24,9 @@ Answer navigator_questions(const Context& ctx, const Arguments&) {
 Answer navigator_resolve(const Context& ctx, const Arguments& args) {
     const auto answers = args.required<Answers>("answers");
     if (!answers) return failure(answers.error());
-    const auto guard = i18n::scope(ctx.state.language.get());
+    const auto language = texts_language(ctx, args);
+    if (!language) return failure(language.error());
+    const auto guard = i18n::scope(*language);
     const auto resolution = navigator::resolve(ctx.services.catalogue(), *answers);
     if (!resolution) {
         const NavigatorError& error = resolution.error();

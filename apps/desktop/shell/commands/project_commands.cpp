@@ -2,7 +2,7 @@
 // the recovery files' status and removal (main thread), and its seal and the
 // recovery copy written and read back (on the pool for blocking work). The
 // shell keeps no copy of the project: each reads the payload it is sent.
-// Their texts are in the interface language.
+// Their texts are in the page's language.
 
 #include "apps/desktop/project/recovery.hpp"
 #include "apps/desktop/project/seal_commands.hpp"
@@ -32,18 +32,22 @@ Record with_usable_path(const FilePolicy& files, Record record) {
 Answer seal_status(const Context& ctx, const Arguments& args) {
     const auto payload = args.required<ProjectPayload>("payload");
     if (!payload) return failure(payload.error());
-    const auto guard = i18n::scope(ctx.state.language.get());
+    const auto language = texts_language(ctx, args);
+    if (!language) return failure(language.error());
+    const auto guard = i18n::scope(*language);
     return optional_answer(shell::seal_status(ctx.services.catalogue(), *payload));
 }
 
 void seal_project(const Context& ctx, const Arguments& args, Reply reply) {
     auto payload = args.required<ProjectPayload>("payload");
     if (!payload) return reply(failure(payload.error()));
+    const auto language = texts_language(ctx, args);
+    if (!language) return reply(failure(language.error()));
     // A seal is given once the bundle a save would write with it has been
     // built and read back, as long as a save takes: on the pool, as a save.
     // The seal's time is taken when the command starts.
     ctx.services.pool->submit([catalogue = ctx.services.catalogue, command = args.command(),
-                               lang = ctx.state.language.get(), &read = ctx.state.long_texts_read,
+                               lang = *language, &read = ctx.state.long_texts_read,
                                payload = std::move(*payload), now = Clock::now(), reply = std::move(reply)]() mutable {
         reply(guarded(command, [&] {
             const auto guard = i18n::scope(lang);
@@ -53,8 +57,10 @@ void seal_project(const Context& ctx, const Arguments& args, Reply reply) {
     });
 }
 
-Answer recovery_status(const Context& ctx, const Arguments&) {
-    const auto guard = i18n::scope(ctx.state.language.get());
+Answer recovery_status(const Context& ctx, const Arguments& args) {
+    const auto language = texts_language(ctx, args);
+    if (!language) return failure(language.error());
+    const auto guard = i18n::scope(*language);
     const auto folder = ctx.services.files->recovery_dir();
     if (!folder) return failure(folder.error());
     auto status = recovery::status_at(*folder);
@@ -73,7 +79,9 @@ void autosave(const Context& ctx, const Arguments& args, Reply reply) {
     if (!payload) return reply(failure(payload.error()));
     auto path = args.optional<std::string>("path");
     if (!path) return reply(failure(path.error()));
-    const i18n::Lang lang = ctx.state.language.get();
+    const auto language = texts_language(ctx, args);
+    if (!language) return reply(failure(language.error()));
+    const i18n::Lang lang = *language;
     const auto guard = i18n::scope(lang);
     // The path is only recorded, for the recovered project to be saved
     // there again: the same policy as a save refuses it now.
@@ -101,7 +109,9 @@ void autosave(const Context& ctx, const Arguments& args, Reply reply) {
 }
 
 void recover(const Context& ctx, const Arguments& args, Reply reply) {
-    const i18n::Lang lang = ctx.state.language.get();
+    const auto language = texts_language(ctx, args);
+    if (!language) return reply(failure(language.error()));
+    const i18n::Lang lang = *language;
     auto folder = [&] {
         const auto guard = i18n::scope(lang);
         return ctx.services.files->recovery_dir();

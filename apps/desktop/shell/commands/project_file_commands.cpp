@@ -4,7 +4,8 @@
 // (after the user agrees to give up unsaved changes). The dialogs are put up
 // from the main thread and hold no thread while open; the file is written
 // or read on the pool for blocking work, never inside a dialog's answer.
-// Texts are in the interface language, read when the command starts.
+// Texts are in the page's language (its `language` argument, else the
+// interface language), read when the command starts.
 //
 // A successful save clears the unsaved flag, then the recovery files; a
 // successful open clears the recovery files and leaves the flag to the
@@ -71,7 +72,9 @@ void open_chosen_file(const Context& ctx, std::string_view command, i18n::Lang l
 void save_project(const Context& ctx, const Arguments& args, Reply reply) {
     auto payload = args.required<ProjectPayload>("payload");
     if (!payload) return reply(failure(payload.error()));
-    const i18n::Lang lang = ctx.state.language.get();
+    const auto language = texts_language(ctx, args);
+    if (!language) return reply(failure(language.error()));
+    const i18n::Lang lang = *language;
     SaveDialog dialog = [&] {
         const auto guard = i18n::scope(lang);
         // The name as sent; the dialog's platform decides about the extension.
@@ -94,7 +97,9 @@ void save_project_to(const Context& ctx, const Arguments& args, Reply reply) {
     if (!payload) return reply(failure(payload.error()));
     const auto given = args.required<std::string>("path");
     if (!given) return reply(failure(given.error()));
-    const i18n::Lang lang = ctx.state.language.get();
+    const auto language = texts_language(ctx, args);
+    if (!language) return reply(failure(language.error()));
+    const i18n::Lang lang = *language;
     auto path = [&] {
         const auto guard = i18n::scope(lang);
         return ctx.services.files->resolve(*given);
@@ -106,7 +111,9 @@ void save_project_to(const Context& ctx, const Arguments& args, Reply reply) {
 }
 
 void open_project(const Context& ctx, const Arguments& args, Reply reply) {
-    const i18n::Lang lang = ctx.state.language.get();
+    const auto language = texts_language(ctx, args);
+    if (!language) return reply(failure(language.error()));
+    const i18n::Lang lang = *language;
     if (!ctx.state.unsaved.load())
         return open_chosen_file(ctx, args.command(), lang, std::move(reply));
     Question question = [&] {

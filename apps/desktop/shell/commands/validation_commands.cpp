@@ -55,9 +55,9 @@ Answer exported_report(const Ulvarn& catalogue, ValidationRecords& records, cons
 void method_validation(const Context& ctx, const Arguments& args, Reply reply) {
     auto method_id = args.required<std::string>("methodId");
     if (!method_id) return reply(failure(method_id.error()));
-    const auto language = args.optional<std::string>("language");
+    const auto language = texts_language(ctx, args);
     if (!language) return reply(failure(language.error()));
-    const i18n::Lang lang = command_language(*language, ctx.state.language);
+    const i18n::Lang lang = *language;
     ctx.services.pool->submit([catalogue = ctx.services.catalogue, &records = ctx.state.validations,
                                command = args.command(), lang, method_id = std::move(*method_id),
                                reply = std::move(reply)]() mutable {
@@ -82,7 +82,7 @@ void method_validation(const Context& ctx, const Arguments& args, Reply reply) {
 // run and at once while the pages are laid out; its progress channel hears
 // the examples run ("examples") and then the layout ("layout").
 void export_validation_report(const Context& ctx, const Arguments& args, Reply reply) {
-    const auto language = args.optional<std::string>("language");
+    const auto language = texts_language(ctx, args);
     if (!language) return reply(failure(language.error()));
     const auto job_id = args.optional<std::string>("jobId");
     if (!job_id) return reply(failure(job_id.error()));
@@ -92,7 +92,7 @@ void export_validation_report(const Context& ctx, const Arguments& args, Reply r
         if (!channel) return reply(failure(channel.error()));
         progress = std::move(*channel);
     }
-    const i18n::Lang lang = command_language(*language, ctx.state.language);
+    const i18n::Lang lang = *language;
     const std::string_view version = project::app_version;
     SaveDialog dialog = [&] {
         const auto guard = i18n::scope(lang);

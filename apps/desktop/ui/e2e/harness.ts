@@ -322,14 +322,14 @@ export async function answer_dialogs(server: Server, answers: unknown[]): Promis
 }
 
 // One server (started with the options given) and one browser for a file
-// of tests; each test opens its page through `open`, which waits for the
-// catalogue, and ends with no script error and without the recovery copy it
-// may have left.
+// of tests; each test opens its pages through `open`, which waits for the
+// catalogue, and ends with no script error in any of them and without the
+// recovery copy it may have left.
 export function browser_suite(server_options: string[] = []) {
   let files = 0;
   let server: Server;
   let browser: Browser;
-  let opened: OpenPage | null = null;
+  let opened: OpenPage[] = [];
   beforeAll(async () => {
     [server, browser] = await Promise.all([start_server(server_options), launch_browser()]);
   });
@@ -338,19 +338,20 @@ export function browser_suite(server_options: string[] = []) {
     await server?.stop();
   });
   afterEach(async () => {
-    const errors = opened?.errors ?? [];
-    await opened?.context.close();
-    opened = null;
+    const errors = opened.flatMap((o) => o.errors);
+    for (const o of opened) await o.context.close();
+    opened = [];
     await server.command('discard_recovery');
     expect(errors).toEqual([]);
   });
   return {
     server: () => server,
     async open(options?: Parameters<typeof open_page>[2]): Promise<OpenPage> {
-      opened = await open_page(browser, server, options);
+      const page = await open_page(browser, server, options);
+      opened.push(page);
       // The catalogue has arrived once its section shows its count.
-      await opened.page.locator('[data-section="catalogue"] .font-mono').waitFor();
-      return opened;
+      await page.page.locator('[data-section="catalogue"] .font-mono').waitFor();
+      return page;
     },
     // Opens a project whose one scenario asks for the method with the
     // values (and the modifiers, spellings, target and simulation settings)

@@ -10,15 +10,20 @@
 // the file holds. A page in another language shows the default names of
 // the scenarios in its own and keeps the file's; a switch of language shows
 // every answer in the new language, and so does opening them in a French
-// page, while each scenario still stores the result its file holds.
+// page, while each scenario still stores the result its file holds. An
+// answer that this release gives with other numbers is shown as stored in
+// every language, and the page says that this release calculates it
+// otherwise; a simulated answer is asked for again as any calculation is,
+// its status saying so, with its progress and Cancel.
 
+import { execFileSync } from 'node:child_process';
 import { copyFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import type { Page } from 'playwright-core';
+import type { Page, Route } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { plan_entries } from './bundle_file';
 import { computed_payload } from './computed_projects';
-import { answer_dialogs, browser_suite, posted_until, screenshot, seal_answers } from './harness';
+import { type PageOptions, answer_dialogs, browser_suite, posted_until, screenshot, seal_answers } from './harness';
 
 const suite = browser_suite();
 
@@ -26,6 +31,19 @@ const folder = join(__dirname, '../../project/tests/data/previous_release');
 const files = readdirSync(folder)
   .filter((name) => name.endsWith('.sorvelt'))
   .sort();
+
+// The files whose answers this release gives with other numbers: a value
+// the design does not read no longer has its row (the correlation of
+// subjects' effects, under a parallel design), and a detectable slope is
+// worked out from each slope the search tries (sealed at 0.282941, now
+// 0.304388).
+const OTHERWISE = ['between-subject-variance.sorvelt', 'regression-slope-detectable.sorvelt'];
+// Powers simulated with a seed (on the sheet) and without one (the other
+// scenario), which this release draws again with the same numbers.
+const SIMULATED = 'logrank-simulated-power.sorvelt';
+// The others, which this release answers with the same numbers and whose
+// every answer is asked for again in French as the file opens.
+const alike = files.filter((file) => !OTHERWISE.includes(file) && file !== SIMULATED);
 
 // What the page says, in English and in French: the project menu's item
 // that opens a file, the status once one has opened, the seal's chip.
@@ -62,10 +80,10 @@ async function opened_sealed(page: Page, answers: { unchanged: boolean }[], name
 
 // A copy of the project file opened in a fresh page (in French for a
 // French browser), once it shows sealed.
-async function opened_copy(file: string, language: Language = 'en') {
+async function opened_copy(file: string, language: Language = 'en', options: PageOptions = {}) {
   const path = join(suite.server().sandbox, file);
   copyFileSync(join(folder, file), path);
-  const { page, sent } = await suite.open(language === 'fr' ? { locale: 'fr-FR' } : {});
+  const { page, sent } = await suite.open({ ...options, ...(language === 'fr' ? { locale: 'fr-FR' } : {}) });
   const answers = seal_answers(page);
   // The previous release's page named the project after its file.
   const name = file.replace('.sorvelt', '');
@@ -123,7 +141,7 @@ describe('a sealed project of the previous release', () => {
     await page.getByTestId('project-scenarios').getByRole('button', { name: primary }).click();
   }
 
-  it.each(files)('%s keeps its seal and every entry through a switch of language and back', async (file) => {
+  it.each(alike)('%s keeps its seal and every entry through a switch of language and back', async (file) => {
     const { path, page, sent, answers, name, reopened } = await opened_copy(file);
     await page.getByTestId('project-scenarios').getByRole('button', { name: /Primary analysis/ }).click();
     const english = await sheet_texts(page);
@@ -154,7 +172,7 @@ describe('a sealed project of the previous release', () => {
     await reopened();
   });
 
-  it.each(files)('%s opens in a French page with every answer in French, keeps its seal and is saved byte for byte', async (file) => {
+  it.each(alike)('%s opens in a French page with every answer in French, keeps its seal and is saved byte for byte', async (file) => {
     const { path, page, sent, answers, name, reopened } = await opened_copy(file, 'fr');
     const scenarios = Object.keys(plan_entries(path)).filter((entry) => entry.startsWith('scenarios/')).length;
     // The answer on the sheet and every other scenario's, written in
@@ -274,5 +292,193 @@ describe('a sealed project of the previous release', () => {
     expect(changed).toHaveLength(1);
     expect(JSON.parse(after[changed[0]]).is_primary).toBe(true);
     expect(after['seals/1.json']).toBe(before['seals/1.json']);
+  });
+  // The stored result of the primary scenario, as the file holds it.
+  const stored_primary = (path: string) => JSON.parse(plan_entries(path)['scenarios/primary.json']).result;
+
+  // The primary scenario's calculation, from the Scenarios view a project
+  // shows sealed on.
+  const to_primary = (page: Page) =>
+    page.getByTestId('project-scenarios').getByRole('button', { name: /Primary analysis|Analyse principale/ }).click();
+
+  // What the page says of an answer this release calculates otherwise.
+  const OTHERWISE_SAYS = {
+    en: 'This answer is shown as stored, in the language it was written in: this release calculates it otherwise, and calculating it again would change its numbers.',
+    fr: 'Cette réponse est présentée telle qu’elle a été enregistrée, dans la langue où elle a été rédigée\u202f: cette version la calcule autrement, et la calculer à nouveau en changerait les valeurs.',
+  };
+
+  // The sheet and the tiles show the stored answer, and say so: its sentence
+  // as the file holds it, and for the slope the number sealed, never the one
+  // this release would give.
+  async function shown_as_stored(page: Page, file: string, path: string, language: Language): Promise<void> {
+    const notice = page.getByTestId('answered-otherwise');
+    await expect.poll(() => notice.innerText()).toBe(OTHERWISE_SAYS[language]);
+    expect(await page.getByTestId('result-justification').innerText()).toBe(stored_primary(path).justification);
+    if (file === 'regression-slope-detectable.sorvelt') {
+      expect(await page.getByTestId('result-headline').innerText()).toBe(language === 'fr' ? '0,282941' : '0.282941');
+    }
+    await page.keyboard.press('Control+3');
+    await page.getByTestId('scenario-answered-otherwise').waitFor();
+    expect(await page.locator('body').innerText()).not.toMatch(/304388/);
+    await to_primary(page);
+  }
+
+  it.each(OTHERWISE)('%s opens in a French page with its stored answer, says that this release calculates it otherwise, and keeps its seal and bytes', async (file) => {
+    const { path, page, sent, answers, name, reopened } = await opened_copy(file, 'fr');
+    await to_primary(page);
+    // Asked for again in French, and answered with other numbers.
+    await expect.poll(() => sent('compute').length).toBe(1);
+    await shown_as_stored(page, file, path, 'fr');
+    await screenshot(page, `previous-release-${name}-shown-as-stored-in-french`);
+    await posted_until(page, 1000);
+    expect(sent('compute')).toHaveLength(1);
+    expect(answers.map((a) => a.unchanged)).not.toContain(false);
+    await page.keyboard.press('Control+3');
+    await expect.poll(() => page.getByTestId('seal-state').innerText()).toMatch(SAYS.fr.sealed);
+    await saved_unchanged(page, file, path, 'Enregistré dans');
+    await reopened();
+  });
+
+  it('reports the slope it was sealed with from a French page, in French and in English, which it asks for in English', async () => {
+    const file = 'regression-slope-detectable.sorvelt';
+    const { path, page, sent } = await opened_copy(file, 'fr');
+    await to_primary(page);
+    await shown_as_stored(page, file, path, 'fr');
+    const reported = async (language: 'Français' | 'English', pdf: string) => {
+      await page.getByTestId('report-open').click();
+      await page.getByTestId('report-dialog').waitFor();
+      await page.getByTestId('report-dialog').getByRole('radio', { name: language, exact: true }).click();
+      await answer_dialogs(suite.server(), [pdf]);
+      await page.getByTestId('report-generate').click();
+      await expect.poll(() => page.getByTestId('status-line').innerText()).toMatch(new RegExp(`${pdf.replace('.', '\\.')}$`));
+      return execFileSync('pdftotext', [join(suite.server().sandbox, pdf), '-']).toString().replace(/\s+/g, ' ');
+    };
+    // Its figures, rows and sentence as sealed (the sensitivity grid around
+    // it is this release's, and the report says that the seal does not
+    // vouch for what its inputs now give).
+    const french = await reported('Français', 'pente.pdf');
+    expect(french).toContain('Effet détectable 0,282941');
+    expect(french).toContain('le sceau ne s’en porte donc pas garant');
+    const computed = sent('compute').length;
+    const english = await reported('English', 'slope.pdf');
+    expect(sent('compute').length).toBe(computed + 1);
+    expect(english).toContain('Detectable effect 0.282941');
+    for (const text of [french, english]) {
+      expect(text).toContain('detects a slope of 0.282941');
+      expect(text).toContain('Slope to detect (b₁) 0.282941');
+    }
+  });
+
+  it.each(OTHERWISE)('%s keeps its stored answer through a switch of language and back, asked for again once', async (file) => {
+    const { path, page, sent, answers } = await opened_copy(file);
+    await to_primary(page);
+    // Opened in its own language, it is shown as its file holds it.
+    expect(await page.getByTestId('answered-otherwise').count()).toBe(0);
+    const sentence = await page.getByTestId('result-justification').innerText();
+    expect(sentence).toBe(stored_primary(path).justification);
+    answers.length = 0;
+    await switched_to(page, 'Français', /Analyse principale/);
+    await expect.poll(() => sent('compute').length).toBe(1);
+    await shown_as_stored(page, file, path, 'fr');
+    await saved_unchanged(page, file, path, 'Enregistré dans');
+    // Back in English, what this release answered is still known: nothing
+    // is asked for again.
+    await switched_to(page, 'English', /Primary analysis/);
+    await shown_as_stored(page, file, path, 'en');
+    await switched_to(page, 'Français', /Analyse principale/);
+    await posted_until(page, 1000);
+    expect(sent('compute')).toHaveLength(1);
+    expect(answers.map((a) => a.unchanged)).not.toContain(false);
+    await saved_unchanged(page, file, path, 'Enregistré dans');
+  });
+
+  // Holds the answers of the page's calculations, each until released,
+  // once the program has given it: the page's status while it waits can be
+  // read however fast the machine.
+  function held_calculations(page: Page) {
+    const held: (() => void)[] = [];
+    void page.route('**/__preview/compute', async (route: Route) => {
+      const response = await route.fetch();
+      await new Promise<void>((release) => held.push(release));
+      await route.fulfill({ response });
+    });
+    return {
+      waiting: () => held.length,
+      release: () => held.shift()!(),
+    };
+  }
+
+  it('shows its simulated powers in French with the numbers they hold, each asked for again as a calculation, with its progress and Cancel', async () => {
+    const file = SIMULATED;
+    const { path, page, sent, answers } = await opened_copy(file, 'fr', { window_bridge: true });
+    const drawn = JSON.parse(plan_entries(path)['scenarios/scenario-2.json']);
+    expect([drawn.request.seed, drawn.result.simulation.seed]).toEqual([null, 20260915]);
+    await to_primary(page);
+    // The power simulated with a seed, on the sheet: in French, its numbers
+    // as stored.
+    const sentence = page.getByTestId('result-justification');
+    await expect.poll(() => sentence.innerText()).toMatch(/^Un essai de survie .* puissance de 93,5\u202f% .* graine 7\)\.$/);
+    expect(await page.getByTestId('result-headline').innerText()).toBe('0,935 ± 0,001');
+    expect(await page.getByTestId('answered-otherwise').count()).toBe(0);
+    // The other one, drawn without a seed, keeps its stored answer on its
+    // tile until it is put on screen.
+    await page.keyboard.press('Control+3');
+    const tile = page.locator('[data-testid=scenario-tile][data-scenario=scenario-2]');
+    expect(await tile.getByTestId('scenario-answer').innerText()).toBe('0,935');
+    const calculations = held_calculations(page);
+    await tile.getByRole('button', { name: 'Ouvrir' }).click();
+    const status = page.getByTestId('result-status');
+    await expect.poll(() => status.innerText()).toMatch(/^Réponse redemandée en français/);
+    await expect.poll(() => calculations.waiting()).toBe(1);
+    // Its progress has come, and Cancel is there as for any calculation.
+    await expect.poll(() => status.innerText()).toMatch(/^Réponse redemandée en français\u202f: estimation de la puissance, \d+[\u00a0\u202f]%$/);
+    await page.getByTestId('simulation-progress').getByRole('button', { name: 'Annuler' }).waitFor();
+    expect(await status.getAttribute('data-state')).toBe('busy');
+    await screenshot(page, 'previous-release-simulated-power-asked-again');
+    calculations.release();
+    await expect.poll(() => sentence.innerText()).toMatch(/^Un essai de survie .* puissance de 93,5\u202f% .* graine 20260915\)\.$/);
+    expect(await page.getByTestId('result-headline').innerText()).toBe('0,935 ± 0,001');
+    await expect.poll(() => status.innerText()).toMatch(/^À jour avec le formulaire/);
+    expect(await page.getByTestId('answered-otherwise').count()).toBe(0);
+
+    // Back to English, cancelled while it is asked for again: the sheet
+    // keeps its French answer, whatever the program answers later.
+    await switched_to(page, 'English', /Scenario 2/);
+    await expect.poll(() => calculations.waiting()).toBe(1);
+    await expect.poll(() => status.innerText()).toMatch(/^Asking for the answer again in English/);
+    await page.getByTestId('simulation-progress').getByRole('button', { name: 'Cancel' }).click();
+    await expect
+      .poll(() => page.getByTestId('status-line').innerText())
+      .toBe('Cancelled: the answer stays in the language it was written in.');
+    calculations.release();
+    await posted_until(page, 1000);
+    expect(await sentence.innerText()).toMatch(/^Un essai de survie .* graine 20260915\)\.$/);
+    expect(await status.getAttribute('data-state')).toBe('current');
+    expect(sent('compute')).toHaveLength(3);
+    expect(answers.map((a) => a.unchanged)).not.toContain(false);
+    await page.keyboard.press('Control+s');
+    await expect.poll(() => page.getByTestId('status-line').innerText()).toBe(`Saved to ${path}`);
+    expect(plan_entries(path)).toEqual(plan_entries(join(folder, file)));
+  });
+  it('asks again in French for a simulated power that a switch to French found running, its status saying so', async () => {
+    const { page, sent } = await opened_copy(SIMULATED, 'en', { window_bridge: true });
+    await to_primary(page);
+    const calculations = held_calculations(page);
+    const status = page.getByTestId('result-status');
+    await status.click();
+    await expect.poll(() => calculations.waiting()).toBe(1);
+    await switched_to(page, 'Français', /Analyse principale/);
+    // The English answer of the run under way is shown once it ends, and
+    // asked for again at once, as a calculation.
+    calculations.release();
+    await expect.poll(() => calculations.waiting()).toBe(1);
+    await expect.poll(() => status.innerText()).toMatch(/^Réponse redemandée en français/);
+    expect(await status.getAttribute('data-state')).toBe('busy');
+    await page.getByTestId('simulation-progress').getByRole('button', { name: 'Annuler' }).waitFor();
+    calculations.release();
+    const sentence = page.getByTestId('result-justification');
+    await expect.poll(() => sentence.innerText()).toMatch(/^Un essai de survie .* puissance de 93,5\u202f% .* graine 7\)\.$/);
+    await expect.poll(() => status.innerText()).toMatch(/^À jour avec le formulaire/);
+    expect(sent('compute')).toHaveLength(2);
   });
 });

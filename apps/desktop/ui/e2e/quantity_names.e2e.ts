@@ -6,7 +6,8 @@
 // group-sequential log-rank design (its figure and its sentence agree),
 // and a variance sized to a full width W, whose curve on the sheet, on the
 // Scenarios view and in the report is the width, not the half-width the
-// search compares.
+// search compares, and whose power at that size is named as its test's; a
+// figure keeps the unit its row states (a margin of error in percent).
 
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
@@ -49,9 +50,21 @@ describe('a prediction model sized on its criteria index', () => {
 
 describe('a variance sized to a full width W', () => {
   it.each([
-    ['en-GB', 'Full interval width by participants', 'n = 94, full interval width = 0.897645', 'Curves of full interval width, on one scale'],
-    ['fr-FR', 'Largeur totale de l’intervalle selon participants', 'n = 94, largeur totale de l’intervalle = 0,897645', 'Courbes de largeur totale de l’intervalle, sur une même échelle'],
-  ])('in %s draws and reports the width reached, not the half-width', async (locale, figure, design, curves) => {
+    [
+      'en-GB',
+      'Full interval width by participants',
+      'n = 94, full interval width = 0.897645',
+      'Curves of full interval width, on one scale',
+      ["Power of the method's test to detect the effect entered, at this size 0.807", 'Power of the test at this size\n0.807'],
+    ],
+    [
+      'fr-FR',
+      'Largeur totale de l’intervalle selon participants',
+      'n = 94, largeur totale de l’intervalle = 0,897645',
+      'Courbes de largeur totale de l’intervalle, sur une même échelle',
+      ['Puissance du test de la méthode pour détecter l’effet saisi, à cet effectif 0,807', 'Puissance du test à cet effectif\n0,807'],
+    ],
+  ])('in %s draws and reports the width reached, not the half-width, and the power of its test there', async (locale, figure, design, curves, [reported, tiled]) => {
     const page = await sized_to_width(suite, locale);
     const heading = page.getByTestId('curve-heading');
     await expect.poll(() => heading.innerText()).toBe(figure);
@@ -68,9 +81,26 @@ describe('a variance sized to a full width W', () => {
     expect(text).toContain(figure);
     expect(text).toContain(design);
     expect(text).not.toMatch(/interval half-width, or relative error (by|=)|demi-largeur de l’intervalle, ou erreur relative (selon|=)/i);
+    expect(text).toContain(reported);
+    expect(text).not.toMatch(/Achieved power|Puissance atteinte/);
 
     await page.locator('[data-section="scenarios"]').click();
     await expect.poll(() => page.getByTestId('scenario-curves').getAttribute('aria-label')).toBe(curves);
+    expect(await page.getByTestId('scenario-figure').allInnerTexts()).toContain(tiled);
+  });
+});
+
+describe('a reference interval sized for its margin of error', () => {
+  it.each([
+    ['en-GB', 'Relative margin of error at this size, in percent\n9.993503', 'Width of the reference interval at this size, in standard deviations\n3.943275'],
+    ['fr-FR', 'Marge d’erreur relative à cet effectif, en pourcentage\n9,993503', 'Largeur de l’intervalle de référence à cet effectif, en écarts-types\n3,943275'],
+  ])('in %s gives each figure the unit its row states', async (locale, percent, width) => {
+    const { page } = await suite.open_method('reference-interval-normal', {}, { locale }, [], { target: 'precision' });
+    await page.getByRole('button', { name: /^(Calculate|Calculer)$/, exact: true }).click();
+    await expect.poll(() => page.getByTestId('result-headline').innerText()).toBe('289');
+    const figures = (await page.getByTestId('result-figure').allInnerTexts()).map((f) => f.split(/\n+/).slice(0, 2).join('\n'));
+    expect(figures).toContain(percent);
+    expect(figures).toContain(width);
   });
 });
 

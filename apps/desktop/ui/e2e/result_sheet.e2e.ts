@@ -367,6 +367,26 @@ describe('the sheet after a change', () => {
     await expect.poll(() => page.evaluate(() => document.activeElement?.id)).toBe('interval_width');
   });
 
+  it('names in French the field a refusal marks in words that agree whatever its gender', async () => {
+    // A feminine field, the width no size reaches.
+    const page = await sized_to_width(suite, 'fr-FR');
+    await page.locator('#interval_width').fill('0.0001');
+    const heading = page.getByTestId('refusal-card').getByRole('heading');
+    await expect.poll(() => heading.innerText()).toBe('Largeur totale de l’intervalle (W)\u202f: valeur inutilisable telle que saisie');
+    // A masculine one.
+    const { page: other } = await suite.open_method(
+      VARIANCE,
+      { sd: { kind: 'real', value: -1 } },
+      { locale: 'fr-FR', viewport: WIDE },
+      [],
+      { variants: { effect: 'sd' } },
+    );
+    await other.getByRole('button', { name: 'Calculer', exact: true }).click();
+    await expect
+      .poll(() => other.getByTestId('refusal-card').getByRole('heading').innerText())
+      .toBe('Écart-type attendu (σ)\u202f: valeur inutilisable telle que saisie');
+  });
+
   // Switches the page to French and goes back to the scenario's calculation.
   async function to_french(page: Page): Promise<void> {
     await page.getByTestId('sidebar').getByRole('button', { name: 'Settings' }).click();
@@ -413,7 +433,7 @@ describe('the sheet after a change', () => {
     await page.locator('#variance').fill('-1');
     await page.getByTestId('refusal-card').waitFor();
     await to_french(page);
-    await expect.poll(() => page.getByTestId('refusal-card').innerText()).toContain('n’est pas utilisable tel que saisi');
+    await expect.poll(() => page.getByTestId('refusal-card').innerText()).toContain('Variance attendue (σ²)\u202f: valeur inutilisable telle que saisie');
     expect(await page.getByTestId('last-answer').innerText()).toContain('participants · puissance 0,803');
     await page.getByTestId('last-answer').getByRole('button', { name: 'Revenir à ces valeurs' }).click();
     await reads_in_french(page);

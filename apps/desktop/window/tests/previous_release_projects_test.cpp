@@ -1,12 +1,17 @@
-// Sealed projects of the previous release in the real window, as a user
+// Sealed projects of the previous releases in the real window, as a user
 // meets them: each opens with its seal holding, on the status line and on
 // the seal's chip; Ctrl+S without an edit writes every scenario and seal
 // entry back byte for byte; opened again, its seal still holds. A switch of
 // language shows every answer in the new language and changes none of that;
 // nor does opening them in a window started in French, which shows every
-// answer in French as it opens.
+// answer in French as it opens. An answer this release gives with other
+// numbers is shown as stored, and the page says that this release calculates
+// it otherwise; a simulated answer asked for again in French says so on the
+// status, with its progress and Cancel, as any calculation.
 
 #include <filesystem>
+
+#include <nlohmann/json.hpp>
 
 #include "apps/desktop/project/tests/previous_release_files.hpp"
 #include "apps/desktop/window/tests/window_fixture.hpp"
@@ -35,6 +40,17 @@ protected:
         "[...document.querySelectorAll('[data-testid=result-figure], [data-testid=result-justification]')]"
         ".map((e) => e.innerText).join('\\n')";
     std::string sheet() { return page("return " + std::string(sheet_script)); }
+    // A text of the page, by its test id, trimmed; empty when it is not
+    // shown.
+    std::string shown(const std::string& testid) {
+        return nlohmann::json::parse(
+                   page("return document.querySelector('[data-testid=" + testid + "]')?.innerText.trim() ?? ''"))
+            .get<std::string>();
+    }
+    // The primary scenario's result as the fixture stores it.
+    nlohmann::json stored_primary() const {
+        return nlohmann::json::parse(plan_entries(fixture).at("scenarios/primary.json")).at("result");
+    }
 
     // What the page says of the seal as the project opens, and on the chip,
     // once its schema has filled the form in and the seal has been checked
@@ -91,7 +107,10 @@ TEST_P(PreviousReleaseProject, IsSavedAsItWasAndStaysSealed) {
     opened_sealed();
 }
 
-TEST_P(PreviousReleaseProject, KeepsItsSealThroughASwitchOfLanguageAndBack) {
+// Those whose answers this release gives with the same numbers.
+class PreviousReleaseProjectAnsweredAlike : public PreviousReleaseProject {};
+
+TEST_P(PreviousReleaseProjectAnsweredAlike, KeepsItsSealThroughASwitchOfLanguageAndBack) {
     ASSERT_TRUE(open_project_file(file));
     opened_sealed();
     page("document.querySelector('[data-testid=project-scenarios] button').click()");
@@ -143,12 +162,85 @@ TEST_P(PreviousReleaseProjectInFrench, ShowsItsEnglishAnswersInFrenchAndIsSavedA
     opened_sealed(true);
 }
 
-const char* const files[] = {"between-subject-variance.sorvelt", "cox-regression-continuous.sorvelt",
-                             "one-way-anova-variant-left.sorvelt", "pooled-percent-dropout.sorvelt",
-                             "pooled-two-scenarios.sorvelt", "two-proportions-unit-without-value.sorvelt"};
+// Those whose answers this release gives with other numbers: the window
+// started in French shows each as stored, says so on the sheet and the
+// tile, and saves it as it was.
+class PreviousReleaseProjectAnsweredOtherwise : public PreviousReleaseProjectInFrench {};
+
+TEST_P(PreviousReleaseProjectAnsweredOtherwise, ShowsItsStoredAnswerInFrenchAndSaysThisReleaseCalculatesItOtherwise) {
+    ASSERT_TRUE(open_project_file(file));
+    opened_sealed(true);
+    page("document.querySelector('[data-testid=project-scenarios] button').click()");
+    EXPECT_TRUE(spin_until([&] {
+        return shown("answered-otherwise") ==
+               "Cette réponse est présentée telle qu’elle a été enregistrée, dans la langue où elle a été rédigée\u202F: "
+               "cette version la calcule autrement, et la calculer à nouveau en changerait les valeurs.";
+    })) << shown("answered-otherwise");
+    EXPECT_EQ(shown("result-justification"), stored_primary().at("justification").get<std::string>());
+    if (file == "regression-slope-detectable.sorvelt") EXPECT_EQ(shown("result-headline"), "0,282941");
+    EXPECT_EQ(page("return /304388/.test(document.body.innerText)"), "false");
+    press(program->window(), "ctrl+3");
+    EXPECT_TRUE(spin_until([&] { return !shown("scenario-answered-otherwise").empty(); }));
+    screenshot("previous-release-" + name + "-shown-as-stored");
+    sealed_on_chip("\"Scellé le ");
+    saved_as_it_was("Enregistré dans ");
+    ASSERT_TRUE(open_project_file(file));
+    opened_sealed(true);
+}
+
+// A power simulated with a seed: a switch to French asks for it again, the
+// status saying so with its progress beside Cancel, as for any calculation,
+// and shows it in French with the numbers it holds. What the status and the
+// progress panel say is recorded as it changes, however fast the run.
+class PreviousReleaseSimulatedProject : public PreviousReleaseProject {};
+
+TEST_P(PreviousReleaseSimulatedProject, IsAskedForAgainInFrenchAsACalculationAndShowsTheNumbersItHolds) {
+    ASSERT_TRUE(open_project_file(file));
+    opened_sealed();
+    page("document.querySelector('[data-testid=project-scenarios] button').click()");
+    ASSERT_TRUE(spin_until([&] { return !shown("result-justification").empty(); }));
+    page("window.__seen = [];"
+         "new MutationObserver(() => {"
+         "  const status = document.querySelector('[data-testid=result-status]')?.innerText.trim() ?? '';"
+         "  const cancel = document.querySelector('[data-testid=simulation-progress] button')?.innerText.trim() ?? '';"
+         "  const seen = status + ' | ' + cancel;"
+         "  if (window.__seen.at(-1) !== seen) window.__seen.push(seen);"
+         "}).observe(document.body, { subtree: true, childList: true, characterData: true })");
+    switch_to("Settings", "Français");
+    EXPECT_TRUE(spin_until([&] {
+        return shown("result-justification").find("puissance de 93,5\u202F%") != std::string::npos;
+    })) << shown("result-justification");
+    EXPECT_EQ(shown("result-headline"), "0,935 ± 0,001");
+    EXPECT_TRUE(spin_until([&] { return shown("result-status").starts_with("À jour avec le formulaire"); }));
+    EXPECT_EQ(page("return window.__seen.some((s) => /^Réponse redemandée en français\u202F: estimation de la "
+                   "puissance, \\d+[\u00A0\u202F]% \\| Annuler$/.test(s))"),
+              "true")
+        << page("return window.__seen.join('\\n')");
+    EXPECT_TRUE(shown("answered-otherwise").empty());
+    sealed_on_chip("\"Scellé le ");
+    saved_as_it_was("Enregistré dans ");
+}
+
+// Every file of the folder opens sealed and is saved as it was.
+const char* const files[] = {"between-subject-variance.sorvelt",   "cox-regression-continuous.sorvelt",
+                             "logrank-simulated-power.sorvelt",     "one-way-anova-variant-left.sorvelt",
+                             "pooled-percent-dropout.sorvelt",      "pooled-two-scenarios.sorvelt",
+                             "regression-slope-detectable.sorvelt", "two-proportions-unit-without-value.sorvelt"};
+// This release answers these with the same numbers, those with others: a
+// value the design does not read no longer has its row, and a detectable
+// slope is worked out from each slope the search tries (sealed at
+// 0.282941, now 0.304388). The simulated one's other scenario is asked for
+// again only once it is on screen.
+const char* const alike[] = {"cox-regression-continuous.sorvelt", "one-way-anova-variant-left.sorvelt",
+                             "pooled-percent-dropout.sorvelt", "pooled-two-scenarios.sorvelt",
+                             "two-proportions-unit-without-value.sorvelt"};
+const char* const otherwise[] = {"between-subject-variance.sorvelt", "regression-slope-detectable.sorvelt"};
 
 INSTANTIATE_TEST_SUITE_P(Files, PreviousReleaseProject, ::testing::ValuesIn(files));
-INSTANTIATE_TEST_SUITE_P(Files, PreviousReleaseProjectInFrench, ::testing::ValuesIn(files));
+INSTANTIATE_TEST_SUITE_P(Files, PreviousReleaseProjectAnsweredAlike, ::testing::ValuesIn(alike));
+INSTANTIATE_TEST_SUITE_P(Files, PreviousReleaseProjectInFrench, ::testing::ValuesIn(alike));
+INSTANTIATE_TEST_SUITE_P(Files, PreviousReleaseProjectAnsweredOtherwise, ::testing::ValuesIn(otherwise));
+INSTANTIATE_TEST_SUITE_P(Files, PreviousReleaseSimulatedProject, ::testing::Values("logrank-simulated-power.sorvelt"));
 
 }  // namespace
 }  // namespace sorvelt::window::testing

@@ -1,9 +1,13 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { CommandApi } from './command_api';
+import { set_current_language } from '../i18n/language';
 import type { ComputeRequest } from '../records/records';
 import { invoke_in_preview } from './transport';
 
-afterEach(() => vi.unstubAllGlobals());
+afterEach(() => {
+  vi.unstubAllGlobals();
+  set_current_language('en');
+});
 
 // A fetch that records what is posted and answers with status and text.
 function answering(status: number, text: string) {
@@ -61,7 +65,7 @@ describe('the command wrappers outside the shell', () => {
     const { body } = stub('{}');
     const progress = vi.fn();
     await CommandApi.compute(request, 'job', progress);
-    expect(body()).toEqual({ request, jobId: 'job' });
+    expect(body()).toEqual({ request, jobId: 'job', language: 'en' });
     expect(progress).not.toHaveBeenCalled();
   });
 
@@ -77,21 +81,30 @@ describe('the command wrappers outside the shell', () => {
       simulation: null,
       span: null,
       jobId: 'j',
+      language: 'en',
     });
     await CommandApi.designCurve('m', [], 'power', request.values, 7, null, 'j', undefined, 'fr', { lo: 10, hi: 90 });
     expect(body(1)).toMatchObject({ seed: 7, span: { lo: 10, hi: 90 }, language: 'fr' });
   });
 
-  it('leaves an undefined language out, and sends modifiers as id objects', async () => {
+  // Two pages of one server may show two languages: each names its own.
+  it('sends the page’s language where none is given, a script’s language as given, and modifiers as id objects', async () => {
     const { body } = stub('{}');
+    set_current_language('fr');
     await CommandApi.catalogue();
-    expect(body(0)).toEqual({});
+    expect(body(0)).toEqual({ language: 'fr' });
     await CommandApi.effectiveSchema('m', ['a', 'b']);
-    expect(body(1)).toEqual({ methodId: 'm', modifiers: [{ id: 'a' }, { id: 'b' }] });
+    expect(body(1)).toEqual({ methodId: 'm', modifiers: [{ id: 'a' }, { id: 'b' }], language: 'fr' });
     await CommandApi.reproducibleCall(request, 'python');
     expect(body(2)).toEqual({ request, language: 'python' });
     await CommandApi.runScenarios([['s1', request]]);
-    expect(body(3)).toEqual({ scenarios: [['s1', request]] });
+    expect(body(3)).toEqual({ scenarios: [['s1', request]], language: 'fr' });
+    await CommandApi.derivedValues('m', [], request.values, 'power');
+    expect(body(4)).toEqual({ methodId: 'm', modifiers: [], values: request.values, target: 'power', language: 'fr' });
+    await CommandApi.navigatorQuestions();
+    expect(body(5)).toEqual({ language: 'fr' });
+    await CommandApi.compute(request, 'job', undefined, 'en');
+    expect(body(6)).toEqual({ request, jobId: 'job', language: 'en' });
   });
 
   it('has no menu outside the shell: onMenu and menuState succeed at once without posting', async () => {

@@ -28,13 +28,24 @@ export function ResultStatus({ store }: { store: AppStore }) {
   let title: string | undefined;
   if (state === 'busy') {
     dot = <span class="h-3 w-3 animate-spin rounded-full border-2 border-brand-100 border-t-brand-600" />;
-    text =
+    const shown =
       progress && progress.phase !== 'grid' && progress.total > 0
-        ? render_message('calculate.simulating', 'Simulating: {phase}, {percent}', {
+        ? {
             phase: sentence_lower(phase_label(progress.phase, power_words(form.schema, form.result)?.phrase ?? null)),
             percent: percent_text(progress.done, progress.total),
-          })
+          }
+        : null;
+    // The answer on the sheet asked for again in the page's language, which
+    // the message names in its own words.
+    if (calculation.rewriting !== null) {
+      text = shown
+        ? render_message('calculate.rewriting.progress', 'Asking for the answer again in English: {phase}, {percent}', shown)
+        : render_message('calculate.rewriting', 'Asking for the answer again in English…');
+    } else {
+      text = shown
+        ? render_message('calculate.simulating', 'Simulating: {phase}, {percent}', shown)
         : render_message('calculate.busy', 'Calculating…');
+    }
   } else if (refused) {
     dot = <span class="h-2 w-2 rounded-full bg-err-ink" />;
     text = render_message('calculate.refused', 'No answer for these values');

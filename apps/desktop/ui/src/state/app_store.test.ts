@@ -424,6 +424,38 @@ describe('a project opened in the page’s language or another', () => {
     expect(store.payload().scenarios).toEqual(filed('en'));
   });
 
+  it('shows the answers this release gives with other numbers as the file holds them, says so and asks for them no more', async () => {
+    const store = await started({ language: 'fr' });
+    const alpha = { param_id: 'alpha', label: 'Seuil', value: 0.05, display: '0,05', unit: null, role: 'default' };
+    // The engine of the release that wrote them detected another effect.
+    const held = filed('en').map((s) => ({ ...s, result: { ...s.result!, achieved: { detectable_effect: 0.282941 } } }));
+    api.compute.mockImplementation(async () => ({ ...result('fr', 'fr'), achieved: { detectable_effect: 0.304388 } }));
+    api.runScenarios.mockImplementation(async (pairs) =>
+      pairs.map(([id]) => ({ id, result: { ...result('fr', 'fr'), achieved: { detectable_effect: 0.282941 }, assumptions: [alpha] }, error: null })),
+    );
+    await opened_project(store, { scenarios: structuredClone(held), seals: [seal] });
+    // The sheet's answer differs in its effect; the other one has a row
+    // the file's lacks.
+    expect(api.compute).toHaveBeenCalledTimes(1);
+    expect(api.runScenarios).toHaveBeenCalledTimes(1);
+    expect(texts(store.scenarios())).toEqual(['filed', 'filed 2']);
+    expect(Object.keys(store.state.project.answered_otherwise)).toEqual(['primary', 'scenario-2']);
+    // Through switches of language and of the scenario on screen.
+    store.set_preferences({ language: 'en' });
+    await settle();
+    store.set_preferences({ language: 'fr' });
+    await settle();
+    store.switch_scenario('scenario-2');
+    await settle();
+    store.switch_scenario('primary');
+    await settle();
+    expect(api.compute).toHaveBeenCalledTimes(1);
+    expect(api.runScenarios).toHaveBeenCalledTimes(1);
+    expect(texts(store.scenarios())).toEqual(['filed', 'filed 2']);
+    expect(store.state.project.answered_otherwise.primary).toBe(store.state.form.result);
+    expect(store.payload().scenarios).toEqual(held);
+  });
+
   it('asks for a scenario put on screen again when its answer is still in another language', async () => {
     const store = await started({ language: 'fr' });
     api.runScenarios.mockRejectedValueOnce('the shell went away');

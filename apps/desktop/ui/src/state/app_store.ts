@@ -62,7 +62,8 @@ import {
   without_scenario,
 } from './project_model';
 import { type Baseline, NO_BASELINE, PENDING, baseline_of, is_unsaved } from './unsaved';
-import { with_filed_results, with_rendering } from './renderings';
+import { answered_otherwise, with_answered_otherwise, with_filed_results, with_rendering } from './renderings';
+import { same_numbers } from './result_numbers';
 import { written_language } from './written_language';
 import { in_sealed_plan, sealed_scenario_ids } from './sealed_plan';
 import { type RenamedId, mended_ids, shown_id, with_file_ids } from './scenario_ids';
@@ -431,16 +432,25 @@ export class AppStore {
   }
 
   // The other scenarios' results that `asked` picks, except simulated
-  // ones, asked for again in the shell's language and shown in it; a
-  // failure keeps the old result.
+  // ones and those this release answered otherwise before, asked for again
+  // in the page's language and shown in it where they hold the same
+  // numbers; one that does not is shown as held, and says so (as on the
+  // sheet, CalculationFlow.rewrite_answer). A failure keeps the old result.
   private others_again(asked: (result: ComputeResult) => boolean): void {
+    const { on_screen_id, answered_otherwise: otherwise } = this.state.project;
     const others = this.scenarios().filter(
       (s) =>
-        s.id !== this.state.project.on_screen_id && has_method(s) && s.result && !s.result.simulation && asked(s.result),
+        s.id !== on_screen_id &&
+        has_method(s) &&
+        s.result &&
+        !s.result.simulation &&
+        !answered_otherwise(otherwise, s.id, s.result) &&
+        asked(s.result),
     );
     if (others.length === 0) return;
+    const language = this.state.language;
     this.api
-      .runScenarios(others.map((s) => [s.id, s.request]))
+      .runScenarios(others.map((s) => [s.id, s.request]), language)
       .then((outcomes) => {
         let project = this.state.project;
         for (const { id, result } of outcomes) {
@@ -449,6 +459,10 @@ export class AppStore {
           const held = others.find((s) => s.id === id)?.result;
           const entry = project.scenarios.find((s) => s.id === id);
           if (!result || !held || id === project.on_screen_id || entry?.result !== held) continue;
+          if (!same_numbers(held, result)) {
+            project = { ...project, answered_otherwise: with_answered_otherwise(project.answered_otherwise, id, held) };
+            continue;
+          }
           const scenarios = project.scenarios.map((s) => (s.id === id ? { ...s, result } : s));
           project = this.rendered({ ...project, scenarios }, id, held, result);
         }
@@ -767,6 +781,7 @@ export class AppStore {
         // A save writes the names the file gives.
         filed_names: with_names_before({}, filed, scenarios),
         filed_results: {},
+        answered_otherwise: {},
       },
       view: 'calculate',
       tab: 'calculate',

@@ -359,15 +359,18 @@ describe('calculating', () => {
     expect(store.state.calculation.refusal?.message).toBe('refused');
     store.set_preferences({ language: 'fr' });
     await settle();
-    // The answer as it stands, under a job of its own, and the form.
-    const [again, form] = fake.calls.slice(2);
+    // The answer as it stands, then the form.
+    const again = fake.calls[2];
     expect(again.request).toEqual(shown);
-    expect(form.request.values.values.difference).toEqual({ kind: 'real', value: -1 });
-    expect(store.state.calculation.job_id).toBe(form.job);
-    form.answer.reject(JSON.stringify({ kind: 'invalid_parameter', param_id: 'difference', reason: 'refusé' }));
+    expect(store.state.calculation).toMatchObject({ job_id: again.job, busy: true, rewriting: 'fr' });
     again.answer.resolve({ ...result_for(again.request, 64), justification: 'en français' });
     await settle();
     expect(store.state.form.result?.justification).toBe('en français');
+    const form = fake.calls[3];
+    expect(form.request.values.values.difference).toEqual({ kind: 'real', value: -1 });
+    expect(store.state.calculation.job_id).toBe(form.job);
+    form.answer.reject(JSON.stringify({ kind: 'invalid_parameter', param_id: 'difference', reason: 'refusé' }));
+    await settle();
     expect(store.state.form.shown_request).toBe(shown);
     expect(store.state.calculation).toMatchObject({ result_language: 'fr', refusal: { message: 'refusé' }, curve: CURVE });
     expect(fake.api.designCurve.mock.calls.at(-1)![6]).toBe(again.job);
@@ -392,6 +395,11 @@ describe('calculating', () => {
     schemas[1].resolve(SCHEMA);
     await settle();
     expect(store.state.form.shown_request).not.toEqual(saved.request);
+    // The form answered as it stands asks for no calculation meanwhile.
+    vi.advanceTimersByTime(LIVE_DELAY_MS * 3);
+    await settle();
+    expect(fake.calls).toHaveLength(1);
+    expect(store.state.calculation).toMatchObject({ busy: true, rewriting: 'fr', job_id: fake.calls[0].job });
     fake.calls[0].answer.resolve({ ...stored, justification: 'en français' });
     await settle();
     expect(store.state.form.result?.justification).toBe('en français');
@@ -414,10 +422,73 @@ describe('calculating', () => {
     await answer_last(99);
     expect(fake.calls).toHaveLength(3);
     expect(fake.calls[2].request).toEqual(store.state.form.shown_request);
-    expect(store.state.calculation.result_language).toBe('en');
+    // Asked for again as a calculation is: busy, under the current job.
+    expect(store.state.calculation).toMatchObject({ result_language: 'en', busy: true, rewriting: 'fr', job_id: fake.calls[2].job });
     await answer_last(99);
-    expect(store.state.calculation.result_language).toBe('fr');
+    expect(store.state.calculation).toMatchObject({ result_language: 'fr', busy: false, rewriting: null, job_id: null });
     expect(fake.calls).toHaveLength(3);
+  });
+
+  it('shows the progress of an answer asked for again in a new language, and a cancel keeps the answer as it was', async () => {
+    const store = await started();
+    await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
+    store.flow.calculate();
+    await answer_last();
+    const english = store.state.form.result;
+    store.set_preferences({ language: 'fr' });
+    await settle();
+    const again = fake.calls[1];
+    expect(fake.api.compute.mock.calls[1][3]).toBe('fr');
+    const record = { phase: 'confirm', size: 64, done: 500, total: 2000, estimate: 0.8, mc_se: 0.01 };
+    again.progress!(record);
+    vi.advanceTimersByTime(SLOW_AFTER_MS);
+    expect(store.state.calculation).toMatchObject({ busy: true, slow: true, rewriting: 'fr', progress: record });
+    store.flow.cancel();
+    expect(fake.api.cancelCompute).toHaveBeenLastCalledWith(again.job);
+    // Given up at once, whatever the job answers afterwards.
+    expect(store.state.calculation).toMatchObject({ result_language: 'en', busy: false, rewriting: null, progress: null });
+    expect(store.state.status).not.toBe('');
+    again.answer.resolve(result_for(again.request));
+    await settle();
+    expect(store.state.form.result).toBe(english);
+    expect(store.state.calculation.result_language).toBe('en');
+    // Nothing is asked for again by itself, nor when the catalogue in the
+    // new language arrives, until the page takes another language.
+    vi.advanceTimersByTime(LIVE_DELAY_MS * 3);
+    expect(store.flow.show_in('fr')).toBe(false);
+    store.flow.language_confirmed('fr');
+    await settle();
+    expect(fake.calls).toHaveLength(2);
+    store.set_preferences({ language: 'en' });
+    await settle();
+    store.set_preferences({ language: 'fr' });
+    await settle();
+    expect(fake.calls).toHaveLength(3);
+  });
+
+  it('keeps the answer on the sheet when it comes back with other numbers in a new language, says so and asks no more', async () => {
+    const store = await started();
+    await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
+    store.flow.calculate();
+    await answer_last();
+    const held = store.state.form.result!;
+    store.set_preferences({ language: 'fr' });
+    await settle();
+    await answer_last(65);
+    expect(store.state.form.result).toBe(held);
+    expect(store.state.calculation).toMatchObject({ result_language: 'en', busy: false, curve: CURVE });
+    expect(store.state.project.answered_otherwise).toEqual({ primary: held });
+    expect(store.payload().scenarios[0].result).toBe(held);
+    store.set_preferences({ language: 'en' });
+    await settle();
+    store.set_preferences({ language: 'fr' });
+    await settle();
+    expect(fake.calls).toHaveLength(2);
+    // A calculation gives the scenario this release's answer.
+    store.flow.calculate();
+    await answer_last(65);
+    expect(store.state.form.result).not.toBe(held);
+    expect(store.state.project.answered_otherwise.primary).not.toBe(store.state.form.result);
   });
 });
 

@@ -20,7 +20,6 @@ import type {
   ParamValue,
   Progress,
   Scenario,
-  SimulationDiagnostics,
 } from '../records/records';
 import type { Lang } from '../i18n/language';
 import { render_message } from '../i18n/messages';
@@ -61,6 +60,8 @@ import { type Opening, recorded, reexpressed, restarted_history } from './histor
 import type { NavigatorAnswers, Recommendation } from './navigator_answers';
 import { has_method } from './project_model';
 import { switched_target } from './target_switch';
+import { answered_otherwise, with_answered_otherwise } from './renderings';
+import { same_numbers } from './result_numbers';
 import { ChangeWait, Wait } from './wait';
 
 type Api = typeof CommandApi;
@@ -92,10 +93,12 @@ export class CalculationFlow {
   // The request of the calculation job running (its answer, then its
   // curve); null while the job is a grid.
   private calculating: string | null = null;
-  // The job asking for the answer on the sheet again in the shell's new
-  // language, and the language the refusal on screen was written in.
-  private rewrite_job: string | null = null;
+  // The language the refusal on screen was written in.
   private refusal_language: Lang | null = null;
+  // The answer on the sheet whose asking again in a language the user
+  // cancelled: it is not asked for again in that language by itself, until
+  // the page takes another language.
+  private declined: { result: ComputeResult; language: Lang } | null = null;
 
   constructor(
     private readonly api: Api,
@@ -131,7 +134,6 @@ export class CalculationFlow {
     this.slow_wait.stop();
     this.forget_band();
     this.forget_restored_curve();
-    this.forget_rewrite();
     const job = this.state.calculation.job_id;
     if (job !== null) this.api.cancelCompute(job).catch(() => {});
     return idle_run(live);
@@ -285,18 +287,15 @@ export class CalculationFlow {
     if (previous !== null) this.api.cancelCompute(previous).catch(() => {});
     const on_open = state.calculation.first_run;
     const request = request_of(form);
-    const asked_in = this.writing_language();
+    const asked_in = state.language;
     this.calculating = JSON.stringify(request);
     this.live_wait.stop();
     this.forget_restored_curve();
-    this.update_run({ job_id: job, busy: true, slow: false, notice: null, trace: [], progress: null, first_run: false });
-    this.slow_wait.restart(SLOW_AFTER_MS, (alive) => {
-      if (alive() && this.current(job) && this.state.calculation.busy) this.update_run({ slow: true });
-    });
+    this.started(job, { first_run: false });
     let gave_up = false;
+    const traced_progress = this.progress_of(job);
     const on_progress = (message: unknown) => {
       if (!this.current(job) || gave_up) return;
-      const record = message as Progress;
       if (on_open) {
         // A simulated method opened with compute-on-open waits for the user.
         gave_up = true;
@@ -310,15 +309,14 @@ export class CalculationFlow {
         });
         return;
       }
-      const run = this.state.calculation;
-      this.update_run({ progress: record, trace: traced(run.trace, record) });
+      traced_progress(message);
     };
     this.api
-      .compute(request, job, on_progress)
+      .compute(request, job, on_progress, asked_in)
       .then(async (result) => {
         if (!this.current(job)) return;
         this.succeeded(request, result, asked_in);
-        await this.follow_with_curve(request, job, on_progress);
+        await this.follow_with_curve(request, job, on_progress, asked_in);
       })
       .catch((error) => {
         if (!this.current(job)) return;
@@ -335,27 +333,39 @@ export class CalculationFlow {
         if (!this.current(job)) return;
         this.slow_wait.stop();
         this.update_run({ job_id: null, progress: null, busy: false, slow: false });
-        // Asked for before the shell took up the page's language.
-        const language = this.state.confirmed_language;
-        if (language !== null && asked_in !== language) this.language_confirmed(language);
+        // Asked for before a switch of language that the shell has taken up.
+        const { language, confirmed_language } = this.state;
+        if (confirmed_language === language && asked_in !== language) this.language_confirmed(language);
       });
   }
 
-  // The language the shell writes the texts of a command sent now in: the
-  // page's, once the shell has confirmed it; unknown while a switch waits
-  // for the shell.
-  private writing_language(): Lang | null {
-    const { language, confirmed_language } = this.state;
-    return language === confirmed_language ? language : null;
+  // A job started as the current one: busy under its id, nothing left of
+  // the run before it (its progress and trace, a notice, an answer asked
+  // for again), slow once it has run 800 ms unless told otherwise.
+  private started(job: string, patch: Partial<CalculationRun> = {}, slows = true): void {
+    this.update_run({ job_id: job, busy: true, rewriting: null, slow: false, notice: null, trace: [], progress: null, ...patch });
+    if (!slows) return;
+    this.slow_wait.restart(SLOW_AFTER_MS, (alive) => {
+      if (alive() && this.current(job) && this.state.calculation.busy) this.update_run({ slow: true });
+    });
+  }
+
+  // The job's progress records, while it is current: the progress shown and
+  // the trace of the sizes tried.
+  private progress_of(job: string): (message: unknown) => void {
+    return (message) => {
+      if (!this.current(job)) return;
+      const record = message as Progress;
+      this.update_run({ progress: record, trace: traced(this.state.calculation.trace, record) });
+    };
   }
 
   private current(job: string): boolean {
     return this.state.calculation.job_id === job;
   }
 
-  private succeeded(request: ComputeRequest, result: ComputeResult, language: Lang | null): void {
+  private succeeded(request: ComputeRequest, result: ComputeResult, language: Lang): void {
     const state = this.state;
-    this.forget_rewrite();
     this.host.commit({
       form: { ...state.form, result, shown_request: request },
       calculation: {
@@ -373,9 +383,14 @@ export class CalculationFlow {
 
   // The power curve of the answer, drawn under the same job. Cancelled, it
   // leaves the answer on the sheet and says that the curve was not drawn.
-  private async follow_with_curve(request: ComputeRequest, job: string, on_progress: (m: unknown) => void): Promise<void> {
+  private async follow_with_curve(
+    request: ComputeRequest,
+    job: string,
+    on_progress: (m: unknown) => void,
+    language?: Lang,
+  ): Promise<void> {
     try {
-      const curve = await this.curve_of(request, job, on_progress);
+      const curve = await this.curve_of(request, job, on_progress, language);
       if (this.current(job)) this.update_run({ curve });
     } catch (error) {
       if (!this.current(job)) return;
@@ -387,11 +402,17 @@ export class CalculationFlow {
     }
   }
 
-  // The design curve of a request's inputs, under a job.
-  private curve_of(request: ComputeRequest, job: string, on_progress?: (m: unknown) => void): Promise<DesignCurve> {
+  // The design curve of a request's inputs, under a job, in the language
+  // given or the page's.
+  private curve_of(
+    request: ComputeRequest,
+    job: string,
+    on_progress?: (m: unknown) => void,
+    language?: Lang,
+  ): Promise<DesignCurve> {
     const modifiers = request.modifiers.map((m) => m.id);
     const { method_id, target, values, seed, simulation } = request;
-    return this.api.designCurve(method_id, modifiers, target, values, seed, simulation, job, on_progress);
+    return this.api.designCurve(method_id, modifiers, target, values, seed, simulation, job, on_progress, language);
   }
 
   // Draws the curve of the answer on the sheet again after it was
@@ -403,12 +424,8 @@ export class CalculationFlow {
     const job = crypto.randomUUID();
     this.calculating = JSON.stringify(request);
     this.forget_restored_curve();
-    this.update_run({ job_id: job, busy: true, slow: false, notice: null, trace: [], progress: null, curve_cancelled: false });
-    const on_progress = (message: unknown) => {
-      if (!this.current(job)) return;
-      const record = message as Progress;
-      this.update_run({ progress: record, trace: traced(this.state.calculation.trace, record) });
-    };
+    this.started(job, { curve_cancelled: false }, false);
+    const on_progress = this.progress_of(job);
     void this.follow_with_curve(request, job, on_progress).finally(() => {
       if (this.current(job)) this.update_run({ job_id: null, progress: null, busy: false });
     });
@@ -442,9 +459,20 @@ export class CalculationFlow {
     this.restored_curve_job = null;
   }
 
+  // An answer asked for again in another language is given up at once:
+  // the sheet keeps the answer it holds, whatever the job answers later.
   cancel(): void {
-    const job = this.state.calculation.job_id;
+    const { job_id: job, rewriting } = this.state.calculation;
     if (job === null) return;
+    if (rewriting !== null) {
+      const result = this.state.form.result;
+      if (result !== null) this.declined = { result, language: rewriting };
+      this.forget_rewrite();
+      this.host.set_status(
+        render_message('status.rewrite-cancelled', 'Cancelled: the answer stays in the language it was written in.'),
+      );
+      return;
+    }
     this.api.cancelCompute(job).catch((error) => this.host.set_status(dialog_status_text(error)));
   }
 
@@ -452,71 +480,104 @@ export class CalculationFlow {
   // another one is asked for again, the answer on the sheet with its curve
   // (the rows' labels and numbers, the notes, the sentence, the curve's
   // names) and a refusal. The answer is asked for as it stands, whatever
-  // the form now holds; a calculation under way is left to end, and its own
-  // language is looked at then.
+  // the form now holds, and a refusal once it has come; a calculation under
+  // way is left to end, and its own language is looked at then. An answer
+  // asked for again in the language left is asked for no more.
   language_confirmed(language: Lang): void {
     const { form, calculation } = this.state;
-    if (calculation.busy && !calculation.grid_running) return;
-    if (form.result !== null && calculation.result_language !== language) this.rewrite_answer(language);
-    if (calculation.refusal !== null && this.refusal_language !== language) this.calculate();
+    if (this.declined !== null && this.declined.language !== language) this.declined = null;
+    if (calculation.rewriting !== null && calculation.rewriting !== language) this.forget_rewrite();
+    if (this.state.calculation.busy && !this.state.calculation.grid_running) return;
+    if (form.result !== null && calculation.result_language !== language && this.may_ask_again(language)) {
+      this.rewrite_answer(language);
+    } else this.refusal_in(language);
+  }
+
+  // A refusal on screen written in another language than the page's, asked
+  // for again.
+  private refusal_in(language: Lang): void {
+    if (this.state.calculation.refusal !== null && this.refusal_language !== language) this.calculate();
   }
 
   // The answer put back on the sheet (a file, another scenario), written in
   // another language than the one the shell writes in: asked for again, as
   // after a switch (language_confirmed), unless it is asked for again
-  // already or a calculation under way will replace it. Says whether it is
-  // asked for.
+  // already, a calculation under way will replace it, or this release
+  // answered it with other numbers. Says whether it is asked for.
   show_in(language: Lang): boolean {
     const { form, calculation } = this.state;
-    if (form.result === null || calculation.result_language === language || this.rewrite_job !== null) return false;
-    if (calculation.busy && !calculation.grid_running) return false;
+    if (form.result === null || calculation.result_language === language || calculation.rewriting !== null) return false;
+    if ((calculation.busy && !calculation.grid_running) || !this.may_ask_again(language)) return false;
     this.rewrite_answer(language);
     return true;
   }
 
-  // The answer on the sheet and its curve, asked for again, under a job of
-  // their own with no progress over the sheet; the history does not change,
-  // nor does what the scenario stores (FlowHost.showing_on_screen). A
-  // simulated answer is asked for with the seed it was drawn with, so that
-  // its figures stay. A newer answer on the sheet, a reset or another
-  // language drops it; the schema arriving meanwhile does not, since the
-  // answer then answers the request the form sends (load_schema).
+  // Whether the answer on the sheet may be asked for again in the language
+  // by itself: not once this release has answered it with other numbers
+  // (it is shown as held, in whatever language), nor in a language in which
+  // the user cancelled it.
+  private may_ask_again(language: Lang): boolean {
+    const { form, project } = this.state;
+    if (answered_otherwise(project.answered_otherwise, project.on_screen_id, form.result)) return false;
+    return !(this.declined !== null && this.declined.result === form.result && this.declined.language === language);
+  }
+
+  // The answer on the sheet and its curve, asked for again in the page's
+  // language as it was asked (its seed as it stands: a simulation drawn
+  // without one is drawn again from the engine's own), as a calculation
+  // whose status says so, with its progress and Cancel; the history does
+  // not change, nor does what the scenario stores
+  // (FlowHost.showing_on_screen). The answer is shown only when it holds the
+  // numbers of the one on the sheet: otherwise the sheet keeps the answer
+  // it held and says that this release calculates it otherwise. A newer
+  // answer on the sheet, a reset or another language drops it; the schema
+  // arriving meanwhile does not, since the answer then answers the request
+  // the form sends (load_schema). A grid under way gives its job up.
   private rewrite_answer(language: Lang): void {
     const { shown_request: request, result } = this.state.form;
-    this.forget_rewrite();
     if (request === null || result === null) return;
     // Its curve comes with it, in the new language.
     this.forget_restored_curve();
-    const seed = request.seed ?? (is_simulated(result) ? (result.simulation as SimulationDiagnostics).seed : null);
-    const asked = { ...request, seed };
+    const previous = this.state.calculation.job_id;
+    if (previous !== null) this.api.cancelCompute(previous).catch(() => {});
     const job = crypto.randomUUID();
-    this.rewrite_job = job;
-    let shown = result;
-    const still_shown = () =>
-      this.rewrite_job === job && this.state.form.result === shown && this.state.confirmed_language === language;
+    this.calculating = JSON.stringify(request);
+    this.started(job, { grid_running: false, rewriting: language, curve_cancelled: false });
+    const on_progress = this.progress_of(job);
     this.api
-      .compute(asked, job)
+      .compute(request, job, on_progress, language)
       .then(async (rewritten) => {
-        if (!still_shown()) return;
-        const { form, calculation } = this.state;
-        this.host.commit({
-          form: { ...form, result: rewritten },
-          calculation: { ...calculation, result_language: language },
-          project: this.host.showing_on_screen(result, rewritten),
-        });
-        shown = rewritten;
-        const curve = await this.curve_of(asked, job);
-        if (still_shown()) this.update_run({ curve });
+        if (!this.current(job) || this.state.form.result !== result) return;
+        const { form, calculation, project } = this.state;
+        if (same_numbers(result, rewritten)) {
+          this.host.commit({
+            form: { ...form, result: rewritten },
+            calculation: { ...calculation, result_language: language, progress: null },
+            project: this.host.showing_on_screen(result, rewritten),
+          });
+        } else {
+          const answered = with_answered_otherwise(project.answered_otherwise, project.on_screen_id, result);
+          this.host.commit({ project: { ...project, answered_otherwise: answered }, ...this.run_patch({ progress: null }) });
+        }
+        await this.follow_with_curve(request, job, on_progress, language);
       })
       .catch(() => {})
       .finally(() => {
-        if (this.rewrite_job === job) this.rewrite_job = null;
+        if (!this.current(job)) return;
+        this.slow_wait.stop();
+        this.update_run({ job_id: null, progress: null, busy: false, slow: false, rewriting: null });
+        if (this.state.confirmed_language === language) this.refusal_in(language);
       });
   }
 
+  // The answer asked for again, dropped: its job is cancelled in the shell
+  // (a failure ignored) and the sheet keeps the answer it holds.
   private forget_rewrite(): void {
-    if (this.rewrite_job !== null) this.api.cancelCompute(this.rewrite_job).catch(() => {});
-    this.rewrite_job = null;
+    const { job_id, rewriting } = this.state.calculation;
+    if (rewriting === null || job_id === null) return;
+    this.api.cancelCompute(job_id).catch(() => {});
+    this.slow_wait.stop();
+    this.update_run({ job_id: null, progress: null, busy: false, slow: false, rewriting: null });
   }
 
   // --- target, restore, history ------------------------------------------------------
@@ -767,7 +828,10 @@ export class CalculationFlow {
   // change of the request starts a calculation 200 ms later; a further
   // change restarts the wait. A form back at the answer on the sheet asks
   // for nothing, nor does one at the request of the calculation running
-  // (whose curve may still be drawing after its answer is on the sheet).
+  // (whose curve may still be drawing after its answer is on the sheet);
+  // while the answer on the sheet is asked for again in another language,
+  // the form at that answer asks for nothing either, whatever the schema
+  // has filled in meanwhile (load_schema).
   private schedule_live(): void {
     const { form, calculation } = this.state;
     const armed = calculation.live && schema_matches(form);
@@ -777,9 +841,8 @@ export class CalculationFlow {
       if (!alive() || !now.calculation.live || !schema_matches(now.form)) return;
       const asked = JSON.stringify(request_of(now.form));
       const shown = now.form.shown_request === null ? null : JSON.stringify(now.form.shown_request);
-      const settled = now.calculation.busy
-        ? asked === this.calculating
-        : asked === shown && now.calculation.refusal === null;
+      const calculating = now.calculation.busy && now.calculation.rewriting === null;
+      const settled = calculating ? asked === this.calculating : asked === shown && now.calculation.refusal === null;
       if (settled) return;
       this.calculate();
     });

@@ -34,6 +34,9 @@ export interface CalculationRun {
   busy: boolean;
   // The running job is a sensitivity grid.
   grid_running: boolean;
+  // The running job asks for the answer on the sheet again in this
+  // language, the page's new one.
+  rewriting: Lang | null;
   // Busy for more than 800 ms.
   slow: boolean;
   progress: Progress | null;
@@ -65,6 +68,7 @@ export function idle_run(live = false): CalculationRun {
     job_id: null,
     busy: false,
     grid_running: false,
+    rewriting: null,
     slow: false,
     progress: null,
     trace: [],

@@ -9,7 +9,7 @@ import { render_message_in } from '../i18n/messages';
 import { format_size } from '../i18n/numbers';
 import { shortened } from '../display/titles';
 import { canonical_request } from './calculation_form';
-import type { Rendering } from './renderings';
+import type { AnsweredOtherwise, Rendering } from './renderings';
 import type { RenamedId } from './scenario_ids';
 
 export const MAX_PROJECT_NAME = 120;
@@ -65,6 +65,9 @@ export interface ProjectState {
   // language, by id, beside the results the scenarios store meanwhile
   // (renderings.ts).
   filed_results: Record<string, Rendering>;
+  // The results held that this release answered with other numbers when
+  // they were asked for again in the page's language (renderings.ts).
+  answered_otherwise: AnsweredOtherwise;
 }
 
 export function untitled_name(lang: Lang = current_language()): string {
@@ -110,6 +113,7 @@ export function new_project(lang: Lang = current_language()): ProjectState {
     file_ids: [],
     filed_names: {},
     filed_results: {},
+    answered_otherwise: {},
   };
 }
 

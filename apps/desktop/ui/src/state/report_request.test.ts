@@ -67,6 +67,20 @@ describe('the report headline', () => {
   });
 });
 
+describe('the report headline of a precision sized beside a test', () => {
+  it.each([
+    ['en', [['Participants per group (analysed) (analysed)', '94'], ["Power of the method's test to detect the effect entered, at this size", '0.807'], ['Interval half-width', '0.448822']]],
+    ['fr', [['Participants per group (analysed) (analysés)', '94'], ['Puissance du test de la méthode pour détecter l’effet saisi, à cet effectif', '0,807'], ['Demi-largeur de l’intervalle', '0,448822']]],
+  ] as const)('names in %s the power reported beside it as that of the method’s test', (lang, rows) => {
+    const r = result({
+      target: 'precision',
+      size: { components: [{ axis_id: 'n_per_group', stage: 'analysed', value: 94, exact: 93.55, whole: true }] },
+      achieved: { half_width: 0.4488224403338742, power: 0.8071945954541186 },
+    });
+    expect(headline_rows(r, schema, lang)).toEqual(rows);
+  });
+});
+
 describe('the report headline of a precision the method names', () => {
   it('calls the quantity reached by the name of its target, not an interval half-width', () => {
     const own: EffectiveSchema = {
@@ -132,6 +146,16 @@ describe('the report material', () => {
     expect(a.effectiveSchema).toHaveBeenCalledWith('means-two-sample', [], 'fr');
     await materials.material({ ...screen, result: result({}) }, 'fr');
     expect(a.compute).toHaveBeenCalledTimes(2);
+  });
+
+  it('reports the result on screen when asked for again in another language it comes back with other numbers', async () => {
+    const a = api();
+    const written = { ...result({}), justification: 'en français' };
+    a.compute.mockResolvedValueOnce(written).mockResolvedValueOnce({ ...written, size: { components: [] } });
+    const materials = new ReportMaterials(a);
+    expect((await materials.material(screen, 'fr')).result).toBe(written);
+    const other = { ...screen, result: result({}) };
+    expect((await materials.material(other, 'fr')).result).toBe(other.result);
   });
 
   it('forgets a failed request so that the next one tries again, and fails without a result', async () => {

@@ -25,7 +25,8 @@ import type { Api } from './app_store';
 import { starting_grid } from './grid_axes';
 import { grid_request } from './grid_requests';
 import { size_label } from './headline';
-import { interval_alpha, own_precision, reached_entry } from './targets';
+import { same_numbers } from './result_numbers';
+import { interval_alpha, own_precision, power_beside_precision, power_beside_precision_words, reached_entry } from './targets';
 
 export type ReportFormat = 'pdf' | 'docx' | 'markdown';
 export type CitationStyle = 'vancouver' | 'apa' | 'harvard';
@@ -156,10 +157,15 @@ export class ReportMaterials {
     if (lang === screen.language) {
       return { result: screen.result!, schema: screen.schema!, curve: screen.curve, grid: await this.starting(request, starting!, job, lang) };
     }
-    const [result, schema] = await Promise.all([
+    const [asked, schema] = await Promise.all([
       this.api.compute(request, job, undefined, lang),
       this.api.effectiveSchema(request.method_id, modifier_ids, lang),
     ]);
+    // The result on screen is reported with its numbers in every language:
+    // asked for again with others (an earlier release computed it
+    // otherwise), it is reported as it stands, in the language it was
+    // written in.
+    const result = same_numbers(screen.result!, asked) ? asked : screen.result!;
     const curve = screen.curve
       ? await this.api.designCurve(
           request.method_id,
@@ -211,13 +217,15 @@ export function headline_rows(result: ComputeResult, schema: EffectiveSchema, la
   const simulated = is_simulated(result);
   if (typeof achieved.power === 'number') {
     const named = result.power_label;
-    const label = named
-      ? simulated
-        ? render_message_in(lang, 'report.headline.power.named-simulated', '{quantity} (simulated)', { quantity: named })
-        : named
-      : simulated
-        ? render_message_in(lang, 'report.headline.power.simulated', 'Achieved power (simulated)')
-        : render_message_in(lang, 'report.headline.power', 'Achieved power');
+    const label = power_beside_precision(result)
+      ? power_beside_precision_words(lang)
+      : named
+        ? simulated
+          ? render_message_in(lang, 'report.headline.power.named-simulated', '{quantity} (simulated)', { quantity: named })
+          : named
+        : simulated
+          ? render_message_in(lang, 'report.headline.power.simulated', 'Achieved power (simulated)')
+          : render_message_in(lang, 'report.headline.power', 'Achieved power');
     let value = format_fixed(achieved.power, 3, lang);
     if (simulated) value += ` ± ${format_fixed((result.simulation as SimulationDiagnostics).mc_se, 3, lang)}`;
     rows.push([label, value]);

@@ -2,7 +2,8 @@
 
 import type { AssumptionRow, ComputeResult, EffectiveSchema, InferenceTarget, ParamSpec, PowerWords } from '../records/records';
 import { sentence_lower } from '../display/value_text';
-import { render_message } from '../i18n/messages';
+import { type Lang, current_language } from '../i18n/language';
+import { render_message, render_message_in } from '../i18n/messages';
 
 export const TARGETS: readonly InferenceTarget[] = [
   'sample_size',
@@ -89,6 +90,17 @@ export function interval_alpha(result: ComputeResult): number | null {
     if (typeof value === 'number') return value;
   }
   return null;
+}
+
+// Whether a result reports a power beside the precision it was sized for:
+// that of the method's test of the effect entered, at the size found, which
+// answers no target power, so that its figure says what it is.
+export function power_beside_precision(result: ComputeResult): boolean {
+  return result.target === 'precision' && !result.power_label && typeof result.achieved?.power === 'number';
+}
+
+export function power_beside_precision_words(lang: Lang = current_language()): string {
+  return render_message_in(lang, 'results.power.of-test', "Power of the method's test to detect the effect entered, at this size");
 }
 
 // The method's own name for its power (a dose-finding design's probability

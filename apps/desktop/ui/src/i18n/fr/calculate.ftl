@@ -8,6 +8,10 @@ calculate--add-scenario = Ajouter un scénario
 # EN: Keep this scenario and open a copy to change an assumption
 calculate--add-scenario--title = Garder ce scénario et en ouvrir une copie pour changer une hypothèse
 
+# en: e4c3c84c reviewed: no
+# EN: This answer is shown as stored, in the language it was written in: this release calculates it otherwise, and calculating it again would change its numbers.
+calculate--answered-otherwise = Cette réponse est présentée telle qu’elle a été enregistrée, dans la langue où elle a été rédigée{"\u202F"}: cette version la calcule autrement, et la calculer à nouveau en changerait les valeurs.
+
 # en: 30635f6c reviewed: no
 # EN: Breadcrumb
 calculate--breadcrumb = Fil d’Ariane
@@ -139,3 +143,11 @@ calculate--report = Générer le rapport…
 # en: c695d469 reviewed: no
 # EN: the simulation settings under the form are not usable as entered
 calculate--refusal--simulation-settings = les réglages de la simulation, sous le formulaire, ne sont pas utilisables tels que saisis
+
+# en: f5839375 reviewed: no
+# EN: Asking for the answer again in English…
+calculate--rewriting = Réponse redemandée en français…
+
+# en: e7c31225 reviewed: no
+# EN: Asking for the answer again in English: {phase}, {percent}
+calculate--rewriting--progress = Réponse redemandée en français{"\u202F"}: { $phase }, { $percent }

@@ -10,7 +10,7 @@ refusal--field = { $field }, à gauche.
 
 # en: d2cff7c1 reviewed: no
 # EN: {field} is not usable as entered
-refusal--invalid = { $field } n’est pas utilisable tel que saisi
+refusal--invalid = { $field }{"\u202F"}: valeur inutilisable telle que saisie
 
 # en: 78f5d21e reviewed: no
 # EN: The last answer

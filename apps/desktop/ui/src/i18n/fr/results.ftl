@@ -188,6 +188,10 @@ results--power--replications-stopped-early = { $replications } réplications, ar
 # EN: target {target} · α = {alpha}
 results--power--target-at-alpha = objectif { $target } · α = { $alpha }
 
+# en: 55f59de8 reviewed: no
+# EN: Power of the method's test to detect the effect entered, at this size
+results--power--of-test = Puissance du test de la méthode pour détecter l’effet saisi, à cet effectif
+
 # en: ba36df99 reviewed: no
 # EN: Python call
 results--repro--python = Appel Python

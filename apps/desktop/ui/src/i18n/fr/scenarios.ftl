@@ -252,6 +252,10 @@ scenarios--stat--half-width = Demi-largeur
 # EN: Power
 scenarios--stat--power = Puissance
 
+# en: 54527580 reviewed: no
+# EN: Power of the test at this size
+scenarios--stat--power-of-test = Puissance du test à cet effectif
+
 # en: a10c03c1 reviewed: no
 # EN: {axis} to recruit
 scenarios--stat--to-recruit = { $axis } à recruter
@@ -308,3 +312,7 @@ scenarios--notes--title = Notes du projet
 # en: 4963284b reviewed: no
 # EN: Kept in the project file and sealed with the plan, beside the scenarios.
 scenarios--notes--sealed = Conservées dans le fichier du projet et scellées avec le plan, à côté des scénarios.
+
+# en: c133f48e reviewed: no
+# EN: Shown as stored: this release calculates it otherwise
+scenarios--answered-otherwise = Présentée telle qu’enregistrée{"\u202F"}: cette version la calcule autrement

@@ -64,6 +64,10 @@ status--sealed = Plan scellé, sceau { $digest }, et enregistré dans { $path }.
 # EN: Report exported to {path}
 status--report-exported = Rapport exporté vers { $path }
 
+# en: 44cb29af reviewed: no
+# EN: Cancelled: the answer stays in the language it was written in.
+status--rewrite-cancelled = Annulé{"\u202F"}: la réponse reste dans la langue où elle a été rédigée.
+
 # en: 29e8e80a reviewed: no
 # EN: Curve cancelled; the answer stands.
 status--curve-cancelled = Courbe annulée{"\u202F"}; la réponse reste valable.

@@ -23,6 +23,7 @@ import {
 import { scrubbing_allowed } from '../../state/calculation_flow';
 import { derived_under, is_simulated, result_state } from '../../state/calculation_run';
 import { band_possible, cell_choice_offered } from '../../state/grid_requests';
+import { answered_otherwise } from '../../state/renderings';
 import { input_label } from '../../state/history';
 import { power_words, target_label } from '../../state/targets';
 import { NOT_RUN } from '../../state/validation_runner';
@@ -234,7 +235,7 @@ function power_target(store: AppStore): number | null {
 }
 
 function CalculateTabContent({ store, schema }: { store: AppStore; schema: EffectiveSchema }) {
-  const { form, calculation } = store.state;
+  const { form, calculation, project } = store.state;
   const { progress, refusal, notice, busy, slow } = calculation;
   const result = form.result;
   const request = request_of(form);
@@ -281,7 +282,9 @@ function CalculateTabContent({ store, schema }: { store: AppStore; schema: Effec
           <span class="flex-1">
             {calculation.grid_running
               ? render_message('calculate.slow.grid', 'Running the sensitivity grid…')
-              : render_message('calculate.slow.search', 'Still calculating — this design takes a while to search.')}
+              : calculation.rewriting !== null
+                ? render_message('calculate.rewriting', 'Asking for the answer again in English…')
+                : render_message('calculate.slow.search', 'Still calculating — this design takes a while to search.')}
           </span>
           <button type="button" class="btn-ghost" onClick={() => store.flow.cancel()}>
             {render_message('common.cancel', 'Cancel')}
@@ -291,6 +294,14 @@ function CalculateTabContent({ store, schema }: { store: AppStore; schema: Effec
       {notice && (
         <p class="notice" data-testid="calculation-notice">
           {notice}
+        </p>
+      )}
+      {result && !simulating && answered_otherwise(project.answered_otherwise, project.on_screen_id, result) && (
+        <p class="notice" data-testid="answered-otherwise">
+          {render_message(
+            'calculate.answered-otherwise',
+            'This answer is shown as stored, in the language it was written in: this release calculates it otherwise, and calculating it again would change its numbers.',
+          )}
         </p>
       )}
       {refusal?.missing && (

@@ -184,6 +184,27 @@ describe('the headline and the figures', () => {
   });
 });
 
+// The engine's labels of derived rows, in English and in French: a figure
+// keeps the clause that says what its number is counted in.
+describe('a derived figure', () => {
+  it.each([
+    ["Relative margin of error at this size, in percent (PASS's ME)", 'Relative margin of error at this size, in percent'],
+    ['Marge d’erreur relative à cet effectif, en pourcentage (ME de PASS)', 'Marge d’erreur relative à cet effectif, en pourcentage'],
+    ["Width of the reference interval at this size, in standard deviations (PASS's Wʀɪ)", 'Width of the reference interval at this size, in standard deviations'],
+    ['Largeur de l’intervalle de référence à cet effectif, en écarts-types (Wʀɪ de PASS)', 'Largeur de l’intervalle de référence à cet effectif, en écarts-types'],
+    ['Relative improvement in incidence, (p_R − p_T)/p_R, in percent', 'Relative improvement in incidence, in percent'],
+    ['Upper equivalence limit, as a ratio', 'Upper equivalence limit, as a ratio'],
+    ['Fisher information of the calibration slope, per participant (I_β)', 'Fisher information of the calibration slope, per participant'],
+    ['Proportion sans événement au temps τ du bras traité, dans la strate 1', 'Proportion sans événement au temps τ du bras traité, dans la strate 1'],
+    // Other clauses still go.
+    ['Upper bound on the rate, with confidence 95%, if none is seen in these subjects', 'Upper bound on the rate'],
+    ['Events expected at this size, both arms (participants × Ψ)', 'Events expected at this size'],
+  ])('labelled %j reads %j', (label, shown) => {
+    const r = result({ assumptions: [row('derived_value', '9.993503', 9.993503417583808, 'derived', label)] });
+    expect(derived_items(r, SCHEMA).map((d) => [d.label, d.title, d.value])).toEqual([[shown, label, '9.993503']]);
+  });
+});
+
 describe('the looks of a group-sequential design', () => {
   it('are a table of their own, never figures', () => {
     const r = result({

@@ -38,6 +38,26 @@ export function label_cut(label: string): string {
   return before_note(label.split(', ')[0]).replace(/[,;:]$/, '');
 }
 
+// The clauses of a label that state the unit a value is in, or what it is
+// counted per or in ("…, in percent", "…, as a ratio", "…, per participant",
+// "…, en écarts-types", "…, dans la strate 1").
+const UNIT_CLAUSE = /^(in|as|per|en|par|dans) /;
+
+// A figure's label: cut as label_cut cuts it, with the clauses that state
+// its unit kept, since a figure without them reads as another quantity (a
+// percentage as a proportion, a width in standard deviations as one in the
+// outcome's units).
+export function figure_label(label: string): string {
+  const [head, ...clauses] = label.split(', ');
+  const kept = [before_note(head)];
+  // A note ends the label, and what is said in it.
+  for (const clause of head.includes(' (') ? [] : clauses) {
+    if (UNIT_CLAUSE.test(clause)) kept.push(before_note(clause));
+    if (clause.includes(' (')) break;
+  }
+  return kept.join(', ').replace(/[,;:]$/, '');
+}
+
 const LOOK_ROW = /^gs_look_(\d+)_(.+)$/;
 
 export function is_look_row(row: AssumptionRow): boolean {
@@ -222,7 +242,7 @@ export function derived_items(result: ComputeResult, schema: EffectiveSchema): S
     rows.sort((a, b) => Number(per_arm(b)) - Number(per_arm(a)));
   }
   return rows.map((r) => ({
-    ...item('derived', label_cut(r.label), r.unit ? `${r.display} ${r.unit}` : r.display, role_label(r.role), r.label),
+    ...item('derived', figure_label(r.label), r.unit ? `${r.display} ${r.unit}` : r.display, role_label(r.role), r.label),
     prose: reads_as_prose(r.display),
   }));
 }

@@ -7,8 +7,8 @@ import { split_aside, split_note } from '../../display/titles';
 import { value_text } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import { format_count, format_fixed, format_plain, format_size, list_separator, localise_number } from '../../i18n/numbers';
-import { target_label } from '../../state/targets';
-import { figure_rows, label_cut, precision_item, simulation_of } from '../calculate/sheet_items';
+import { power_beside_precision, power_beside_precision_words, target_label } from '../../state/targets';
+import { figure_label, figure_rows, label_cut, precision_item, simulation_of } from '../calculate/sheet_items';
 
 export const SIZE_LIKE: readonly string[] = ['sample_size', 'duration', 'precision'];
 
@@ -223,8 +223,13 @@ export function tile_figures(result: ComputeResult, schema: EffectiveSchema | nu
   };
   const power = achieved('power');
   if (power !== null && result.target !== 'power') {
-    const label = result.power_label ? label_cut(result.power_label) : render_message('scenarios.stat.power', 'Power');
-    figures.push({ label, title: result.power_label ?? label, value: format_fixed(power, 3) });
+    if (power_beside_precision(result)) {
+      const label = render_message('scenarios.stat.power-of-test', 'Power of the test at this size');
+      figures.push({ label, title: power_beside_precision_words(), value: format_fixed(power, 3) });
+    } else {
+      const label = result.power_label ? label_cut(result.power_label) : render_message('scenarios.stat.power', 'Power');
+      figures.push({ label, title: result.power_label ?? label, value: format_fixed(power, 3) });
+    }
   }
   const half = achieved('half_width');
   if (half !== null && result.target === 'precision' && schema) {
@@ -247,7 +252,7 @@ export function tile_figures(result: ComputeResult, schema: EffectiveSchema | nu
   }
   for (const row of figure_rows(result, schema)) {
     if (figures.length >= 3) break;
-    figures.push({ label: label_cut(row.label), title: row.label, value: row.unit ? `${row.display} ${row.unit}` : row.display });
+    figures.push({ label: figure_label(row.label), title: row.label, value: row.unit ? `${row.display} ${row.unit}` : row.display });
   }
   return figures.slice(0, 3);
 }

@@ -1,4 +1,5 @@
-import { describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it } from 'vitest';
+import { set_current_language } from '../../i18n/language';
 import type { AssumptionRow, ComputeResult, DesignCurve, EffectiveSchema, ParamSpec, Scenario } from '../../records/records';
 import { type Series, answer_labels, common_spans, drawn_onto, drawn_points, needs_span, value_at } from './curve_series';
 import { WIDTH_PRECISION } from '../calculate/width_fixture';
@@ -175,6 +176,7 @@ describe('the answer labels', () => {
 });
 
 describe('the figures of a tile', () => {
+  afterEach(() => set_current_language('en'));
   const row = (param_id: string, display: string, value: number | null, role: string, label = param_id): AssumptionRow => ({
     param_id,
     label,
@@ -257,6 +259,39 @@ describe('the figures of a tile', () => {
     ],
   ])('state %s', (_, schema, result, figures) => {
     expect(tile_figures(result, schema).map((f) => [f.label, f.title, f.value])).toEqual(figures);
+  });
+
+  // The variance of the width W sized to 94 participants reports the power
+  // of its chi-square test of σ² = σ₀² there; a reference interval, its
+  // margin of error in percent.
+  it.each([
+    [
+      'en',
+      [
+        ['Power of the test at this size', "Power of the method's test to detect the effect entered, at this size", '0.807'],
+        ['Full interval width', 'Full interval width (W) · target 0.9', '0.897645'],
+        ['Relative margin of error at this size, in percent', "Relative margin of error at this size, in percent (PASS's ME)", '9.993503'],
+      ],
+    ],
+    [
+      'fr',
+      [
+        ['Puissance du test à cet effectif', 'Puissance du test de la méthode pour détecter l’effet saisi, à cet effectif', '0,807'],
+        ['Full interval width', 'Full interval width (W) · objectif 0.9', '0,897645'],
+        ['Marge d’erreur relative à cet effectif, en pourcentage', 'Marge d’erreur relative à cet effectif, en pourcentage (ME de PASS)', '9,993503'],
+      ],
+    ],
+  ] as const)('state in %s the power beside a precision as its test’s, and a row’s unit', (lang, figures) => {
+    set_current_language(lang);
+    const percent =
+      lang === 'en'
+        ? row('margin_of_error_percent', '9.993503', 9.993503417583808, 'derived', "Relative margin of error at this size, in percent (PASS's ME)")
+        : row('margin_of_error_percent', '9,993503', 9.993503417583808, 'derived', 'Marge d’erreur relative à cet effectif, en pourcentage (ME de PASS)');
+    const r: ComputeResult = {
+      ...precision(0.4488224403338742, [...stored_w.slice(0, 3), reached, percent]),
+      achieved: { half_width: 0.4488224403338742, power: 0.8071945954541186 },
+    };
+    expect(tile_figures(r, variance).map((f) => [f.label, f.title, f.value])).toEqual(figures);
   });
 
   it('keep the half-width of an answer to another target', () => {

@@ -11,6 +11,7 @@ import { render_message } from '../../i18n/messages';
 import type { AppStore } from '../../state/app_store';
 import { headline_delta, headline_value } from '../../state/headline';
 import { MAX_SCENARIO_NAME, has_method, name_tooltip, shown_line } from '../../state/project_model';
+import { answered_otherwise } from '../../state/renderings';
 import { target_label } from '../../state/targets';
 import { Icon } from '../../ui/icons';
 import { label_cut } from '../calculate/sheet_items';
@@ -252,6 +253,11 @@ function Tile({ store, scenarios, index, rows, schema }: { store: AppStore; scen
             </div>
           ))}
         </dl>
+      )}
+      {answered_otherwise(store.state.project.answered_otherwise, scenario.id, result) && (
+        <p class="text-[12px] text-warn-ink" data-testid="scenario-answered-otherwise">
+          {render_message('scenarios.answered-otherwise', 'Shown as stored: this release calculates it otherwise')}
+        </p>
       )}
       {result && store.state.engine_version !== null && result.engine_version !== store.state.engine_version && (
         <p class="text-[12px] text-warn-ink">
