@@ -5,6 +5,8 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/base/saturate.hpp"
 #include "core/engine/canonical_param.hpp"
@@ -198,6 +200,28 @@ void push_unexpressed(std::vector<AssumptionRow>& rows, const EffectiveSchema& s
     }
 }
 
+// The entries beside the effect solved for: the numbers that the variant
+// the effect is entered in lists and another group holds (the time a
+// treatment arm's survival is stated at, which the control arm's group
+// holds). The request reads them as entered, whichever variant's conversion
+// shows them. Empty for another target.
+std::vector<std::string_view> beside_the_effect(const EffectiveSchema& schema,
+                                                const Canonicalised& canonical,
+                                                std::optional<std::string_view> solved_group) {
+    std::vector<std::string_view> ids;
+    if (!solved_group) return ids;
+    const auto group = std::ranges::find(schema.groups, *solved_group, &ParameterisationGroup::id);
+    const std::string* chosen = find_in(canonical.chosen_variants, *solved_group);
+    if (group == schema.groups.end() || chosen == nullptr) return ids;
+    const ParameterisationVariant* variant = group->variant(*chosen);
+    if (variant == nullptr) return ids;
+    for (const std::string& id : variant->params) {
+        const ParamSpec* spec = schema.param(id);
+        if (spec != nullptr && spec->group != *solved_group) ids.push_back(id);
+    }
+    return ids;
+}
+
 // Pass 2.
 std::expected<void, ComputeError> push_variants(std::vector<AssumptionRow>& rows,
                                                 const EffectiveSchema& schema, const Method& method,
@@ -220,6 +244,7 @@ std::expected<void, ComputeError> push_variants(std::vector<AssumptionRow>& rows
     // What the conversions read, as canonicalisation gave it to them.
     const Values entries{canonical.as_entered, canonical.values.vectors, selection, solved_group,
                          solved_axis_of(schema, canonical, target)};
+    const std::vector<std::string_view> beside = beside_the_effect(schema, canonical, solved_group);
     for (const ParameterisationGroup& g : schema.groups) {
         const std::string* chosen_entry = find_in(canonical.chosen_variants, g.id);
         const std::string_view chosen = chosen_entry ? std::string_view(*chosen_entry) : "";
@@ -238,7 +263,9 @@ std::expected<void, ComputeError> push_variants(std::vector<AssumptionRow>& rows
                 // unused not at all.
                 if (has_row(rows, pair.id) || !in_play(schema, pair.id, held)) continue;
                 ParamRole role;
-                if (solved) {
+                if (std::ranges::find(beside, pair.id) != beside.end()) {
+                    role = entered_role(canonical, pair.id);
+                } else if (solved) {
                     role = pair.id == *canon ? ParamRole::solved : ParamRole::derived;
                 } else if (v.id == chosen) {
                     role = entered_role(canonical, pair.id);

@@ -20,12 +20,13 @@ bool lists(const ParameterisationVariant& variant, std::string_view id) {
     return std::ranges::find(variant.params, id) != variant.params.end();
 }
 
-// Whether a variant the request reads, of a group other than the one solved
-// for, lists the parameter.
+// Whether a variant the request reads lists the parameter. The variant the
+// effect solved for is entered in counts too: the parameter is then held by
+// another group, so it is no entry of the effect but one beside it (the time
+// a treatment arm's survival is stated at), which states the effect found.
 bool listed_by_a_read_variant(std::string_view id, const EffectiveSchema& schema,
-                              const RawValues& raw, std::optional<std::string_view> solved_group) {
+                              const RawValues& raw) {
     return std::ranges::any_of(schema.groups, [&](const ParameterisationGroup& group) {
-        if (solved_group == group.id) return false;
         if (const ParameterisationVariant* read = read_variant(group, raw)) return lists(*read, id);
         return std::ranges::any_of(group.variants,
                                    [id](const ParameterisationVariant& v) { return lists(v, id); });
@@ -66,7 +67,7 @@ EntryReading reading_of(const ParamSpec& spec, const EffectiveSchema& schema, co
             const ParameterisationVariant* read = read_variant(*group, raw);
             const bool chosen = read == nullptr || read->id == spec.variant;
             if (solved_group == group->id) return {Reading::solved, chosen};
-            if (!chosen && !listed_by_a_read_variant(spec.id, schema, raw, solved_group))
+            if (!chosen && !listed_by_a_read_variant(spec.id, schema, raw))
                 return {Reading::unread, false};
         }
     }

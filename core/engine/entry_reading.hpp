@@ -1,7 +1,8 @@
 #pragma once
 // Whether a request reads a parameter's value at all: a grouped parameter
 // only in a variant that the request reads its group in (or that another
-// group's read variant lists), any parameter only under the options,
+// group's read variant lists, the one a detectable effect is entered in
+// among them), any parameter only under the options,
 // variants and targets that read it. What a request does not read is
 // neither checked nor computed with, and the program never writes a default
 // for it into a request.

@@ -16,7 +16,7 @@
 
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/tests/compute_command.hpp"
-#include "apps/desktop/tests/example_requests.hpp"
+#include "apps/desktop/tests/effect_requests.hpp"
 #include "core/contract/progress_hooks.hpp"
 #include "core/i18n/format_num.hpp"
 #include "core/values/compute_request.hpp"
@@ -31,6 +31,12 @@ using compute_command::asking;
 using compute_command::compute;
 using compute_command::Outcome;
 using compute_command::with_integer;
+using effect_requests::effect_bases;
+using effect_requests::number_of;
+using effect_requests::refused_on_a_conversion;
+using effect_requests::solved_group;
+using effect_requests::spelt;
+using effect_requests::with_effect_found;
 using T = InferenceTarget;
 
 // The residual SD is worked out at each slope the search tries, so the slope
@@ -165,35 +171,6 @@ TEST(DetectedEffects, AnEffectIsFoundBesideEntriesThatConvertThroughIt) {
     }
 }
 
-std::optional<double> number_of(const ParamValue& value) {
-    if (const double* real = value.if_real()) return *real;
-    if (const std::int64_t* whole = value.if_integer()) return static_cast<double>(*whole);
-    return std::nullopt;
-}
-
-// The group whose canonical quantity is the effect of a method that offers
-// the detectable effect; null for another method.
-const ParameterisationGroup* solved_group(const EffectiveSchema& schema) {
-    const auto offered =
-        std::ranges::find(schema.targets, T::detectable_effect, &TargetAvailability::target);
-    if (offered == schema.targets.end() || !offered->available) return nullptr;
-    const auto effect = std::ranges::find_if(schema.groups, [&](const auto& group) {
-        const ParameterisationVariant* canonical = group.variant(group.canonical_variant);
-        return canonical != nullptr &&
-               std::ranges::find(canonical->params, schema.effect_param) != canonical->params.end();
-    });
-    return effect == schema.groups.end() ? nullptr : &*effect;
-}
-
-// The requests of a method's detectable effect: its defaults with the sizes
-// they need, and its first published request.
-std::vector<ComputeRequest> effect_bases(const Method& method) {
-    std::vector<ComputeRequest> bases = {example_requests::sized_defaults(method, T::detectable_effect)};
-    if (auto example = example_requests::base_request(method, T::detectable_effect))
-        bases.push_back(std::move(*example));
-    return bases;
-}
-
 // Every method that solves for its effect, at its defaults with the sizes
 // they need and at its first published request, each way of entering each
 // group: every entry of the effect's group, halved, doubled, moved by a
@@ -260,78 +237,6 @@ TEST(DetectedEffects, NoEntryOfTheEffectsGroupMovesTheEffectDetected) {
     }
 }
 
-// The request entering the group in the variant, each entry of it that the
-// request leaves empty as the answer to the request states it, when one is
-// given (the between-cluster variation as the outcome's CV, worked out from
-// the ICC), else as a published example of the method enters it (a CV the
-// example states, a precision target, which only the precision's examples
-// enter).
-ComputeRequest spelt(ComputeRequest request, const EffectiveSchema& schema,
-                     const ParameterisationGroup& group, const ParameterisationVariant& variant,
-                     const std::optional<ComputeResult>& stated,
-                     const std::vector<Fixture>& examples) {
-    request.values.variants.insert_or_assign(group.id, variant.id);
-    for (const std::string& id : variant.params) {
-        const ParamSpec* spec = schema.param(id);
-        if (spec == nullptr || spec->default_value || request.values.values.contains(id)) continue;
-        if (stated) {
-            const auto row = std::ranges::find(stated->assumptions, id, &AssumptionRow::param_id);
-            if (row != stated->assumptions.end() && row->value) {
-                request.values.values.insert_or_assign(id, ParamValue::real(*row->value));
-                continue;
-            }
-        }
-        const auto example = std::ranges::find_if(
-            examples, [&](const Fixture& f) { return f.values.values.contains(id); });
-        if (example != examples.end())
-            request.values.values.insert_or_assign(id, example->values.values.at(id));
-    }
-    return request;
-}
-
-// Whether a refusal is one of the conversion's refusals of a value: a value
-// the conversion cannot keep, one that gives no quantity or no finite one.
-bool refused_on_a_conversion(const ComputeError& error) {
-    const auto* invalid = std::get_if<ComputeError::InvalidParameter>(&error.kind);
-    if (invalid == nullptr) return false;
-    for (const std::string_view words :
-         {"the computation cannot keep", "cannot be used: with the other values entered",
-          "would not be a finite number"})
-        if (invalid->reason.find(words) != std::string::npos) return true;
-    return false;
-}
-
-// The power request with the effect found: each entry of the variant the
-// request reads the effect's group in, as the answer states it, beside the
-// entries the answer does not restate (a reference mean beside the mean).
-// Nothing when an entry is a list, which the answer states as entered, or
-// when the answer restates none (a sensitivity index that its components do
-// not follow from).
-std::optional<ComputeRequest> with_effect_found(ComputeRequest powered,
-                                                const EffectiveSchema& schema,
-                                                const ParameterisationGroup& effect,
-                                                const ComputeResult& detected) {
-    const auto chosen = powered.values.variants.find(effect.id);
-    const ParameterisationVariant* read = effect.variant(
-        chosen != powered.values.variants.end() ? chosen->second : effect.default_variant);
-    if (read == nullptr) return std::nullopt;
-    bool restated = false;
-    for (const std::string& id : read->params) {
-        const ParamSpec* spec = schema.param(id);
-        if (spec == nullptr || spec->group != effect.id) continue;
-        if (spec->param_type.if_vector() != nullptr) return std::nullopt;
-        const auto row = std::ranges::find(detected.assumptions, id, &AssumptionRow::param_id);
-        if (row != detected.assumptions.end() && row->value) {
-            powered.values.values.insert_or_assign(id, ParamValue::real(*row->value));
-            restated = true;
-        } else if (!powered.values.values.contains(id)) {
-            return std::nullopt;
-        }
-    }
-    if (!restated) return std::nullopt;
-    return powered;
-}
-
 // Every method that solves for its effect, at its defaults with the sizes
 // they need and at its first published request, each way of entering each
 // group: where the same entries answer under the sample size and the power,
@@ -395,6 +300,7 @@ TEST(DetectedEffects, WhereTheSizeAndThePowerAnswerTheEffectIsFoundAndGivesThePo
         }
     }
 }
+
 
 }  // namespace
 }  // namespace sorvelt::shell
