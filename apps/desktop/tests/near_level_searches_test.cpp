@@ -7,7 +7,12 @@
 // 1e-11 above it the fixed drift was 10% off and the design drift's range
 // held no root, a solver's text; one-sided, the design drift's range was
 // narrower than its search's 1e-9 at once, an inflation of 0.998; with
-// binding futility, 1e-9 above, 1.0768 where it is 1.0373.
+// binding futility, 1e-9 above, 1.0768 where it is 1.0373. And under the
+// detectable effect a target equal to the level is answered as one just
+// below it, in every method and at every level, with the level quoted as
+// entered: the last bit of the power next to the null (0.05000000000000004,
+// or 0.04999999999999993) answered a difference of 3.2e-8 with 5.0% power or
+// refused it by turns.
 
 #include <gtest/gtest.h>
 
@@ -210,6 +215,155 @@ TEST(NearLevelSearches, EveryDesignWithLooksAnswersAtOnceJustAboveTheLevel) {
                                 << ": " << factor << " against " << reference->second;
                         }
                     }
+                }
+            }
+        }
+    }
+}
+
+TEST(NearLevelSearches, ATargetPowerEqualToTheLevelHasNoSmallestEffectQuotedAsEntered) {
+    struct Case {
+        const char* name;
+        ComputeRequest request;
+        std::string english;
+        std::string french;
+    };
+    const auto at = [](const char* method, RawValues values, double level) {
+        return asking(method, T::detectable_effect,
+                      values.set("alpha", level).set("power_target", level));
+    };
+    const auto refused = [&](double level) {
+        const std::string en = engine::format_num_en(level);
+        std::string fr = en;
+        std::ranges::replace(fr, '.', ',');
+        return std::pair{"no solution for `detectable_effect`: the target power " + en +
+                             " is not above the power at no effect, " + en +
+                             " (the significance level): every effect is detected at least that "
+                             "often, so there is no smallest one.",
+                         "aucune solution pour `detectable_effect`" + nnbsp +
+                             ": la puissance visée " + fr +
+                             " ne dépasse pas la puissance en l’absence d’effet, " + fr};
+    };
+    std::vector<Case> cases;
+    // A crossover at its defaults, 33 per sequence: 3.2e-8 with 5.0% power
+    // at 0.05, refused at 0.01 quoting 0.01000000000000001.
+    for (const double level : {0.05, 0.01}) {
+        const auto [en, fr] = refused(level);
+        cases.push_back({"a crossover",
+                         at("means-crossover-2x2",
+                            with_integer(RawValues(), "participants_per_sequence", 33), level),
+                         en, fr});
+    }
+    // A one-way analysis of variance, whose effect starts at its null's
+    // bound: every effect reached 0.01 "and a smaller sample would answer the
+    // question", while 0.05 was answered with a spread of 2.8e-8.
+    for (const double level : {0.05, 0.01}) {
+        const auto [en, fr] = refused(level);
+        cases.push_back({"a one-way analysis of variance",
+                         at("anova-one-way-f",
+                            with_integer(RawValues(), "participants_per_arm", 12), level),
+                         en, fr});
+    }
+    // A one-sample cure model, whose law holds the level to 2e-10 below it:
+    // a hazard ratio of 0.998858 with 5.0% power.
+    {
+        const auto [en, fr] = refused(0.05);
+        cases.push_back({"a cure model",
+                         at("survival-one-sample-cure",
+                            with_integer(RawValues(), "participants", 370), 0.05),
+                         en, fr});
+    }
+    for (const Case& c : cases) {
+        for (const auto& [lang, expected] : {std::pair{"en", c.english}, {"fr", c.french}}) {
+            SCOPED_TRACE(std::string(c.name) + " (" + lang + ")");
+            const Outcome answer = compute(c.request, lang);
+            ASSERT_EQ(answer.status, 1) << answer.out;
+            EXPECT_NE(answer.err.find(expected), std::string::npos) << answer.err;
+        }
+    }
+}
+
+// What a request answers, for a comparison of two targets: answered, or
+// refused with the refusal's kind and the field or target it names.
+std::string outcome_of(const std::expected<ComputeResult, ComputeError>& answer) {
+    if (answer) return "answered";
+    const ComputeError& e = answer.error();
+    std::string out(e.kind_name());
+    if (const auto* invalid = std::get_if<ComputeError::InvalidParameter>(&e.kind))
+        out += " " + invalid->param_id;
+    if (const auto* missing = std::get_if<ComputeError::MissingParameter>(&e.kind))
+        out += " " + missing->param_id;
+    if (const auto* none = std::get_if<ComputeError::NoSolution>(&e.kind)) out += " " + none->target;
+    return out;
+}
+
+// Every method that solves for its effect, at the request of its first
+// published example and at its defaults with the size they need, without
+// modifiers and under each it admits, at the levels 0.05 and 0.01: a target
+// equal to the level is answered as one 1e-6 of it below, and where it has no
+// smallest effect the level is quoted as entered.
+TEST(NearLevelSearches, ATargetEqualToTheLevelIsAnsweredAsOneJustBelowIt) {
+    for (const auto& method : catalogue().methods()) {
+        const auto schema = catalogue().effective_schema(method->id(), {});
+        ASSERT_TRUE(schema) << method->id();
+        const auto offered =
+            std::ranges::find(schema->targets, T::detectable_effect, &TargetAvailability::target);
+        if (offered == schema->targets.end() || !offered->available) continue;
+        std::vector<ComputeRequest> bases;
+        if (auto example = example_requests::base_request(*method, T::detectable_effect))
+            bases.push_back(std::move(*example));
+        ComputeRequest sized = asking(method->id(), T::sample_size, RawValues());
+        sized.simulation = SimulationSpec{SimulationSpec::min_replications, std::nullopt};
+        if (const auto answer = catalogue().compute(sized)) {
+            for (const SizeComponent& c : answer->size.components)
+                if (c.stage == SizeStage::analysed)
+                    sized.values.values.insert_or_assign(
+                        c.axis_id, c.whole ? ParamValue::integer(c.value) : ParamValue::real(c.exact));
+            sized.target = T::detectable_effect;
+            sized.simulation.reset();
+            bases.push_back(std::move(sized));
+        }
+        std::vector<std::vector<std::string>> routes = {{}};
+        for (const std::string_view id : method->admitted_modifiers())
+            routes.push_back({std::string(id)});
+        for (const ComputeRequest& base : bases) {
+            for (const auto& route : routes) {
+                for (const double level : {0.05, 0.01}) {
+                    std::string outcomes[2];
+                    for (int k = 0; k < 2; ++k) {
+                        ComputeRequest request = base;
+                        for (const std::string& id : route)
+                            if (std::ranges::find(request.modifiers, id, &ModifierSpec::id) ==
+                                request.modifiers.end())
+                                request.modifiers.push_back(ModifierSpec{id});
+                        request.values.units.erase("alpha");
+                        request.values.units.erase("power_target");
+                        request.values.set("alpha", level);
+                        request.values.set("power_target", k == 0 ? level * (1 - 1e-6) : level);
+                        request.simulation =
+                            SimulationSpec{SimulationSpec::min_replications, std::nullopt};
+                        const auto answer = catalogue().compute(request);
+                        outcomes[k] = outcome_of(answer);
+                        // A power at no effect that holds the level is
+                        // quoted as the level entered.
+                        if (k == 1 && !answer) {
+                            const std::string text = answer.error().text();
+                            const std::string quoted = "not above the power at no effect, ";
+                            const auto at = text.find(quoted);
+                            if (at != std::string::npos) {
+                                const std::string power = text.substr(
+                                    at + quoted.size(),
+                                    text.find(' ', at + quoted.size()) - at - quoted.size());
+                                if (std::abs(std::stod(power) - level) <= 1e-6 * level) {
+                                    EXPECT_EQ(power, engine::format_num_en(level))
+                                        << method->id() << ": " << text;
+                                }
+                            }
+                        }
+                    }
+                    EXPECT_EQ(outcomes[1], outcomes[0])
+                        << method->id() << (route.empty() ? "" : " under " + route.front())
+                        << " at the level " << level;
                 }
             }
         }
