@@ -95,22 +95,6 @@ std::optional<double> number_of(const ParamValue& value) {
     return std::nullopt;
 }
 
-// The request a method's defaults make under the target, with the sizes its
-// defaults need for a target power entered.
-ComputeRequest sized_defaults(const Method& method, T target) {
-    ComputeRequest request = asking(method.id(), T::sample_size, RawValues());
-    request.simulation = SimulationSpec{SimulationSpec::min_replications, std::nullopt};
-    if (const auto sized = catalogue().compute(request)) {
-        for (const SizeComponent& c : sized->size.components) {
-            if (c.stage != SizeStage::analysed) continue;
-            request.values.values.insert_or_assign(
-                c.axis_id, c.whole ? ParamValue::integer(c.value) : ParamValue::real(c.exact));
-        }
-    }
-    request.target = target;
-    return request;
-}
-
 // Every method that solves for its effect, at its defaults with the sizes
 // they need and at its first published request, each way of entering each
 // group: every entry of the effect's group, halved, doubled, moved by a
@@ -130,7 +114,8 @@ TEST(DetectedEffects, NoEntryOfTheEffectsGroupMovesTheEffectDetected) {
                        canonical->params.end();
         });
         if (effect == schema->groups.end()) continue;
-        std::vector<ComputeRequest> bases = {sized_defaults(*method, T::detectable_effect)};
+        std::vector<ComputeRequest> bases = {
+            example_requests::sized_defaults(*method, T::detectable_effect)};
         if (auto example = example_requests::base_request(*method, T::detectable_effect))
             bases.push_back(std::move(*example));
         std::vector<ComputeRequest> requests;

@@ -5,6 +5,8 @@
 
 #include "apps/desktop/catalogue.hpp"
 #include "core/contract/fixture.hpp"
+#include "core/values/design_size.hpp"
+#include "core/values/simulation_records.hpp"
 
 namespace sorvelt::shell::example_requests {
 
@@ -50,6 +52,22 @@ std::optional<ComputeRequest> base_request(const Method& method, InferenceTarget
         return under_offering_options(std::move(request));
     }
     return std::nullopt;
+}
+
+ComputeRequest sized_defaults(const Method& method, InferenceTarget target) {
+    ComputeRequest request;
+    request.method_id = std::string(method.id());
+    request.target = InferenceTarget::sample_size;
+    request.simulation = SimulationSpec{SimulationSpec::min_replications, std::nullopt};
+    if (const auto sized = catalogue().compute(request)) {
+        for (const SizeComponent& c : sized->size.components) {
+            if (c.stage != SizeStage::analysed) continue;
+            request.values.values.insert_or_assign(
+                c.axis_id, c.whole ? ParamValue::integer(c.value) : ParamValue::real(c.exact));
+        }
+    }
+    request.target = target;
+    return request;
 }
 
 }  // namespace sorvelt::shell::example_requests

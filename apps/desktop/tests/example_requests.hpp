@@ -1,6 +1,7 @@
 #pragma once
-// Requests built from a method's published examples, for the tests that ask
-// every method of the catalogue again with some inputs changed.
+// Requests built from a method's published examples, or from its defaults,
+// for the tests that ask every method of the catalogue again with some inputs
+// changed.
 
 #include <optional>
 
@@ -16,5 +17,10 @@ namespace sorvelt::shell::example_requests {
 // Nothing when no example gives one. A target offered only under some options
 // of a choice is asked under one of them.
 std::optional<ComputeRequest> base_request(const Method& method, InferenceTarget target);
+
+// The request of the target at the method's defaults, with the sizes its
+// sample size at its defaults comes to entered (none where that is refused),
+// simulated, where the method simulates, on the fewest replications.
+ComputeRequest sized_defaults(const Method& method, InferenceTarget target);
 
 }  // namespace sorvelt::shell::example_requests

@@ -32,7 +32,6 @@
 #include "core/base/processor_time.hpp"
 #include "core/i18n/format_num.hpp"
 #include "core/values/compute_request.hpp"
-#include "core/values/design_size.hpp"
 #include "core/values/inference_target.hpp"
 #include "core/values/param_value.hpp"
 #include "core/values/simulation_records.hpp"
@@ -312,17 +311,7 @@ TEST(NearLevelSearches, ATargetEqualToTheLevelIsAnsweredAsOneJustBelowIt) {
         std::vector<ComputeRequest> bases;
         if (auto example = example_requests::base_request(*method, T::detectable_effect))
             bases.push_back(std::move(*example));
-        ComputeRequest sized = asking(method->id(), T::sample_size, RawValues());
-        sized.simulation = SimulationSpec{SimulationSpec::min_replications, std::nullopt};
-        if (const auto answer = catalogue().compute(sized)) {
-            for (const SizeComponent& c : answer->size.components)
-                if (c.stage == SizeStage::analysed)
-                    sized.values.values.insert_or_assign(
-                        c.axis_id, c.whole ? ParamValue::integer(c.value) : ParamValue::real(c.exact));
-            sized.target = T::detectable_effect;
-            sized.simulation.reset();
-            bases.push_back(std::move(sized));
-        }
+        bases.push_back(example_requests::sized_defaults(*method, T::detectable_effect));
         std::vector<std::vector<std::string>> routes = {{}};
         for (const std::string_view id : method->admitted_modifiers())
             routes.push_back({std::string(id)});
