@@ -87,6 +87,10 @@ std::expected<double, ComputeError> ForwardingMethod::half_width(const PowerCont
     return inner_->half_width(ctx);
 }
 
+std::optional<IdValue> ForwardingMethod::missed_allowance(const PowerContext& ctx) const {
+    return inner_->missed_allowance(ctx);
+}
+
 std::expected<std::optional<double>, ComputeError> ForwardingMethod::to_canonical(
     std::string_view group, std::string_view variant, const Values& values) const {
     return inner_->to_canonical(group, variant, values);

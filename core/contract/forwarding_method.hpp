@@ -1,5 +1,5 @@
 #pragma once
-// A Method that passes each of the 24 operations to another method with the
+// A Method that passes each of the operations to another method with the
 // same arguments and answers its result unchanged.
 //
 // Borrowing, it lets the catalogue's own instance stand where an owned method
@@ -48,6 +48,7 @@ public:
     std::optional<PowerWords> power_words() const override;
     TargetStatement target_statement() const override;
     std::expected<double, ComputeError> half_width(const PowerContext& ctx) const override;
+    std::optional<IdValue> missed_allowance(const PowerContext& ctx) const override;
     std::expected<std::optional<double>, ComputeError> to_canonical(
         std::string_view group, std::string_view variant, const Values& values) const override;
     std::optional<std::vector<IdValue>> from_canonical(std::string_view group,

@@ -37,6 +37,10 @@ std::optional<std::int64_t> Method::scan_start(const PowerContext&, std::string_
     return std::nullopt;
 }
 
+std::optional<IdValue> Method::missed_allowance(const PowerContext&) const {
+    return std::nullopt;
+}
+
 std::expected<double, ComputeError> Method::assurance(const PowerContext&) const {
     return std::unexpected(ComputeError::unsupported_target(
         std::string(id()), std::string(target_name(InferenceTarget::assurance)),

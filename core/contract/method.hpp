@@ -1,9 +1,9 @@
 #pragma once
 // The contract every design method of the catalogue implements. The engine
 // drives a method only through these 24 operations (the null in two forms,
-// the size limit with the exhaustive scan's start beside it), in this slot
-// order; the modifiers decorate a method by wrapping it in
-// another Method.
+// the size limit with the exhaustive scan's start beside it, the half-width
+// with the allowance it misses beside it), in this slot order; the modifiers
+// decorate a method by wrapping it in another Method.
 //
 // Implementations are small objects without state (a type that serves two
 // method ids keeps only its VariantFlag), created once when the catalogue is
@@ -98,6 +98,14 @@ public:
     // 18. The half-width of the confidence interval the design will give.
     // Refused: precision not offered.
     virtual std::expected<double, ComputeError> half_width(const PowerContext& ctx) const;
+    // 18b. For a half-width that is the worst of several allowances, each
+    // entered in a field of its own (a prediction model's criteria, each an
+    // allowance scaled by the index target): the canonical parameter of the
+    // allowance the design misses by most at the sizes in ctx, and what the
+    // design reaches there as that parameter reads it. The engine refuses a
+    // precision target that no size up to the largest searched meets on the
+    // field that allowance was entered in. Absent: on the target's own field.
+    virtual std::optional<IdValue> missed_allowance(const PowerContext& ctx) const;
     // 19. The group's canonical value from the chosen variant's entries
     // (numbers in canonical units); absent when an entry it needs is missing.
     // An unknown group is refused naming the group, an unknown variant of a

@@ -1,5 +1,6 @@
 // The refusals of the detectable-effect search (power_diagnosis.hpp).
 
+#include <cmath>
 #include <string>
 
 #include "core/engine/power_diagnosis.hpp"
@@ -71,17 +72,23 @@ ComputeError effect_unreached(const EffectSeen& seen) {
         args));
 }
 
+bool holds_the_level(double power, double alpha) {
+    return std::abs(power - alpha) <= 1e-6 * alpha;
+}
+
 ComputeError effect_no_smallest(double goal, double power_at_null, double alpha,
                                 const ShownEffect& null) {
     // Next to the null a test rejects at its level, unless the method's
     // null is not where its test holds its level.
     if (power_at_null <= 1.01 * alpha) {
+        const Arg at_zero = holds_the_level(power_at_null, alpha) ? Arg::entered(alpha)
+                                                                  : Arg::apart(power_at_null, goal);
         return unreached(i18n::render(
             "core.effect.no-smallest",
             "the target power {target} is not above the power at no effect, {at_zero} (the "
             "significance level): every effect is detected at least that often, so there is no "
             "smallest one",
-            {{"target", Arg::entered(goal)}, {"at_zero", Arg::apart(power_at_null, goal)}}));
+            {{"target", Arg::entered(goal)}, {"at_zero", at_zero}}));
     }
     return unreached(i18n::render(
         "core.effect.no-smallest.above-level",

@@ -312,6 +312,15 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
         const bool above = shown(show, plan.null + sign * first_step).value > at_null.value;
         return std::unexpected(effect_no_room(above, at_null));
     };
+    // A target at or below the level, to the rounding of the goal, is met
+    // with no effect at all by a test whose power next to the null holds its
+    // level: there is no smallest effect, on whichever side of the target
+    // the rounding of that power falls (0.05 against 0.05000000000000004
+    // or 0.04999999999999993 at a target of 0.05).
+    const bool goal_at_level = target_power <= at.analysis.alpha * (1 + 1e-12);
+    const auto met_at_null = [&](double power) {
+        return goal_at_level && holds_the_level(power, at.analysis.alpha);
+    };
     double factor = 1.0;
     if (plan.probe) {
         const auto probed = g(first_step * plan.sign);
@@ -325,7 +334,7 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
             if (y0 > 0) factor = -1.0;
             break;
         case FrameKind::equality:
-            if (y0 >= 0) {
+            if (y0 >= 0 || met_at_null(y0 + target_power)) {
                 return std::unexpected(effect_no_smallest(
                     target_power, y0 + target_power, at.analysis.alpha, shown(show, plan.null)));
             }
@@ -346,6 +355,13 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
     const auto first = g(first_step * s);
     if (!first) return refused_first(first.error(), s);
     if (const auto checked = solver::finite(label, *first, first_step); !checked) return checked;
+    // A search that starts at the null's bound, with no probe, meets such a
+    // target at its first step.
+    if (!plan.probe && at.analysis.frame.kind == FrameKind::equality &&
+        met_at_null(*first + target_power)) {
+        return std::unexpected(effect_no_smallest(target_power, *first + target_power,
+                                                  at.analysis.alpha, shown(show, plan.null)));
+    }
     const bool y1_above = *first > 0;
     if (*first == 0) return plan.null + first_step * s;
     auto crosses = [&](double v) { return v == 0 || (v > 0) != y1_above; };

@@ -161,7 +161,16 @@ struct EffectSeen {
 // beyond it, or it rises to the edge without reaching the goal.
 ComputeError effect_unreached(const EffectSeen& seen);
 
-// The target is not above the power next to the null (equality frame).
+// Whether a power next to the null is the test's level alpha: within 1e-6 of
+// it relative to it, the accuracy to which the laws of the approximate tests
+// hold their level (a one-sample cure-model test's power there is 2e-10 of
+// it below, Cohen's kappa's 3e-9), far closer than a discrete test's size
+// comes by chance.
+bool holds_the_level(double power, double alpha);
+
+// The target is not above the power next to the null (equality frame). A
+// power that holds the level is quoted as the level, with its digits as
+// entered.
 ComputeError effect_no_smallest(double goal, double power_at_null, double alpha,
                                 const ShownEffect& null);
 

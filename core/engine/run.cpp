@@ -405,6 +405,8 @@ Step solve_precision(RunState& s) {
     if (!size) {
         const UnmetSearch unmet{at, s.sizes, solved, *goal, size_cap(cap), cap.has_value()};
         const ComputeError& failed = size.error();
+        if (auto missed = unmet_allowance(unmet, failed, s.schema, s.canonical))
+            return std::unexpected(std::move(*missed));
         ComputeError told = entry.shared
                                 ? unmet_half_width(unmet, failed)
                                 : unmet_entered_precision(unmet, failed, entry, goal_entered);

@@ -81,30 +81,39 @@ ShowEffect effect_as_entered(const EffectiveSchema& schema, const Canonicalised&
     };
 }
 
-PrecisionEntry precision_entry(const EffectiveSchema& schema, const Canonicalised& canonical,
-                               const Method& method) {
-    const ParamSpec* own = schema.param("half_width_target");
-    PrecisionEntry plain{"half_width_target", own ? own->label : std::string(),
+PrecisionEntry entry_of(const EffectiveSchema& schema, const Canonicalised& canonical,
+                        const Method& method, std::string_view canonical_id) {
+    const ParamSpec* own = schema.param(canonical_id);
+    PrecisionEntry plain{std::string(canonical_id), own ? own->label : std::string(),
                          own != nullptr && !own->group && own->source.is_core(),
                          [](double h) { return std::optional(h); }};
-    const auto group = std::ranges::find_if(schema.groups, names_half_width);
+    const auto group = std::ranges::find_if(schema.groups, [&](const ParameterisationGroup& g) {
+        return std::ranges::any_of(g.variants, [&](const ParameterisationVariant& v) {
+            return std::ranges::find(v.params, canonical_id) != v.params.end();
+        });
+    });
     if (group == schema.groups.end()) return plain;
     const auto chosen = canonical.chosen_variants.find(group->id);
     const ParameterisationVariant* variant =
         chosen == canonical.chosen_variants.end() ? nullptr : group->variant(chosen->second);
     if (variant == nullptr || variant->params.empty() ||
-        std::ranges::find(variant->params, "half_width_target") != variant->params.end())
+        std::ranges::find(variant->params, canonical_id) != variant->params.end())
         return plain;
     const ParamSpec* spec = schema.param(variant->params.front());
     if (spec == nullptr) return plain;
     return {spec->id, spec->label, false,
-            [&canonical, &method, &g = *group, id = spec->id](double h) -> std::optional<double> {
+            [&canonical, &method, &g = *group, id = spec->id,
+             from = std::string(canonical_id)](double h) -> std::optional<double> {
                 IdMap<double> nums;
-                const auto e =
-                    expressed_in_variant(canonical, method, g, "half_width_target", h, nums);
+                const auto e = expressed_in_variant(canonical, method, g, from, h, nums);
                 if (!e || e->shown.id != id) return std::nullopt;
                 return e->shown.value;
             }};
+}
+
+PrecisionEntry precision_entry(const EffectiveSchema& schema, const Canonicalised& canonical,
+                               const Method& method) {
+    return entry_of(schema, canonical, method, "half_width_target");
 }
 
 }  // namespace sorvelt::engine

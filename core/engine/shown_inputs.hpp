@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/contract/method.hpp"
 #include "core/engine/canonicalised.hpp"
@@ -48,5 +49,12 @@ struct PrecisionEntry {
 // Borrows the three for as long as shown is called.
 PrecisionEntry precision_entry(const EffectiveSchema& schema, const Canonicalised& canonical,
                                const Method& method);
+
+// The same for any canonical parameter: the chosen variant's entry of the
+// group that lists it in another variant (an interval width for the
+// standard error it stands for), a value of the parameter as that entry
+// reads it; the parameter itself where no such variant is chosen.
+PrecisionEntry entry_of(const EffectiveSchema& schema, const Canonicalised& canonical,
+                        const Method& method, std::string_view canonical_id);
 
 }  // namespace sorvelt::engine

@@ -1,6 +1,7 @@
 #include "core/engine/unmet_targets.hpp"
 
 #include <expected>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -111,21 +112,20 @@ ComputeError unmet_assurance(const UnmetSearch& search, ComputeError search_erro
     return ComputeError::no_solution("assurance", std::move(detail));
 }
 
-ComputeError unmet_entered_precision(const UnmetSearch& search, ComputeError search_error,
-                                     const PrecisionEntry& entry, double entered) {
-    const auto width = at_top(search, search_error, half_width_at);
-    if (!width) return width.error();
-    if (!(*width > search.goal)) return search_error;
-    // A half-width the entry's variant cannot write (an efficacy of 1) is
-    // told as the half-width it is.
-    const std::optional<double> reached = entry.shown(*width);
-    if (!reached) return unmet_half_width(search, std::move(search_error));
+namespace {
+
+// No size up to the top meets the target entered in the entry's field, where
+// the design reaches `reached`, written in the same field with as many digits
+// as keep it off the target (a shrinkage factor of 0.99999999 short of
+// 0.9999999999 does not read 1).
+ComputeError unmet_in_field(const UnmetSearch& search, const PrecisionEntry& entry,
+                            double entered, double reached) {
     const std::string field = field_label(entry.label);
     const std::initializer_list<i18n::NamedArg> field_arg = {{"field", Arg::from(field)}};
     // The field reads the other way from the half-width where a larger entry
     // asks for more (a threshold the interval must clear).
     const std::string remedy =
-        *reached > entered
+        reached > entered
             ? i18n::render("core.precision.remedy.larger", "Enter a larger “{field}”", field_arg)
             : i18n::render("core.precision.remedy.smaller", "Enter a smaller “{field}”", field_arg);
     const bool duration = search.axis.kind == SizeKind::duration;
@@ -138,8 +138,46 @@ ComputeError unmet_entered_precision(const UnmetSearch& search, ComputeError sea
                       {"field", Arg::from(field)},
                       {"beyond", Arg::from(sized_beyond_words(search.top, search.capped, duration,
                                                               along_axis(search.axis.label)))},
-                      {"reached", Arg::num(*reached)},
+                      {"reached", Arg::apart(reached, entered)},
                       {"remedy", Arg::from(remedy)}}));
+}
+
+}  // namespace
+
+ComputeError unmet_entered_precision(const UnmetSearch& search, ComputeError search_error,
+                                     const PrecisionEntry& entry, double entered) {
+    const auto width = at_top(search, search_error, half_width_at);
+    if (!width) return width.error();
+    if (!(*width > search.goal)) return search_error;
+    // A half-width the entry's variant cannot write (an efficacy of 1) is
+    // told as the half-width it is.
+    const std::optional<double> reached = entry.shown(*width);
+    if (!reached) return unmet_half_width(search, std::move(search_error));
+    return unmet_in_field(search, entry, entered, *reached);
+}
+
+std::optional<ComputeError> unmet_allowance(const UnmetSearch& search,
+                                            const ComputeError& search_error,
+                                            const EffectiveSchema& schema,
+                                            const Canonicalised& canonical) {
+    if (!std::holds_alternative<ComputeError::NoSolution>(search_error.kind)) return std::nullopt;
+    IdMap<double> largest = search.sizes;
+    largest.insert_or_assign(search.axis.id, search.top);
+    const std::optional<IdValue> missed = search.at.kernel.missed_allowance(search.at.context(largest));
+    if (!missed) return std::nullopt;
+    const PrecisionEntry entry = entry_of(schema, canonical, search.at.kernel, missed->id);
+    const std::optional<double> reached = entry.shown(missed->value);
+    if (!reached) return std::nullopt;
+    const auto entered = canonical.as_entered.find(entry.id);
+    const auto value = canonical.values.nums.find(missed->id);
+    if (entered == canonical.as_entered.end() && value == canonical.values.nums.end())
+        return std::nullopt;
+    const double goal = entered != canonical.as_entered.end()
+                            ? entered->second
+                            : entry.shown(value->second).value_or(value->second);
+    ComputeError told = unmet_in_field(search, entry, goal, *reached);
+    auto& none = std::get<ComputeError::NoSolution>(told.kind);
+    return ComputeError::invalid_parameter(entry.id, std::move(none.detail));
 }
 
 std::optional<std::string> unsettled_entered_precision(const PrecisionEntry& entry, double entered,

@@ -48,6 +48,18 @@ ComputeError unmet_assurance(const UnmetSearch& search, ComputeError search_erro
 ComputeError unmet_entered_precision(const UnmetSearch& search, ComputeError search_error,
                                      const PrecisionEntry& entry, double entered);
 
+// A precision that is the worst of several allowances, each entered in a
+// field of its own (Method::missed_allowance), still above its target at the
+// top: refused as invalid_parameter on the field the allowance the design
+// misses by most there was entered in, with the value entered there, the
+// value the design reaches there written in the same field, and which way to
+// move it; nothing when the method names no allowance, or the failure is not
+// the search's own no_solution.
+std::optional<ComputeError> unmet_allowance(const UnmetSearch& search,
+                                            const ComputeError& search_error,
+                                            const EffectiveSchema& schema,
+                                            const Canonicalised& canonical);
+
 // A precision search that cannot settle on a whole size near size (along the
 // axis as a sentence names it), for a target the form asks for in a field of
 // the method's own: told in that field, with the target entered there

@@ -128,9 +128,21 @@ std::expected<double, ComputeError> width_with(const RunState& s, const RawValue
 bool cancelled(const ComputeError& e) { return std::holds_alternative<ComputeError::Cancelled>(e.kind); }
 
 // The request with the default of `id` entered as `value`, in the default
-// unit, whatever the request gave for it.
+// unit, whatever the request gave for it. An entry the request reads under
+// none of its variants and options is left out, as the request itself takes
+// it, as if it had not been entered: a default moved to an option that would
+// read it (a linear predictor's beta form beside its shape β entered while
+// the normal form is in force) is computed as for the request without it, so
+// that the entry neither decides whether the default is read nor slows the
+// answer (a shape of 6.6e307 took 1.5 s of such neighbours, 0.05 s at 2).
 RawValues entered_as(const RunState& s, const std::string& id, ParamValue value) {
     RawValues moved = s.entered;
+    for (const auto& [entry, reading] : s.canonical.entries.values)
+        if (reading == Reading::unread) moved.values.erase(entry);
+    for (const auto& [entry, reading] : s.canonical.entries.units)
+        if (reading == Reading::unread) moved.units.erase(entry);
+    for (const auto& [group, reading] : s.canonical.entries.variants)
+        if (reading == Reading::unread) moved.variants.erase(group);
     moved.values.insert_or_assign(id, std::move(value));
     moved.units.erase(id);
     return moved;

@@ -18,7 +18,8 @@ namespace sorvelt::engine {
 // half-width it achieves) does not move with: the request is computed again,
 // through the state's recompute, with the default entered at a neighbouring
 // value, a tenth away (a tenth from 0, a whole step for a count, the first
-// element for a list, each other option for a choice). A neighbour whose
+// element for a list, each other option for a choice), and without the
+// entries the request leaves unread, as the request itself takes them. A neighbour whose
 // half-width at the state's sizes differs decides at once that the default is
 // read (one evaluation, no search); otherwise the first neighbour that can be
 // computed decides. An input that none leaves computable counts as read. A

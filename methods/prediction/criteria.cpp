@@ -12,6 +12,9 @@ namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
+// The largest size a criterion's own search tries, the engine's ceiling.
+constexpr double max_size = 1e9;
+
 // Above every index target, so that an undefined criterion is never met.
 double placeholder(double t) {
     return 10 * std::max(1.0, t);
@@ -34,10 +37,13 @@ double Criterion::size_at(double t) const {
     double lo = c;
     double hi = c;
     // A ratio that is not a number never compares above t: it counts as met.
+    // The ceiling itself is the last size tried: a root between the last
+    // doubling and it (5.7e8 participants, doubled from 1 up to 5.4e8) is
+    // inside the range searched.
     while (r > t) {
-        if (2 * hi > 1e9) return infinity;
+        if (hi >= max_size) return infinity;
         lo = hi;
-        hi = 2 * hi;
+        hi = std::min(2 * hi, max_size);
         r = ratio_at(hi, t);
     }
     for (int step = 0; step < 80; ++step) {
@@ -48,6 +54,11 @@ double Criterion::size_at(double t) const {
             hi = mid;
     }
     return std::ceil(hi - 1e-9);
+}
+
+double Criterion::in_param_terms(double n) const {
+    const double q = quantity(n);
+    return as_param ? as_param(q) : q;
 }
 
 double criteria::index(const Criteria& list, double n, double t) {
@@ -85,7 +96,8 @@ Criteria criteria::shrinkage_and_optimism(double p, double r2, double max_r2, do
          i18n::render("methods.prediction.shrinkage-and-optimism.derived.n_shrinkage",
                       "Participants for a shrinkage factor of {shrinkage}",
                       {{"shrinkage", i18n::Arg::num(S)}}),
-         [p, r2](double n) { return 1 - expected_shrinkage(n, p, r2); }, 1 - S, 1});
+         [p, r2](double n) { return 1 - expected_shrinkage(n, p, r2); }, 1 - S, 1,
+         "shrinkage_target", [](double q) { return 1 - q; }});
     list.push_back(
         {"optimism",
          i18n::render("methods.prediction.shrinkage-and-optimism.derived.optimism_at_size",
@@ -97,7 +109,7 @@ Criteria criteria::shrinkage_and_optimism(double p, double r2, double max_r2, do
              const double s = expected_shrinkage(n, p, r2);
              return r2 * (1 - s) / (s * max_r2);
          },
-         delta, 1});
+         delta, 1, "optimism_target"});
     return list;
 }
 

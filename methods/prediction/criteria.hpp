@@ -13,6 +13,7 @@
 // than about 1e-9 from a whole number; the expected shrinkage factor is a
 // 60-step bisection, within 1e-15 of the root.
 
+#include <cmath>
 #include <expected>
 #include <functional>
 #include <optional>
@@ -43,6 +44,12 @@ struct Criterion {
     double allowance = 1;
     // The smallest size at which the quantity is evaluated.
     double min_size = 1;
+    // The canonical parameter the allowance is entered in, and a quantity as
+    // that parameter reads it: a shrinkage factor of 1 − the quantity, a
+    // multiplicative margin of error of 1 + it; the quantity itself where
+    // empty.
+    std::string_view param = {};
+    std::function<double(double)> as_param = {};
 
     // The quantity over its allowance at n; at or below 1 the criterion is
     // met. Below min_size, or where the quantity is not finite, a placeholder
@@ -52,6 +59,8 @@ struct Criterion {
     // The smallest whole size at which the ratio is at most t, or +∞ when no
     // size up to 1e9 reaches it.
     double size_at(double t) const;
+    // The quantity at n as param reads it.
+    double in_param_terms(double n) const;
 };
 
 using Criteria = std::vector<Criterion>;
@@ -99,6 +108,33 @@ std::expected<double, ComputeError> index_at(const PowerContext& ctx, ReadDesign
     const auto n = size_of(ctx.sizes, size_axis);
     if (!n) return std::unexpected(n.error());
     return index(design->criteria(), *n, index_target(ctx.nums));
+}
+
+// The allowance the design misses by most at the context's size, for
+// Method::missed_allowance: its parameter and the quantity there as the
+// parameter reads it; none when every criterion is met, or the design or
+// the size is refused.
+template <class ReadDesign>
+std::optional<IdValue> missed_at(const PowerContext& ctx, ReadDesign read_design) {
+    const auto design = read_design(ctx.nums);
+    if (!design) return std::nullopt;
+    const auto n = size_of(ctx.sizes, size_axis);
+    if (!n) return std::nullopt;
+    const double t = index_target(ctx.nums);
+    const Criteria list = design->criteria();
+    const Criterion* worst = nullptr;
+    double worst_ratio = t;
+    for (const Criterion& c : list) {
+        const double r = c.ratio_at(*n, t);
+        if (r > worst_ratio) {
+            worst = &c;
+            worst_ratio = r;
+        }
+    }
+    if (worst == nullptr || worst->param.empty()) return std::nullopt;
+    const double reached = worst->in_param_terms(*n);
+    if (!std::isfinite(reached)) return std::nullopt;
+    return IdValue{std::string(worst->param), reached};
 }
 
 // The six targets: only precision offered; `what` names the sample in the

@@ -7,8 +7,9 @@
 // method of the catalogue, every setting a parameter is declared to be read
 // under names a choice, group or target the design has, and each value so
 // declared is named whenever a published example's request, under each
-// option, leaves it unread. Also the target assurance, stated in the
-// sentence beside the assurance reached, as the target power is.
+// option, leaves it unread, and no value left unread slows an answer. Also
+// the target assurance, stated in the sentence beside the assurance reached,
+// as the target power is.
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,11 @@
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/tests/compute_command.hpp"
 #include "apps/desktop/tests/example_requests.hpp"
+#include "core/base/processor_time.hpp"
 #include "core/values/compute_request.hpp"
 #include "core/values/inference_target.hpp"
 #include "core/values/param_value.hpp"
+#include "core/values/simulation_records.hpp"
 
 namespace sorvelt::shell {
 namespace {
@@ -559,6 +562,85 @@ TEST(UnreadValues, TheTargetAssuranceIsStatedInTheSentence) {
     EXPECT_EQ(nlohmann::json::parse(size.out).at("justification").get<std::string>().find(
                   "target assurance"),
               std::string::npos);
+}
+
+// A value nothing reads slows the answer no more than it moves it: the
+// question of whether a default is read, asked by computing the request again
+// under the default's other options, takes the request as it reads its
+// entries, without those it leaves unread. A validation's linear predictor
+// left normal, its calibration slope 1.92 and a beta shape entered beside it:
+// the beta form, asked with that shape, solved a calibration intercept for a
+// shape of 6.6e307 at every size searched (1.2 to 1.8 s of processor time,
+// against 0.05 s at 2).
+TEST(UnreadValues, AValueNothingReadsDoesNotSlowTheAnswer) {
+    for (const double shape : {2.0, 6.6e307}) {
+        for (const std::string_view lang : {"en", "fr"}) {
+            SCOPED_TRACE("a beta shape of " + std::to_string(shape) + " (" + std::string(lang) + ")");
+            const auto request = compute_command::asking(
+                "prediction-validation-binary", T::precision,
+                RawValues().set("calibration_slope", 1.92).set("risk_beta", shape));
+            const double start = processor_seconds();
+            const Outcome answer = compute(request, lang);
+            EXPECT_LT(processor_seconds() - start, 0.5);
+            ASSERT_EQ(answer.status, 0) << answer.err;
+            const auto result = nlohmann::json::parse(answer.out);
+            EXPECT_EQ(result.at("size").at("components").at(0).at("value"), 7566);
+            EXPECT_NE(answer.err.find("risk_beta"), std::string::npos) << answer.err;
+        }
+    }
+}
+
+// Every method, for each target it offers, at its defaults and at its first
+// published example's request, each with every number it reads moved by the
+// same factor of 1.92 in turn: each number left out of the request, entered
+// at 6.6e307 where the request leaves it unread, costs at most 0.25 s of
+// processor time.
+TEST(UnreadValues, NoValueNothingReadsSlowsAnyAnswer) {
+    for (const auto& method : catalogue().methods()) {
+        const auto schema = catalogue().effective_schema(method->id(), {});
+        ASSERT_TRUE(schema) << method->id();
+        for (const TargetAvailability& t : schema->targets) {
+            if (!t.available) continue;
+            std::vector<ComputeRequest> bases = {compute_command::asking(method->id(), t.target, RawValues())};
+            if (auto example = example_requests::base_request(*method, t.target))
+                bases.push_back(std::move(*example));
+            std::vector<ComputeRequest> requests = bases;
+            for (const ComputeRequest& base : bases) {
+                for (const ParamSpec& p : schema->params) {
+                    if (!std::get_if<ParamType::Real>(&p.param_type.kind)) continue;
+                    const auto entered = base.values.values.find(p.id);
+                    const double* value = entered != base.values.values.end()
+                                              ? entered->second.if_real()
+                                              : (p.default_value ? p.default_value->if_real() : nullptr);
+                    if (value == nullptr) continue;
+                    ComputeRequest moved = base;
+                    moved.values.set(p.id, *value == 0 ? 0.5 : *value * 1.92);
+                    requests.push_back(std::move(moved));
+                }
+            }
+            for (ComputeRequest& request : requests) {
+                request.simulation = SimulationSpec{SimulationSpec::min_replications, std::nullopt};
+                const auto effective = catalogue().effective_schema(method->id(), request.modifiers);
+                ASSERT_TRUE(effective) << method->id();
+                for (const ParamSpec& p : effective->params) {
+                    if (!std::get_if<ParamType::Real>(&p.param_type.kind) ||
+                        request.values.values.contains(p.id))
+                        continue;
+                    ComputeRequest extreme = request;
+                    extreme.values.set(p.id, 6.6e307);
+                    const double start = processor_seconds();
+                    const auto answer = catalogue().compute(extreme);
+                    const double seconds = processor_seconds() - start;
+                    if (!answer || std::ranges::none_of(answer->warnings, [&](const Warning& w) {
+                            return w.code == "unread_input" && w.param_id == p.id;
+                        }))
+                        continue;
+                    EXPECT_LT(seconds, 0.25) << method->id() << " (" << target_name(t.target)
+                                             << ") " << p.id << " at 6.6e307";
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

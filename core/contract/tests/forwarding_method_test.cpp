@@ -86,6 +86,10 @@ public:
         seen.push_back(&ctx);
         return std::unexpected(ComputeError::no_solution("precision", "too wide"));
     }
+    std::optional<IdValue> missed_allowance(const PowerContext& ctx) const override {
+        seen.push_back(&ctx);
+        return IdValue{"margin_target", 0.125};
+    }
     std::expected<std::optional<double>, ComputeError> to_canonical(
         std::string_view group, std::string_view variant, const Values& values) const override {
         seen.push_back(group.data());
@@ -227,6 +231,11 @@ void expect_passes_everything_through(const Method& forwarder, const Recording& 
          [&](const Method& x) {
              const auto got = x.half_width(ctx);
              return got == inner.half_width(ctx);
+         },
+         {&ctx}},
+        {"missed_allowance",
+         [&](const Method& x) {
+             return x.missed_allowance(ctx) == std::optional(IdValue{"margin_target", 0.125});
          },
          {&ctx}},
         {"to_canonical",

@@ -356,6 +356,71 @@ Boundaries assemble(const BoundarySpec& spec, Construction construction,
     return out;
 }
 
+// A target power a hair above the level is reached at a drift near 0, where
+// the power differs from α by little more than the target does. The searches
+// for the fixed and the design drifts stop once the power is within 1e-12 of
+// the target (solver::brent), which is then far from their root: 1e-11 above
+// a two-sided 0.05, the fixed drift was 10% off and the design drift's
+// bracket held no root; 1.1e-12 above, the design drift stopped at the low
+// end of its range, an inflation of 0.998. Where the excess of the target
+// over the level is below 2^-10 their objectives are multiplied by the power
+// of two that brings the excess into [1, 2), so that they stop within 1e-12
+// of the excess relative to it; a power of two scales every value exactly, so
+// Brent's iterates are those of the unscaled search and only its stop comes
+// later. From 2^-10 up, 1e-12 is within 1e-9 of the excess and nothing is
+// scaled.
+double near_level_scale(double excess) {
+    return excess < 0x1p-10 ? relative_to(excess) : 1.0;
+}
+
+// The drift of the fixed-sample test (drift_from_power), its two-sided root
+// search's objective multiplied by scale.
+double fixed_test_drift(bool two_sided, double power, double alpha, double scale) {
+    const double p = std::min(power, 0.999999999999999);
+    if (!two_sided)
+        return dist::norm_quantile(std::max(p, 1e-300)) + dist::norm_upper_quantile(alpha);
+    if (alpha >= p) return 0.0;
+    const double c = dist::norm_upper_quantile(alpha / 2);
+    const auto excess = [&](double x) { return dist::norm_cdf(x - c) + dist::norm_cdf(-x - c) - p; };
+    // A power within the rounding of the level (0.05000000000000004 for a
+    // target of 0.05 passed as 1 − β) is reached at no drift: the search
+    // would find no sign change, and its upper end, the one-tailed drift,
+    // is 0.315 there.
+    if (excess(0.0) >= 0) return 0.0;
+    const double hi = std::max(c + dist::norm_quantile(p), 1e-9);
+    const auto root = solver::brent([&](double x) { return excess(x) * scale; }, "drift", 0.0, hi);
+    return root ? *root : hi;
+}
+
+double times(double value, double scale) {
+    return value * scale;
+}
+
+std::expected<double, ComputeError> times(std::expected<double, ComputeError> value,
+                                          double scale) {
+    if (value) *value *= scale;
+    return value;
+}
+
+// The design drift between lo and hi where power_short (the power at a drift
+// less the target) changes sign, by solver::brent. Near the level
+// (excess_scale above 1, near_level_scale) the drift is searched in units of
+// the fixed drift, which near a one-sided level is itself below Brent's 1e-9
+// in x (1e-10 for a target 1e-11 above α, where the bracket stopped at once at
+// its low end, an inflation of 0.998), and power_short is multiplied by
+// excess_scale. The drift returned is the very double power_short was last
+// asked for there.
+template <class F>
+std::expected<double, ComputeError> drift_root(F& power_short, const std::string& label, double lo,
+                                               double hi, double unit, double excess_scale) {
+    if (!(excess_scale > 1)) return solver::brent(power_short, label, lo, hi);
+    const auto share = solver::brent(
+        [&](double u) { return times(power_short(u * unit), excess_scale); }, label, lo / unit,
+        hi / unit);
+    if (!share) return share;
+    return *share * unit;
+}
+
 // The normal quantile of a probability, kept finite at 0 and 1.
 double probit(double p) {
     return dist::norm_quantile(std::clamp(p, 0x1p-1000, 1 - 0x1p-53));
@@ -464,20 +529,7 @@ bool met_without_drift(double power, double alpha) {
 }
 
 double drift_from_power(bool two_sided, double power, double alpha) {
-    const double p = std::min(power, 0.999999999999999);
-    if (!two_sided)
-        return dist::norm_quantile(std::max(p, 1e-300)) + dist::norm_upper_quantile(alpha);
-    if (alpha >= p) return 0.0;
-    const double c = dist::norm_upper_quantile(alpha / 2);
-    const auto excess = [&](double x) { return dist::norm_cdf(x - c) + dist::norm_cdf(-x - c) - p; };
-    // A power within the rounding of the level (0.05000000000000004 for a
-    // target of 0.05 passed as 1 − β) is reached at no drift: the search
-    // would find no sign change, and its upper end, the one-tailed drift,
-    // is 0.315 there.
-    if (excess(0.0) >= 0) return 0.0;
-    const double hi = std::max(c + dist::norm_quantile(p), 1e-9);
-    const auto root = solver::brent(excess, "drift", 0.0, hi);
-    return root ? *root : hi;
+    return fixed_test_drift(two_sided, power, alpha, 1.0);
 }
 
 std::expected<Boundaries, ComputeError> boundaries(const BoundarySpec& spec) {
@@ -499,15 +551,20 @@ std::expected<Boundaries, ComputeError> boundaries(const BoundarySpec& spec) {
 
     const double power = 1 - spec.beta;
     const bool with_futility = spec.futility != FutilityRule::none;
-    if (met_without_drift(power, spec.alpha)) {
-        // Without futility (check refuses it here) the bounds do not depend
-        // on the drift; a target that no effect is needed for has neither a
-        // design drift nor a fixed drift, and nothing is inflated.
+    // Without futility (check refuses it here) the bounds do not depend on
+    // the drift; a target that no effect is needed for has neither a design
+    // drift nor a fixed drift, and nothing is inflated.
+    const auto without_drift = [&]() -> std::expected<Boundaries, ComputeError> {
         auto built = build(spec, alpha_allotted, beta_allotted, 0.0);
         if (!built) return std::unexpected(built.error());
         return assemble(spec, std::move(*built), alpha_allotted, beta_allotted, 0.0, 0.0);
-    }
-    const double fixed_drift = drift_from_power(spec.two_sided, power, spec.alpha);
+    };
+    if (met_without_drift(power, spec.alpha)) return without_drift();
+    double fixed_drift = fixed_test_drift(spec.two_sided, power, spec.alpha,
+                                          near_level_scale(power - spec.alpha));
+    // The design drift is searched from the fixed drift up, doubling the top
+    // of its range: it needs a fixed drift above 0 to start from.
+    if (!(fixed_drift > 0)) return without_drift();
 
     if (looks == 1 && !with_futility) {
         auto built = build(spec, alpha_allotted, beta_allotted, fixed_drift);
@@ -565,12 +622,13 @@ std::expected<Boundaries, ComputeError> boundaries(const BoundarySpec& spec) {
                                          1.01 * low, high);
         const auto short_at_likely = power_short(likely);
         if (!short_at_likely) return std::unexpected(short_at_likely.error());
+        const double excess_scale = near_level_scale(power - spec.alpha);
         if (*short_at_likely > 0) {
-            theta = solver::brent(power_short, label, low, likely);
+            theta = drift_root(power_short, label, low, likely, fixed_drift, excess_scale);
         } else {
             const auto top = widened_top(power_short, high, label, power);
             if (!top) return std::unexpected(top.error());
-            theta = solver::brent(power_short, label, likely, *top);
+            theta = drift_root(power_short, label, likely, *top, fixed_drift, excess_scale);
         }
         if (!theta) return std::unexpected(theta.error());
         for (auto& [x, construction] : tried) {
@@ -583,14 +641,30 @@ std::expected<Boundaries, ComputeError> boundaries(const BoundarySpec& spec) {
         // and only walk it at each trial drift.
         auto built = build(spec, alpha_allotted, beta_allotted, fixed_drift);
         if (!built) return std::unexpected(built.error());
-        const Boundaries fixed_bounds = assemble(spec, std::move(*built), alpha_allotted,
-                                                 beta_allotted, fixed_drift, fixed_drift);
+        Boundaries fixed_bounds = assemble(spec, std::move(*built), alpha_allotted,
+                                           beta_allotted, fixed_drift, fixed_drift);
+        // Near the level the fixed design the inflation compares with is
+        // taken at the level these bounds spend, which differs from α by
+        // their rounding (1.4e-15 at a two-sided 0.05, three looks): a share
+        // of the target's excess that grows as the excess shrinks, and would
+        // pass into the inflation (1.0066 for 1e-13 above α, against 1.0208
+        // from 1e-8 up).
+        double level = spec.alpha;
+        const double scale = near_level_scale(power - spec.alpha);
+        if (scale > 1) {
+            level = fixed_bounds.power(std::vector<double>(looks, 0.0));
+            fixed_drift = fixed_test_drift(spec.two_sided, power, level,
+                                           near_level_scale(power - level));
+            if (!(fixed_drift > 0) || !(level > 0 && level < 1)) return without_drift();
+            fixed_bounds.fixed_drift = fixed_drift;
+        }
         const auto power_short = [&](double x) {
             return fixed_bounds.power(look_drifts(spec.fractions, x)) - power;
         };
         const auto top = widened_top(power_short, 2.5 * fixed_drift, label, power);
         if (!top) return std::unexpected(top.error());
-        theta = solver::brent(power_short, label, 0.999 * fixed_drift, *top);
+        theta = drift_root(power_short, label, 0.999 * fixed_drift, *top, fixed_drift,
+                           scale > 1 ? near_level_scale(power - level) : 1.0);
         if (!theta) return std::unexpected(theta.error());
         Boundaries out = fixed_bounds;
         out.drift = *theta;

@@ -109,7 +109,7 @@ Criteria Design::criteria() const {
                         const double z = dist::norm_upper_quantile(a * 0.5);
                         return z * std::sqrt(phi * (1 - phi) / n);
                     },
-                    margin_target, 1});
+                    margin_target, 1, "margin_target"});
     if (p <= development_binary::mape_max_parameters) {
         list.push_back({"mape",
                         i18n::render("kernel.prediction-development-binary.derived.mape_at_size",
@@ -121,7 +121,7 @@ Criteria Design::criteria() const {
                             return std::exp(-0.508 + 0.259 * std::log(phi) + 0.504 * std::log(p) -
                                             0.544 * std::log(n));
                         },
-                        mape_target, 1});
+                        mape_target, 1, "mape_target"});
     }
     return list;
 }
@@ -176,6 +176,10 @@ std::vector<Warning> DevelopmentBinary::warnings(const PowerContext& ctx) const 
 
 std::expected<double, ComputeError> DevelopmentBinary::half_width(const PowerContext& ctx) const {
     return criteria::index_at(ctx, development_binary::design_from);
+}
+
+std::optional<IdValue> DevelopmentBinary::missed_allowance(const PowerContext& ctx) const {
+    return criteria::missed_at(ctx, development_binary::design_from);
 }
 
 std::expected<std::optional<double>, ComputeError> DevelopmentBinary::to_canonical(

@@ -71,6 +71,7 @@ public:
     std::vector<Warning> warnings(const PowerContext& ctx) const override;
     // The criteria index at the size.
     std::expected<double, ComputeError> half_width(const PowerContext& ctx) const override;
+    std::optional<IdValue> missed_allowance(const PowerContext& ctx) const override;
     std::expected<std::optional<double>, ComputeError> to_canonical(
         std::string_view group, std::string_view variant, const Values& values) const override;
     std::optional<std::vector<IdValue>> from_canonical(std::string_view group,

@@ -130,7 +130,7 @@ Criteria Design::criteria() const {
                       "Participants for a shrinkage factor of {shrinkage}",
                       {{"shrinkage", Arg::num(shrinkage_target)}}),
          [p, r2](double n) { return 1 - development_continuous::expected_shrinkage(n, p, r2); },
-         1 - shrinkage_target, p + 2});
+         1 - shrinkage_target, p + 2, "shrinkage_target", [](double q) { return 1 - q; }});
     list.push_back(
         {"optimism",
          i18n::render("kernel.prediction-development-continuous.derived.optimism_at_size",
@@ -138,7 +138,8 @@ Criteria Design::criteria() const {
          i18n::render("kernel.prediction-development-continuous.derived.n_optimism",
                       "Participants for an optimism in R² of {optimism}",
                       {{"optimism", Arg::num(optimism_target)}}),
-         [p, r2](double n) { return p * (1 - r2) / (n - 1); }, optimism_target, 2});
+         [p, r2](double n) { return p * (1 - r2) / (n - 1); }, optimism_target, 2,
+         "optimism_target"});
     list.push_back(
         {"residual_sd",
          i18n::render("kernel.prediction-development-continuous.derived.residual_sd_at_size",
@@ -146,7 +147,8 @@ Criteria Design::criteria() const {
          i18n::render("kernel.prediction-development-continuous.derived.n_residual_sd",
                       "Participants for a residual SD within {mmoe}",
                       {{"mmoe", Arg::num(sd_mmoe)}}),
-         [p, a](double n) { return variance_margin(n - p - 1, a) - 1; }, sd_mmoe - 1, p + 2});
+         [p, a](double n) { return variance_margin(n - p - 1, a) - 1; }, sd_mmoe - 1, p + 2,
+         "sd_mmoe", [](double q) { return 1 + q; }});
     list.push_back(
         {"intercept",
          i18n::render("kernel.prediction-development-continuous.derived.intercept_at_size",
@@ -159,7 +161,7 @@ Criteria Design::criteria() const {
              const double se = std::sqrt((1 - r2) * sigma * sigma / n);
              return (mu + dist::t_upper_quantile(a / 2, n - p - 1) * se) / mu - 1;
          },
-         intercept_mmoe - 1, p + 2});
+         intercept_mmoe - 1, p + 2, "intercept_mmoe", [](double q) { return 1 + q; }});
     return list;
 }
 
@@ -198,6 +200,10 @@ std::expected<double, ComputeError> DevelopmentContinuous::power(const PowerCont
 std::expected<double, ComputeError> DevelopmentContinuous::half_width(
     const PowerContext& ctx) const {
     return criteria::index_at(ctx, development_continuous::design_from);
+}
+
+std::optional<IdValue> DevelopmentContinuous::missed_allowance(const PowerContext& ctx) const {
+    return criteria::missed_at(ctx, development_continuous::design_from);
 }
 
 std::vector<DerivedExtra> DevelopmentContinuous::derived_extras(const Values& values,

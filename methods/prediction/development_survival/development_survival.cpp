@@ -152,7 +152,7 @@ Criteria Design::criteria() const {
              // The farther limit; fmax takes the other when one is not a number.
              return std::fmax(ci.upper - risk, risk - ci.lower);
          },
-         margin_target, 1});
+         margin_target, 1, "margin_target"});
     return list;
 }
 
@@ -191,6 +191,10 @@ std::expected<double, ComputeError> DevelopmentSurvival::power(const PowerContex
 
 std::expected<double, ComputeError> DevelopmentSurvival::half_width(const PowerContext& ctx) const {
     return criteria::index_at(ctx, development_survival::design_from);
+}
+
+std::optional<IdValue> DevelopmentSurvival::missed_allowance(const PowerContext& ctx) const {
+    return criteria::missed_at(ctx, development_survival::design_from);
 }
 
 std::expected<std::optional<double>, ComputeError> DevelopmentSurvival::to_canonical(

@@ -149,7 +149,8 @@ Criteria Design::criteria() const {
                     i18n::render("kernel.prediction-validation-binary.derived.n_oe",
                                  "Participants for a standard error of ln(O/E) of {se}",
                                  {{"se", Arg::num(oe_se)}}),
-                    [phi](double n) { return std::sqrt((1 - phi) / (n * phi)); }, oe_se, 1});
+                    [phi](double n) { return std::sqrt((1 - phi) / (n * phi)); }, oe_se, 1,
+                    "oe_se"});
     list.push_back(
         {"slope",
          i18n::render("kernel.prediction-validation-binary.derived.slope_at_size",
@@ -160,7 +161,7 @@ Criteria Design::criteria() const {
          [i_alpha, d](double n) {
              return d > 0 ? std::sqrt(i_alpha / (n * d)) : std::numeric_limits<double>::infinity();
          },
-         slope_se, 1});
+         slope_se, 1, "slope_se"});
     list.push_back({"cstat",
                     i18n::render("kernel.prediction-validation-binary.derived.cstat_at_size",
                                  "Standard error of the C-statistic at this size"),
@@ -173,7 +174,7 @@ Criteria Design::criteria() const {
                                          (1 + half * (1 - c) / (2 - c) + half * c / (1 + c)) /
                                          (n * n * phi * (1 - phi)));
                     },
-                    cstat_se, 2});
+                    cstat_se, 2, "cstat_se"});
     if (net_benefit) {
         const NetBenefit nb = *net_benefit;
         const double t = nb.risk_threshold;
@@ -190,7 +191,7 @@ Criteria Design::criteria() const {
                           "Participants for a standard error of the standardised net benefit "
                           "of {se}",
                           {{"se", Arg::num(nb.nb_se_target)}}),
-             [v](double n) { return std::sqrt(v / n); }, nb.nb_se_target, 1});
+             [v](double n) { return std::sqrt(v / n); }, nb.nb_se_target, 1, "nb_se_target"});
     }
     return list;
 }
@@ -252,6 +253,12 @@ std::vector<Warning> ValidationBinary::warnings(const PowerContext& ctx) const {
 
 std::expected<double, ComputeError> ValidationBinary::half_width(const PowerContext& ctx) const {
     return criteria::index_at(ctx, [&ctx](const IdMap<double>& nums) {
+        return validation_binary::design_from(nums, ctx.choices);
+    });
+}
+
+std::optional<IdValue> ValidationBinary::missed_allowance(const PowerContext& ctx) const {
+    return criteria::missed_at(ctx, [&ctx](const IdMap<double>& nums) {
         return validation_binary::design_from(nums, ctx.choices);
     });
 }

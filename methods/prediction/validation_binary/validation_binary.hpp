@@ -92,6 +92,7 @@ public:
     bool reads_alpha() const override;
     // The criteria index at the size.
     std::expected<double, ComputeError> half_width(const PowerContext& ctx) const override;
+    std::optional<IdValue> missed_allowance(const PowerContext& ctx) const override;
     // The standard errors from interval widths, and back.
     std::expected<std::optional<double>, ComputeError> to_canonical(
         std::string_view group, std::string_view variant, const Values& values) const override;

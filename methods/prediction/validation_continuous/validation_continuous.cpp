@@ -85,7 +85,7 @@ Criteria Design::criteria() const {
                       "Participants for a standard error of R² of {se}",
                       {{"se", Arg::num(r_squared_se_target)}}),
          [r2](double n) { return std::sqrt(4 * r2 * (1 - r2) * (1 - r2) / n); },
-         r_squared_se_target, 1});
+         r_squared_se_target, 1, "r_squared_se_target"});
     list.push_back(
         {"citl",
          i18n::render("kernel.prediction-validation-continuous.derived.citl_at_size",
@@ -94,7 +94,7 @@ Criteria Design::criteria() const {
                       "Participants for a standard error of the calibration-in-the-large of {se}",
                       {{"se", Arg::num(citl_se_target)}}),
          [variance, citl](double n) { return std::sqrt(variance * (1 - citl) / n); },
-         citl_se_target, 1});
+         citl_se_target, 1, "citl_se_target"});
     list.push_back(
         {"slope",
          i18n::render("kernel.prediction-validation-continuous.derived.slope_at_size",
@@ -105,7 +105,7 @@ Criteria Design::criteria() const {
          [slope, calibration](double n) {
              return std::sqrt(slope * slope * (1 - calibration) / ((n - 1) * calibration));
          },
-         slope_se_target, 2});
+         slope_se_target, 2, "slope_se_target"});
     list.push_back(
         {"variance",
          i18n::render("kernel.prediction-validation-continuous.derived.variance_at_size",
@@ -113,7 +113,8 @@ Criteria Design::criteria() const {
          i18n::render("kernel.prediction-validation-continuous.derived.n_variance",
                       "Participants for the residual variances within {mmoe}",
                       {{"mmoe", Arg::num(variance_mmoe)}}),
-         [a](double n) { return variance_margin(n - 2, a) - 1; }, variance_mmoe - 1, 3});
+         [a](double n) { return variance_margin(n - 2, a) - 1; }, variance_mmoe - 1, 3,
+         "variance_mmoe", [](double q) { return 1 + q; }});
     return list;
 }
 
@@ -152,6 +153,10 @@ std::expected<double, ComputeError> ValidationContinuous::power(const PowerConte
 std::expected<double, ComputeError> ValidationContinuous::half_width(
     const PowerContext& ctx) const {
     return criteria::index_at(ctx, validation_continuous::design_from);
+}
+
+std::optional<IdValue> ValidationContinuous::missed_allowance(const PowerContext& ctx) const {
+    return criteria::missed_at(ctx, validation_continuous::design_from);
 }
 
 std::vector<DerivedExtra> ValidationContinuous::derived_extras(const Values& values,

@@ -63,6 +63,7 @@ public:
     std::expected<double, ComputeError> power(const PowerContext& ctx) const override;
     // The criteria index at the size.
     std::expected<double, ComputeError> half_width(const PowerContext& ctx) const override;
+    std::optional<IdValue> missed_allowance(const PowerContext& ctx) const override;
     // Every criterion's size, and its value at a size.
     std::vector<DerivedExtra> derived_extras(const Values& values,
                                              const IdMap<double>& sizes) const override;

@@ -1,0 +1,363 @@
+// Target powers at and a hair above the significance level, through `ulvarn
+// compute`, in English and in French. A group-sequential design for a target
+// just above its level is answered at once, its inflation the one the
+// targets a little further above the level converge to: at 1e-12 above a
+// two-sided 0.05 the fixed drift came out 0 and the search for the design
+// drift, doubling the top of a range that started there, never ended; at
+// 1e-11 above it the fixed drift was 10% off and the design drift's range
+// held no root, a solver's text; one-sided, the design drift's range was
+// narrower than its search's 1e-9 at once, an inflation of 0.998; with
+// binding futility, 1e-9 above, 1.0768 where it is 1.0373. And under the
+// detectable effect a target equal to the level is answered as one just
+// below it, in every method and at every level, with the level quoted as
+// entered: the last bit of the power next to the null (0.05000000000000004,
+// or 0.04999999999999993) answered a difference of 3.2e-8 with 5.0% power or
+// refused it by turns.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "apps/desktop/catalogue.hpp"
+#include "apps/desktop/tests/compute_command.hpp"
+#include "apps/desktop/tests/example_requests.hpp"
+#include "core/base/processor_time.hpp"
+#include "core/i18n/format_num.hpp"
+#include "core/values/compute_request.hpp"
+#include "core/values/inference_target.hpp"
+#include "core/values/param_value.hpp"
+#include "core/values/simulation_records.hpp"
+
+namespace sorvelt::shell {
+namespace {
+
+using compute_command::asking;
+using compute_command::compute;
+using compute_command::Outcome;
+using compute_command::with_choice;
+using compute_command::with_integer;
+using T = InferenceTarget;
+
+const std::string nnbsp = "\u202F";
+
+bool solver_text(const std::string& text) {
+    return text.find("search bracket") != std::string::npos ||
+           text.find("sign change") != std::string::npos ||
+           text.find("no convergence") != std::string::npos;
+}
+
+TEST(NearLevelSearches, AGroupSequentialDesignJustAboveTheLevelIsAnsweredInEitherLanguage) {
+    const std::vector<std::string_view> looks = {"group_sequential"};
+    const double level = 0.010588;
+    const auto one_sided = [&](double target, const char* futility) {
+        RawValues values = with_choice(
+            with_choice(RawValues().set("power_target", target), "tails", "one_sided"),
+            "futility", futility);
+        if (std::string_view(futility) != "none") values.set("beta_spending_gamma", -2.0);
+        return asking("survival-logrank-schoenfeld", T::sample_size, values, looks);
+    };
+    struct Case {
+        const char* name;
+        ComputeRequest request;
+        std::int64_t size;
+        // Said in the sentence, in English and in French.
+        std::vector<std::string> english;
+        std::vector<std::string> french;
+    };
+    const std::vector<Case> cases = {
+        {"1e-12 above a two-sided 0.05",
+         asking("means-two-sample-pooled", T::sample_size,
+                RawValues().set("difference", 0.5).set("power_target", 0.050000000001), looks),
+         5,
+         {"The target power was 5.0000000001%;",
+          "inflating the fixed design's size by a factor of 1.0207"},
+         {"La puissance visée était de 5,0000000001" + nnbsp + "%", "d’un facteur 1,0207"}},
+        {"four modifiers, 3.6e-14 above 1.0588 %",
+         asking("means-two-sample-pooled", T::sample_size,
+                RawValues()
+                    .set("difference", 0.5)
+                    .set("alpha", level)
+                    .set("power_target", level + 3.6e-14),
+                {"group_sequential", "dropout", "allocation", "nonadherence"}),
+         5,
+         {"The target power was 1.0588000000036%;",
+          "inflating the fixed design's size by a factor of 1.009"},
+         {"La puissance visée était de 1,0588000000036" + nnbsp + "%", "d’un facteur 1,009"}},
+        {"1e-11 above a two-sided 0.05",
+         asking("means-two-sample-known-variance", T::sample_size,
+                RawValues().set("power_target", 0.05000000001), looks),
+         3,
+         {"inflating the fixed design's size by a factor of 1.02078."},
+         {"d’un facteur 1,02078."}},
+        {"1e-11 above a one-sided 0.05", one_sided(0.05000000001, "none"), 3,
+         {"inflating the fixed design's size by a factor of 1.0365"},
+         {"d’un facteur 1,0365"}},
+        {"binding futility, 1e-9 above a one-sided 0.05", one_sided(0.050000001, "binding"), 3,
+         {"inflating the fixed design's size by a factor of 1.0373"},
+         {"d’un facteur 1,0373"}},
+    };
+    for (const Case& c : cases) {
+        for (const std::string_view lang : {"en", "fr"}) {
+            SCOPED_TRACE(std::string(c.name) + " (" + std::string(lang) + ")");
+            const Outcome answer = compute(c.request, lang);
+            ASSERT_EQ(answer.status, 0) << answer.err;
+            const auto result = nlohmann::json::parse(answer.out);
+            EXPECT_EQ(result.at("size").at("components").at(0).at("value"), c.size);
+            const std::string sentence = result.at("justification");
+            for (const std::string& said : lang == "en" ? c.english : c.french)
+                EXPECT_NE(sentence.find(said), std::string::npos) << said << "\n" << sentence;
+        }
+    }
+}
+
+// The looks' inflation factor at a request, where it gives one.
+std::optional<double> inflation_of(const ComputeResult& result) {
+    for (const AssumptionRow& row : result.assumptions)
+        if (row.param_id == "gs_inflation_factor") return row.value;
+    return std::nullopt;
+}
+
+// Every method that admits the looks, at its defaults and at its first
+// published example's request, sized, solved for its effect or for its power,
+// two-sided, one-sided with each futility rule where it has a sidedness, and
+// under four modifiers, at the levels 0.05 and 1.0588 %: each target from the
+// level to 1e-6 above it is answered or refused in words, in moments; and from
+// 1e-11 above the level up (1e-10 with binding futility), the inflation of a
+// design whose drift converges as the target nears the level (non-binding
+// futility needs a drift that does not shrink with its fixed one) is within
+// 1e-3 of the inflation 1e-6 above it.
+TEST(NearLevelSearches, EveryDesignWithLooksAnswersAtOnceJustAboveTheLevel) {
+    // From which excess over the level the inflation has converged: a binding
+    // futility design places its bounds anew at each drift, each to 1e-12 of
+    // its allotment, which near the level is a share of the excess (1.1e-3 of
+    // the inflation 1e-11 above 1.0588 %, 1.2e-4 at 1e-10).
+    struct Route {
+        std::vector<std::string> modifiers;
+        std::vector<std::pair<std::string, std::string>> choices;
+        std::optional<double> converged_from = 1e-11;
+    };
+    const std::vector<Route> routes = {
+        {{"group_sequential"}, {}},
+        {{"group_sequential"}, {{"tails", "one_sided"}}},
+        {{"group_sequential"}, {{"tails", "one_sided"}, {"futility", "non_binding"}}, std::nullopt},
+        {{"group_sequential"}, {{"tails", "one_sided"}, {"futility", "binding"}}, 1e-10},
+        {{"group_sequential", "dropout", "allocation", "nonadherence"}, {}},
+    };
+    const std::vector<double> offsets = {0,     3.6e-14, 1e-13, 1e-12, 1.1e-12,
+                                         1e-11, 1e-10,   1e-9,  1e-6};
+    constexpr double reference_offset = 1e-6;
+    for (const auto& method : catalogue().methods()) {
+        const auto admitted = method->admitted_modifiers();
+        if (std::ranges::find(admitted, "group_sequential") == admitted.end()) continue;
+        const auto schema = catalogue().effective_schema(method->id(), {});
+        ASSERT_TRUE(schema) << method->id();
+        for (const T target : {T::sample_size, T::detectable_effect, T::power}) {
+            const auto offered =
+                std::ranges::find(schema->targets, target, &TargetAvailability::target);
+            if (offered == schema->targets.end() || !offered->available) continue;
+            std::vector<ComputeRequest> bases;
+            if (auto example = example_requests::base_request(*method, target))
+                bases.push_back(std::move(*example));
+            if (target != T::power) bases.push_back(asking(method->id(), target, RawValues()));
+            for (const ComputeRequest& base : bases) {
+                for (const double level : {0.05, 0.010588}) {
+                    for (const Route& route : routes) {
+                        if (!std::ranges::all_of(route.modifiers, [&](const std::string& id) {
+                                return std::ranges::find(admitted, id) != admitted.end();
+                            }))
+                            continue;
+                        std::map<double, double> inflation;
+                        for (const double offset : offsets) {
+                            ComputeRequest request = base;
+                            for (const std::string& id : route.modifiers)
+                                if (std::ranges::find(request.modifiers, id, &ModifierSpec::id) ==
+                                    request.modifiers.end())
+                                    request.modifiers.push_back(ModifierSpec{id});
+                            for (const auto& [id, option] : route.choices)
+                                request.values.values.insert_or_assign(id, ParamValue::choice(option));
+                            request.values.set("beta_spending_gamma", -2.0);
+                            request.values.units.erase("alpha");
+                            request.values.units.erase("power_target");
+                            request.values.set("alpha", level);
+                            request.values.set("power_target", level + offset);
+                            const std::string where =
+                                std::string(method->id()) + " (" + std::string(target_name(target)) +
+                                ") under " + route.modifiers.front() + " " +
+                                (route.choices.empty() ? "" : route.choices.back().second) + " at " +
+                                engine::format_num_en(level) + " + " +
+                                engine::format_num_en(offset);
+                            const double start = processor_seconds();
+                            const auto answer = catalogue().compute(request);
+                            EXPECT_LT(processor_seconds() - start, 1.0) << where;
+                            if (!answer) {
+                                EXPECT_FALSE(solver_text(answer.error().text()))
+                                    << where << ": " << answer.error().text();
+                                continue;
+                            }
+                            if (const auto factor = inflation_of(*answer)) inflation[offset] = *factor;
+                        }
+                        const auto reference = inflation.find(reference_offset);
+                        if (!route.converged_from || reference == inflation.end()) continue;
+                        for (const auto& [offset, factor] : inflation) {
+                            if (offset < *route.converged_from) continue;
+                            EXPECT_NEAR(factor / reference->second, 1.0, 1e-3)
+                                << method->id() << " (" << target_name(target) << ") "
+                                << route.modifiers.front() << " at " << level << " + " << offset
+                                << ": " << factor << " against " << reference->second;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(NearLevelSearches, ATargetPowerEqualToTheLevelHasNoSmallestEffectQuotedAsEntered) {
+    struct Case {
+        const char* name;
+        ComputeRequest request;
+        std::string english;
+        std::string french;
+    };
+    const auto at = [](const char* method, RawValues values, double level) {
+        return asking(method, T::detectable_effect,
+                      values.set("alpha", level).set("power_target", level));
+    };
+    const auto refused = [&](double level) {
+        const std::string en = engine::format_num_en(level);
+        std::string fr = en;
+        std::ranges::replace(fr, '.', ',');
+        return std::pair{"no solution for `detectable_effect`: the target power " + en +
+                             " is not above the power at no effect, " + en +
+                             " (the significance level): every effect is detected at least that "
+                             "often, so there is no smallest one.",
+                         "aucune solution pour `detectable_effect`" + nnbsp +
+                             ": la puissance visée " + fr +
+                             " ne dépasse pas la puissance en l’absence d’effet, " + fr};
+    };
+    std::vector<Case> cases;
+    // A crossover at its defaults, 33 per sequence: 3.2e-8 with 5.0% power
+    // at 0.05, refused at 0.01 quoting 0.01000000000000001.
+    for (const double level : {0.05, 0.01}) {
+        const auto [en, fr] = refused(level);
+        cases.push_back({"a crossover",
+                         at("means-crossover-2x2",
+                            with_integer(RawValues(), "participants_per_sequence", 33), level),
+                         en, fr});
+    }
+    // A one-way analysis of variance, whose effect starts at its null's
+    // bound: every effect reached 0.01 "and a smaller sample would answer the
+    // question", while 0.05 was answered with a spread of 2.8e-8.
+    for (const double level : {0.05, 0.01}) {
+        const auto [en, fr] = refused(level);
+        cases.push_back({"a one-way analysis of variance",
+                         at("anova-one-way-f",
+                            with_integer(RawValues(), "participants_per_arm", 12), level),
+                         en, fr});
+    }
+    // A one-sample cure model, whose law holds the level to 2e-10 below it:
+    // a hazard ratio of 0.998858 with 5.0% power.
+    {
+        const auto [en, fr] = refused(0.05);
+        cases.push_back({"a cure model",
+                         at("survival-one-sample-cure",
+                            with_integer(RawValues(), "participants", 370), 0.05),
+                         en, fr});
+    }
+    for (const Case& c : cases) {
+        for (const auto& [lang, expected] : {std::pair{"en", c.english}, {"fr", c.french}}) {
+            SCOPED_TRACE(std::string(c.name) + " (" + lang + ")");
+            const Outcome answer = compute(c.request, lang);
+            ASSERT_EQ(answer.status, 1) << answer.out;
+            EXPECT_NE(answer.err.find(expected), std::string::npos) << answer.err;
+        }
+    }
+}
+
+// What a request answers, for a comparison of two targets: answered, or
+// refused with the refusal's kind and the field or target it names.
+std::string outcome_of(const std::expected<ComputeResult, ComputeError>& answer) {
+    if (answer) return "answered";
+    const ComputeError& e = answer.error();
+    std::string out(e.kind_name());
+    if (const auto* invalid = std::get_if<ComputeError::InvalidParameter>(&e.kind))
+        out += " " + invalid->param_id;
+    if (const auto* missing = std::get_if<ComputeError::MissingParameter>(&e.kind))
+        out += " " + missing->param_id;
+    if (const auto* none = std::get_if<ComputeError::NoSolution>(&e.kind)) out += " " + none->target;
+    return out;
+}
+
+// Every method that solves for its effect, at the request of its first
+// published example and at its defaults with the size they need, without
+// modifiers and under each it admits, at the levels 0.05 and 0.01: a target
+// equal to the level is answered as one 1e-6 of it below, and where it has no
+// smallest effect the level is quoted as entered.
+TEST(NearLevelSearches, ATargetEqualToTheLevelIsAnsweredAsOneJustBelowIt) {
+    for (const auto& method : catalogue().methods()) {
+        const auto schema = catalogue().effective_schema(method->id(), {});
+        ASSERT_TRUE(schema) << method->id();
+        const auto offered =
+            std::ranges::find(schema->targets, T::detectable_effect, &TargetAvailability::target);
+        if (offered == schema->targets.end() || !offered->available) continue;
+        std::vector<ComputeRequest> bases;
+        if (auto example = example_requests::base_request(*method, T::detectable_effect))
+            bases.push_back(std::move(*example));
+        bases.push_back(example_requests::sized_defaults(*method, T::detectable_effect));
+        std::vector<std::vector<std::string>> routes = {{}};
+        for (const std::string_view id : method->admitted_modifiers())
+            routes.push_back({std::string(id)});
+        for (const ComputeRequest& base : bases) {
+            for (const auto& route : routes) {
+                for (const double level : {0.05, 0.01}) {
+                    std::string outcomes[2];
+                    for (int k = 0; k < 2; ++k) {
+                        ComputeRequest request = base;
+                        for (const std::string& id : route)
+                            if (std::ranges::find(request.modifiers, id, &ModifierSpec::id) ==
+                                request.modifiers.end())
+                                request.modifiers.push_back(ModifierSpec{id});
+                        request.values.units.erase("alpha");
+                        request.values.units.erase("power_target");
+                        request.values.set("alpha", level);
+                        request.values.set("power_target", k == 0 ? level * (1 - 1e-6) : level);
+                        request.simulation =
+                            SimulationSpec{SimulationSpec::min_replications, std::nullopt};
+                        const auto answer = catalogue().compute(request);
+                        outcomes[k] = outcome_of(answer);
+                        // A power at no effect that holds the level is
+                        // quoted as the level entered.
+                        if (k == 1 && !answer) {
+                            const std::string text = answer.error().text();
+                            const std::string quoted = "not above the power at no effect, ";
+                            const auto at = text.find(quoted);
+                            if (at != std::string::npos) {
+                                const std::string power = text.substr(
+                                    at + quoted.size(),
+                                    text.find(' ', at + quoted.size()) - at - quoted.size());
+                                if (std::abs(std::stod(power) - level) <= 1e-6 * level) {
+                                    EXPECT_EQ(power, engine::format_num_en(level))
+                                        << method->id() << ": " << text;
+                                }
+                            }
+                        }
+                    }
+                    EXPECT_EQ(outcomes[1], outcomes[0])
+                        << method->id() << (route.empty() ? "" : " under " + route.front())
+                        << " at the level " << level;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sorvelt::shell
