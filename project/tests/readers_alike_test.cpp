@@ -42,7 +42,7 @@ std::vector<CraftedBundle> written_bundles() {
 // installed tools and Python's zipfile's, which must have been made of
 // these very bytes.
 std::vector<NamedReading> other_readings_of(const CraftedBundle& bundle, const fs::path& file) {
-    static const auto python = testing::recorded_zipfile_readings("project/tests/data/zipfile_readings.txt");
+    static const auto python = testing::recorded_readings("project/tests/data/zipfile_readings.txt");
     std::vector<NamedReading> out = testing::tool_readings(file);
     const auto recorded = python.find(bundle.stem);
     const bool current = recorded != python.end() && recorded->second.archive_sha256 == sha256_hex(bundle.bytes);
@@ -66,7 +66,8 @@ bool alike(const std::vector<NamedReading>& readings) {
 
 TEST(ReadersAlike, TheProgramOpensOnlyWhatEveryReaderReadsAlike) {
     std::vector<CraftedBundle> bundles = testing::sound_layouts();
-    for (const auto& more : {testing::other_readings(), written_bundles()})
+    for (const auto& more : {testing::other_readings(), testing::names_read_otherwise(),
+                             testing::fields_read_otherwise(), written_bundles()})
         bundles.insert(bundles.end(), more.begin(), more.end());
     for (const CraftedBundle& bundle : bundles) {
         testing::keep_for_other_readers(bundle.stem, bundle.bytes);
