@@ -17,11 +17,13 @@ constexpr std::uint16_t zip64_tag = 0x0001;
 constexpr std::uint16_t unicode_path_tag = 0x7075;
 
 // The kinds that no reader but one takes: libarchive's "xl" field, which
-// gives a local header the attributes of the directory's record; and the
-// attributes of other systems that unzip's test unpacks and checks, OS/2's
-// extended attributes, an OS/2 access list, Windows NT's security
-// descriptor, Macintosh, BeOS and AtheOS attributes, and VMS's.
-constexpr std::uint16_t never_held[] = {0x6c78, 0x0009, 0x4c41, 0x4453, 0x334d, 0x6542, 0x7441, 0x000c};
+// gives a local header the attributes of the directory's record; ASi's Unix
+// field, from which unzip takes the mode of an entry whose attributes give
+// none (a symbolic link's among them); and the attributes of other systems
+// that unzip's test unpacks and checks, OS/2's extended attributes, an OS/2
+// access list, Windows NT's security descriptor, Macintosh, BeOS and AtheOS
+// attributes, and VMS's.
+constexpr std::uint16_t never_held[] = {0x6c78, 0x756e, 0x0009, 0x4c41, 0x4453, 0x334d, 0x6542, 0x7441, 0x000c};
 
 // The bytes a field of this kind needs for what it declares, which its
 // data may give (an extended timestamp's flags), or nothing for a kind

@@ -10,12 +10,14 @@
 // read alike when they hold what their kind declares; one too short for it
 // (an extended timestamp of no byte, an AES field of five) stops libarchive
 // or unzip's test where the others read on, so it is refused, in a local
-// header or the central directory. Two kinds are refused whatever they
+// header or the central directory. Some kinds are refused whatever they
 // hold, for no reader but one takes them: libarchive's own "xl" field,
 // from which it alone takes an entry's type (a folder, a symbolic link),
-// and the attributes of other systems (OS/2, Windows NT, Macintosh, BeOS,
-// AtheOS, VMS), which unzip alone unpacks and checks when it tests an
-// archive. A project bundle holds neither.
+// ASi's Unix field, from which unzip alone takes the mode of an entry whose
+// attributes give none (a symbolic link's too), and the attributes of other
+// systems (OS/2, Windows NT, Macintosh, BeOS, AtheOS, VMS), which unzip
+// alone unpacks and checks when it tests an archive. A project bundle
+// holds none of them.
 
 #include <cstddef>
 #include <cstdint>

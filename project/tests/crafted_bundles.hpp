@@ -78,9 +78,11 @@ std::vector<CraftedBundle> names_read_otherwise();
 // otherwise than the others, or stops at: a field too short for what its
 // kind declares, for each kind a reader parses, in a local header or the
 // central directory; a kind that one reader alone takes (libarchive's
-// "xl", other systems' attributes); the MS-DOS mark of a volume's label on
-// a system where unzip reads it; a version needed that names VMS; a comment
-// that leaves the end record out of libarchive's reach. Each is refused.
+// "xl", ASi's Unix field, other systems' attributes); a symbolic link's
+// mode on a system other than Unix whose links unzip makes; the MS-DOS mark
+// of a volume's label on a system where unzip reads it; a version needed
+// that names VMS; a comment that leaves the end record out of libarchive's
+// reach. Each is refused.
 std::vector<CraftedBundle> fields_read_otherwise();
 
 // A bundle of 20 scenario entries that each unpack to just under the entry

@@ -90,6 +90,28 @@ std::vector<CraftedBundle> fields_read_otherwise() {
         out.push_back({"extra-never-held-" + hex(f.tag) + (f.header == In::local ? "-local" : "-central"), f.what,
                        with_field(f.header, f.tag, f.data), never_held(f.tag), f.read_otherwise});
     }
+    // ASi's Unix field giving a symbolic link's mode to an entry made on
+    // Unix whose attributes give no mode, which unzip takes from the field.
+    std::string asi(4, '\0');  // the checksum of what follows, which unzip does not check
+    put(asi, 0120777, 2);
+    asi += std::string(10, '\0') + "target";
+    out.push_back({"extra-never-held-756e-central", "an ASi Unix field making a Unix entry of no mode a symbolic link",
+                   with_scenario([&](RawEntry& e) {
+                       e.central.made_by = (3 << 8) | 20;
+                       e.central.extra = extra_field(0x756e, asi);
+                   }),
+                   never_held(0x756e), true});
+    // The systems other than Unix whose symbolic links unzip makes, by the
+    // mode the attributes carry, where libarchive and the others read a file.
+    for (const std::uint16_t host : {2, 5, 16, 30}) {
+        out.push_back({"link-mode-host-" + std::to_string(host),
+                       "the scenario marked as a symbolic link by its mode, made on host " + std::to_string(host),
+                       with_scenario([&](RawEntry& e) {
+                           e.central.made_by = static_cast<std::uint16_t>((host << 8) | 20);
+                           e.central.attributes = 0120777u << 16;
+                       }),
+                       malformed + "entry `scenarios/s1.json` is a symbolic link, not a file", true});
+    }
     // The hosts whose entries unzip reads the MS-DOS attributes of: MS-DOS,
     // the Atari ST, OS/2 and Windows NT.
     for (const std::uint16_t host : {0, 5, 6, 11}) {
