@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 
 #include "core/i18n/render.hpp"
 #include "core/numeric/sequential/construction.hpp"
@@ -9,6 +12,63 @@
 namespace sorvelt::modifiers {
 
 using i18n::Arg;
+
+namespace {
+
+// The least size the looks take is searched over whole sizes, doubled up
+// to the largest whole count a size holds exactly, then bisected.
+constexpr double largest_size = 9007199254740992.0;
+
+}  // namespace
+
+bool Sequential::takes_every_look(const PowerContext& ctx, double n) const {
+    IdMap<double> at_look = ctx.sizes;
+    double& look_size = at_look.find(axis_)->second;
+    for (const double t : boundaries_.fractions) {
+        look_size = n * t;
+        if (!inner().power(ctx.at_sizes(at_look))) return false;
+    }
+    return true;
+}
+
+std::optional<double> Sequential::least_size(const PowerContext& ctx, double n) const {
+    double refused = n;
+    double taken = std::max(std::floor(2 * n), std::floor(n) + 1);
+    while (!takes_every_look(ctx, taken)) {
+        if (ctx.cancelled() || taken >= largest_size) return std::nullopt;
+        refused = taken;
+        taken = std::min(2 * taken, largest_size);
+    }
+    while (taken - refused > 1) {
+        if (ctx.cancelled()) return std::nullopt;
+        const double mid = std::floor((refused + taken) / 2);
+        if (!(mid > refused)) break;
+        (takes_every_look(ctx, mid) ? taken : refused) = mid;
+    }
+    return taken;
+}
+
+ComputeError Sequential::short_look(const PowerContext& ctx, double n, std::size_t look,
+                                    ComputeError refusal) const {
+    const double t = boundaries_.fractions[look];
+    const auto* invalid = std::get_if<ComputeError::InvalidParameter>(&refusal.kind);
+    if (invalid == nullptr || invalid->param_id != axis_) return refusal;
+    const std::optional<double> least = least_size(ctx, n);
+    if (!least) return refusal;
+    return ComputeError::invalid_parameter(
+        axis_,
+        i18n::render("modifier.group_sequential.refusal.look_size",
+                     "with {looks} look{looks||s}, a size of {n} is {size} at look {k} "
+                     "(information fraction {t}), which the method refuses ({reason}): the "
+                     "looks need a size of at least {least}",
+                     {{"looks", Arg::integer(static_cast<std::int64_t>(boundaries_.looks()))},
+                      {"n", Arg::num(n)},
+                      {"size", Arg::num(n * t)},
+                      {"k", Arg::integer(static_cast<std::int64_t>(look + 1))},
+                      {"t", Arg::num(t)},
+                      {"reason", Arg::from(invalid->reason)},
+                      {"least", Arg::num(*least)}}));
+}
 
 std::expected<std::vector<double>, ComputeError> Sequential::drifts(const PowerContext& ctx) const {
     const auto size = ctx.sizes.find(axis_);
@@ -20,12 +80,19 @@ std::expected<std::vector<double>, ComputeError> Sequential::drifts(const PowerC
     double& look_size = at_look.find(axis_)->second;
     std::vector<double> out;
     out.reserve(boundaries_.looks());
-    for (const double t : boundaries_.fractions) {
+    for (std::size_t look = 0; look < boundaries_.fractions.size(); ++look) {
+        const double t = boundaries_.fractions[look];
         // Each look costs a full evaluation of the wrapped method.
         if (ctx.cancelled()) return std::unexpected(ComputeError::cancelled());
         look_size = n * t;
         const auto p = inner().power(ctx.at_sizes(at_look));
-        if (!p) return std::unexpected(p.error());
+        if (!p) {
+            // A look before the last may be too small for the method at a
+            // size the method itself takes: the refusal says what the looks
+            // need.
+            if (t < 1) return std::unexpected(short_look(ctx, n, look, p.error()));
+            return std::unexpected(p.error());
+        }
         if (!std::isfinite(*p)) {
             return std::unexpected(ComputeError::no_solution(
                 "power", i18n::render("modifier.group_sequential.refusal.power",

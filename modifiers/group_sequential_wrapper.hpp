@@ -39,7 +39,9 @@ public:
     // The drift of each look from the wrapped method's power at N·t_k, N the
     // context's size on the scaled axis (missing_parameter without it). The
     // cancel check is asked before each look; a failure of the wrapped power
-    // is answered unchanged and one that is not a number is no_solution.
+    // is answered unchanged, but for a refusal of the scaled axis at a look
+    // before the last, which says the least size the looks need, and one
+    // that is not a number is no_solution.
     std::expected<std::vector<double>, ComputeError> drifts(const PowerContext& ctx) const;
 
     // The probability of crossing an efficacy boundary at some look (in
@@ -64,6 +66,17 @@ public:
     std::vector<Reference> references() const override;
 
 private:
+    // Whether the wrapped method takes the size n scaled to every look.
+    bool takes_every_look(const PowerContext& ctx, double n) const;
+    // The least whole size above n that every look takes; nothing when none
+    // does up to the largest exact count, or on a cancel.
+    std::optional<double> least_size(const PowerContext& ctx, double n) const;
+    // The wrapped method's refusal of the look (counted from 0) at the size
+    // n: a refusal of the scaled axis says the least size the looks need,
+    // any other is answered unchanged.
+    ComputeError short_look(const PowerContext& ctx, double n, std::size_t look,
+                            ComputeError refusal) const;
+
     Analysis analysis_;
     sequential::Boundaries boundaries_;
     std::string axis_;

@@ -20,7 +20,6 @@
 #include "project/entry_names.hpp"
 #include "project/manifest_rules.hpp"
 #include "project/migrate.hpp"
-#include "project/text_bounds.hpp"
 #include "project/zip_archive.hpp"
 #include "project/zip_directory.hpp"
 
@@ -198,18 +197,15 @@ ProjectError too_many_values(const std::string& entry, const BundleLimits& limit
         {{"entry", Arg::from(entry)}, {"limit", Arg::integer(static_cast<std::int64_t>(limits.values))}}));
 }
 
-// The record an entry holds, its values taken from the bundle's budget and
-// its texts within their bounds; a JSON error, a budget spent or a text
-// over its bound names the entry it is in.
+// The record an entry holds, its values taken from the bundle's budget; a
+// JSON error or a budget spent names the entry it is in. Its texts may be
+// of any length the entry holds (text_bounds.hpp).
 template <class T>
-std::expected<T, ProjectError> parse_record(const std::string& text, const std::string& entry, StoredRecord kind,
+std::expected<T, ProjectError> parse_record(const std::string& text, const std::string& entry,
                                             const BundleLimits& limits, json::ValueBudget& budget) {
     auto record = json::from_text<T>(text, budget);
     if (!record && budget_spent(record.error())) return std::unexpected(too_many_values(entry, limits));
     if (!record) return std::unexpected(in_entry(entry, i18n::json_error_text(record.error())));
-    if (auto long_text = first_long_text(json::to_value(*record), kind, limits.texts)) {
-        return std::unexpected(in_entry(entry, long_text_words(*long_text)));
-    }
     return std::move(*record);
 }
 
@@ -272,7 +268,7 @@ std::expected<Manifest, ProjectError> read_manifest(const ZipReader& zip, EntryT
     if (!index) return std::unexpected(missing());
     auto text = texts.read(*index, name);
     if (!text) return std::unexpected(text.error().unopenable ? missing() : text.error().error);
-    return parse_record<Manifest>(*text, name, StoredRecord::manifest, limits, budget);
+    return parse_record<Manifest>(*text, name, limits, budget);
 }
 
 std::vector<std::string> scenario_entry_names(const std::vector<Entry>& entries) {
@@ -289,7 +285,7 @@ std::expected<Scenario, ProjectError> read_scenario(const ZipReader& zip, EntryT
     if (!index) return std::unexpected(ProjectError::io(index.error()));
     auto text = texts.read(*index, name);
     if (!text) return std::unexpected(text.error().error);
-    return parse_record<Scenario>(*text, name, StoredRecord::scenario, limits, budget);
+    return parse_record<Scenario>(*text, name, limits, budget);
 }
 
 std::expected<Seal, ProjectError> read_seal(const ZipReader& zip, EntryTexts& texts, const SealEntry& entry,
@@ -423,7 +419,7 @@ std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const Bun
         if (held_to_list && !listed.contains(scenario->id)) {
             return std::unexpected(ProjectError::malformed(i18n::render(
                 "project.error.unlisted-scenario", "entry `{entry}` holds scenario `{id}`, which the manifest does not list",
-                {{"entry", Arg::from(name)}, {"id", Arg::from(scenario->id)}})));
+                {{"entry", Arg::from(name)}, {"id", Arg::from(shown_value(scenario->id))}})));
         }
         if (auto refused = shared.refused(name, scenario->id)) return std::unexpected(std::move(*refused));
         ids.insert(scenario->id);
@@ -434,7 +430,7 @@ std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const Bun
             if (ids.contains(id)) continue;
             return std::unexpected(ProjectError::malformed(i18n::render(
                 "project.error.scenario-missing", "the manifest lists scenario `{id}`, which the bundle does not hold",
-                {{"id", Arg::from(id)}})));
+                {{"id", Arg::from(shown_value(id))}})));
         }
     }
     for (const SealEntry& entry : project.manifest.seals) {

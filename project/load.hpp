@@ -13,11 +13,13 @@
 // values of the manifest, the scenarios and the seals' documents together
 // are taken from one budget as they are read (json::ValueBudget), the
 // reading stopping at the entry that passes it, so that millions of tiny
-// values within the bytes cost no more than the budget; each text of the
-// manifest and of a scenario is held to its bound as the record is read
-// (text_bounds.hpp), the member over it named, and a vector value to the
-// longest list a fill expands to (vector_fill.hpp). The limits below hold
-// what the page is handed to what the window shows in a second or two.
+// values within the bytes cost no more than the budget; and a vector value
+// is held to the longest list a fill expands to (vector_fill.hpp). A text
+// may be as long as its entry holds: an earlier release saved names and
+// wordings of any length, and the page shows a long one shortened (a save
+// holds the texts it writes anew to their bounds, text_bounds.hpp). The
+// limits below hold what the page is handed to what the window shows in a
+// second or two.
 // Before the ZIP library reads the file, the program reads the archive's
 // structure itself and refuses one that ZIP readers would read otherwise
 // (zip_directory.hpp): a second end record, a local header that says
@@ -83,6 +85,7 @@ struct BundleLimits {
     // holds 200 to 400, a seal's document about as many for each scenario it
     // freezes, and a million of them parse in 0.13 s.
     std::uint64_t values = 1'000'000;
+    // What a save holds the texts it writes anew to; opening holds none.
     TextBounds texts;
 };
 inline constexpr BundleLimits bundle_limits{};

@@ -15,6 +15,8 @@ std::string ProjectError::text() const {
         case Kind::unsavable:
             return i18n::render("project.error.unsavable", "the project cannot be saved: {e}",
                                 {{"e", Arg::from(detail)}});
+        case Kind::unsealable:
+            return i18n::render("project.error.unsealable", "the plan was not sealed: {e}", {{"e", Arg::from(detail)}});
         case Kind::newer_format:
             break;
     }

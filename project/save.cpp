@@ -27,7 +27,7 @@ std::expected<void, ProjectError> check_scenarios(const Project& project, const 
         if (!usable_as_entry_name(scenario.id)) {
             return std::unexpected(ProjectError::malformed(
                 i18n::render("project.error.scenario-id", "scenario id `{id}` is not usable as a bundle entry name",
-                             {{"id", Arg::from(scenario.id)}})));
+                             {{"id", Arg::from(shown_value(scenario.id))}})));
         }
         // The id names the scenario's entry, whose name opening refuses
         // unless it is UTF-8 text without a control character; the ZIP
@@ -56,7 +56,7 @@ std::expected<void, ProjectError> check_scenarios(const Project& project, const 
             return std::unexpected(ProjectError::malformed(
                 i18n::render("project.error.duplicate-id",
                              "two scenarios share the id `{id}`; ids are the bundle entry names",
-                             {{"id", Arg::from(scenario.id)}})));
+                             {{"id", Arg::from(shown_value(scenario.id))}})));
         }
     }
     if (project.scenarios.empty()) return {};
@@ -133,9 +133,9 @@ std::unexpected<ProjectError> refused(ProjectError error) {
 
 }  // namespace
 
-std::expected<void, ProjectError> save(const std::filesystem::path& target, const Project& project,
-                                       FileAccess access, const BundleLimits& limits) {
-    SaveLimits within(project, limits);
+std::expected<std::string, ProjectError> bundle(const Project& project, const BundleLimits& limits,
+                                                const LongTextsRead& read) {
+    SaveLimits within(project, limits, read);
     if (auto checked = check_scenarios(project, within); !checked) return refused(checked.error());
     auto bytes = bundle_bytes(project, within);
     if (!bytes) return refused(bytes.error());
@@ -143,6 +143,13 @@ std::expected<void, ProjectError> save(const std::filesystem::path& target, cons
     // opening would refuse is refused now, for opening's reason, before the
     // target is touched: a save never writes a file it cannot open again.
     if (auto reopened = load_bytes(*bytes, limits); !reopened) return refused(reopened.error());
+    return bytes;
+}
+
+std::expected<void, ProjectError> save(const std::filesystem::path& target, const Project& project,
+                                       FileAccess access, const BundleLimits& limits, const LongTextsRead& read) {
+    auto bytes = bundle(project, limits, read);
+    if (!bytes) return std::unexpected(std::move(bytes.error()));
     if (auto written = replace_file(target, *bytes, "project.sorvelt", access); !written) {
         return std::unexpected(ProjectError::io(written.error().message()));
     }

@@ -6,6 +6,7 @@
 
 #include <expected>
 #include <filesystem>
+#include <string>
 
 #include "core/base/atomic_file.hpp"
 #include "project/load.hpp"
@@ -25,16 +26,25 @@ namespace sorvelt::project {
 // holding "/", "\" or "..", not UTF-8 text, holding a control character or
 // not in Unicode's composed form, an id repeated (exact bytes), a primary
 // count other than one when there are scenarios, a number JSON cannot
-// carry, and a part of the project over a limit of opening (load.hpp,
-// text_bounds.hpp): too many scenarios and seals, a name or any other text
-// of a scenario longer than its bound, notes, a scenario or a seal too
-// long, a whole too large. Then whatever else opening the bundle would
-// refuse is refused for the reason opening gives, as unsavable too: a
-// manifest time, text that is not UTF-8; a format this build does not read
-// keeps opening's newer-format error.
-// File-system failures are of the I/O kind with the system's text.
+// carry, and a part of the project over a limit of opening (load.hpp): too
+// many scenarios and seals, notes (their text), a scenario or a seal too
+// long, a whole too large; and a name or any other text of a scenario
+// longer than its bound (text_bounds.hpp), unless read holds it: a text
+// that a project held as it was read from its file. Then whatever else
+// opening the bundle would refuse is refused for the reason opening gives,
+// as unsavable too: a manifest time, text that is not UTF-8; a format this
+// build does not read keeps opening's newer-format error. File-system
+// failures are of the I/O kind with the system's text.
 std::expected<void, ProjectError> save(const std::filesystem::path& target, const Project& project,
                                        FileAccess access = FileAccess::usual,
-                                       const BundleLimits& limits = bundle_limits);
+                                       const BundleLimits& limits = bundle_limits,
+                                       const LongTextsRead& read = LongTextsRead::none());
+
+// The bytes save would write for the project, once every check above has
+// passed and the bundle has been read back as opening reads it; or save's
+// refusal. Nothing is written: this is how a part of the program that adds
+// to a project (a seal) learns whether its file can still hold it.
+std::expected<std::string, ProjectError> bundle(const Project& project, const BundleLimits& limits = bundle_limits,
+                                                const LongTextsRead& read = LongTextsRead::none());
 
 }  // namespace sorvelt::project

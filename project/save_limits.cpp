@@ -1,7 +1,6 @@
 #include "project/save_limits.hpp"
 
 #include "core/i18n/render.hpp"
-#include "core/json/write.hpp"
 #include "project/entry_names.hpp"
 #include "project/text_bounds.hpp"
 
@@ -11,9 +10,6 @@ namespace {
 using i18n::Arg;
 
 Arg mebibytes(std::uint64_t bytes) { return Arg::integer(static_cast<std::int64_t>(bytes >> 20)); }
-
-// The bytes a text takes once written as a JSON string.
-std::size_t written_size(const std::string& text) { return json::compact(json::Value(text)).size(); }
 
 // A text of the scenario over its bound, the scenario named by its id as a
 // refusal quotes a stored value.
@@ -38,13 +34,13 @@ std::optional<ProjectError> SaveLimits::refused_parts() const {
 }
 
 std::optional<ProjectError> SaveLimits::refused_id(const Scenario& scenario) const {
-    if (!longer_than(scenario.id, limits_.texts.name_characters)) return std::nullopt;
+    if (!longer_than(scenario.id, limits_.texts.name_characters) || read_.holds(scenario.id)) return std::nullopt;
     return in_scenario(scenario, LongText{"id", false, limits_.texts.name_characters});
 }
 
 std::optional<ProjectError> SaveLimits::refused_manifest(const json::Value& value, std::size_t bytes) {
     const Manifest& manifest = project_.manifest;
-    if (longer_than(manifest.name, limits_.texts.name_characters)) {
+    if (longer_than(manifest.name, limits_.texts.name_characters) && !read_.holds(manifest.name)) {
         return ProjectError::malformed(i18n::render(
             "project.error.name-too-long",
             "the project's name holds more than {limit} characters, the most a project file holds for it",
@@ -52,9 +48,9 @@ std::optional<ProjectError> SaveLimits::refused_manifest(const json::Value& valu
     }
     if (!values_.take(json::value_count(value))) return too_many_values();
     if (bytes <= limits_.entry_bytes) return refused_total(bytes);
-    // The notes, when they alone are over the limit.
+    // The notes, when their text alone is over the limit.
     const Arg limit = mebibytes(limits_.entry_bytes);
-    if (written_size(manifest.notes) > limits_.entry_bytes) {
+    if (manifest.notes.size() > limits_.entry_bytes) {
         return ProjectError::malformed(
             i18n::render("project.error.notes-too-long",
                          "the project's notes take more than {limit} MiB, the most a project file holds for them",
@@ -68,7 +64,7 @@ std::optional<ProjectError> SaveLimits::refused_manifest(const json::Value& valu
 
 std::optional<ProjectError> SaveLimits::refused_scenario(const Scenario& scenario, const json::Value& value,
                                                          std::size_t bytes) {
-    if (auto long_text = first_long_text(value, StoredRecord::scenario, limits_.texts)) {
+    if (auto long_text = first_long_text(value, StoredRecord::scenario, limits_.texts, read_)) {
         return in_scenario(scenario, *long_text);
     }
     if (!values_.take(json::value_count(value))) return too_many_values();

@@ -13,21 +13,24 @@
 #include "project/load.hpp"
 #include "project/project.hpp"
 #include "project/project_error.hpp"
+#include "project/text_bounds.hpp"
 
 namespace sorvelt::project {
 
 class SaveLimits {
 public:
-    SaveLimits(const Project& project, const BundleLimits& limits)
-        : project_(project), limits_(limits), values_(limits.values) {}
+    // read: the texts over their bounds that a save writes all the same.
+    SaveLimits(const Project& project, const BundleLimits& limits, const LongTextsRead& read)
+        : project_(project), limits_(limits), read_(read), values_(limits.values) {}
 
     // More scenarios and seals than a bundle holds entries beside its manifest.
     std::optional<ProjectError> refused_parts() const;
-    // A scenario's id longer than its bound, before any message quotes it whole.
+    // A scenario's id longer than its bound and not read, before any message
+    // quotes it whole.
     std::optional<ProjectError> refused_id(const Scenario& scenario) const;
     // Each entry as it is written, its bytes and its JSON values counted
     // towards the whole; a scenario's texts, as written into value, each
-    // within its bound.
+    // within its bound or read.
     std::optional<ProjectError> refused_manifest(const json::Value& value, std::size_t bytes);
     std::optional<ProjectError> refused_scenario(const Scenario& scenario, const json::Value& value,
                                                  std::size_t bytes);
@@ -41,6 +44,7 @@ private:
 
     const Project& project_;
     const BundleLimits& limits_;
+    const LongTextsRead& read_;
     std::size_t total_ = 0;
     json::ValueBudget values_;  // what opening reads of the entries written
 };

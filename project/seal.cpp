@@ -6,7 +6,9 @@
 #include <unordered_map>
 
 #include "core/base/sha256.hpp"
+#include "core/i18n/render.hpp"
 #include "core/json/read.hpp"
+#include "project/save.hpp"
 #include "project/stored_time.hpp"
 
 namespace sorvelt::project {
@@ -82,6 +84,28 @@ std::expected<Seal, ProjectError> seal(const Project& project, std::string_view 
     out.digest = sha256_hex(out.document);
     out.sealed_at = std::string(sealed_at);
     return out;
+}
+
+std::expected<Seal, ProjectError> seal_to_keep(Project project, std::string_view sealed_at,
+                                               std::string_view app_version, std::string_view engine_version,
+                                               const BundleLimits& limits, const LongTextsRead& read) {
+    auto made = seal(project, sealed_at, app_version, engine_version);
+    if (!made) return made;
+    project.seals.push_back(*made);
+    const auto with_it = bundle(project, limits, read);
+    if (with_it) return made;
+    // Whether the seal is what the file cannot hold, or the project as it
+    // stands already: only then is the remedy one of size.
+    project.seals.pop_back();
+    if (const auto without = bundle(project, limits, read); !without) {
+        return std::unexpected(ProjectError::unsealable(without.error().text()));
+    }
+    const ProjectError& why = with_it.error();
+    return std::unexpected(ProjectError::unsealable(i18n::render(
+        "project.error.seal-not-held",
+        "with one more seal, {e}; each seal keeps a copy of every scenario and the seals made stay in the file, so "
+        "to seal again remove scenarios the plan no longer needs or shorten its notes",
+        {{"e", i18n::Arg::from(why.kind == ProjectError::Kind::unsavable ? why.detail : why.text())}})));
 }
 
 bool seal_matches(const Seal& seal, const Project& project) {

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/json/value.hpp"
+#include "project/load.hpp"
 #include "project/project.hpp"
 #include "project/project_error.hpp"
 #include "project/seal_record.hpp"
@@ -44,5 +45,17 @@ std::expected<json::Value, ProjectError> plan_content(const Project& project);
 // name and times play no part.
 std::expected<Seal, ProjectError> seal(const Project& project, std::string_view sealed_at,
                                        std::string_view app_version, std::string_view engine_version);
+
+// A seal of the project's plan that its file can hold: seal's, given only
+// when the project with the seal appended saves within every limit of a
+// project file (save.hpp's own checks, bundle, which write the texts over
+// their bounds that read holds). Otherwise it is refused as unsealable:
+// when the project with its seals so far saves, the detail says what one
+// more seal would take past which limit and what the user can do; when it
+// does not, the detail is save's refusal.
+std::expected<Seal, ProjectError> seal_to_keep(Project project, std::string_view sealed_at,
+                                               std::string_view app_version, std::string_view engine_version,
+                                               const BundleLimits& limits = bundle_limits,
+                                               const LongTextsRead& read = LongTextsRead::none());
 
 }  // namespace sorvelt::project

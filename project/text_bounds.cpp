@@ -1,8 +1,11 @@
 #include "project/text_bounds.hpp"
 
+#include <functional>
 #include <vector>
 
+#include "core/base/sha256.hpp"
 #include "core/i18n/render.hpp"
+#include "core/json/codec.hpp"
 #include "core/json/shown_text.hpp"
 
 namespace sorvelt::project {
@@ -22,15 +25,20 @@ struct Found {
     std::vector<Step> steps;
 };
 
-std::optional<Found> long_text_under(const json::Value& value, std::uint64_t limit) {
+// Whether a text over its bound ends the walk: a save's walk ends at one
+// not read, the walk that gathers the texts read at none.
+using Ends = std::function<bool(std::string_view text)>;
+
+std::optional<Found> long_text_under(const json::Value& value, std::uint64_t limit, const Ends& ends) {
+    const auto over = [&](std::string_view text) { return longer_than(text, limit) && ends(text); };
     if (value.is_string()) {
-        if (!longer_than(value.as_string(), limit)) return std::nullopt;
+        if (!over(value.as_string())) return std::nullopt;
         return Found{LongText{{}, false, limit}, {}};
     }
     if (value.is_array()) {
         const json::Array& elements = value.as_array();
         for (std::size_t i = 0; i < elements.size(); ++i) {
-            auto found = long_text_under(elements[i], limit);
+            auto found = long_text_under(elements[i], limit, ends);
             if (!found) continue;
             found->steps.push_back(Step{true, "[" + std::to_string(i) + "]"});
             return found;
@@ -40,8 +48,8 @@ std::optional<Found> long_text_under(const json::Value& value, std::uint64_t lim
     if (!value.is_object()) return std::nullopt;
     for (const json::Member& member : value.as_object()) {
         std::optional<Found> found;
-        if (longer_than(member.key, limit)) found = Found{LongText{{}, true, limit}, {}};
-        else found = long_text_under(member.value, limit);
+        if (over(member.key)) found = Found{LongText{{}, true, limit}, {}};
+        else found = long_text_under(member.value, limit, ends);
         if (!found) continue;
         found->steps.push_back(Step{false, json::shown_text(member.key)});
         return found;
@@ -69,7 +77,47 @@ std::optional<std::uint64_t> bound_of(std::string_view member, StoredRecord kind
     return bounds.text_characters;
 }
 
+std::optional<LongText> first_over(const json::Value& record, StoredRecord kind, const TextBounds& bounds,
+                                   const Ends& ends) {
+    if (!record.is_object()) return std::nullopt;
+    for (const json::Member& member : record.as_object()) {
+        const auto limit = bound_of(member.key, kind, bounds);
+        if (!limit) continue;
+        auto found = long_text_under(member.value, *limit, ends);
+        if (!found) continue;
+        found->steps.push_back(Step{false, member.key});
+        found->text.place = place_of(found->steps);
+        return std::move(found->text);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+void LongTextsRead::add(const Project& project, const TextBounds& bounds) {
+    std::vector<std::string> digests;
+    const Ends gather = [&](std::string_view text) {
+        digests.push_back(sha256_hex(text));
+        return false;
+    };
+    first_over(json::to_value(project.manifest), StoredRecord::manifest, bounds, gather);
+    for (const Scenario& scenario : project.scenarios)
+        first_over(json::to_value(scenario), StoredRecord::scenario, bounds, gather);
+    if (digests.empty()) return;
+    const std::lock_guard guard(mutex_);
+    digests_.insert(std::make_move_iterator(digests.begin()), std::make_move_iterator(digests.end()));
+}
+
+bool LongTextsRead::holds(std::string_view text) const {
+    const std::string digest = sha256_hex(text);
+    const std::lock_guard guard(mutex_);
+    return digests_.contains(digest);
+}
+
+const LongTextsRead& LongTextsRead::none() {
+    static const LongTextsRead nothing;
+    return nothing;
+}
 
 bool longer_than(std::string_view text, std::uint64_t limit) {
     if (text.size() <= limit) return false;  // no character takes less than a byte
@@ -80,18 +128,9 @@ bool longer_than(std::string_view text, std::uint64_t limit) {
     return false;
 }
 
-std::optional<LongText> first_long_text(const json::Value& record, StoredRecord kind, const TextBounds& bounds) {
-    if (!record.is_object()) return std::nullopt;
-    for (const json::Member& member : record.as_object()) {
-        const auto limit = bound_of(member.key, kind, bounds);
-        if (!limit) continue;
-        auto found = long_text_under(member.value, *limit);
-        if (!found) continue;
-        found->steps.push_back(Step{false, member.key});
-        found->text.place = place_of(found->steps);
-        return std::move(found->text);
-    }
-    return std::nullopt;
+std::optional<LongText> first_long_text(const json::Value& record, StoredRecord kind, const TextBounds& bounds,
+                                        const LongTextsRead& read) {
+    return first_over(record, kind, bounds, [&](std::string_view text) { return !read.holds(text); });
 }
 
 std::string long_text_words(const LongText& text) {

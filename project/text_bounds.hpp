@@ -1,29 +1,40 @@
 #pragma once
-// The longest text each member of a project file holds, one of the limits
-// of opening (load.hpp), so that a bundle within them never hands the page
-// a text too long to show, nor an answer that grows with one: a name or an
-// id is a line's worth, every other text of the manifest or of a scenario
-// (a stored result's sentence, warnings and rows, a request's ids, a plan's
-// and an estimand's texts, the user's own wording) far more than any real
-// one, and the notes take what their entry holds. Opening holds each record
-// it reads to them and a save each record it writes, through the one walk
-// below, so that a save never writes a text that opening refuses.
+// The longest text each member of a project file takes from a save: a name
+// or an id a line's worth, every other text of the manifest or of a
+// scenario (a stored result's sentence, warnings and rows, a request's ids,
+// a plan's and an estimand's texts, the user's own wording) far more than
+// any real one, and the notes what their entry holds. A save holds each
+// record it writes to them, through the one walk below.
+//
+// Opening holds no text to them: an earlier release saved texts of any
+// length, from its page and its commands, and each of its files opens and
+// saves back as it was. What a bundle hands the page stays within the
+// archive's own limits (load.hpp), and the page shows a long text shortened.
+// So that such a file saves back byte for byte, a save writes a text over
+// its bound when it is one that a project held as it was read from its file
+// (LongTextsRead): a text kept unedited, wherever the project now holds it.
+// Any other text over its bound, typed anew or an edit of a long one, is
+// refused, naming the member.
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "core/json/value.hpp"
+#include "project/project.hpp"
 
 namespace sorvelt::project {
 
 // The longest texts, in characters: the project's name, a scenario's name
-// and id, which the page shows on a line and bounds at 120 characters for a
-// project's name (a file's name, which a save through the dialog names the
-// project after, at 255 bytes); and every other text of the manifest or of
-// a scenario but the notes, where the longest text of any published
-// example's result, in either language, is a sentence of 1,558.
+// and id, which the page shows on a line and lets a user type up to 120
+// characters of (a file's name, which a save through the dialog names the
+// project after, takes 255 bytes); and every other text of the manifest or
+// of a scenario but the notes, where the longest text of any published
+// example's result, in either language, is a sentence of 1,558, and the
+// page's box for the user's own wording takes as many as the bound.
 struct TextBounds {
     std::uint64_t name_characters = 1000;
     std::uint64_t text_characters = 65536;
@@ -31,6 +42,25 @@ struct TextBounds {
 
 // The records of a bundle whose texts are held to the bounds.
 enum class StoredRecord : std::uint8_t { manifest, scenario };
+
+// The texts over their bounds that projects held as they were read from
+// their files, kept as the digests of their bytes, for as long as the
+// program runs: whichever of its pages saves, and whenever, a text that
+// came from a file goes back into one. Safe to share between threads.
+class LongTextsRead {
+public:
+    // Every text of the project's manifest and scenarios over its member's
+    // bound, keys included, as a save walks them.
+    void add(const Project& project, const TextBounds& bounds);
+    bool holds(std::string_view text) const;
+
+    // No text read: every text over its bound is refused.
+    static const LongTextsRead& none();
+
+private:
+    mutable std::mutex mutex_;
+    std::set<std::string, std::less<>> digests_;
+};
 
 // A text over its member's bound: where it stands in the record
 // ("name", "result.justification"; a key's place ends with the key, cut
@@ -48,9 +78,11 @@ struct LongText {
 bool longer_than(std::string_view text, std::uint64_t limit);
 
 // The first text of the record, in the order it is written, keys included,
-// that holds more characters than its member's bound; none when every text
-// is within its bound. record is the record's JSON value as it is written.
-std::optional<LongText> first_long_text(const json::Value& record, StoredRecord kind, const TextBounds& bounds);
+// that holds more characters than its member's bound and is not among the
+// texts read; none when every text is within its bound or was read. record
+// is the record's JSON value as it is written.
+std::optional<LongText> first_long_text(const json::Value& record, StoredRecord kind, const TextBounds& bounds,
+                                        const LongTextsRead& read = LongTextsRead::none());
 
 // The refusal of a text over its bound, naming the member:
 // "`name` holds more than 1000 characters, the most a project file holds there".

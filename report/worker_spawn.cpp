@@ -55,14 +55,16 @@ std::optional<std::string> on_path(std::string_view name) {
 // data folders where the compiler would look for packages, the clock).
 bool inherited(std::string_view entry) {
     for (std::string_view name :
-         {"NODE_PATH=", "FONTCONFIG_FILE=", "NODE_OPTIONS=", "ULVARN_TYPST_ROOT=", "HOME=", "XDG_DATA_HOME=",
+         {"NODE_PATH=", "FONTCONFIG_FILE=", "NODE_OPTIONS=", "ULVARN_TYPST_ROOT=", "ULVARN_TYPST_FONTS=", "HOME=",
+          "XDG_DATA_HOME=",
           "XDG_CACHE_HOME=", "XDG_CONFIG_HOME=", "LD_PRELOAD=", "FAKETIME", "NO_FAKE"}) {
         if (entry.starts_with(name)) return false;
     }
     return true;
 }
 
-std::vector<std::string> worker_environment(const std::string& folder, const std::string& modules) {
+std::vector<std::string> worker_environment(const std::string& folder, const std::string& modules,
+                                            const std::string& fonts) {
     // The world holds no package and no date: the folders where the
     // compiler looks for packages are inside its world's folder, which does
     // not exist; it cannot reach the network to download one; and its clock
@@ -76,6 +78,7 @@ std::vector<std::string> worker_environment(const std::string& folder, const std
     env.push_back("NODE_PATH=" + modules);
     env.push_back("FONTCONFIG_FILE=" + (fs::path(folder) / "fonts.conf").string());
     env.push_back("ULVARN_TYPST_ROOT=" + world);
+    env.push_back("ULVARN_TYPST_FONTS=" + fonts);
     for (const char* name : {"HOME=", "XDG_DATA_HOME=", "XDG_CACHE_HOME=", "XDG_CONFIG_HOME="})
         env.push_back(name + world);
     env.push_back("LD_PRELOAD=" + clock_library());
@@ -121,6 +124,14 @@ std::expected<Worker, std::string> spawn_worker() {
             "{folder}",
             {{"folder", Arg::from(modules.string())}}));
     }
+    const fs::path fonts = fs::path(typesetter_folder()) / "script-fonts";
+    if (!fs::is_directory(fonts)) {
+        return std::unexpected(i18n::render(
+            "report.typesetter.no-script-fonts",
+            "{folder}, the fonts of the scripts the typesetter's own fonts lack (copied by scripts/setup from the "
+            "Debian packages fonts-noto-core, fonts-noto-cjk and fonts-noto-color-emoji), does not exist",
+            {{"folder", Arg::from(fonts.string())}}));
+    }
     if (!fs::is_regular_file(clock_library())) {
         return std::unexpected(i18n::render(
             "report.typesetter.no-clock",
@@ -134,7 +145,7 @@ std::expected<Worker, std::string> spawn_worker() {
                                             "no program named node, which runs the Typst compiler, is on the PATH; install Node.js"));
     }
 
-    std::vector<std::string> env = worker_environment(*folder, modules.string());
+    std::vector<std::string> env = worker_environment(*folder, modules.string(), fonts.string());
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);

@@ -6,6 +6,7 @@
 
 #include "core/engine/shared_params.hpp"
 #include "core/engine/size_axis_params.hpp"
+#include "core/engine/unconsumed_goals.hpp"
 #include "core/engine/vector_defaults.hpp"
 #include "core/i18n/render.hpp"
 #include "core/values/expert_vocabulary.hpp"
@@ -193,6 +194,23 @@ void read_tails_under_equality(std::vector<ParamSpec>& params,
     }
 }
 
+// The precision target, in whatever form it is entered, is read only when
+// the request solves for the precision: every other target sets it aside
+// (unconsumed_goals), so a value entered under one is read by nothing and
+// named as such.
+void read_precision_goals_under_precision(std::vector<ParamSpec>& params,
+                                          const ParameterSchema& schema) {
+    const bool offered = std::ranges::any_of(schema.targets, [](const TargetAvailability& t) {
+        return t.target == InferenceTarget::precision && t.available;
+    });
+    if (!offered) return;
+    const Goals goals = precision_goals(schema.groups);
+    for (ParamSpec& spec : params) {
+        if (goals.contains(spec.id))
+            spec = std::move(spec).used_only_under({InferenceTarget::precision});
+    }
+}
+
 // The assurance target is available exactly when the kernel admits the
 // assurance modifier and it is switched on; the first assurance entry takes
 // the decision, or one is appended.
@@ -280,6 +298,7 @@ std::expected<EffectiveSchema, ComputeError> assemble(const Method& kernel,
     if (!active.empty()) remove_superseded(out.params, active);
     relabel_shared(out.params, active);
     read_tails_under_equality(out.params, active);
+    read_precision_goals_under_precision(out.params, schema);
     materialise_vector_defaults(out.params);
     decide_assurance_target(schema.targets, kernel, active);
     fill_expert_labels(out.params);

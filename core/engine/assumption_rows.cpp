@@ -272,17 +272,19 @@ std::string derived_display(std::string_view id, double x) {
 }
 
 // Pass 3.
-void push_extras(std::vector<AssumptionRow>& rows, const EffectiveSchema& schema,
-                 const Method& method, const Canonicalised& canonical, const IdMap<double>& sizes,
-                 const Goals& goals, const Settings& held) {
+void push_extras(std::vector<AssumptionRow>& rows, const Method& method,
+                 const Canonicalised& canonical, const IdMap<double>& sizes, const Goals& goals) {
     IdMap<double> filtered;
     const Values values{without_goals(canonical.values.nums, goals, filtered),
                         canonical.values.vectors,
                         Selection{canonical.chosen_variants, canonical.values.choices}};
     for (DerivedExtra& extra : method.derived_extras(values, sizes)) {
-        // A quantity a variant already expresses keeps that row; one of a
-        // parameter the settings leave unused has none.
-        if (has_row(rows, extra.id) || !in_play(schema, extra.id, held)) continue;
+        // A quantity a variant already expresses keeps that row. A quantity
+        // the method works out is reported whatever the settings make of a
+        // parameter of the same id (a sensitivity at the threshold derived
+        // from the linear predictor, beside one that only an entered
+        // classification reads).
+        if (has_row(rows, extra.id)) continue;
         std::string display = derived_display(extra.id, extra.value);
         rows.push_back(AssumptionRow{std::move(extra.id), std::move(extra.label), extra.value,
                                      std::move(display), std::nullopt, ParamRole::derived,
@@ -327,7 +329,7 @@ std::expected<std::vector<AssumptionRow>, ComputeError> build_assumptions(
             push_variants(rows, schema, method, canonical, sizes, target, goals, held);
         !grouped)
         return std::unexpected(std::move(grouped).error());
-    push_extras(rows, schema, method, canonical, sizes, goals, held);
+    push_extras(rows, method, canonical, sizes, goals);
     return rows;
 }
 

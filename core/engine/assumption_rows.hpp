@@ -16,8 +16,9 @@
 // pass 2 that is not finite (a conversion that overflowed): there is nothing
 // to show for it. Each id has one row, that of the first pass that shows it:
 // a quantity a method derives that a variant already expresses is not
-// repeated. Pass 3 shows what the method derives; a method leaves out a count
-// it cannot state.
+// repeated. Pass 3 shows what the method derives, whatever the settings make
+// of a parameter of the same id; a method leaves out a count it cannot
+// state.
 // A number is quoted as i18n::quoted_number quotes it: while the run's
 // entered numbers are in scope, an input as entered (a target power of
 // 0.999999999, not 1), any other number in the engine's form.

@@ -41,6 +41,8 @@ struct Canonicalised {
     // the entries of the effect solved for: converted at the effect's null,
     // and again at each effect a search tries (effect_dependents.hpp).
     IdSet effect_dependents;
+    // The effect they were converted at, the effect's null.
+    double effect_dependents_at = 0.0;
     // What became of each member of the request and of each default.
     EntryRecord entries;
 

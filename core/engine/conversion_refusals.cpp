@@ -4,9 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "core/engine/canonical_param.hpp"
 #include "core/engine/conversion_probes.hpp"
+#include "core/engine/effect_entries.hpp"
 #include "core/engine/extreme_entries.hpp"
 #include "core/engine/power_diagnosis.hpp"
+#include "core/engine/unconsumed_goals.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt::engine {
@@ -148,6 +151,7 @@ ComputeError not_finite(const EffectiveSchema& schema, const ParameterisationVar
 
 std::optional<ComputeError> lost_in_conversion(const EffectiveSchema& schema, const Method& method,
                                                const Canonicalised& canonical,
+                                               InferenceTarget target,
                                                std::optional<std::string_view> solved_group,
                                                std::optional<std::string_view> solved_axis) {
     IdMap<double> numbers = canonical.values.nums;
@@ -157,8 +161,25 @@ std::optional<ComputeError> lost_in_conversion(const EffectiveSchema& schema, co
     const Values values{numbers, canonical.values.vectors, selection};
     const Values entries{canonical.as_entered, canonical.values.vectors, selection, solved_group,
                          solved_axis};
+    // The groups converted at the effect's null are worked back there, with
+    // the effect's entries at the null.
+    IdMap<double> at_null;
+    IdMap<double> entries_at_null;
+    if (const auto effect = solved_effect(schema, canonical);
+        effect && !canonical.effect_dependents.empty()) {
+        at_null = numbers;
+        at_null.insert_or_assign(schema.effect_param, canonical.effect_dependents_at);
+        entries_at_null = entries_at_effect(*effect, method, canonical, at_null);
+    }
+    const Values values_at_null{at_null, canonical.values.vectors, selection};
+    const Values read_at_null{entries_at_null, canonical.values.vectors, selection, solved_group,
+                              solved_axis};
+    const Goals set_aside = unconsumed_goals(schema.groups, target);
     for (const ParameterisationGroup& group : schema.groups) {
         if (solved_group == group.id) continue;
+        const auto canonical_id = canonical_param_of(schema.groups, group.id);
+        if (canonical_id && set_aside.contains(*canonical_id)) continue;
+        const bool dependent = canonical.effect_dependents.contains(group.id);
         const auto chosen = canonical.chosen_variants.find(group.id);
         if (chosen == canonical.chosen_variants.end() || chosen->second == group.canonical_variant)
             continue;
@@ -168,9 +189,11 @@ std::optional<ComputeError> lost_in_conversion(const EffectiveSchema& schema, co
                 return canonical.as_entered.contains(id) || canonical.values.vectors.contains(id);
             });
         if (!complete) continue;
-        const auto back = method.from_canonical(group.id, variant->id, values);
+        const auto back =
+            method.from_canonical(group.id, variant->id, dependent ? values_at_null : values);
         if (!back) continue;
-        const Conversion conversion{method, group.id, variant->id, entries};
+        const Conversion conversion{method, group.id, variant->id,
+                                    dependent ? read_at_null : entries};
         for (const IdValue& pair : *back) {
             if (std::ranges::find(variant->params, pair.id) == variant->params.end()) continue;
             const double* entered = entered_number(canonical, pair.id);

@@ -23,6 +23,7 @@
 #include "core/engine/canonicalised.hpp"
 #include "core/values/compute_error.hpp"
 #include "core/values/effective_schema.hpp"
+#include "core/values/inference_target.hpp"
 
 namespace sorvelt::engine {
 
@@ -35,8 +36,10 @@ ComputeError not_finite(const EffectiveSchema& schema, const ParameterisationVar
 // The first entry of a chosen variant, in schema order, that the canonical
 // values no longer hold, worked back as the assumption rows work them back
 // (the canonical numbers over the entered ones). A group whose canonical
-// variant is chosen, the group solved for and a variant with an entry
-// missing are passed over. An entry is kept when it reads back within a
+// variant is chosen, the group solved for, a group whose canonical parameter
+// the target sets aside (unconsumed_goals.hpp) and a variant with an entry
+// missing are passed over. A group converted at the effect's null while the
+// effect is solved for (effect_dependents.hpp) is worked back there. An entry is kept when it reads back within a
 // millionth of itself (an entry of 0 within 1e-12), or as the other root of
 // a conversion that folds two entries onto one value (conversion_probes.hpp):
 // the computation reads the same value for both. The refusal names, of the
@@ -47,6 +50,7 @@ ComputeError not_finite(const EffectiveSchema& schema, const ParameterisationVar
 // axis solved along.
 std::optional<ComputeError> lost_in_conversion(const EffectiveSchema& schema, const Method& method,
                                                const Canonicalised& canonical,
+                                               InferenceTarget target,
                                                std::optional<std::string_view> solved_group,
                                                std::optional<std::string_view> solved_axis);
 

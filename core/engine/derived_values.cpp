@@ -113,11 +113,10 @@ std::vector<AssumptionRow> rows_of(const Method& method, std::span<const Modifie
     for (DerivedExtra& extra : extras) {
         // The form shows what it can: a value the inputs take past what a
         // double holds is left out while they are typed, and the
-        // computation refuses them; a quantity of an input the settings
-        // leave unused is no help.
-        if (!std::isfinite(extra.value) || !in_play(schema, extra.id, values.choices) ||
-            has_value(extra.id))
-            continue;
+        // computation refuses them. A quantity the method works out is
+        // shown whatever the settings make of a parameter of the same id,
+        // as the result reports it.
+        if (!std::isfinite(extra.value) || has_value(extra.id)) continue;
         std::string display = format_num(extra.value);
         rows.push_back(AssumptionRow{std::move(extra.id), std::move(extra.label), extra.value,
                                      std::move(display), std::nullopt, ParamRole::derived,

@@ -26,9 +26,11 @@ namespace sorvelt::engine {
 
 // Rows with a value, role derived and the engine's number form, the group
 // rows first, then the derived quantities; a value that is not finite has
-// no row, nor has a parameter the settings leave unused (in_play), and an
-// id has one row: a derived quantity under the id of a group's row or of a
-// parameter with a value of its own is not shown.
+// no row, nor has a group's value of a parameter the settings leave unused
+// (in_play), and an id has one row: a derived quantity under the id of a
+// group's row or of a parameter with a value of its own is not shown. A
+// quantity the method derives is shown whatever the settings make of a
+// parameter of the same id.
 // The errors are a refusal of the canonical values in form mode, and that
 // of values that take a distribution outside its domain (law_stops.hpp).
 // Without a target, every value the form holds is read.

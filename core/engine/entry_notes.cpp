@@ -1,5 +1,6 @@
 #include "core/engine/entry_notes.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -73,11 +74,19 @@ void note_other_variants(std::vector<Warning>& out, IdSet& named, const Effectiv
         const auto read = canonical.chosen_variants.find(group.id);
         if (read == canonical.chosen_variants.end()) continue;
         const bool by_default = !reads(canonical.entries.variants, group.id, Reading::used);
+        // A value of the variant read is unread for another reason, which
+        // its settings give (note_out_of_play).
+        const ParameterisationVariant* chosen = group.variant(read->second);
+        const auto in_chosen = [&](const std::string& id) {
+            return chosen != nullptr &&
+                   std::ranges::find(chosen->params, id) != chosen->params.end();
+        };
         for (const ParameterisationVariant& variant : group.variants) {
             for (const std::string& id : variant.params) {
                 const ParamSpec* spec = schema.param(id);
                 if (spec == nullptr || spec->group != group.id ||
-                    !reads(canonical.entries.values, id, Reading::unread) || named.contains(id))
+                    !reads(canonical.entries.values, id, Reading::unread) || named.contains(id) ||
+                    in_chosen(id))
                     continue;
                 named.insert(id);
                 const std::vector<i18n::NamedArg> args = {

@@ -6,7 +6,9 @@
 // beside a difference of means, not beside a standardised effect), only
 // under some targets (a design search's criterion) or only beside another
 // parameter's value (a net benefit's precision beside its threshold) is out
-// of play under the others: it has no assumption row, no derived row and is not required. A
+// of play under the others: it has no assumption row, no row in the other
+// variants of its group and is not required (a quantity a method derives
+// under its id is reported all the same). A
 // target offered only under some options (a detectable effect only where the
 // power depends on the effect alone) is refused under the others.
 

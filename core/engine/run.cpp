@@ -494,7 +494,7 @@ std::expected<ComputeResult, ComputeError> run_steps(
     canonicalised = true;
     const std::optional<std::string_view> solved_group =
         target == InferenceTarget::detectable_effect ? effect_group_of(schema) : std::nullopt;
-    if (auto lost = lost_in_conversion(schema, kernel, *canonical, solved_group,
+    if (auto lost = lost_in_conversion(schema, kernel, *canonical, target, solved_group,
                                        solved_axis_of(schema, *canonical, target)))
         return std::unexpected(std::move(*lost));
     const i18n::EnteredNumbers entered = quoting_entries(schema, *canonical, values);

@@ -10,21 +10,33 @@ bool names_half_width(const ParameterisationGroup& group) {
     });
 }
 
+namespace {
+
+void add_precision_goals(Goals& goals, std::span<const ParameterisationGroup> groups) {
+    goals.add("half_width_target");
+    for (const ParameterisationGroup& group : groups) {
+        if (!names_half_width(group)) continue;
+        for (const ParameterisationVariant& v : group.variants)
+            for (const std::string& id : v.params)
+                goals.add(id);
+    }
+}
+
+}  // namespace
+
+Goals precision_goals(std::span<const ParameterisationGroup> groups) {
+    Goals goals;
+    add_precision_goals(goals, groups);
+    return goals;
+}
+
 Goals unconsumed_goals(std::span<const ParameterisationGroup> groups, InferenceTarget target) {
     Goals goals;
     if (target == InferenceTarget::power || target == InferenceTarget::precision ||
         target == InferenceTarget::assurance)
         goals.add("power_target");
     if (target != InferenceTarget::assurance) goals.add("assurance_target");
-    if (target != InferenceTarget::precision) {
-        goals.add("half_width_target");
-        for (const ParameterisationGroup& group : groups) {
-            if (!names_half_width(group)) continue;
-            for (const ParameterisationVariant& v : group.variants)
-                for (const std::string& id : v.params)
-                    goals.add(id);
-        }
-    }
+    if (target != InferenceTarget::precision) add_precision_goals(goals, groups);
     return goals;
 }
 

@@ -50,10 +50,14 @@ private:
 // width W, a relative error).
 bool names_half_width(const ParameterisationGroup& group);
 
+// The precision target in every form the form asks for it in:
+// "half_width_target", with every parameter of every variant of each group
+// that names it (names_half_width).
+Goals precision_goals(std::span<const ParameterisationGroup> groups);
+
 // "power_target" unless the target is sample_size, detectable_effect or
-// duration; "assurance_target" unless it is assurance; "half_width_target"
-// unless it is precision, together with every parameter of every variant of
-// each group in which some variant lists "half_width_target".
+// duration; "assurance_target" unless it is assurance; the precision goals
+// unless it is precision.
 Goals unconsumed_goals(std::span<const ParameterisationGroup> groups, InferenceTarget target);
 
 // The numbers without the goals: nums itself when it holds none of them (the

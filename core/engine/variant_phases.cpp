@@ -86,6 +86,15 @@ const std::string* first_asked_for(const EffectiveSchema& schema, const SolvingC
     return nullptr;
 }
 
+// Whether the target sets the group aside: a precision target's group under
+// another target, whose canonical value (the half-width) nothing then reads.
+bool read_by_no_target(const ParameterisationGroup& group, const EffectiveSchema& schema,
+                       const SolvingContext& solving) {
+    if (!solving.unused_goals) return false;
+    const auto canonical = canonical_param_of(schema.groups, group.id);
+    return canonical && solving.unused_goals->contains(*canonical);
+}
+
 // Whether a conversion reads the entries of the effect solved for: it
 // converts otherwise, or not at all, without them.
 bool reads_effect(const std::expected<std::optional<double>, ComputeError>& entered,
@@ -162,7 +171,8 @@ std::expected<void, ComputeError> convert_variants(const EffectiveSchema& schema
         effect_entries ? entries_without_effect(*solved, out) : IdMap<double>{};
     std::vector<const ParameterisationGroup*> deferred;
     for (const ParameterisationGroup& group : schema.groups) {
-        if (solving.effect_group == group.id) continue;
+        if (solving.effect_group == group.id || read_by_no_target(group, schema, solving))
+            continue;
         const ParameterisationVariant& variant = *group.variant(out.chosen_variants.at(group.id));
         // An empty entry left here is optional or set aside by the target:
         // the group stays unconverted, unless that hands the target a
@@ -198,8 +208,8 @@ std::expected<void, ComputeError> convert_variants(const EffectiveSchema& schema
     }
     if (deferred.empty()) return {};
     IdMap<double> at_null = out.values.nums;
-    at_null.insert_or_assign(schema.effect_param,
-                             method.effect_null_at(at_null).value_or(EffectNull{0.0}).value);
+    out.effect_dependents_at = method.effect_null_at(at_null).value_or(EffectNull{0.0}).value;
+    at_null.insert_or_assign(schema.effect_param, out.effect_dependents_at);
     const IdMap<double> entries = entries_at_effect(*solved, method, out, at_null);
     for (const ParameterisationGroup* group : deferred) {
         const ParameterisationVariant& variant = *group->variant(out.chosen_variants.at(group->id));

@@ -41,7 +41,9 @@ std::expected<void, ComputeError> choose_variants(const EffectiveSchema& schema,
 
 // Each group's chosen variant converted into nums under the group's canonical
 // parameter, from as_entered (never from another group's converted value).
-// The effect group is skipped. Before any conversion, the first empty entry
+// The effect group is skipped, and so is a group whose canonical parameter
+// the target sets aside (a precision group under a power): nothing reads
+// it, so it is neither converted nor refused. Before any conversion, the first empty entry
 // of a chosen variant that is required and that the target does not set
 // aside (a precision group's entries under a power) is refused as missing,
 // over all the groups, since a conversion may read another group's entries.

@@ -11,6 +11,10 @@
 
 namespace sorvelt::epidemiology::simple_random {
 
+ParamSpec fpc_spec(std::string_view default_option) {
+    return survey::fpc_spec(default_option).used_only_with("population_size");
+}
+
 std::optional<double> population_of(const IdMap<double>& nums) {
     const auto it = nums.find("population_size");
     if (it == nums.end()) return std::numeric_limits<double>::infinity();

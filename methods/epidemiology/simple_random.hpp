@@ -12,6 +12,7 @@
 #include "core/contract/views.hpp"
 #include "core/values/compute_error.hpp"
 #include "core/values/design_size.hpp"
+#include "core/values/param_spec.hpp"
 #include "core/values/param_value.hpp"
 
 namespace sorvelt::epidemiology::simple_random {
@@ -31,6 +32,11 @@ struct Sample {
     double population;
     double n;
 };
+
+// The correction convention with its default option, read only beside a
+// population entered: without one the sample is drawn from a population so
+// large that nothing corrects for its share of it.
+ParamSpec fpc_spec(std::string_view default_option);
 
 // "population_size" when it holds at least two units and is finite, +∞ when
 // absent, none when entered otherwise.

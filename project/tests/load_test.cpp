@@ -306,6 +306,26 @@ TEST(Load, RefusesTwoScenariosOfOneId) {
 // with the entry it names rather than opened unseen: a scenario its order
 // does not list, or a listed one missing; an entry of no kind a bundle
 // holds, however large; a name a bundle never holds; a symbolic link.
+// The nesting a bundle's JSON may reach: 256 arrays and objects open one
+// inside another, the entry's own object the first of them, in a member no
+// record reads.
+TEST(Load, OpensJsonNested256DeepAndRefuses257) {
+    for (const int depth : {256, 257}) {
+        std::string text = scenario_text("a", true);
+        const std::size_t arrays = static_cast<std::size_t>(depth - 1);
+        text.insert(text.rfind('}'), ",\"unread\": " + std::string(arrays, '[') + std::string(arrays, ']'));
+        const auto opened =
+            load_bytes(testing::zip_bytes({{"manifest.json", manifest_text(9)}, {"scenarios/a.json", text}}));
+        if (depth == 256) {
+            EXPECT_TRUE(opened.has_value()) << opened.error().text();
+            continue;
+        }
+        ASSERT_FALSE(opened.has_value());
+        EXPECT_EQ(opened.error().text(),
+                  "project file is malformed: entry `scenarios/a.json`: JSON nesting deeper than 256 levels");
+    }
+}
+
 TEST(Load, RefusesWhatTheManifestDoesNotAccountFor) {
     const std::string listed_a = manifest_text(9, R"(,"scenario_order":["a"])");
     const std::string a = scenario_text("a", true);

@@ -268,38 +268,35 @@ TEST(Save, RefusesWhatOpeningWouldRefuseBeforeAnyFileIsTouched) {
          "this project was saved by a newer version of Ulvarn (format 10; this build reads up to 9) — update the "
          "application to open it",
          {}},
-        {"the project's name longer than its bound",
-         changed([](Project& p) { p.manifest.name = std::string(1001, 'p'); }), bundle_limits,
-         unsaved + "the project's name holds more than 1000 characters, the most a project file holds for it",
-         malformed + "entry `manifest.json`: `name` holds more than 1000 characters, the most a project file holds "
-                     "there"},
-        {"a scenario's name longer than its bound",
-         changed([](Project& p) { p.scenarios[1].name = std::string(1001, 'n'); }), bundle_limits,
-         unsaved + "scenario `b`: `name` holds more than 1000 characters, the most a project file holds there",
-         malformed + "entry `scenarios/b.json`: `name` holds more than 1000 characters, the most a project file "
-                     "holds there"},
         {"an id longer than its bound, which no message quotes whole", with_id(std::string(1001, 'i') + "/"),
          bundle_limits,
          unsaved + "scenario `" + std::string(40, 'i') + "…`: `id` holds more than 1000 characters, the most a "
                    "project file holds there",
-         malformed + "entry `manifest.json`: `scenario_order[0]` holds more than 1000 characters, the most a "
-                     "project file holds there"},
-        {"a result's sentence longer than its bound",
-         changed([](Project& p) {
-             p.scenarios[1].result = testing::sized_result(64);
-             p.scenarios[1].result->justification = std::string(65537, 'j');
-         }),
-         bundle_limits,
-         unsaved + "scenario `b`: `result.justification` holds more than 65536 characters, the most a project file "
-                   "holds there",
-         malformed + "entry `scenarios/b.json`: `result.justification` holds more than 65536 characters, the most a "
-                     "project file holds there"},
+         // Opening holds no text to a bound: the entry the id names has no
+         // scenario's name.
+         malformed + "entry `scenarios/" + std::string(1001, 'i') +
+             "/.json` is not part of the project its manifest describes"},
         {"more scenarios and seals than opening takes entries",
          changed([](Project& p) { p.scenarios.push_back(bare_scenario("c")); }), tight,
          unsaved + "the project has 3 scenarios and 0 seals, more than the 2 a project file holds together",
          malformed + "the bundle holds 4 entries, more than 3"},
         {"notes longer than opening takes an entry", changed([&](Project& p) { p.manifest.notes = padding + padding; }),
          tight, unsaved + "the project's notes take more than 1 MiB, the most a project file holds for them",
+         malformed + "entry `manifest.json` unpacks to more than 1 MiB"},
+        {"notes of one byte more than opening takes an entry",
+         changed([](Project& p) { p.manifest.notes = std::string((1 << 20) + 1, 'o'); }), tight,
+         unsaved + "the project's notes take more than 1 MiB, the most a project file holds for them",
+         malformed + "entry `manifest.json` unpacks to more than 1 MiB"},
+        // The notes' own text is within the limit: the manifest around it is not.
+        {"notes of as many bytes as opening takes an entry",
+         changed([](Project& p) { p.manifest.notes = std::string(1 << 20, 'o'); }), tight,
+         unsaved + "the project's name, notes and lists of scenarios and seals take more than 1 MiB together, the "
+                   "most a project file holds for them",
+         malformed + "entry `manifest.json` unpacks to more than 1 MiB"},
+        {"notes of one byte less than opening takes an entry",
+         changed([](Project& p) { p.manifest.notes = std::string((1 << 20) - 1, 'o'); }), tight,
+         unsaved + "the project's name, notes and lists of scenarios and seals take more than 1 MiB together, the "
+                   "most a project file holds for them",
          malformed + "entry `manifest.json` unpacks to more than 1 MiB"},
         {"a name longer than its bound and than opening takes an entry",
          changed([&](Project& p) { p.manifest.name = padding + padding; }), tight,

@@ -92,26 +92,74 @@ std::vector<std::string> font_rows(const std::filesystem::path& pdf) {
     return rows;
 }
 
-TEST(Typesetting, OnlyTheBundledFontsTakePartWhateverTheTextHolds) {
+// The families the program carries: the compiler's own, and the Noto fonts
+// of the scripts they lack.
+bool bundled_font(const std::string& row) {
+    for (std::string_view family : {"LibertinusSerif", "NewCM", "DejaVuSansMono", "NotoSans", "NotoColorEmoji"})
+        if (row.find(family) != std::string::npos) return true;
+    return row.starts_with("[none]") && row.find("Type 3") != std::string::npos;  // a colour emoji's glyphs
+}
+
+TEST(Typesetting, EveryScriptIsDrawnByABundledFontAndReadsBackAsTyped) {
+    const struct {
+        const char* script;
+        std::string text;
+        const char* family;  // the font that must draw it, or "" for the compiler's own
+    } scripts[] = {
+        {"Japanese", "心不全試験の計画", "NotoSansCJK"},
+        {"Chinese", "临床试验样本量", "NotoSansCJK"},
+        {"Korean", "임상시험 표본 크기", "NotoSansCJK"},
+        {"Thai", "การทดลองทางคลินิก", "NotoSansThai"},
+        {"Devanagari", "नैदानिक परीक्षण", "NotoSansDevanagari"},
+        {"Bengali", "ক্লিনিক্যাল ট্রায়াল", "NotoSansBengali"},
+        {"Tamil", "மருத்துவ சோதனை", "NotoSansTamil"},
+        {"Ethiopic", "ክሊኒካዊ ሙከራ", "NotoSansEthiopic"},
+        {"Georgian", "კლინიკური კვლევა", "NotoSansGeorgian"},
+        {"Armenian", "Կլինիկական փորձարկում", "NotoSansArmenian"},
+        {"emoji", "🧪💊", ""},
+        {"Greek", "Δοκιμή", ""},
+        {"Cyrillic", "Испытание", ""},
+        {"Hebrew", "ניסוי", ""},
+        {"Arabic", "تجربة سريرية", ""},
+    };
     ScratchFolder scratch;
-    const std::string typed =
-        "controls\x01 \x0b and \x1f here, \u0394\u03b9\u03ac \u041a\u0438\u0440 and beyond the "
-        "fonts \u6f22\u5b57 \u0645\u0631\u062d\u0628\u0627";
+    for (const auto& s : scripts) {
+        const std::string typed = "Plan " + s.text;
+        const std::string markup =
+            typst_source::source({block::Heading{typed}, block::Paragraph{doc::text(typed)}}).text;
+        auto pdf = world::compile_pdf(markup, std::nullopt);
+        ASSERT_TRUE(pdf.has_value()) << s.script << ": " << pdf.error().detail;
+        const auto file = scratch.write(std::string(s.script) + ".pdf", *pdf);
+        const std::vector<std::string> rows = font_rows(file);
+        bool drawn_by_family = *s.family == '\0';
+        for (const std::string& row : rows) {
+            EXPECT_TRUE(bundled_font(row)) << s.script << ": " << row;
+            // Embedded, as a subset, with the text layer's map.
+            EXPECT_NE(row.find(" yes "), std::string::npos) << s.script << ", not embedded: " << row;
+            if (row.find("Type 3") == std::string::npos)
+                EXPECT_NE(row.find(" yes yes yes "), std::string::npos) << s.script << ", not a subset: " << row;
+            if (*s.family != '\0' && row.find(s.family) != std::string::npos) drawn_by_family = true;
+        }
+        EXPECT_TRUE(drawn_by_family) << s.script << " is not drawn by " << s.family;
+        // The text layer holds every character, the heading's and the
+        // paragraph's (poppler puts a right-to-left run, and a colour
+        // emoji's pictures, apart from the Latin word beside them).
+        const std::string text = testing::pdf_text(file);
+        std::size_t found = 0;
+        for (std::size_t at = text.find(s.text); at != std::string::npos; at = text.find(s.text, at + 1)) ++found;
+        EXPECT_EQ(found, 2u) << s.script << ":\n" << text;
+    }
+}
+
+TEST(Typesetting, ControlCharactersNeverReachTheTypesetterWhichUsesNoFontOfTheSystem) {
+    ScratchFolder scratch;
+    const std::string typed = "controls\x01 \x0b and \x1f here, \u0394\u03b9\u03ac \u041a\u0438\u0440";
     const std::string markup =
         typst_source::source({block::Heading{typed}, block::Paragraph{doc::text(typed)}}).text;
     auto pdf = world::compile_pdf(markup, std::nullopt);
     ASSERT_TRUE(pdf.has_value()) << pdf.error().detail;
-    const auto file = scratch.write("fonts.pdf", *pdf);
-    const std::vector<std::string> rows = font_rows(file);
-    EXPECT_FALSE(rows.empty());
-    for (const std::string& row : rows) {
-        const bool ours = row.find("LibertinusSerif") != std::string::npos ||
-                          row.find("NewCM") != std::string::npos ||
-                          row.find("DejaVuSansMono") != std::string::npos;
-        EXPECT_TRUE(ours) << row;
-    }
-    // The control characters never reach the typesetter; the scripts the
-    // fonts hold print as typed.
+    const auto file = scratch.write("controls.pdf", *pdf);
+    for (const std::string& row : font_rows(file)) EXPECT_TRUE(bundled_font(row)) << row;
     const std::string text = testing::pdf_text(file);
     EXPECT_NE(text.find("controls and here, \u0394\u03b9\u03ac \u041a\u0438\u0440"), std::string::npos) << text;
     // The worker has mapped no font of the system's.

@@ -10,7 +10,8 @@
 // The world is closed: the workspace (ULVARN_TYPST_ROOT) is a folder that
 // does not exist inside a private one of the parent's, so only the two files
 // given here resolve ("report.typ", the markup, and "curve.svg", the figure);
-// the document carries no date; fonts are the compiler's embedded ones. The
+// the document carries no date; fonts are the compiler's embedded ones and,
+// for the scripts they lack, the folder ULVARN_TYPST_FONTS names. The
 // parent keeps system fonts, packages, the network and the date out: the
 // process's clock is past the compiler's calendar, so the PDF's time is
 // given (the document records none).
@@ -19,7 +20,10 @@ const readline = require('readline');
 const { NodeCompiler } = require('@myriaddreamin/typst-ts-node-compiler');
 
 const root = process.env.ULVARN_TYPST_ROOT;
-const compiler = NodeCompiler.create({ workspace: root });
+const compiler = NodeCompiler.create({
+  workspace: root,
+  fontArgs: [{ fontPaths: [process.env.ULVARN_TYPST_FONTS] }],
+});
 // "report.typ" is included from a main file that switches the date off: the
 // world offers markup no day, and the PDF records none.
 const main = '#set document(date: none)\n#include "report.typ"\n';

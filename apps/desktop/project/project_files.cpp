@@ -36,22 +36,26 @@ ProjectPayload named_after_file(ProjectPayload payload, const std::filesystem::p
 
 std::expected<std::string, std::string> write_project(const Ulvarn& catalogue, const std::filesystem::path& path,
                                                       const ProjectPayload& payload, Clock::time_point now,
-                                                      FileAccess access) {
-    if (auto saved = project::save(path, project_of(catalogue, payload, now), access); !saved) {
+                                                      const project::LongTextsRead& read, FileAccess access) {
+    if (auto saved = project::save(path, project_of(catalogue, payload, now), access, project::bundle_limits, read);
+        !saved) {
         return std::unexpected(saved.error().text());
     }
     return path.string();
 }
 
-std::expected<OpenedProject, std::string> read_project(const std::filesystem::path& path) {
-    auto opened = load_opened(path);
+std::expected<OpenedProject, std::string> read_project(const std::filesystem::path& path,
+                                                       project::LongTextsRead& read) {
+    auto opened = load_opened(path, read);
     if (!opened) return std::unexpected(opened.error().text());
     return std::move(*opened);
 }
 
-std::expected<OpenedProject, project::ProjectError> load_opened(const std::filesystem::path& path) {
+std::expected<OpenedProject, project::ProjectError> load_opened(const std::filesystem::path& path,
+                                                                project::LongTextsRead& read) {
     auto loaded = project::load(path);
     if (!loaded) return std::unexpected(std::move(loaded.error()));
+    read.add(*loaded, project::bundle_limits.texts);
     project::Manifest& manifest = loaded->manifest;
     return OpenedProject{path.string(),
                          std::move(manifest.name),

@@ -16,6 +16,7 @@
 #include "core/json/codec.hpp"
 #include "project/project.hpp"
 #include "project/project_error.hpp"
+#include "project/text_bounds.hpp"
 
 namespace sorvelt::shell {
 
@@ -44,17 +45,22 @@ project::Project project_of(const Ulvarn& catalogue, const ProjectPayload& paylo
 // or one that is not UTF-8, leaves the name as sent.
 ProjectPayload named_after_file(ProjectPayload payload, const std::filesystem::path& chosen);
 
-// project_of, then the bundle saved to path. The path as text, or the
-// project error's text.
+// project_of, then the bundle saved to path, writing the texts over their
+// bounds that read holds as they are. The path as text, or the project
+// error's text.
 std::expected<std::string, std::string> write_project(const Ulvarn& catalogue, const std::filesystem::path& path,
                                                       const ProjectPayload& payload, Clock::time_point now,
+                                                      const project::LongTextsRead& read,
                                                       FileAccess access = FileAccess::usual);
 
-// The bundle at path opened, or the project error.
-std::expected<OpenedProject, project::ProjectError> load_opened(const std::filesystem::path& path);
+// The bundle at path opened, or the project error; its texts over their
+// bounds are added to read.
+std::expected<OpenedProject, project::ProjectError> load_opened(const std::filesystem::path& path,
+                                                                project::LongTextsRead& read);
 
 // load_opened, its failure as the project error's text.
-std::expected<OpenedProject, std::string> read_project(const std::filesystem::path& path);
+std::expected<OpenedProject, std::string> read_project(const std::filesystem::path& path,
+                                                       project::LongTextsRead& read);
 
 // Replaces the file at target with bytes, synced, through a temporary file
 // beside it (see replace_file). The failure text is the target, ": " and the

@@ -42,13 +42,14 @@ std::expected<fs::path, std::string> dir(const std::expected<fs::path, std::stri
 std::expected<std::optional<std::string>, std::string> write_at(const Ulvarn& catalogue, const fs::path& dir,
                                                                  const ProjectPayload& payload,
                                                                  const std::optional<std::string>& path,
-                                                                 Clock::time_point now) {
+                                                                 Clock::time_point now,
+                                                                 const project::LongTextsRead& read) {
     const std::lock_guard guard(LOCK);
     if (!unsaved::DIRTY.load()) return std::optional<std::string>();
     if (auto created = create_owner_folder(dir); !created) return std::unexpected(failure_text(dir, created.error()));
 
     const RecoveryInfo info{local_minute_text(now), path, payload.name, payload.scenarios.size()};
-    if (auto copy = write_project(catalogue, dir / copy_name, payload, now, FileAccess::owner_only); !copy) {
+    if (auto copy = write_project(catalogue, dir / copy_name, payload, now, read, FileAccess::owner_only); !copy) {
         return std::unexpected(copy.error());
     }
     if (auto record = replace_file(dir / record_name, json::to_pretty(info), record_name, FileAccess::owner_only);
@@ -72,12 +73,12 @@ std::optional<RecoveryInfo> status_at(const fs::path& dir) {
     return std::move(*info);
 }
 
-std::expected<Recovered, std::string> read_at(const fs::path& dir) {
+std::expected<Recovered, std::string> read_at(const fs::path& dir, project::LongTextsRead& read) {
     auto info = status_at(dir);
     if (!info) {
         return std::unexpected(i18n::render("shell.recovery.nothing", "there is no unsaved work to recover"));
     }
-    auto opened = read_project(dir / copy_name);
+    auto opened = read_project(dir / copy_name, read);
     if (!opened) return std::unexpected(opened.error());
     return Recovered{std::move(info->saved_at), std::move(info->path),    std::move(opened->name),
                      std::move(opened->scenarios), std::move(opened->created), std::move(opened->notes),

@@ -22,6 +22,7 @@
 #include "core/base/atomic_file.hpp"
 #include "core/catalogue/ulvarn.hpp"
 #include "core/json/codec.hpp"
+#include "project/text_bounds.hpp"
 
 namespace sorvelt::shell::recovery {
 
@@ -64,18 +65,21 @@ std::expected<fs::path, std::string> dir(const std::expected<fs::path, std::stri
 // otherwise the folder is created (with its parents), the copy written
 // atomically, then the record, and the answer is the record's saved_at, the
 // local minute of now. Failures: the folder and the system's description, or
-// the project error's text (the record then stays as it was).
+// the project error's text (the record then stays as it was). The copy
+// holds the texts over their bounds that read holds as they are.
 std::expected<std::optional<std::string>, std::string> write_at(const Ulvarn& catalogue, const fs::path& dir,
                                                                  const ProjectPayload& payload,
                                                                  const std::optional<std::string>& path,
-                                                                 Clock::time_point now);
+                                                                 Clock::time_point now,
+                                                                 const project::LongTextsRead& read);
 
 // The record, when the copy exists as a regular file and the record reads.
 std::optional<RecoveryInfo> status_at(const fs::path& dir);
 
 // The copy read back with its record, or "there is no unsaved work to
-// recover", or the project error's text of a damaged copy.
-std::expected<Recovered, std::string> read_at(const fs::path& dir);
+// recover", or the project error's text of a damaged copy; its texts over
+// their bounds are added to read.
+std::expected<Recovered, std::string> read_at(const fs::path& dir, project::LongTextsRead& read);
 
 // Removes the copy and then the record under the lock; a missing file is fine.
 void clear_at(const fs::path& dir);

@@ -12,9 +12,9 @@ namespace sorvelt::shell {
 
 std::expected<project::Seal, std::string> seal_project(const Ulvarn& catalogue,
                                                        const ProjectPayload& payload,
-                                                       Clock::time_point now) {
-    auto seal = project::seal(project_of(catalogue, payload, now), utc_text(now),
-                              project::app_version, engine::engine_version);
+                                                       Clock::time_point now, const project::LongTextsRead& read) {
+    auto seal = project::seal_to_keep(project_of(catalogue, payload, now), utc_text(now), project::app_version,
+                                      engine::engine_version, project::bundle_limits, read);
     if (!seal) return std::unexpected(seal.error().text());
     return std::move(*seal);
 }

@@ -34,10 +34,14 @@ struct SealStatus {
 };
 
 // A new seal of the payload's plan at now (UTC, whole seconds), with the
-// application and engine versions; the payload's own seals play no part and
-// nothing is stored. The failure is the project error's text.
+// application and engine versions; the payload's own seals play no part in
+// it and nothing is stored. Given only when the project with its seals and
+// this one can be saved (project::seal_to_keep), its texts over their
+// bounds that read holds written as they are: the front end saves the seal
+// at once, and a digest the user deposits is one that a file holds. The
+// failure is the project error's text.
 std::expected<project::Seal, std::string> seal_project(const Ulvarn& catalogue, const ProjectPayload& payload,
-                                                       Clock::time_point now);
+                                                       Clock::time_point now, const project::LongTextsRead& read);
 
 // The status of the payload's newest seal, or none when it has none. Never
 // fails: a document that does not read answers unchanged false, and one

@@ -40,7 +40,7 @@ constexpr std::array<Command, 31> table = {
     as_task("preview_report", preview_report),                      // pool, one at a time
     main_thread("reproducible_call", reproducible_call),
     main_thread("seal_status", seal_status),
-    main_thread("seal_project", seal_project),
+    as_task("seal_project", seal_project),        // pool
     as_task("save_project", save_project),        // pool
     as_task("save_project_to", save_project_to),  // pool
     as_task("open_project", open_project),        // pool

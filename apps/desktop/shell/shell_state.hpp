@@ -15,6 +15,7 @@
 #include "apps/desktop/shell/reports/method_evidence.hpp"
 #include "apps/desktop/shell/reports/preview_lane.hpp"
 #include "apps/desktop/shell/reports/validation_records.hpp"
+#include "project/text_bounds.hpp"
 
 namespace sorvelt::shell {
 
@@ -43,6 +44,9 @@ struct ShellState {
     // The answers of the commands that read what does not change while the
     // program runs, per language.
     FixedAnswers fixed;
+    // The texts over their bounds that the project files and recovery copies
+    // opened since the start held, which a save writes back as they were.
+    project::LongTextsRead long_texts_read;
 };
 
 }  // namespace sorvelt::shell

@@ -89,26 +89,109 @@ TEST(DetectedEffects, ARegressionSlopeDetectedWithItsTotalSpreadHeld) {
     }
 }
 
+// Entries whose conversion reads the effect, which the detectable effect
+// solves for: a stepped wedge's between-cluster variation entered as the
+// outcome's CV, at CVs from 0.1 to 2, is converted at each effect tried, and
+// a vaccine's interval width on the efficacy scale, which this target does
+// not read, is named as such. Each is answered in English and in French,
+// and the effect found, entered back as the request enters it, gives the
+// target power.
+TEST(DetectedEffects, AnEffectIsFoundBesideEntriesThatConvertThroughIt) {
+    struct Case {
+        std::string name;
+        ComputeRequest request;
+        // The effect found, in the way the request enters it.
+        std::string entry;
+        // Named as unread, in English and in French.
+        std::string unread_en;
+        std::string unread_fr;
+    };
+    std::vector<Case> cases;
+    for (const double cv : {0.1, 0.5, 1.0, 2.0}) {
+        cases.push_back(
+            {"a stepped wedge's outcome CV of " + engine::format_num_en(cv),
+             asking("cluster-stepped-wedge-rates", T::detectable_effect,
+                    with_integer(RawValues()
+                                     .set("rate_control", 0.021)
+                                     .set("outcome_cov", cv)
+                                     .set("power_target", 0.8)
+                                     .select_variant("between_cluster", "outcome_cov"),
+                                 "clusters", 248)),
+             "ratio", "", ""});
+    }
+    cases.push_back(
+        {"a vaccine efficacy beside a width on the efficacy scale",
+         asking("proportions-vaccine-efficacy-cohort", T::detectable_effect,
+                with_integer(RawValues()
+                                 .set("p_control", 0.002)
+                                 .set("efficacy_interval_width", 0.24)
+                                 .set("power_target", 0.9)
+                                 .select_variant("precision", "efficacy_width"),
+                             "participants_per_arm", 20000)),
+         "vaccine_efficacy",
+         "`efficacy_interval_width` (Total width of the vaccine-efficacy interval (W)) was entered "
+         "but is not used: it is read only when the request solves for `precision`",
+         "il n’est lu que lorsque la requête a pour objectif `precision`"});
+    for (const Case& c : cases) {
+        std::optional<double> detected;
+        for (const std::string_view lang : {"en", "fr"}) {
+            SCOPED_TRACE(c.name + " (" + std::string(lang) + ")");
+            const Outcome answer = compute(c.request, lang);
+            ASSERT_EQ(answer.status, 0) << answer.out << answer.err;
+            const auto result = nlohmann::json::parse(answer.out);
+            const double effect = result.at("achieved").at("detectable_effect").get<double>();
+            if (detected) EXPECT_EQ(effect, *detected);
+            detected = effect;
+            const std::string& unread = lang == "en" ? c.unread_en : c.unread_fr;
+            if (!unread.empty()) EXPECT_NE(answer.err.find(unread), std::string::npos) << answer.err;
+            if (lang != "en") continue;
+            ComputeRequest powered = c.request;
+            powered.target = T::power;
+            for (const auto& row : result.at("assumptions"))
+                if (row.at("param_id") == c.entry)
+                    powered.values.values.insert_or_assign(
+                        c.entry, ParamValue::real(row.at("value").get<double>()));
+            ASSERT_TRUE(powered.values.values.contains(c.entry));
+            const Outcome power = compute(powered, "en");
+            ASSERT_EQ(power.status, 0) << power.out << power.err;
+            EXPECT_NEAR(nlohmann::json::parse(power.out).at("achieved").at("power").get<double>(),
+                        result.at("achieved").at("power").get<double>(), 1e-6);
+            EXPECT_NEAR(result.at("achieved").at("power").get<double>(),
+                        c.request.values.values.at("power_target").if_real() != nullptr
+                            ? *c.request.values.values.at("power_target").if_real()
+                            : 0.0,
+                        1e-9);
+        }
+    }
+}
+
 std::optional<double> number_of(const ParamValue& value) {
     if (const double* real = value.if_real()) return *real;
     if (const std::int64_t* whole = value.if_integer()) return static_cast<double>(*whole);
     return std::nullopt;
 }
 
-// The request a method's defaults make under the target, with the sizes its
-// defaults need for a target power entered.
-ComputeRequest sized_defaults(const Method& method, T target) {
-    ComputeRequest request = asking(method.id(), T::sample_size, RawValues());
-    request.simulation = SimulationSpec{SimulationSpec::min_replications, std::nullopt};
-    if (const auto sized = catalogue().compute(request)) {
-        for (const SizeComponent& c : sized->size.components) {
-            if (c.stage != SizeStage::analysed) continue;
-            request.values.values.insert_or_assign(
-                c.axis_id, c.whole ? ParamValue::integer(c.value) : ParamValue::real(c.exact));
-        }
-    }
-    request.target = target;
-    return request;
+// The group whose canonical quantity is the effect of a method that offers
+// the detectable effect; null for another method.
+const ParameterisationGroup* solved_group(const EffectiveSchema& schema) {
+    const auto offered =
+        std::ranges::find(schema.targets, T::detectable_effect, &TargetAvailability::target);
+    if (offered == schema.targets.end() || !offered->available) return nullptr;
+    const auto effect = std::ranges::find_if(schema.groups, [&](const auto& group) {
+        const ParameterisationVariant* canonical = group.variant(group.canonical_variant);
+        return canonical != nullptr &&
+               std::ranges::find(canonical->params, schema.effect_param) != canonical->params.end();
+    });
+    return effect == schema.groups.end() ? nullptr : &*effect;
+}
+
+// The requests of a method's detectable effect: its defaults with the sizes
+// they need, and its first published request.
+std::vector<ComputeRequest> effect_bases(const Method& method) {
+    std::vector<ComputeRequest> bases = {example_requests::sized_defaults(method, T::detectable_effect)};
+    if (auto example = example_requests::base_request(method, T::detectable_effect))
+        bases.push_back(std::move(*example));
+    return bases;
 }
 
 // Every method that solves for its effect, at its defaults with the sizes
@@ -120,19 +203,9 @@ TEST(DetectedEffects, NoEntryOfTheEffectsGroupMovesTheEffectDetected) {
     for (const auto& method : catalogue().methods()) {
         const auto schema = catalogue().effective_schema(method->id(), {});
         ASSERT_TRUE(schema) << method->id();
-        const auto offered =
-            std::ranges::find(schema->targets, T::detectable_effect, &TargetAvailability::target);
-        if (offered == schema->targets.end() || !offered->available) continue;
-        const auto effect = std::ranges::find_if(schema->groups, [&](const auto& group) {
-            const ParameterisationVariant* canonical = group.variant(group.canonical_variant);
-            return canonical != nullptr &&
-                   std::ranges::find(canonical->params, schema->effect_param) !=
-                       canonical->params.end();
-        });
-        if (effect == schema->groups.end()) continue;
-        std::vector<ComputeRequest> bases = {sized_defaults(*method, T::detectable_effect)};
-        if (auto example = example_requests::base_request(*method, T::detectable_effect))
-            bases.push_back(std::move(*example));
+        const ParameterisationGroup* effect = solved_group(*schema);
+        if (effect == nullptr) continue;
+        std::vector<ComputeRequest> bases = effect_bases(*method);
         std::vector<ComputeRequest> requests;
         for (const ComputeRequest& base : bases) {
             requests.push_back(base);
@@ -182,6 +255,142 @@ TEST(DetectedEffects, NoEntryOfTheEffectsGroupMovesTheEffectDetected) {
                                 1e-9 * (1 + std::abs(detected)))
                         << where;
                 }
+            }
+        }
+    }
+}
+
+// The request entering the group in the variant, each entry of it that the
+// request leaves empty as the answer to the request states it, when one is
+// given (the between-cluster variation as the outcome's CV, worked out from
+// the ICC), else as a published example of the method enters it (a CV the
+// example states, a precision target, which only the precision's examples
+// enter).
+ComputeRequest spelt(ComputeRequest request, const EffectiveSchema& schema,
+                     const ParameterisationGroup& group, const ParameterisationVariant& variant,
+                     const std::optional<ComputeResult>& stated,
+                     const std::vector<Fixture>& examples) {
+    request.values.variants.insert_or_assign(group.id, variant.id);
+    for (const std::string& id : variant.params) {
+        const ParamSpec* spec = schema.param(id);
+        if (spec == nullptr || spec->default_value || request.values.values.contains(id)) continue;
+        if (stated) {
+            const auto row = std::ranges::find(stated->assumptions, id, &AssumptionRow::param_id);
+            if (row != stated->assumptions.end() && row->value) {
+                request.values.values.insert_or_assign(id, ParamValue::real(*row->value));
+                continue;
+            }
+        }
+        const auto example = std::ranges::find_if(
+            examples, [&](const Fixture& f) { return f.values.values.contains(id); });
+        if (example != examples.end())
+            request.values.values.insert_or_assign(id, example->values.values.at(id));
+    }
+    return request;
+}
+
+// Whether a refusal is one of the conversion's refusals of a value: a value
+// the conversion cannot keep, one that gives no quantity or no finite one.
+bool refused_on_a_conversion(const ComputeError& error) {
+    const auto* invalid = std::get_if<ComputeError::InvalidParameter>(&error.kind);
+    if (invalid == nullptr) return false;
+    for (const std::string_view words :
+         {"the computation cannot keep", "cannot be used: with the other values entered",
+          "would not be a finite number"})
+        if (invalid->reason.find(words) != std::string::npos) return true;
+    return false;
+}
+
+// The power request with the effect found: each entry of the variant the
+// request reads the effect's group in, as the answer states it, beside the
+// entries the answer does not restate (a reference mean beside the mean).
+// Nothing when an entry is a list, which the answer states as entered, or
+// when the answer restates none (a sensitivity index that its components do
+// not follow from).
+std::optional<ComputeRequest> with_effect_found(ComputeRequest powered,
+                                                const EffectiveSchema& schema,
+                                                const ParameterisationGroup& effect,
+                                                const ComputeResult& detected) {
+    const auto chosen = powered.values.variants.find(effect.id);
+    const ParameterisationVariant* read = effect.variant(
+        chosen != powered.values.variants.end() ? chosen->second : effect.default_variant);
+    if (read == nullptr) return std::nullopt;
+    bool restated = false;
+    for (const std::string& id : read->params) {
+        const ParamSpec* spec = schema.param(id);
+        if (spec == nullptr || spec->group != effect.id) continue;
+        if (spec->param_type.if_vector() != nullptr) return std::nullopt;
+        const auto row = std::ranges::find(detected.assumptions, id, &AssumptionRow::param_id);
+        if (row != detected.assumptions.end() && row->value) {
+            powered.values.values.insert_or_assign(id, ParamValue::real(*row->value));
+            restated = true;
+        } else if (!powered.values.values.contains(id)) {
+            return std::nullopt;
+        }
+    }
+    if (!restated) return std::nullopt;
+    return powered;
+}
+
+// Every method that solves for its effect, at its defaults with the sizes
+// they need and at its first published request, each way of entering each
+// group: where the same entries answer under the sample size and the power,
+// the detectable effect is not refused on a value its conversions cannot
+// keep or use (it answers, or is refused in its own terms: an effect the
+// search cannot reach, a target power below what no effect gives, a
+// spelling or an option under which no single effect stands for the
+// design); and the effect found, entered back with every other entry as it
+// was, gives the target power.
+TEST(DetectedEffects, WhereTheSizeAndThePowerAnswerTheEffectIsFoundAndGivesThePower) {
+    for (const auto& method : catalogue().methods()) {
+        const auto schema = catalogue().effective_schema(method->id(), {});
+        ASSERT_TRUE(schema) << method->id();
+        const ParameterisationGroup* effect = solved_group(*schema);
+        if (effect == nullptr) continue;
+        std::vector<ComputeRequest> bases = effect_bases(*method);
+        const std::vector<Fixture> examples = method->fixtures();
+        for (ComputeRequest& base : bases) {
+            base.simulation = SimulationSpec{SimulationSpec::min_replications, std::nullopt};
+            ComputeRequest base_sized = base;
+            base_sized.target = T::sample_size;
+            const auto answer = catalogue().compute(base_sized);
+            const std::optional<ComputeResult> stated =
+                answer ? std::optional<ComputeResult>(*answer) : std::nullopt;
+            std::vector<std::pair<ComputeRequest, std::string>> requests;
+            for (const ParameterisationGroup& group : schema->groups) {
+                for (const ParameterisationVariant& variant : group.variants) {
+                    const std::string where =
+                        std::string(method->id()) + " " + group.id + ":" + variant.id;
+                    requests.emplace_back(spelt(base, *schema, group, variant, stated, examples),
+                                          where);
+                    ComputeRequest published =
+                        spelt(base, *schema, group, variant, std::nullopt, examples);
+                    if (!(published == requests.back().first))
+                        requests.emplace_back(std::move(published), where + " (published)");
+                }
+            }
+            for (auto& [request, spelling] : requests) {
+                std::string where = spelling;
+                for (const ModifierSpec& m : request.modifiers) where += " +" + m.id;
+                ComputeRequest sized = request;
+                sized.target = T::sample_size;
+                ComputeRequest powered = request;
+                powered.target = T::power;
+                if (!catalogue().compute(sized) || !catalogue().compute(powered)) continue;
+                const auto detected = catalogue().compute(request);
+                if (!detected) {
+                    EXPECT_FALSE(refused_on_a_conversion(detected.error()))
+                        << where << ": " << detected.error().text();
+                    continue;
+                }
+                const auto back = with_effect_found(powered, *schema, *effect, *detected);
+                if (!back) continue;
+                const auto power = catalogue().compute(*back);
+                ASSERT_TRUE(power.has_value()) << where << ": " << power.error().text();
+                const auto goal = std::ranges::find(detected->assumptions, "power_target",
+                                                    &AssumptionRow::param_id);
+                ASSERT_NE(goal, detected->assumptions.end()) << where;
+                EXPECT_NEAR(*power->achieved.get("power"), *goal->value, 1e-6) << where;
             }
         }
     }

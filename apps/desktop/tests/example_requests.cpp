@@ -5,6 +5,7 @@
 
 #include "apps/desktop/catalogue.hpp"
 #include "core/contract/fixture.hpp"
+#include "core/values/simulation_records.hpp"
 
 namespace sorvelt::shell::example_requests {
 
@@ -30,6 +31,15 @@ ComputeRequest under_offering_options(ComputeRequest request) {
     return request;
 }
 
+// The request with the analysed sizes of the answer entered.
+void enter_sizes(ComputeRequest& request, const ComputeResult& answer) {
+    for (const SizeComponent& c : answer.size.components) {
+        if (c.stage != SizeStage::analysed) continue;
+        request.values.values.insert_or_assign(
+            c.axis_id, c.whole ? ParamValue::integer(c.value) : ParamValue::real(c.exact));
+    }
+}
+
 }  // namespace
 
 std::optional<ComputeRequest> base_request(const Method& method, InferenceTarget target) {
@@ -41,15 +51,20 @@ std::optional<ComputeRequest> base_request(const Method& method, InferenceTarget
         ComputeRequest request = request_for(method.id(), fixture);
         const auto answer = catalogue().compute(request);
         if (!answer) continue;
-        for (const SizeComponent& c : answer->size.components) {
-            if (c.stage != SizeStage::analysed) continue;
-            request.values.values.insert_or_assign(
-                c.axis_id, c.whole ? ParamValue::integer(c.value) : ParamValue::real(c.exact));
-        }
+        enter_sizes(request, *answer);
         request.target = target;
         return under_offering_options(std::move(request));
     }
     return std::nullopt;
+}
+
+ComputeRequest sized_defaults(const Method& method, InferenceTarget target) {
+    ComputeRequest request;
+    request.method_id = std::string(method.id());
+    request.simulation = SimulationSpec{SimulationSpec::min_replications, std::nullopt};
+    if (const auto sized = catalogue().compute(request)) enter_sizes(request, *sized);
+    request.target = target;
+    return request;
 }
 
 }  // namespace sorvelt::shell::example_requests

@@ -17,4 +17,9 @@ namespace sorvelt::shell::example_requests {
 // of a choice is asked under one of them.
 std::optional<ComputeRequest> base_request(const Method& method, InferenceTarget target);
 
+// The request the method's defaults make under the target, with the sizes
+// its defaults need for a target power entered, simulated with the fewest
+// replications.
+ComputeRequest sized_defaults(const Method& method, InferenceTarget target);
+
 }  // namespace sorvelt::shell::example_requests

@@ -7,12 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/tests/compute_command.hpp"
+#include "apps/desktop/tests/example_requests.hpp"
 #include "core/values/compute_request.hpp"
 #include "core/values/inference_target.hpp"
 #include "core/values/param_value.hpp"
@@ -144,6 +149,108 @@ TEST(SentenceClauses, AClauseLeftOutIsSaidToBe) {
             }
             for (const std::string& gone : c.absent)
                 EXPECT_EQ(out.sentence.find(gone), std::string::npos) << out.sentence;
+        }
+    }
+}
+
+// Two control groups of an ordered outcome that need 144 and 237 per group
+// for an odds ratio of 2 at 90% power: each sentence states the control
+// group's distribution that sets its size.
+TEST(SentenceClauses, TheControlDistributionThatSetsAnOrdinalSizeIsStated) {
+    const std::string nb = "\u202F";
+    struct Case {
+        std::vector<double> control;
+        std::string english;
+        std::string french;
+    };
+    const std::vector<Case> cases = {
+        {{0.1, 0.2, 0.3, 0.4},
+         "requires 144 control and 144 treatment subjects (288 in all) for Whitehead's test under "
+         "a proportional-odds model to have 90.2% power at a two-sided significance level of 0.05 "
+         "to detect a common odds ratio of 2 against a control-group distribution of (0.1, 0.2, "
+         "0.3, 0.4), best category first",
+         "requiert 144 sujets contrôles et 144 sujets traités (288 au total) pour que le test de "
+         "Whitehead sous un modèle à cotes proportionnelles ait une puissance de 90,2" + nb +
+             "% à un seuil de signification bilatéral de 0,05 pour détecter un odds ratio commun "
+             "de 2 face à une distribution du groupe contrôle de (0,1" + nb + "; 0,2" + nb +
+             "; 0,3" + nb + "; 0,4), la meilleure catégorie en premier"},
+        // Counts, scaled to the proportions the test reads.
+        {{70, 10, 10, 10},
+         "requires 237 control and 237 treatment subjects (474 in all)",
+         "requiert 237 sujets contrôles et 237 sujets traités (474 au total)"},
+        {{70, 10, 10, 10},
+         "against a control-group distribution of (0.7, 0.1, 0.1, 0.1), best category first",
+         "face à une distribution du groupe contrôle de (0,7" + nb + "; 0,1" + nb + "; 0,1" + nb +
+             "; 0,1), la meilleure catégorie en premier"},
+    };
+    for (const Case& c : cases) {
+        const ComputeRequest request =
+            asking("ordinal-proportional-odds", InferenceTarget::sample_size,
+                   RawValues()
+                       .set("odds_ratio", 2)
+                       .set("power_target", 0.9)
+                       .set_vector("control_probability", c.control));
+        for (const std::string_view lang : {"en", "fr"}) {
+            const Said out = said(request, lang, "control_probability");
+            EXPECT_NE(out.sentence.find(lang == "en" ? c.english : c.french), std::string::npos)
+                << out.sentence;
+        }
+    }
+}
+
+// The sentence without the power it states ("90.1%"), the one figure a
+// sentence under the power target takes from the answer.
+std::string without_power(const std::string& sentence) {
+    static const std::regex percent("[0-9]+(\\.[0-9]+)?%");
+    return std::regex_replace(sentence, percent, "%");
+}
+
+// The words in which a sentence refers to lists it does not quote, entered
+// period by period or stratum by stratum.
+const std::map<std::string, std::string, std::less<>> lists_referred_to = {
+    {"proportions-cmh-stratified", "from the rates assumed in each stratum"},
+    {"survival-average-hazard-ratio", "as listed period by period"},
+    {"survival-logrank-piecewise", "as listed period by period"},
+    {"survival-milestone", "as listed period by period"},
+    {"survival-rmst", "as listed period by period"},
+};
+
+// Every method, at its published request of the power: a list entered or
+// by default, reversed (or its first element raised when that leaves it as
+// it was), that moves the power at the same size moves the sentence beyond
+// the power it states, or the sentence says that it takes the lists as they
+// are listed: the sentence says what sets the answer.
+TEST(SentenceClauses, EveryListThatMovesThePowerIsStated) {
+    for (const auto& method : catalogue().methods()) {
+        const auto schema = catalogue().effective_schema(method->id(), {});
+        if (!schema) continue;
+        auto base = example_requests::base_request(*method, InferenceTarget::power);
+        if (!base || !base->modifiers.empty()) continue;
+        base->simulation = SimulationSpec{SimulationSpec::min_replications, std::nullopt};
+        const auto answer = catalogue().compute(*base);
+        if (!answer) continue;
+        for (const ParamSpec& p : schema->params) {
+            if (p.param_type.if_vector() == nullptr) continue;
+            const auto entered = base->values.values.find(p.id);
+            const ParamValue* value = entered != base->values.values.end() ? &entered->second
+                                      : p.default_value ? &*p.default_value
+                                                        : nullptr;
+            const std::vector<double>* list = value != nullptr ? value->if_vector() : nullptr;
+            if (list == nullptr || list->empty()) continue;
+            std::vector<double> moved(list->rbegin(), list->rend());
+            if (moved == *list) moved.front() *= 1.5;
+            ComputeRequest other = *base;
+            other.values.values.insert_or_assign(p.id, ParamValue::vector(moved));
+            const auto again = catalogue().compute(other);
+            if (!again) continue;
+            if (std::abs(*again->achieved.get("power") - *answer->achieved.get("power")) <= 1e-9)
+                continue;
+            if (without_power(again->justification) != without_power(answer->justification))
+                continue;
+            const auto referred = lists_referred_to.find(method->id());
+            EXPECT_TRUE(referred != lists_referred_to.end() &&
+                        answer->justification.find(referred->second) != std::string::npos)
+                << method->id() << " " << p.id << ": " << answer->justification;
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "apps/desktop/preview/tests/report_request_sample.hpp"
 #include "apps/desktop/tests/child_program.hpp"
 #include "core/base/tests/scratch_dir.hpp"
+#include "report/typesetter_files.hpp"
 
 namespace sorvelt::shell::testing {
 namespace {
@@ -25,6 +26,12 @@ TEST(TypesetterStartup, EachMissingPieceRefusesTheExportNamingItInTheReportsLang
     const std::string missing = (scratch / "missing").string();
     fs::create_directories(scratch / "empty");
     fs::create_directories(scratch / "bin");
+    // The compiler's packages without the fonts of other scripts.
+    const fs::path without_fonts = scratch / "without-fonts";
+    fs::create_directories(without_fonts);
+    fs::create_directory_symlink(fs::path(report::world::typesetter_folder()) / "node_modules",
+                                 without_fonts / "node_modules");
+    const std::string fonts = (without_fonts / "script-fonts").string();
     const std::string junk = (scratch / "libjunk.so").string();
     std::ofstream(junk) << "not a library";
     const struct {
@@ -43,6 +50,12 @@ TEST(TypesetterStartup, EachMissingPieceRefusesTheExportNamingItInTheReportsLang
          "le paquet npm @myriaddreamin/typst-ts-node-compiler, qui fournit le compilateur Typst, n’est pas "
          "installé dans " +
              (scratch / "empty" / "node_modules").string()},
+        {"no fonts of other scripts", "SORVELT_TYPST_DIR=" + without_fonts.string(),
+         fonts + ", the fonts of the scripts the typesetter's own fonts lack (copied by scripts/setup from the "
+                 "Debian packages fonts-noto-core, fonts-noto-cjk and fonts-noto-color-emoji), does not exist",
+         fonts + ", le dossier des polices des écritures que les polices propres au compositeur ne couvrent pas "
+                 "(copiées par scripts/setup depuis les paquets Debian fonts-noto-core, fonts-noto-cjk et "
+                 "fonts-noto-color-emoji), n’existe pas"},
         {"no clock library", "SORVELT_FAKETIME_LIBRARY=" + missing,
          missing + ", the library that keeps today's date out of reports (the Debian package libfaketime), is "
                    "not installed",

@@ -60,10 +60,18 @@ std::string answer_of(const Outcome& outcome) {
     return result.at("size").dump() + result.at("achieved").dump();
 }
 
+// A row showing the value itself, entered or by default: a quantity the
+// method derives under the same id (a sensitivity worked out at the
+// threshold) is not the value.
 bool has_row(const Outcome& outcome, std::string_view id) {
     const auto result = nlohmann::json::parse(outcome.out);
-    return std::ranges::any_of(result.at("assumptions"),
-                               [&](const nlohmann::json& row) { return row.at("param_id") == id; });
+    return std::ranges::any_of(result.at("assumptions"), [&](const nlohmann::json& row) {
+        return row.at("param_id") == id && row.at("role") != "derived";
+    });
+}
+
+std::string rows_of(const Outcome& outcome) {
+    return nlohmann::json::parse(outcome.out).at("assumptions").dump();
 }
 
 TEST(UnreadValues, EachIsNamedWithWhatReadsItAndChangesNothing) {
@@ -186,6 +194,46 @@ TEST(UnreadValues, EachIsNamedWithWhatReadsItAndChangesNothing) {
          "`from_linear_predictor`",
          "il n’est lu que lorsque `classification` vaut `entered`, et `classification` vaut "
          "`from_linear_predictor`"},
+        {"a vaccine efficacy's interval half-length under the sample size",
+         example("proportions-vaccine-efficacy-cohort", T::sample_size,
+                 RawValues().set("half_width_target", 0.2)),
+         "half_width_target", ParamValue::real(0.3),
+         "was entered but is not used: it is read only when the request solves for "
+         "`precision`, and it solves for `sample_size`",
+         "a été saisi mais n’est pas utilisé" + nnbsp +
+             ": il n’est lu que lorsque la requête a pour objectif `precision`, et son objectif "
+             "est `sample_size`"},
+        {"a variance's full interval width under the power",
+         example("variance-one-sample", T::power,
+                 RawValues().set("interval_width", 0.9).select_variant("precision", "width")),
+         "interval_width", ParamValue::real(0.5),
+         "it is read only when the request solves for `precision`, and it solves for `power`",
+         "il n’est lu que lorsque la requête a pour objectif `precision`, et son objectif est "
+         "`power`"},
+        {"a variance ratio's full interval width under the detectable effect",
+         example("variance-ratio", T::detectable_effect,
+                 RawValues().set("interval_width", 2).select_variant("precision", "width")),
+         "interval_width", ParamValue::real(1),
+         "it is read only when the request solves for `precision`, and it solves for "
+         "`detectable_effect`",
+         "il n’est lu que lorsque la requête a pour objectif `precision`, et son objectif est "
+         "`detectable_effect`"},
+        {"a finite-population correction without a population",
+         compute_command::asking("survey-mean-simple-random", T::precision,
+                                 with_choice(RawValues(), "finite_population_correction",
+                                             "n_minus_one")),
+         "finite_population_correction", ParamValue::choice("n"),
+         "was entered but is not used: it is read only when `population_size` has a value, and "
+         "`population_size` has none",
+         "il n’est lu que lorsque `population_size` a une valeur, et `population_size` n’en a "
+         "pas"},
+        {"a proportion's finite-population correction without a population",
+         compute_command::asking("survey-proportion-simple-random", T::precision,
+                                 with_choice(RawValues(), "finite_population_correction", "n")),
+         "finite_population_correction", ParamValue::choice("n_minus_one"),
+         "it is read only when `population_size` has a value, and `population_size` has none",
+         "il n’est lu que lorsque `population_size` a une valeur, et `population_size` n’en a "
+         "pas"},
         {"a dispersion beside a statistic that is not the regression's",
          example("rates-two-poisson-ratio", T::sample_size,
                  with_choice(RawValues().set("dispersion", 2), "method", "variance_stabilised")),
@@ -208,6 +256,7 @@ TEST(UnreadValues, EachIsNamedWithWhatReadsItAndChangesNothing) {
             const Outcome other = compute(moved, lang);
             ASSERT_EQ(other.status, 0) << c.name << ": " << other.err;
             EXPECT_EQ(answer_of(other), answer_of(answer)) << c.name;
+            EXPECT_EQ(rows_of(other), rows_of(answer)) << c.name;
         }
     }
 }
@@ -384,6 +433,88 @@ TEST(UnreadValues, EveryValueDeclaredUnreadIsNamedWhereverARequestLeavesItUnread
         }
     }
     EXPECT_GT(named, 0u);
+}
+
+// Every method offering the precision target, under each other target it
+// offers, from that target's published request: the precision target
+// entered in each way its group offers (the half-width, a full width W, a
+// relative error), at the value the precision's published request holds or
+// its default, is named as read only under the precision target, has no row
+// of its own, and moving it changes nothing.
+TEST(UnreadValues, APrecisionTargetEnteredUnderAnotherTargetIsNamed) {
+    for (const auto& method : catalogue().methods()) {
+        const auto schema = catalogue().effective_schema(method->id(), {});
+        if (!schema) continue;
+        const auto offers = [&](T target) {
+            return std::ranges::any_of(schema->targets, [&](const TargetAvailability& t) {
+                return t.target == target && t.available;
+            });
+        };
+        if (!offers(T::precision)) continue;
+        const auto group = std::ranges::find_if(schema->groups, [](const ParameterisationGroup& g) {
+            return std::ranges::any_of(g.variants, [](const ParameterisationVariant& v) {
+                return std::ranges::find(v.params, "half_width_target") != v.params.end();
+            });
+        });
+        const auto precise = example_requests::base_request(*method, T::precision);
+        for (const T target : {T::sample_size, T::power, T::detectable_effect}) {
+            if (!offers(target)) continue;
+            const auto base = example_requests::base_request(*method, target);
+            if (!base) continue;
+            std::vector<std::pair<ComputeRequest, std::string>> entered;
+            const auto enter = [&](ComputeRequest request, const std::string& id) {
+                const ParamSpec* spec = schema->param(id);
+                if (spec == nullptr) return;
+                const ParamValue* value = nullptr;
+                if (precise) {
+                    const auto held = precise->values.values.find(id);
+                    if (held != precise->values.values.end()) value = &held->second;
+                }
+                if (value == nullptr && spec->default_value) value = &*spec->default_value;
+                if (value == nullptr || value->if_real() == nullptr) return;
+                request.values.values.insert_or_assign(id, *value);
+                entered.emplace_back(std::move(request), id);
+            };
+            if (group == schema->groups.end()) {
+                enter(*base, "half_width_target");
+            } else {
+                for (const ParameterisationVariant& v : group->variants) {
+                    ComputeRequest request = *base;
+                    request.values.variants.insert_or_assign(group->id, v.id);
+                    for (const std::string& id : v.params)
+                        if (schema->param(id) != nullptr && schema->param(id)->group == group->id)
+                            enter(request, id);
+                }
+            }
+            for (auto& [request, id] : entered) {
+                request.simulation = SimulationSpec{200, std::nullopt};
+                const std::string where = std::string(method->id()) + " (" +
+                                          std::string(target_name(target)) + ") " + id;
+                const auto answer = catalogue().compute(request);
+                if (!answer) {
+                    ComputeRequest without = request;
+                    without.values.values.erase(id);
+                    EXPECT_FALSE(catalogue().compute(without).has_value())
+                        << where << ": " << answer.error().text();
+                    continue;
+                }
+                const bool warned = std::ranges::any_of(answer->warnings, [&](const Warning& w) {
+                    return w.code == "unread_input" && w.param_id == id;
+                });
+                EXPECT_TRUE(warned) << where;
+                for (const AssumptionRow& row : answer->assumptions)
+                    EXPECT_FALSE(row.param_id == id && row.role != ParamRole::derived) << where;
+                ComputeRequest moved = request;
+                moved.values.values.insert_or_assign(
+                    id, ParamValue::real(*request.values.values.at(id).if_real() * 1.1));
+                const auto again = catalogue().compute(moved);
+                ASSERT_TRUE(again.has_value()) << where << ": " << again.error().text();
+                EXPECT_EQ(again->size, answer->size) << where;
+                EXPECT_EQ(again->achieved, answer->achieved) << where;
+                EXPECT_EQ(again->assumptions, answer->assumptions) << where;
+            }
+        }
+    }
 }
 
 // Under the assurance target the sentence states the assurance the size was

@@ -116,7 +116,8 @@ TEST(AssumptionRows, RolesAndSourcesFollowTheTarget) {
 }
 
 // The two means entered under a route that reads them, beside an input only
-// the other route reads; the method derives the control mean again.
+// the other route reads; under the formula the method derives the control
+// mean again, and the hazard the effect implies.
 Scenario routed(std::string_view route) {
     Scenario s = two_means(InferenceTarget::sample_size);
     ParamSpec route_choice =
@@ -144,9 +145,14 @@ Scenario routed(std::string_view route) {
         return std::string("Sized.");
     };
     s.kernel.derived_fn = [](const Values& values, const IdMap<double>&) {
-        return std::vector<DerivedExtra>{{"mean_control", "Control mean, again",
-                                          values.num("mean_control").value_or(0)},
-                                         {"pooled", "Pooled", 1}};
+        std::vector<DerivedExtra> rows;
+        if (values.choice("route", "formula") == "formula") {
+            rows.push_back({"mean_control", "Control mean, again",
+                            values.num("mean_control").value_or(0)});
+            rows.push_back({"hazard", "Hazard the effect implies", 0.2});
+        }
+        rows.push_back({"pooled", "Pooled", 1});
+        return rows;
     };
     s.values.values.insert_or_assign("route", ParamValue::choice(std::string(route)));
     return s;
@@ -161,15 +167,22 @@ TEST(AssumptionRows, ShowEachQuantityInPlayOnce) {
         for (const AssumptionRow& row : result->assumptions) out.push_back(row.param_id);
         return out;
     };
-    // The effect's spellings are read by the formula; the hazard is not, and
+    // The effect's spellings are read by the formula; the hazard entered is
+    // not, while the hazard the method derives is reported under its id, and
     // the control mean the method derives again keeps its variant's row.
-    EXPECT_EQ(ids("formula"),
-              (std::vector<std::string>{"alpha", "power_target", "sd", "route", "dropout_rate",
-                                        "difference", "mean_treatment", "mean_control", "pooled"}));
-    // The simulation reads the hazard and none of the effect's spellings,
-    // nor what the method derives of them.
+    EXPECT_EQ(ids("formula"), (std::vector<std::string>{"alpha", "power_target", "sd", "route",
+                                                        "dropout_rate", "difference",
+                                                        "mean_treatment", "mean_control", "hazard",
+                                                        "pooled"}));
+    // The simulation reads the hazard and none of the effect's spellings.
     EXPECT_EQ(ids("simulation"), (std::vector<std::string>{"alpha", "power_target", "sd", "route",
                                                            "hazard", "dropout_rate", "pooled"}));
+    const auto result = routed("formula").run();
+    ASSERT_TRUE(result.has_value());
+    const auto hazard = std::ranges::find(result->assumptions, "hazard", &AssumptionRow::param_id);
+    ASSERT_NE(hazard, result->assumptions.end());
+    EXPECT_EQ(hazard->role, ParamRole::derived);
+    EXPECT_EQ(hazard->value, 0.2);
 }
 
 TEST(AssumptionRows, AnUngroupedEffectFoundIsSolved) {

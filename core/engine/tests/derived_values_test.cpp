@@ -71,9 +71,14 @@ TEST(DerivedPass, ShowsNothingOfAGroupTheSettingsLeaveUnused) {
     s.kernel.declared.params.push_back(std::move(route).with_default(ParamValue::choice("formula")));
     for (ParamSpec& p : s.kernel.declared.params)
         if (p.group) p = std::move(p).used_only_when("route", {"formula"});
-    s.kernel.derived_fn = [](const Values&, const IdMap<double>&) {
-        return std::vector<DerivedExtra>{{"mean_control", "Control mean", 1.25},
-                                         {"total", "Total", 2}};
+    // The method derives the control mean under the formula, and a treatment
+    // mean of its own under the other route.
+    s.kernel.derived_fn = [](const Values& values, const IdMap<double>&) {
+        const bool formula = values.choice("route", "formula") == "formula";
+        return std::vector<DerivedExtra>{
+            formula ? DerivedExtra{"mean_control", "Control mean", 1.25}
+                    : DerivedExtra{"mean_treatment", "Treatment mean drawn", 1.4},
+            {"total", "Total", 2}};
     };
     const auto ids = [&] {
         std::vector<std::string> out;
@@ -85,8 +90,10 @@ TEST(DerivedPass, ShowsNothingOfAGroupTheSettingsLeaveUnused) {
         return out;
     };
     EXPECT_EQ(ids(), (std::vector<std::string>{"mean_control", "total"}));
+    // The group's entries and spellings are not read; what the method
+    // derives is shown, under the id of an entry not read as well.
     s.values.values.insert_or_assign("route", ParamValue::choice("drawn"));
-    EXPECT_EQ(ids(), std::vector<std::string>{"total"});
+    EXPECT_EQ(ids(), (std::vector<std::string>{"mean_treatment", "total"}));
 }
 
 // A quantity the method derives under the id of a field that has a value

@@ -177,6 +177,12 @@ modifier--group_sequential--refusal--route = la voie de calcul choisie estime ou
 # EN: the method declares no size axis to scale
 modifier--group_sequential--refusal--size_axis = la méthode ne déclare aucun axe d’effectif à répartir entre les analyses
 
+# EN: with {looks} look{looks||s}, a size of {n} is {size} at look {k} (information fraction {t}), which the method refuses ({reason}): the looks need a size of at least {least}
+modifier--group_sequential--refusal--look_size = avec { $looks } { $looks ->
+        [one] analyse
+       *[other] analyses
+    }, un effectif de { $n } vaut { $size } à l’analyse { $k } (fraction d’information { $t }), ce que la méthode refuse ({ $reason }){"\u202F"}: les analyses demandent un effectif d’au moins { $least }
+
 # EN: method `{kernel}` produced no finite number for the power at information fraction {t}
 modifier--group_sequential--refusal--power = la méthode `{ $kernel }` n’a donné aucun nombre fini pour la puissance à la fraction d’information { $t }
 

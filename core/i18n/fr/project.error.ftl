@@ -9,6 +9,9 @@ project--error--malformed = le fichier de projet est mal formé{"\u202F"}: { $e 
 # EN: the project cannot be saved: {e}
 project--error--unsavable = le projet ne peut pas être enregistré{"\u202F"}: { $e }
 
+# EN: the plan was not sealed: {e}
+project--error--unsealable = le plan n’a pas été scellé{"\u202F"}: { $e }
+
 # EN: this project was saved by a newer version of Ulvarn (format {found}; this build reads up to {supported}) — update the application to open it
 project--error--newer = ce projet a été enregistré par une version plus récente d’Ulvarn (format { $found }{"\u202F"}; cette version lit jusqu’au format { $supported }) — mettez l’application à jour pour l’ouvrir
 
@@ -194,6 +197,9 @@ project--error--scenario-too-large = le scénario `{ $id }` dépasse { $limit }{
 
 # EN: seal {n}, made at {sealed_at}, takes more than {limit} MiB, the most a project file holds for one seal
 project--error--seal-too-large = le scellé { $n }, établi le { $sealed_at }, dépasse { $limit }{"\u00A0"}Mio, le maximum qu’un fichier de projet peut contenir pour un scellé
+
+# EN: with one more seal, {e}; each seal keeps a copy of every scenario and the seals made stay in the file, so to seal again remove scenarios the plan no longer needs or shorten its notes
+project--error--seal-not-held = avec un scellé de plus, { $e }{"\u202F"}; chaque scellé conserve une copie de tous les scénarios et les scellés déjà établis restent dans le fichier{"\u202F"}: pour sceller à nouveau, retirez les scénarios dont le plan n’a plus besoin ou raccourcissez ses notes
 
 # EN: the project takes more than {limit} MiB in all, the most a project file holds
 project--error--project-too-large = le projet dépasse { $limit }{"\u00A0"}Mio au total, le maximum qu’un fichier de projet peut contenir

@@ -231,6 +231,9 @@ report--typesetter--node-failed = Node.js ({ $file }) n’a pas pu être exécut
 # EN: the npm package @myriaddreamin/typst-ts-node-compiler, the Typst compiler, is not installed in {folder}
 report--typesetter--no-compiler = le paquet npm @myriaddreamin/typst-ts-node-compiler, qui fournit le compilateur Typst, n’est pas installé dans { $folder }
 
+# EN: {folder}, the fonts of the scripts the typesetter's own fonts lack (copied by scripts/setup from the Debian packages fonts-noto-core, fonts-noto-cjk and fonts-noto-color-emoji), does not exist
+report--typesetter--no-script-fonts = { $folder }, le dossier des polices des écritures que les polices propres au compositeur ne couvrent pas (copiées par scripts/setup depuis les paquets Debian fonts-noto-core, fonts-noto-cjk et fonts-noto-color-emoji), n’existe pas
+
 # EN: {file}, the library that keeps today's date out of reports (the Debian package libfaketime), is not installed
 report--typesetter--no-clock = { $file }, la bibliothèque qui tient la date du jour hors des rapports (le paquet Debian libfaketime), n’est pas installée
 

@@ -129,7 +129,7 @@ kernel--ordinal-proportional-odds--derived--closed_form_total = Effectif total p
 # EN: Group 1's share of that total, N/(1 + φ), before rounding
 kernel--ordinal-proportional-odds--derived--closed_form_per_group = La part du groupe 1 dans ce total, N/(1 + φ), avant arrondi
 
-# EN: A two-group trial with an ordered outcome of {k} {k|category|categories} requires {n1} control and {n2} treatment subject{n2||s}{recruited} for Whitehead's test under a proportional-odds model to have {power}% power at a {sided} significance level of {alpha} to detect a common odds ratio of {or} (Whitehead 1993; Machin, Campbell, Tan and Tan 2018, §4.2).
+# EN: A two-group trial with an ordered outcome of {k} {k|category|categories} requires {n1} control and {n2} treatment subject{n2||s}{recruited} for Whitehead's test under a proportional-odds model to have {power}% power at a {sided} significance level of {alpha} to detect a common odds ratio of {or} against a control-group distribution of {control}, best category first (Whitehead 1993; Machin, Campbell, Tan and Tan 2018, §4.2).
 kernel--ordinal-proportional-odds--sentence = Un essai à deux groupes à critère ordonné en { $k } { $k ->
         [one] catégorie
        *[other] catégories
@@ -139,4 +139,4 @@ kernel--ordinal-proportional-odds--sentence = Un essai à deux groupes à critè
     } et { $n2 } { $n2 ->
         [one] sujet traité
        *[other] sujets traités
-    }{ $recruited } pour que le test de Whitehead sous un modèle à cotes proportionnelles ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } pour détecter un odds ratio commun de { $or } (Whitehead 1993{"\u202F"}; Machin, Campbell, Tan et Tan 2018, §4.2).
+    }{ $recruited } pour que le test de Whitehead sous un modèle à cotes proportionnelles ait une puissance de { $power }{"\u202F"}% à un seuil de signification { $sided } de { $alpha } pour détecter un odds ratio commun de { $or } face à une distribution du groupe contrôle de { $control }, la meilleure catégorie en premier (Whitehead 1993{"\u202F"}; Machin, Campbell, Tan et Tan 2018, §4.2).

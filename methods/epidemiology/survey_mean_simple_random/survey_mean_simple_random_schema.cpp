@@ -28,7 +28,7 @@ ParameterSchema SurveyMeanSimpleRandom::schema() const {
             "The number of units the sample is drawn from — the pharmacies of a state, the "
             "households of a district. Leave blank for a population so large that the sample is "
             "a negligible share of it."),
-        survey::fpc_spec("n"),
+        simple_random::fpc_spec("n"),
         ParamSpec::real("half_width_target", "Half-width of the interval (d)",
                         "How far the confidence interval may reach on either side of "
                         "the estimated mean, in the variable's own units. PASS's D.",

@@ -25,7 +25,7 @@ ParameterSchema SurveyProportionSimpleRandom::schema() const {
             "The number of units the sample is drawn from — the records of a year, the "
             "households of a district. Leave blank for a population so large that the sample is "
             "a negligible share of it."),
-        survey::fpc_spec("n_minus_one"),
+        simple_random::fpc_spec("n_minus_one"),
         ParamSpec::real("half_width_target", "Half-width of the interval (d)",
                         "How far the confidence interval may reach on either "
                         "side of the estimate, as a proportion: 0.05 is ±5 "

@@ -48,7 +48,8 @@ std::string json_text(const fs::path& path) {
 
 // The name stored in the bundle at path, read back.
 std::string stored_name(const fs::path& path) {
-    const auto opened = shell::read_project(path);
+    project::LongTextsRead texts_read;
+    const auto opened = shell::read_project(path, texts_read);
     return opened ? opened->name : "unreadable: " + opened.error();
 }
 
@@ -179,6 +180,63 @@ TEST(PreviewProjectFiles, ARefusedSaveSaysTheProjectCannotBeSavedThroughEachComm
     EXPECT_FALSE(fs::exists(root / "plan.sorvelt"));
     EXPECT_FALSE(fs::exists(root / "recovery" / "unsaved.sorvelt"));
     EXPECT_TRUE(server.state().unsaved.load());
+}
+
+// A file an earlier release wrote with a name and a wording longer than a
+// save writes anew: opened through the open dialog, it is saved back through
+// each command that saves, autosave included, and so is the recovery copy
+// brought back by another run of the program; an edit of the long name, or
+// the same project sent to a run that never opened it, is refused.
+TEST(PreviewProjectFiles, TextsLongerThanASaveWritesAnewGoBackIntoTheFilesTheyCameFrom) {
+    project::Scenario scenario = project::testing::full_scenario("a", true);
+    scenario.name = std::string(1099, 'n');
+    scenario.narrative->text = std::string(70000, 'w');
+    project::Manifest manifest = project::testing::project_of_scenarios({}).manifest;
+    manifest.scenario_order = {"a"};
+    const std::string bundle = project::testing::zip_bytes(
+        {{"manifest.json", json::to_pretty(manifest)}, {"scenarios/a.json", json::to_pretty(scenario)}});
+    const std::string refused =
+        "the project cannot be saved: scenario `a`: `name` holds more than 1000 characters, the most a project "
+        "file holds there";
+
+    PreviewFixture server(PreviewFixture::Mode::test);
+    const fs::path root = fs::canonical(server.folder());
+    project::testing::write_file(root / "earlier.sorvelt", bundle);
+    server.script(R"(["earlier.sorvelt"])");
+    const Exchange opened = post(server, "open_project");
+    ASSERT_EQ(opened.status, 200) << opened.body;
+    // The answer of open_project is the payload the page sends back unedited.
+    const std::string payload = opened.body;
+    std::string edited = payload;
+    edited.erase(edited.find(std::string(1099, 'n')), 1);
+
+    server.script(R"(["saved-as.sorvelt"])");
+    EXPECT_EQ(post(server, "save_project", R"({"payload":)" + payload + "}").status, 200);
+    EXPECT_EQ(post(server, "save_project_to", R"({"payload":)" + payload + R"(,"path":"earlier.sorvelt"})").status,
+              200);
+    for (const char* file : {"saved-as.sorvelt", "earlier.sorvelt"}) {
+        project::LongTextsRead texts_read;
+        const auto saved = shell::read_project(root / file, texts_read);
+        ASSERT_TRUE(saved.has_value()) << file << ": " << saved.error();
+        EXPECT_EQ(saved->scenarios.at(0).name, scenario.name) << file;
+        EXPECT_EQ(saved->scenarios.at(0).narrative, scenario.narrative) << file;
+    }
+    EXPECT_EQ(post(server, "save_project_to", R"({"payload":)" + edited + R"(,"path":"earlier.sorvelt"})"),
+              (Exchange{422, refused}));
+    ASSERT_EQ(post(server, "set_unsaved", R"({"unsaved":true})").status, 200);
+    ASSERT_EQ(post(server, "autosave", R"({"payload":)" + payload + "}").status, 200);
+
+    // Another run of the program, which has opened no file: the recovery copy
+    // left by the first.
+    PreviewFixture later(PreviewFixture::Mode::test);
+    const fs::path later_root = fs::canonical(later.folder());
+    EXPECT_EQ(post(later, "save_project_to", R"({"payload":)" + payload + R"(,"path":"plan.sorvelt"})"),
+              (Exchange{422, refused}));
+    fs::copy(root / "recovery", later_root / "recovery");
+    const Exchange recovered = post(later, "recover");
+    ASSERT_EQ(recovered.status, 200) << recovered.body;
+    EXPECT_EQ(post(later, "save_project_to", R"({"payload":)" + payload + R"(,"path":"plan.sorvelt"})").status, 200);
+    EXPECT_TRUE(fs::exists(later_root / "plan.sorvelt"));
 }
 
 TEST(PreviewProjectFiles, OpeningAsksFirstWhileTheWorkIsUnsaved) {

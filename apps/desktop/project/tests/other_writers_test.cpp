@@ -18,6 +18,7 @@ namespace {
 
 using sorvelt::testing::ScratchDir;
 using testing::an_instant;
+using testing::nothing_read;
 using testing::payload_of;
 using testing::pooled_scenario;
 
@@ -77,6 +78,7 @@ ProjectPayload payload_from(const OpenedProject& opened) {
 }
 
 TEST(OtherWriters, TheirFilesOpenWithTheirSealsAndSaveAndOpenAgainUnchanged) {
+    project::LongTextsRead texts_read;
     const struct {
         const char* what;
         Written written;
@@ -102,7 +104,7 @@ TEST(OtherWriters, TheirFilesOpenWithTheirSealsAndSaveAndOpenAgainUnchanged) {
     for (const auto& c : cases) {
         ScratchDir dir;
         project::testing::write_file(dir / "theirs.sorvelt", bundle_of(c.written));
-        const auto opened = read_project(dir / "theirs.sorvelt");
+        const auto opened = read_project(dir / "theirs.sorvelt", texts_read);
         ASSERT_TRUE(opened.has_value()) << c.what << ": " << opened.error();
         EXPECT_EQ(opened->created, c.written.created) << c.what << ": kept as written";
         std::vector<std::string> ids;
@@ -117,9 +119,10 @@ TEST(OtherWriters, TheirFilesOpenWithTheirSealsAndSaveAndOpenAgainUnchanged) {
             EXPECT_EQ(opened->seals[0].sealed_at, c.written.sealed_at->second) << c.what << ": kept as written";
         }
 
-        const auto saved = write_project(catalogue(), dir / "ours.sorvelt", payload_from(*opened), an_instant());
+        const auto saved =
+            write_project(catalogue(), dir / "ours.sorvelt", payload_from(*opened), an_instant(), nothing_read);
         ASSERT_TRUE(saved.has_value()) << c.what << ": " << saved.error();
-        auto again = read_project(dir / "ours.sorvelt");
+        auto again = read_project(dir / "ours.sorvelt", texts_read);
         ASSERT_TRUE(again.has_value()) << c.what << ": " << again.error();
         again->path = opened->path;
         EXPECT_EQ(*again, *opened) << c.what;

@@ -1,9 +1,12 @@
 #pragma once
-// Sealed projects that the previous release (commit 020d2871) wrote through
-// its own page, kept in tests/data/previous_release and written again by
-// apps/desktop/ui/tools/previous_release_projects.mjs: that page stored every
-// default, the values of variants and options not in use and a unit beside
-// every value. The entries a seal covers, read back for a comparison byte by
+// Sealed projects that earlier releases wrote through their own page and
+// commands: in tests/data/previous_release, those of commit 020d2871, written
+// again by apps/desktop/ui/tools/previous_release_projects.mjs, whose page
+// stored every default, the values of variants and options not in use and a
+// unit beside every value; in tests/data/long_texts, those of commit
+// 74259808, written again by tools/previous_release_long_texts.mjs, whose
+// page and commands took names and a wording longer than this release's
+// bounds. The entries a seal covers, read back for a comparison byte by
 // byte.
 
 #include <algorithm>
@@ -20,10 +23,12 @@ namespace sorvelt::shell::testing {
 
 // From the repository's root, where the tests run.
 inline const std::filesystem::path previous_release_folder = "apps/desktop/project/tests/data/previous_release";
+inline const std::filesystem::path long_texts_folder = "apps/desktop/project/tests/data/long_texts";
 
-inline std::vector<std::filesystem::path> previous_release_files() {
+inline std::vector<std::filesystem::path> previous_release_files(
+    const std::filesystem::path& folder = previous_release_folder) {
     std::vector<std::filesystem::path> out;
-    for (const auto& entry : std::filesystem::directory_iterator(previous_release_folder))
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().extension() == ".sorvelt") out.push_back(entry.path());
     std::sort(out.begin(), out.end());
     return out;

@@ -1,7 +1,7 @@
-// Sealed projects of the previous release through the project commands:
-// opened, checked against their seals and saved again as the page sends them
-// back unedited, each keeps its seal unchanged and intact and every scenario
-// and seal entry byte for byte, and opens again the same.
+// Sealed projects of earlier releases through the project commands: opened,
+// checked against their seals and saved again as the page sends them back
+// unedited, each keeps its seal unchanged and intact and every scenario and
+// seal entry byte for byte, long texts included, and opens again the same.
 
 #include <gtest/gtest.h>
 
@@ -19,26 +19,70 @@ ProjectPayload sent_back(const OpenedProject& opened) {
 }
 
 TEST(PreviousReleaseFiles, SaveAndReopenKeepEveryScenarioAndSeal) {
-    const auto files = testing::previous_release_files();
-    ASSERT_GE(files.size(), 5u);
+    for (const auto& [folder, count] : {std::pair{testing::previous_release_folder, 5u},
+                                        std::pair{testing::long_texts_folder, 2u}}) {
+        // What the shell keeps of the texts of the files it opened.
+        project::LongTextsRead texts_read;
+        const auto files = testing::previous_release_files(folder);
+        ASSERT_GE(files.size(), count) << folder;
+        sorvelt::testing::ScratchDir scratch;
+        for (const std::filesystem::path& file : files) {
+            SCOPED_TRACE(file.filename().string());
+            const auto opened = read_project(file, texts_read);
+            ASSERT_TRUE(opened.has_value()) << opened.error();
+            const auto status = seal_status(catalogue(), sent_back(*opened));
+            ASSERT_TRUE(status.has_value());
+            EXPECT_TRUE(status->unchanged);
+            EXPECT_TRUE(status->intact);
+
+            const std::filesystem::path copy = scratch / file.filename().string();
+            const auto written =
+                write_project(catalogue(), copy, sent_back(*opened), testing::an_instant(), texts_read);
+            ASSERT_TRUE(written.has_value()) << written.error();
+            EXPECT_EQ(testing::plan_entries(copy), testing::plan_entries(file));
+            const auto reopened = read_project(copy, texts_read);
+            ASSERT_TRUE(reopened.has_value()) << reopened.error();
+            EXPECT_EQ(reopened->scenarios, opened->scenarios);
+            EXPECT_TRUE(seal_status(catalogue(), sent_back(*reopened))->unchanged);
+        }
+    }
+}
+
+// The texts of those files that this release would not write anew are
+// refused to a save, and to a seal, of a program that never read them, as a
+// name typed in the page of the previous release would be today; sealed
+// again after they were read, as at an amendment, the project is given the
+// seal and saved with it, long texts and all.
+TEST(PreviousReleaseFiles, TheirLongTextsAreSavedAndSealedOnlyOnceTheyWereRead) {
+    project::LongTextsRead texts_read;
     sorvelt::testing::ScratchDir scratch;
-    for (const std::filesystem::path& file : files) {
+    for (const std::filesystem::path& file : testing::previous_release_files(testing::long_texts_folder)) {
         SCOPED_TRACE(file.filename().string());
-        const auto opened = read_project(file);
+        const auto opened = read_project(file, texts_read);
         ASSERT_TRUE(opened.has_value()) << opened.error();
-        const auto status = seal_status(catalogue(), sent_back(*opened));
+        ProjectPayload payload = sent_back(*opened);
+        const auto written = write_project(catalogue(), scratch / "anew.sorvelt", payload, testing::an_instant(),
+                                           testing::nothing_read);
+        ASSERT_FALSE(written.has_value());
+        EXPECT_TRUE(written.error().starts_with("the project cannot be saved: ")) << written.error();
+        EXPECT_NE(written.error().find("holds more than 1000 characters"), std::string::npos) << written.error();
+        const auto refused = seal_project(catalogue(), payload, testing::an_instant(), testing::nothing_read);
+        ASSERT_FALSE(refused.has_value());
+        EXPECT_EQ(refused.error(), "the plan was not sealed: " + written.error());
+
+        const auto seal = seal_project(catalogue(), payload, testing::an_instant(), texts_read);
+        ASSERT_TRUE(seal.has_value()) << seal.error();
+        payload.seals.push_back(*seal);
+        const std::filesystem::path copy = scratch / file.filename().string();
+        const auto saved = write_project(catalogue(), copy, payload, testing::an_instant(), texts_read);
+        ASSERT_TRUE(saved.has_value()) << saved.error();
+        const auto reopened = read_project(copy, texts_read);
+        ASSERT_TRUE(reopened.has_value()) << reopened.error();
+        const auto status = seal_status(catalogue(), sent_back(*reopened));
         ASSERT_TRUE(status.has_value());
+        EXPECT_EQ(status->digest, seal->digest);
         EXPECT_TRUE(status->unchanged);
         EXPECT_TRUE(status->intact);
-
-        const std::filesystem::path copy = scratch / file.filename().string();
-        const auto written = write_project(catalogue(), copy, sent_back(*opened), testing::an_instant());
-        ASSERT_TRUE(written.has_value()) << written.error();
-        EXPECT_EQ(testing::plan_entries(copy), testing::plan_entries(file));
-        const auto reopened = read_project(copy);
-        ASSERT_TRUE(reopened.has_value()) << reopened.error();
-        EXPECT_EQ(reopened->scenarios, opened->scenarios);
-        EXPECT_TRUE(seal_status(catalogue(), sent_back(*reopened))->unchanged);
     }
 }
 

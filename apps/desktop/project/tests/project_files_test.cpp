@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using sorvelt::testing::ScratchDir;
 using testing::an_instant;
+using testing::nothing_read;
 using testing::payload_of;
 using testing::pooled_scenario;
 
@@ -118,13 +119,14 @@ TEST(ProjectFiles, ASaveThroughTheDialogNamesTheProjectAfterTheFile) {
 }
 
 TEST(ProjectFiles, WritesAndReadsThePayloadsProject) {
+    project::LongTextsRead texts_read;
     ScratchDir dir;
     ProjectPayload payload = payload_of({pooled_scenario("b", false), pooled_scenario("a", true)});
     payload.notes = "Notes";
     const fs::path target = dir / "Trial A.sorvelt";
-    EXPECT_EQ(write_project(catalogue(), target, payload, an_instant()), target.string());
+    EXPECT_EQ(write_project(catalogue(), target, payload, an_instant(), nothing_read), target.string());
 
-    auto opened = read_project(target);
+    auto opened = read_project(target, texts_read);
     ASSERT_TRUE(opened.has_value()) << opened.error();
     EXPECT_EQ(opened->path, target.string());
     EXPECT_EQ(opened->name, "Trial A");
@@ -140,11 +142,13 @@ TEST(ProjectFiles, WritesAndReadsThePayloadsProject) {
 }
 
 TEST(ProjectFiles, FailuresAnswerTheProjectErrorsText) {
+    project::LongTextsRead texts_read;
     ScratchDir dir;
     ProjectPayload twins = payload_of({pooled_scenario("a", true), pooled_scenario("a", false)});
-    EXPECT_EQ(write_project(catalogue(), dir / "x.sorvelt", twins, an_instant()).error(),
+    EXPECT_EQ(write_project(catalogue(), dir / "x.sorvelt", twins, an_instant(), nothing_read).error(),
               "the project cannot be saved: two scenarios share the id `a`; ids are the bundle entry names");
-    EXPECT_EQ(read_project(dir / "absent.sorvelt").error(), "project file I/O failed: No such file or directory");
+    EXPECT_EQ(read_project(dir / "absent.sorvelt", texts_read).error(),
+              "project file I/O failed: No such file or directory");
     EXPECT_TRUE(dir.names().empty());
 }
 
@@ -152,9 +156,11 @@ TEST(ProjectFiles, FailuresAnswerTheProjectErrorsText) {
 // short or altered (damaged), from a later format (newer), or not readable
 // at all.
 TEST(ProjectFiles, AFileThatDoesNotOpenIsNamedWithItsCause) {
+    project::LongTextsRead texts_read;
     ScratchDir dir;
     const fs::path whole = dir / "Trial A.sorvelt";
-    ASSERT_TRUE(write_project(catalogue(), whole, payload_of({pooled_scenario("a", true)}), an_instant()));
+    ASSERT_TRUE(
+        write_project(catalogue(), whole, payload_of({pooled_scenario("a", true)}), an_instant(), nothing_read));
     const std::string bytes = project::testing::read_file(whole);
     std::string flipped = bytes;
     for (std::size_t at = bytes.size() / 3; at < bytes.size() / 3 + 40; ++at) flipped[at] = static_cast<char>(~flipped[at]);
@@ -182,7 +188,7 @@ TEST(ProjectFiles, AFileThatDoesNotOpenIsNamedWithItsCause) {
         {dir / "folder.sorvelt", "unreadable", "project file I/O failed: "},
     };
     for (const auto& c : cases) {
-        const auto opened = load_opened(c.path);
+        const auto opened = load_opened(c.path, texts_read);
         ASSERT_FALSE(opened.has_value()) << c.path;
         const UnopenedProject why = unopened(c.path, opened.error());
         EXPECT_EQ(why.file, c.path.filename().string());
@@ -190,7 +196,7 @@ TEST(ProjectFiles, AFileThatDoesNotOpenIsNamedWithItsCause) {
         EXPECT_EQ(why.cause, c.cause) << c.path << ": " << why.detail;
         EXPECT_TRUE(why.detail.starts_with(c.detail)) << c.path << ": " << why.detail;
     }
-    EXPECT_EQ(json::to_compact(unopened(dir / "notes.sorvelt", load_opened(dir / "notes.sorvelt").error())),
+    EXPECT_EQ(json::to_compact(unopened(dir / "notes.sorvelt", load_opened(dir / "notes.sorvelt", texts_read).error())),
               R"({"kind":"project_not_opened","file":"notes.sorvelt","path":")" + (dir / "notes.sorvelt").string() +
                   R"(","cause":"damaged","detail":")" + not_a_bundle + R"("})");
 }

@@ -18,6 +18,7 @@ namespace {
 
 using sorvelt::testing::ScratchDir;
 using shell::testing::an_instant;
+using shell::testing::nothing_read;
 using shell::testing::payload_of;
 using shell::testing::pooled_scenario;
 
@@ -41,7 +42,7 @@ protected:
     std::expected<std::optional<std::string>, std::string> autosave(const fs::path& dir,
                                                                      std::optional<std::string> path = {}) {
         return write_at(catalogue(), dir, payload_of({pooled_scenario("a", true), pooled_scenario("b", false)}), path,
-                        an_instant());
+                        an_instant(), nothing_read);
     }
     // The saved_at of an autosave that succeeds, or "failed: " and its text.
     std::optional<std::string> saved_at(const fs::path& dir, std::optional<std::string> path = {}) {
@@ -84,6 +85,7 @@ TEST_F(Recovery, AnEmptySettingNeverClearsTheWorkingFolder) {
 }
 
 TEST_F(Recovery, AnAutosaveKeepsACopyAndARecordOnlyTheOwnerCanRead) {
+    project::LongTextsRead texts_read;
     ScratchDir root;
     const fs::path folder = root / "deep" / "recovery";
     EXPECT_EQ(saved_at(folder, "/home/u/Trial A.sorvelt"), std::optional<std::string>("2025-03-04 09:15"));
@@ -97,7 +99,7 @@ TEST_F(Recovery, AnAutosaveKeepsACopyAndARecordOnlyTheOwnerCanRead) {
 
     const auto status = status_at(folder);
     EXPECT_EQ(status, (RecoveryInfo{"2025-03-04 09:15", "/home/u/Trial A.sorvelt", "Trial A", 2}));
-    auto recovered = read_at(folder);
+    auto recovered = read_at(folder, texts_read);
     ASSERT_TRUE(recovered.has_value()) << recovered.error();
     EXPECT_EQ(recovered->path, "/home/u/Trial A.sorvelt");
     EXPECT_EQ(recovered->name, "Trial A");
@@ -122,16 +124,17 @@ TEST_F(Recovery, WithNothingUnsavedAnAutosaveWritesNothing) {
 }
 
 TEST_F(Recovery, WhatIsMissingOrDamagedReadsAsNothingOrAsTheProjectError) {
+    project::LongTextsRead texts_read;
     ScratchDir folder;
     const auto write = [&](const char* name, const std::string& text) { project::testing::write_file(folder / name, text); };
     write("unsaved.json", R"({"saved_at":"2025-03-04 09:15","name":"P","scenarios":1})");
     EXPECT_EQ(status_at(folder.path()), std::nullopt) << "a record without its copy";
-    EXPECT_EQ(read_at(folder.path()).error(), "there is no unsaved work to recover");
+    EXPECT_EQ(read_at(folder.path(), texts_read).error(), "there is no unsaved work to recover");
 
     write("unsaved.sorvelt", "damaged");
     EXPECT_EQ(status_at(folder.path()), (RecoveryInfo{"2025-03-04 09:15", std::nullopt, "P", 1}))
         << "a missing path reads as none";
-    EXPECT_EQ(read_at(folder.path()).error(),
+    EXPECT_EQ(read_at(folder.path(), texts_read).error(),
               "project file is malformed: the file is not a project bundle: it is cut short, altered or another kind "
               "of file (Not a zip archive)");
 
@@ -163,13 +166,15 @@ TEST_F(Recovery, AnAutosaveAfterASaveWritesNothing) {
         std::atomic<bool> stop{false};
         std::thread autosaver([&] {
             while (!stop.load()) {
-                auto saved = write_at(catalogue(), root / "recovery", payload, std::nullopt, an_instant());
+                auto saved =
+                    write_at(catalogue(), root / "recovery", payload, std::nullopt, an_instant(), nothing_read);
                 ASSERT_TRUE(saved.has_value()) << saved.error();
                 written += saved->has_value() ? 1 : 0;
             }
         });
         std::this_thread::sleep_for(std::chrono::microseconds(300 * (round % 7)));
-        ASSERT_TRUE(write_project(catalogue(), root / "plan.sorvelt", payload, an_instant()).has_value());
+        ASSERT_TRUE(
+            write_project(catalogue(), root / "plan.sorvelt", payload, an_instant(), nothing_read).has_value());
         after_save(root / "recovery");
         // Autosaves go on after the save, as the front end's timer would.
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

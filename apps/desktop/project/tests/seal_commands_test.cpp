@@ -2,19 +2,24 @@
 
 #include "apps/desktop/project/project_files.hpp"
 #include "apps/desktop/project/seal_commands.hpp"
+#include "apps/desktop/project/tests/calculated_project.hpp"
 #include "apps/desktop/project/tests/shell_project_sample.hpp"
 #include "core/base/sha256.hpp"
+#include "core/base/tests/scratch_dir.hpp"
+#include "core/engine/version.hpp"
+#include "core/i18n/lang.hpp"
 
 namespace sorvelt::shell {
 namespace {
 
 using testing::an_instant;
+using testing::nothing_read;
 using testing::payload_of;
 using testing::pooled_scenario;
 
 ProjectPayload sealed(ProjectPayload payload, int seals = 1) {
     for (int i = 0; i < seals; ++i) {
-        auto seal = seal_project(catalogue(), payload, an_instant() + std::chrono::seconds(i));
+        auto seal = seal_project(catalogue(), payload, an_instant() + std::chrono::seconds(i), nothing_read);
         EXPECT_TRUE(seal.has_value());
         payload.seals.push_back(*seal);
     }
@@ -137,10 +142,55 @@ TEST(SealCommands, DefaultsFilledInByTheSchemaAreNoChange) {
 
 TEST(SealCommands, TwoSealsInOneSecondCarryOneTime) {
     const ProjectPayload payload = payload_of({pooled_scenario("a", true)});
-    const auto first = seal_project(catalogue(), payload, an_instant());
-    const auto second = seal_project(catalogue(), payload, an_instant() + std::chrono::milliseconds(200));
+    const auto first = seal_project(catalogue(), payload, an_instant(), nothing_read);
+    const auto second =
+        seal_project(catalogue(), payload, an_instant() + std::chrono::milliseconds(200), nothing_read);
     EXPECT_EQ(first->sealed_at, second->sealed_at);
     EXPECT_EQ(*first, *second);
+}
+
+// A project sealed at each amendment of its protocol, its scenarios those a
+// user calculates across the catalogue: fifty of them take a seal at each of
+// sixty amendments and more, every seal given is saved with the project and
+// opens again whole, and the first seal that no project file could hold is
+// refused in the user's language, saying why and what to do, rather than
+// given as a digest that no file holds.
+TEST(SealCommands, FiftyCalculatedScenariosTakeSixtySealsAndTheFirstNoFileCouldHoldIsRefused) {
+    ProjectPayload payload = testing::calculated_project(50);
+    const auto at = [](std::size_t seals) { return an_instant() + std::chrono::seconds(seals); };
+    // The seals of the first amendments, as the page saved them.
+    for (std::size_t i = 0; i + 1 < 60; ++i)
+        payload.seals.push_back(*project::seal(project_of(catalogue(), payload, at(i)), utc_text(at(i)),
+                                               project::app_version, engine::engine_version));
+    std::expected<project::Seal, std::string> next;
+    while ((next = seal_project(catalogue(), payload, at(payload.seals.size()), nothing_read)))
+        payload.seals.push_back(*next);
+    EXPECT_GE(payload.seals.size(), 60u) << next.error();
+    EXPECT_EQ(next.error(),
+              "the plan was not sealed: with one more seal, the project takes more than 1000000 JSON values in all, "
+              "the most a project file holds; each seal keeps a copy of every scenario and the seals made stay in "
+              "the file, so to seal again remove scenarios the plan no longer needs or shorten its notes");
+    {
+        const auto guard = i18n::scope(i18n::Lang::Fr);
+        EXPECT_EQ(seal_project(catalogue(), payload, at(payload.seals.size()), nothing_read).error(),
+                  "le plan n’a pas été scellé\u202F: avec un scellé de plus, le projet dépasse 1\u202F000\u202F000 "
+                  "valeurs JSON au total, le maximum qu’un fichier de projet peut contenir\u202F; chaque scellé "
+                  "conserve une copie de tous les scénarios et les scellés déjà établis restent dans le "
+                  "fichier\u202F: pour sceller à nouveau, retirez les scénarios dont le plan n’a plus besoin ou "
+                  "raccourcissez ses notes");
+    }
+
+    ::sorvelt::testing::ScratchDir dir;
+    ASSERT_TRUE(write_project(catalogue(), dir / "sealed.sorvelt", payload, at(payload.seals.size()), nothing_read));
+    project::LongTextsRead texts_read;
+    const auto opened = read_project(dir / "sealed.sorvelt", texts_read);
+    ASSERT_TRUE(opened.has_value()) << opened.error();
+    EXPECT_EQ(opened->seals, payload.seals);
+    ProjectPayload reopened = payload;
+    reopened.scenarios = opened->scenarios;
+    const auto status = seal_status(catalogue(), reopened);
+    EXPECT_TRUE(status->unchanged && status->intact);
+    EXPECT_EQ(status->count, payload.seals.size());
 }
 
 }  // namespace

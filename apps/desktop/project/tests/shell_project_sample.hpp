@@ -6,6 +6,7 @@
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/project/clock_texts.hpp"
 #include "apps/desktop/project/project_payload.hpp"
+#include "project/text_bounds.hpp"
 
 namespace sorvelt::shell::testing {
 
@@ -27,6 +28,9 @@ inline project::Scenario pooled_scenario(std::string id, bool primary) {
     s.request.values.set("difference", 0.05).set("sd", 0.1);
     return s;
 }
+
+// No text read from a file: a save refuses every text over its bound.
+inline const project::LongTextsRead& nothing_read = project::LongTextsRead::none();
 
 inline ProjectPayload payload_of(std::vector<project::Scenario> scenarios) {
     ProjectPayload p;

@@ -28,12 +28,13 @@ Answer set_language(const Context& ctx, const Arguments& args);
 Answer menu_state(const Context& ctx, const Arguments& args);
 Answer menu_events(const Context& ctx, const Arguments& args);
 
-// The open project's seals and recovery files (seals and status on the
-// main thread, the recovery copy on the pool).
+// The open project's seals and recovery files (the seal status and the
+// recovery files' on the main thread, a new seal and the recovery copy on
+// the pool).
 Answer seal_status(const Context& ctx, const Arguments& args);
-Answer seal_project(const Context& ctx, const Arguments& args);
 Answer recovery_status(const Context& ctx, const Arguments& args);
 Answer discard_recovery(const Context& ctx, const Arguments& args);
+void seal_project(const Context& ctx, const Arguments& args, Reply reply);
 void autosave(const Context& ctx, const Arguments& args, Reply reply);
 void recover(const Context& ctx, const Arguments& args, Reply reply);
 

@@ -1,5 +1,5 @@
-// The commands of the open project that need no dialog: its seal and seal
-// status, the recovery files' status and removal (main thread), and the
+// The commands of the open project that need no dialog: its seal status and
+// the recovery files' status and removal (main thread), and its seal and the
 // recovery copy written and read back (on the pool for blocking work). The
 // shell keeps no copy of the project: each reads the payload it is sent.
 // Their texts are in the interface language.
@@ -36,12 +36,21 @@ Answer seal_status(const Context& ctx, const Arguments& args) {
     return optional_answer(shell::seal_status(ctx.services.catalogue(), *payload));
 }
 
-Answer seal_project(const Context& ctx, const Arguments& args) {
-    const auto payload = args.required<ProjectPayload>("payload");
-    if (!payload) return failure(payload.error());
-    const auto guard = i18n::scope(ctx.state.language.get());
-    const auto seal = shell::seal_project(ctx.services.catalogue(), *payload, Clock::now());
-    return seal ? json_answer(*seal) : failure(seal.error());
+void seal_project(const Context& ctx, const Arguments& args, Reply reply) {
+    auto payload = args.required<ProjectPayload>("payload");
+    if (!payload) return reply(failure(payload.error()));
+    // A seal is given once the bundle a save would write with it has been
+    // built and read back, as long as a save takes: on the pool, as a save.
+    // The seal's time is taken when the command starts.
+    ctx.services.pool->submit([catalogue = ctx.services.catalogue, command = args.command(),
+                               lang = ctx.state.language.get(), &read = ctx.state.long_texts_read,
+                               payload = std::move(*payload), now = Clock::now(), reply = std::move(reply)]() mutable {
+        reply(guarded(command, [&] {
+            const auto guard = i18n::scope(lang);
+            const auto seal = shell::seal_project(catalogue(), payload, now, read);
+            return seal ? json_answer(*seal) : failure(seal.error());
+        }));
+    });
 }
 
 Answer recovery_status(const Context& ctx, const Arguments&) {
@@ -76,14 +85,15 @@ void autosave(const Context& ctx, const Arguments& args, Reply reply) {
     if (!folder) return reply(failure(folder.error()));
     // The copy's time is taken when the command starts.
     ctx.services.pool->submit([catalogue = ctx.services.catalogue, command = args.command(), lang,
-                               folder = std::move(*folder), payload = std::move(*payload),
+                               &read = ctx.state.long_texts_read, folder = std::move(*folder),
+                               payload = std::move(*payload),
                                path = std::move(*path), now = Clock::now(),
                                reply = std::move(reply)]() mutable {
         reply(guarded(command, [&] {
             const auto guard = i18n::scope(lang);
             // Written only while the project is marked unsaved: the time of
             // the copy, or null when nothing was written.
-            const auto saved = recovery::write_at(catalogue(), folder, payload, path, now);
+            const auto saved = recovery::write_at(catalogue(), folder, payload, path, now, read);
             if (!saved) return failure(saved.error());
             return *saved ? json_answer(json::Value(**saved)) : null_answer();
         }));
@@ -98,10 +108,11 @@ void recover(const Context& ctx, const Arguments& args, Reply reply) {
     }();
     if (!folder) return reply(failure(folder.error()));
     ctx.services.pool->submit([files = ctx.services.files, command = args.command(), lang,
-                               folder = std::move(*folder), reply = std::move(reply)]() mutable {
+                               &read = ctx.state.long_texts_read, folder = std::move(*folder),
+                               reply = std::move(reply)]() mutable {
         reply(guarded(command, [&] {
             const auto guard = i18n::scope(lang);
-            const auto recovered = recovery::read_at(folder);
+            const auto recovered = recovery::read_at(folder, read);
             return recovered ? json_answer(with_usable_path(*files, *recovered))
                              : failure(recovered.error());
         }));

@@ -8,7 +8,9 @@
 //
 // A successful save clears the unsaved flag, then the recovery files; a
 // successful open clears the recovery files and leaves the flag to the
-// front end. A failed or cancelled command changes neither. A chosen file
+// front end. What a file opened holds of texts over their bounds is kept
+// (ShellState::long_texts_read), so that a save writes them back as they
+// were. A failed or cancelled command changes neither. A chosen file
 // that does not open answers why, as the JSON of UnopenedProject.
 
 #include "apps/desktop/project/project_files.hpp"
@@ -32,9 +34,9 @@ void write_on_pool(const Context& ctx, std::string_view command, i18n::Lang lang
                    std::filesystem::path path, ProjectPayload payload, Reply reply) {
     answer_on_pool(ctx, command, lang, std::move(reply),
                    [catalogue = ctx.services.catalogue, files = ctx.services.files,
-                    path = std::move(path), payload = std::move(payload)] {
+                    &read = ctx.state.long_texts_read, path = std::move(path), payload = std::move(payload)] {
                        const auto note = recovery::note_write(files->recovery_dir(), path);
-                       const auto written = write_project(catalogue(), path, payload, Clock::now());
+                       const auto written = write_project(catalogue(), path, payload, Clock::now(), read);
                        if (!written) return failure(written.error());
                        recovery::after_save(files->recovery_dir());
                        return json_answer(json::Value(*written));
@@ -52,8 +54,9 @@ void open_chosen_file(const Context& ctx, std::string_view command, i18n::Lang l
         once_chosen(ctx, lang, open_cancelled, std::move(reply),
                     [ctx, command, lang](std::filesystem::path path, Reply reply) {
                         answer_on_pool(ctx, command, lang, std::move(reply),
-                                       [files = ctx.services.files, path = std::move(path)] {
-                                           const auto opened = load_opened(path);
+                                       [files = ctx.services.files, &read = ctx.state.long_texts_read,
+                                        path = std::move(path)] {
+                                           const auto opened = load_opened(path, read);
                                            if (!opened)
                                                return json_failure(unopened(path, opened.error()));
                                            if (const auto folder = files->recovery_dir())

@@ -144,7 +144,7 @@ TEST(ReportParts, TheScenarioLineNeedsBothItsNameAndItsFlag) {
 TEST(ReportParts, TheSealIsTheShellsOwnCheckOfTheProjectNeverTheClientsWord) {
     using testing::an_instant;
     ProjectPayload project = testing::payload_of({testing::pooled_scenario("a", true)});
-    const project::Seal seal = *seal_project(catalogue(), project, an_instant());
+    const project::Seal seal = *seal_project(catalogue(), project, an_instant(), testing::nothing_read);
     project.seals = {seal};
     ProjectPayload edited = project;
     edited.notes = "changed after sealing";

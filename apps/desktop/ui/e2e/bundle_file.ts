@@ -3,6 +3,7 @@
 // tests use it for files the program itself never writes, and read the
 // entries of the files it writes back with zip_entries.
 
+import { readFileSync } from 'node:fs';
 import { crc32, deflateRawSync, inflateRawSync } from 'node:zlib';
 
 export function zip_bytes(entries: [string, string][]): Buffer {
@@ -67,4 +68,11 @@ export function zip_entries(bytes: Buffer): Map<string, Buffer> {
     at += 46 + skipped;
   }
   return entries;
+}
+
+// The entries a seal covers, scenarios and seal documents, as text, of the
+// bundle at path.
+export function plan_entries(path: string): Record<string, string> {
+  const entries = [...zip_entries(readFileSync(path))].filter(([name]) => name.startsWith('scenarios/') || name.startsWith('seals/'));
+  return Object.fromEntries(entries.map(([name, bytes]) => [name, bytes.toString('utf8')]));
 }

@@ -297,6 +297,20 @@ export function payload(
   };
 }
 
+// The answers of the seal checks the page asks for, as they arrive; one
+// still on its way when the test closes the page is not read.
+export function seal_answers(page: Page): { unchanged: boolean; intact: boolean }[] {
+  const answers: { unchanged: boolean; intact: boolean }[] = [];
+  page.on('response', (response) => {
+    if (new URL(response.url()).pathname !== '/__preview/seal_status') return;
+    response
+      .json()
+      .then((status) => answers.push(status))
+      .catch(() => {});
+  });
+  return answers;
+}
+
 // Scripts the answers of the next dialogs the program puts up: a file name
 // in the sandbox, null to close a file dialog, true or false for a question.
 export async function answer_dialogs(server: Server, answers: unknown[]): Promise<void> {

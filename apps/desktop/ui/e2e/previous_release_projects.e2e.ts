@@ -12,13 +12,13 @@
 // every answer in the new language, and so does opening them in a French
 // page, while each scenario still stores the result its file holds.
 
-import { copyFileSync, readFileSync, readdirSync } from 'node:fs';
+import { copyFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { zip_entries } from './bundle_file';
+import { plan_entries } from './bundle_file';
 import { computed_payload } from './computed_projects';
-import { answer_dialogs, browser_suite, posted_until, screenshot } from './harness';
+import { answer_dialogs, browser_suite, posted_until, screenshot, seal_answers } from './harness';
 
 const suite = browser_suite();
 
@@ -26,22 +26,6 @@ const folder = join(__dirname, '../../project/tests/data/previous_release');
 const files = readdirSync(folder)
   .filter((name) => name.endsWith('.sorvelt'))
   .sort();
-
-// The entries a seal covers, scenarios and seal documents, as text.
-function plan_entries(path: string): Record<string, string> {
-  const entries = [...zip_entries(readFileSync(path))].filter(([name]) => name.startsWith('scenarios/') || name.startsWith('seals/'));
-  return Object.fromEntries(entries.map(([name, bytes]) => [name, bytes.toString('utf8')]));
-}
-
-// The answers of the seal checks the page asks for.
-function seal_answers(page: Page): { unchanged: boolean; intact: boolean }[] {
-  const answers: { unchanged: boolean; intact: boolean }[] = [];
-  page.on('response', (response) => {
-    if (new URL(response.url()).pathname !== '/__preview/seal_status') return;
-    void response.json().then((status) => answers.push(status));
-  });
-  return answers;
-}
 
 // What the page says, in English and in French: the project menu's item
 // that opens a file, the status once one has opened, the seal's chip.

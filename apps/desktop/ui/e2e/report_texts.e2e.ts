@@ -7,7 +7,9 @@
 // its words and numbers whole; a French report carries no English remark in
 // its references; a report lists every work its sentence cites; and a
 // precision target's half-width is named with its level, a size with no
-// note on unequal allocation while the allocation is equal.
+// note on unequal allocation while the allocation is equal; and a project's
+// name and sentence in any script print in the PDF, each character drawn by
+// a font the program carries and kept in the text layer.
 
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -167,6 +169,52 @@ describe('a report as its reader reads it', () => {
     expect(markdown).toContain(`| ${half_width} |`);
     expect(markdown).toContain(`| ${size} |`);
     expect(markdown).not.toContain(note);
+  });
+
+  it('prints a name and a sentence in every script, each drawn by a bundled font, in the PDF’s text', async () => {
+    const { page } = await suite.open_method('means-two-sample-pooled', { difference: real(0.5) });
+    await calculate(page);
+    const name = '心不全試験 · 임상시험 · การทดลองทางคลินิก';
+    await page.getByTestId('project-name').fill(name);
+    const typed = [
+      '心不全試験の計画',
+      '临床试验样本量',
+      '임상시험 표본 크기',
+      'การทดลองทางคลินิก',
+      'नैदानिक परीक्षण',
+      'ক্লিনিক্যাল ট্রায়াল',
+      'மருத்துவ சோதனை',
+      'ክሊኒካዊ ሙከራ',
+      'კლინიკური კვლევა',
+      'Δοκιμή',
+      'ניסוי',
+      'تجربة سريرية',
+    ];
+    const pictures = ['🧪', '💊'];
+    const narrative = page.getByTestId('narrative');
+    await narrative.getByRole('button', { name: 'Edit' }).click();
+    await page.getByTestId('narrative-editor').fill([...typed, pictures.join('')].join(' ; '));
+    await narrative.getByRole('button', { name: 'Keep this wording' }).click();
+    const path = await exported(page, /^PDF/, 'scripts.pdf');
+    keep_pages(path, 'report-texts-scripts');
+    const raw = execFileSync('pdftotext', [path, '-']).toString();
+    // The title, on its own line, and each script's words of the sentence
+    // as typed (poppler puts a right-to-left run, and a colour emoji's
+    // pictures, which it reads apart, one by one, apart from the text beside
+    // them).
+    expect(raw.split('\n').map((line) => line.trim())).toContain(name);
+    const text = flat(raw);
+    for (const words of [...typed, ...pictures]) expect(text, words).toContain(words);
+    // Every font embedded as a subset, of the families the program carries:
+    // the typesetter's own and the Noto fonts of other scripts (a colour
+    // emoji's glyphs are a font of pictures of their own, with no name).
+    const fonts = execFileSync('pdffonts', [path]).toString().split('\n').slice(2).filter(Boolean);
+    for (const row of fonts) {
+      expect(row).toMatch(/^([A-Z]{6}\+(LibertinusSerif|NewCM|DejaVuSansMono|NotoSans)|\[none\] +Type 3 )/);
+      expect(row).toMatch(/ yes /);
+    }
+    for (const family of ['NotoSansCJK', 'NotoSansThai', 'NotoSansDevanagari', 'NotoSansBengali', 'NotoSansTamil'])
+      expect(fonts.some((row) => row.includes(family)), family).toBe(true);
   });
 
   it('carries no English remark in the references of a French report', async () => {

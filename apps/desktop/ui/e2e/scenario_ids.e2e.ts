@@ -9,6 +9,7 @@
 // A file in which two scenarios share one id, which no save could write,
 // does not open, and says which id and which entries.
 
+import { createHash } from 'node:crypto';
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
@@ -23,16 +24,28 @@ const NOTES = 'Agreed with the steering committee on 2021-04-30.\nSecond line of
 
 // The bundle of the computed project with the scenarios under ids, sealed
 // when asked, as another program writes it: each scenario's entry named by
-// its position, the manifest listing the ids in order.
+// its position, the manifest listing the ids in order. The program seals
+// only a project it can save, so the seal is made under ids it can, and the
+// ids are then written into the sealed document, digested again, as the
+// other program would have sealed them: JSON writes a string as the
+// canonical form does.
 async function write_bundle(file: string, ids: string[], sealed: boolean) {
   const server = suite.server();
   const payload = await computed_payload(server);
   const scenarios = payload.scenarios.map((s, i) => ({ ...s, id: ids[i] }));
   let seals: { digest: string; sealed_at: string; document: string }[] = [];
   if (sealed) {
-    const answer = await server.command('seal_project', { payload: { ...payload, scenarios, notes: NOTES } });
+    const stand_ins = scenarios.map((s, i) => ({ ...s, id: `stand-in-${i}` }));
+    const answer = await server.command('seal_project', {
+      payload: { ...payload, scenarios: stand_ins, notes: NOTES },
+    });
     expect(answer.status, answer.text).toBe(200);
-    seals = [JSON.parse(answer.text)];
+    const seal = JSON.parse(answer.text);
+    const document = ids.reduce(
+      (text: string, id, i) => text.replace(`"id":"stand-in-${i}"`, `"id":${JSON.stringify(id)}`),
+      seal.document,
+    );
+    seals = [{ ...seal, document, digest: createHash('sha256').update(document, 'utf8').digest('hex') }];
   }
   const manifest = {
     schema_version: 9,

@@ -2,7 +2,8 @@
 // differs from the primary with the size of each change, renaming, the
 // actions a primary does not offer, and the curves fetched again over
 // their common span; each tile's precision in the terms of the field its
-// target was entered in; a scenario's name held to what a file holds.
+// target was entered in; a scenario's name held to what the field takes,
+// a longer one from a file shown shortened.
 
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -219,7 +220,7 @@ describe("a tile's precision", () => {
 });
 
 describe("a scenario's name", () => {
-  it('keeps at most 120 characters typed or pasted, and a longer name from a file whole', async () => {
+  it('keeps at most 120 characters typed or pasted, and a longer name from a file whole, shown shortened', async () => {
     // A name as long as files of earlier releases may hold, within the
     // 1,000 characters a project file holds.
     const long = 'Sensitivity to the between-arm difference '.repeat(8).trim();
@@ -230,7 +231,8 @@ describe("a scenario's name", () => {
     const tiles = page.getByTestId('scenario-tile');
     const name = (index: number) => tiles.nth(index).getByTestId('scenario-name');
     const field = page.getByTestId('scenario-name-field');
-    expect(await name(1).innerText()).toBe(long);
+    const shown = `${long.slice(0, 120)}…`;
+    expect(await name(1).innerText()).toBe(shown);
 
     // A paste of 1,500 characters keeps the first 120.
     await name(0).click();
@@ -246,7 +248,7 @@ describe("a scenario's name", () => {
     await field.pressSequentially('z');
     expect(await field.inputValue()).toBe(long);
     await field.press('Enter');
-    expect(await name(1).innerText()).toBe(long);
+    expect(await name(1).innerText()).toBe(shown);
 
     await saved(page, path);
     const entries = scenario_entries(path);

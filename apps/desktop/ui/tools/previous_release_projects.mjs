@@ -11,12 +11,11 @@
 // The files are written where the tests read them; they are kept in git, so
 // the script is not part of any test run.
 
-import { spawn } from 'node:child_process';
 import { copyFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { browser as launched, calculated, serve } from './previous_release_program.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const out = join(here, '../../project/tests/data/previous_release');
@@ -100,43 +99,10 @@ const projects = [
   },
 ];
 
-async function serve(sandbox) {
-  const child = spawn(program, ['serve', '--sandbox', sandbox], { stdio: ['ignore', 'pipe', 'inherit'] });
-  const address = await new Promise((resolve, reject) => {
-    let text = '';
-    child.stdout.on('data', (chunk) => {
-      text += chunk.toString();
-      if (text.includes('\n')) resolve(text.split('\n')[0].trim());
-    });
-    child.once('exit', (code) => reject(new Error(`ulvarn serve ended with ${code}`)));
-  });
-  const url = new URL(address);
-  const token = url.searchParams.get('token');
-  const post = async (path, body) => {
-    const response = await fetch(`${url.origin}${path}`, {
-      method: 'POST',
-      headers: { 'Content-Type': 'application/json', 'X-Ulvarn-Token': token },
-      body: JSON.stringify(body),
-    });
-    const text = await response.text();
-    if (!response.ok) throw new Error(`${path}: ${text}`);
-    return text;
-  };
-  return { child, address, post };
-}
-
-// The page has calculated the scenario on screen since its last edit.
-async function calculated(page) {
-  await page.getByRole('button', { name: /^(Calculate|Recalculate)$/ }).first().click();
-  await page.getByTestId('design-curve').waitFor();
-  await page.waitForFunction(() => !document.querySelector('[aria-busy="true"]'));
-}
-
 async function main() {
   const sandbox = mkdtempSync(join(tmpdir(), 'ulvarn-previous-'));
-  const server = await serve(sandbox);
-  const flags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: flags });
+  const server = await serve(program, sandbox);
+  const browser = await launched();
   try {
     for (const project of projects) {
       const { values = {}, units = {}, variants = {}, ...asked } = project.request;

@@ -1,15 +1,24 @@
-// A project file whose texts are longer than a project file holds, opened in
-// the real window as a user opens it: scenarios whose names take all but a
-// little of what an entry may unpack to, as many as the total holds. The
-// page says in moments that the file was not opened and names the member
-// over its bound; the window goes on answering, keeps the project on screen
-// as it was, and holds no more than a little memory for it, where such a
-// file opened whole (seven names of 32 MiB, within the earlier limits) took
-// the page into an answer of 235 MB it stopped responding under.
+// Project files whose texts are longer than this release lets a user type or
+// a save write anew, opened in the real window as a user opens them. The
+// projects the previous release wrote with such names and a wording (kept in
+// project/tests/data/long_texts) open with their seal holding, show each name
+// shortened on its line and tile, and Ctrl+S without an edit writes every
+// scenario and seal entry back byte for byte. Scenarios whose names take all
+// but a little of what an entry may unpack to, as many as the total holds,
+// open in moments, shown shortened, and the window goes on answering, where
+// such a file opened whole (seven names of 32 MiB, within the earlier
+// limits) took the page into an answer of 235 MB it stopped responding
+// under.
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <sstream>
+#include <vector>
 
+#include "apps/desktop/project/tests/previous_release_files.hpp"
 #include "apps/desktop/window/tests/window_fixture.hpp"
 #include "core/json/parse.hpp"
 #include "project/tests/long_names_bundle.hpp"
@@ -17,7 +26,9 @@
 namespace sorvelt::window::testing {
 namespace {
 
+namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using shell::testing::plan_entries;
 
 // A text of the page, as the page's script reads it.
 std::string text_of(const std::string& json_text) {
@@ -25,37 +36,117 @@ std::string text_of(const std::string& json_text) {
     return value && value->is_string() ? value->as_string() : json_text;
 }
 
-TEST_F(WindowTest, AFileOfNamesSizedToTheEntryLimitIsRefusedAndTheWindowAnswers) {
+// The page's texts of the elements that match selector, one line each.
+constexpr const char* texts_script =
+    "return [...document.querySelectorAll(selector)].map((e) => e.innerText).join('\\n')";
+
+class LongTexts : public WindowTest {
+protected:
+    std::string texts(const std::string& selector) {
+        return text_of(page("const selector = " + json::compact(json::Value(selector)) + "; " + texts_script));
+    }
+    // The names on the sidebar's lines and the Scenarios view's tiles, which
+    // the view shows once its key is pressed.
+    std::string sidebar_names() { return texts("[data-testid=sidebar-scenario-name]"); }
+    std::string tile_names() {
+        press(program->window(), "ctrl+3");
+        EXPECT_TRUE(page_shows("[data-testid=scenario-tile]"));
+        return texts("[data-testid=scenario-name]");
+    }
+};
+
+// The first count characters (code points) of a UTF-8 text, then "…" when
+// it has more.
+std::string cut(const std::string& text, std::size_t count) {
+    std::size_t end = 0;
+    for (std::size_t n = 0; n < count && end < text.size(); ++n) {
+        do ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+    }
+    return end >= text.size() ? text : text.substr(0, end) + "…";
+}
+
+// Lines, in sorted order.
+std::vector<std::string> sorted_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+TEST_F(LongTexts, AFileOfNamesSizedToTheEntryLimitOpensInMomentsShortenedAndTheWindowAnswers) {
     const std::string file = "Long names.sorvelt";
     std::ofstream(scratch->path() / file, std::ios::binary) << project::testing::names_sized_to_the_entry_limit();
-    const auto shown = [&](const char* test_id) {
-        return text_of(page(std::string("return document.querySelector('[data-testid=") + test_id +
-                            "]')?.innerText ?? ''"));
-    };
-    const std::string scenarios = shown("project-scenarios");
     const long before = resident_mebibytes();
 
     ASSERT_TRUE(type_in_open_dialog(file));
     const auto start = Clock::now();
     press(dialog(), "Return");
-    ASSERT_TRUE(page_shows("[data-testid=unopened-project]")) << "no refusal shown";
+    ASSERT_TRUE(spin_until([&] { return sidebar_names().find("nnnn") != std::string::npos; }))
+        << "the project's scenarios never showed";
     const auto took = Clock::now() - start;
+    EXPECT_LT(took, 10s) << "shown after " << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
+                         << " ms";
+    const std::string shown = std::string(120, 'n') + "…";
+    EXPECT_EQ(sidebar_names(), shown + "\n" + shown);
+    EXPECT_EQ(tile_names(), shown + "\n" + shown);
     screenshot("names-sized-to-the-entry-limit");
-    EXPECT_LT(took, 10s) << "the refusal came after "
-                         << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
-    EXPECT_EQ(shown("unopened-detail"),
-              "Details: project file is malformed: entry `scenarios/s1.json`: `name` holds more than 1000 "
-              "characters, the most a project file holds there");
 
-    const auto asked = Clock::now();
-    EXPECT_EQ(page("return 1 + 1"), "2");
-    EXPECT_LT(Clock::now() - asked, 1s) << "the page is slow to answer";
-    press(program->window(), "Escape");
-    EXPECT_TRUE(spin_until(
-        [&] { return page("return !document.querySelector('[data-testid=unopened-project]')") == "true"; }));
-    EXPECT_EQ(shown("project-scenarios"), scenarios);
-    EXPECT_LT(resident_mebibytes() - before, 512) << before << " MiB before the file was opened";
+    for (int i = 0; i < 3; ++i) {
+        const auto asked = Clock::now();
+        EXPECT_EQ(page("return 1 + 1"), "2");
+        EXPECT_LT(Clock::now() - asked, 1s) << "the page is slow to answer";
+        spin_for(300ms);
+    }
+    const long after = resident_mebibytes();
+    std::cout << "shown in " << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms; "
+              << before << " MiB resident before, " << after << " MiB after\n";
+    EXPECT_LT(after - before, 512) << before << " MiB before the file was opened";
 }
+
+class PreviousReleaseLongTexts : public LongTexts, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        LongTexts::SetUp();
+        if (!IsSkipped() && !HasFatalFailure()) fs::copy_file(fixture, scratch->path() / file);
+    }
+
+    const fs::path fixture = shell::testing::long_texts_folder / GetParam();
+    const std::string file = fixture.filename().string();
+};
+
+TEST_P(PreviousReleaseLongTexts, OpensSealedShowsItsNamesShortenedAndIsSavedAsItWas) {
+    ASSERT_TRUE(open_project_file(file));
+    // Each name is longer than a line, and shown as the line's 120
+    // characters and "…" (60 letters written with a combining accent).
+    std::vector<std::string> names;
+    for (const auto& [entry, text] : plan_entries(fixture)) {
+        if (!entry.starts_with("scenarios/")) continue;
+        const auto scenario = json::parse(text);
+        ASSERT_TRUE(scenario && scenario->is_object()) << entry;
+        for (const json::Member& member : scenario->as_object()) {
+            if (member.key != "name") continue;
+            EXPECT_GT(member.value.as_string().size(), 1000u) << entry;
+            names.push_back(cut(member.value.as_string(), 120));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(sorted_lines(sidebar_names()), names);
+    EXPECT_EQ(sorted_lines(tile_names()), names);
+    EXPECT_TRUE(spin_until([&] { return texts("[data-testid=seal-state]").starts_with("Sealed "); }))
+        << "the seal does not hold: " << texts("[data-testid=seal-state]");
+    screenshot("previous-release-long-texts-" + fixture.stem().string());
+
+    press(program->window(), "ctrl+s");
+    ASSERT_TRUE(spin_until([&] { return texts("[data-testid=status-line]").starts_with("Saved to "); }))
+        << texts("[data-testid=status-line]");
+    EXPECT_EQ(plan_entries(scratch->path() / file), plan_entries(fixture));
+    EXPECT_TRUE(texts("[data-testid=seal-state]").starts_with("Sealed ")) << texts("[data-testid=seal-state]");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PreviousReleaseLongTexts,
+                         ::testing::Values("typed-in-the-page.sorvelt", "written-by-its-commands.sorvelt"));
 
 }  // namespace
 }  // namespace sorvelt::window::testing

@@ -287,7 +287,8 @@ TEST(ProportionalOdds, TheSentence) {
         "A two-group trial with an ordered outcome of 4 categories requires 451 control and 902 "
         "treatment subjects (1353 in all) for Whitehead's test under a proportional-odds model "
         "to have 90.1% power at a two-sided significance level of 0.05 to detect a common odds "
-        "ratio of 1.5 (Whitehead 1993; Machin, Campbell, Tan and Tan 2018, §4.2).");
+        "ratio of 1.5 against a control-group distribution of (0.2, 0.5, 0.2, 0.1), best "
+        "category first (Whitehead 1993; Machin, Campbell, Tan and Tan 2018, §4.2).");
     in.choices["tails"] = "one_sided";
     const auto french = i18n::scope(i18n::Lang::Fr);
     EXPECT_EQ(method.justification(in.canonical(),
@@ -298,8 +299,9 @@ TEST(ProportionalOdds, TheSentence) {
               "groupe contrôle après majoration pour les sorties d’étude) pour que le test de "
               "Whitehead sous un modèle à cotes proportionnelles ait une puissance de "
               "90,1\u202F% à un seuil de signification unilatéral de 0,05 pour détecter un odds "
-              "ratio commun de 1,5 (Whitehead 1993\u202F; Machin, Campbell, Tan et Tan 2018, "
-              "§4.2).");
+              "ratio commun de 1,5 face à une distribution du groupe contrôle de (0,2\u202F; 0,5\u202F; "
+              "0,2\u202F; 0,1), la meilleure catégorie en premier (Whitehead 1993\u202F; Machin, "
+              "Campbell, Tan et Tan 2018, §4.2).");
 }
 
 TEST(ProportionalOdds, ThePublishedExamples) {

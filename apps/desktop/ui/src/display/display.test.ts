@@ -3,7 +3,7 @@ import type { ParamSpec, VectorFill } from '../records/records';
 import { set_current_language } from '../i18n/language';
 import { sensitivity_values } from './sensitivity_values';
 import { nice_ticks } from './ticks';
-import { author_year, split_aside, split_note } from './titles';
+import { author_year, shortened, split_aside, split_note } from './titles';
 import { sentence_form, sentence_lower, value_text } from './value_text';
 import { fill_vector } from './vector_fill';
 
@@ -113,6 +113,19 @@ describe('titles', () => {
     ['Dodd LE, et al. A working group on weighted tests. 2020.', 'Dodd et al. 2020'],
   ])('author_year(%j) is %j', (reference, tag) => {
     expect(author_year(reference)).toBe(tag);
+  });
+
+  // Characters are code points: a letter written with a combining accent is
+  // two, one beyond the first plane one, and neither is cut in half.
+  it.each([
+    ['Primary analysis', 16, 'Primary analysis'],
+    ['Primary analysis', 7, 'Primary…'],
+    ['e\u0301'.repeat(3), 3, 'e\u0301e…'],
+    ['😀😀😀', 2, '😀😀…'],
+    ['😀😀', 2, '😀😀'],
+    ['abc', 0, '…'],
+  ])('shortened(%j, %i) is %j', (text, limit, shown) => {
+    expect(shortened(text, limit)).toBe(shown);
   });
 });
 

@@ -60,3 +60,24 @@ export function author_year(reference: string): string | null {
   if (authors.length === 2 && second && !/^et al\.?$/.test(authors[1])) return `${author} & ${second} ${year}`;
   return `${author} et al. ${year}`;
 }
+
+// The first limit characters (code points) of a text, a character beyond
+// the first plane never cut in half.
+export function first_characters(text: string, limit: number): string {
+  if (text.length <= limit) return text;
+  let end = 0;
+  for (let characters = 0; characters < limit && end < text.length; characters += 1) {
+    end += text.codePointAt(end)! > 0xffff ? 2 : 1;
+  }
+  return text.slice(0, end);
+}
+
+// A text as a line or a paragraph of the page shows it: whole up to limit
+// characters, else its first limit characters and "…". A file that an
+// earlier release wrote may hold a name or a wording far longer than the
+// page lets a user type, up to what its entry holds; the whole goes into
+// the field that edits it.
+export function shortened(text: string, limit: number): string {
+  const kept = first_characters(text, limit);
+  return kept.length === text.length ? text : `${kept}…`;
+}

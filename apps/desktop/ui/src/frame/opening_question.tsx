@@ -7,6 +7,7 @@ import { useLayoutEffect, useRef } from 'preact/hooks';
 import { render_message, render_message_with_elements } from '../i18n/messages';
 import type { PendingOpening } from '../state/app_state';
 import type { AppStore } from '../state/app_store';
+import { shown_line } from '../state/project_model';
 import { AlertDialog } from '../ui/alert_dialog';
 
 export function OpeningQuestion({ store, opening }: { store: AppStore; opening: PendingOpening }) {
@@ -14,7 +15,7 @@ export function OpeningQuestion({ store, opening }: { store: AppStore; opening: 
   useLayoutEffect(() => keep.current?.focus(), []);
   const { catalogue, project } = store.state;
   const method = catalogue.find((m) => m.id === opening.method_id)?.title ?? opening.method_id;
-  const scenario = project.scenarios.find((s) => s.id === project.on_screen_id)?.name ?? '';
+  const scenario = shown_line(project.scenarios.find((s) => s.id === project.on_screen_id)?.name ?? '');
   const elements = {
     method: <strong class="font-semibold">{method}</strong>,
     scenario: <strong class="font-semibold">{scenario}</strong>,

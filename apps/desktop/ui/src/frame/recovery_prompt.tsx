@@ -5,10 +5,11 @@ import { useLayoutEffect, useRef } from 'preact/hooks';
 import type { RecoveryInfo } from '../records/records';
 import { render_message, render_message_with_elements } from '../i18n/messages';
 import type { AppStore } from '../state/app_store';
+import { shown_line } from '../state/project_model';
 
 function body(info: RecoveryInfo) {
   const elements = {
-    name: <strong class="font-semibold">{info.name}</strong>,
+    name: <strong class="font-semibold">{shown_line(info.name)}</strong>,
     path: <code class="font-mono text-[12.5px]">{info.path}</code>,
   };
   const args = { scenarios: info.scenarios, when: info.saved_at };

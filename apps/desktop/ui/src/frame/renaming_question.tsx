@@ -5,6 +5,7 @@
 import { useLayoutEffect, useRef } from 'preact/hooks';
 import { render_message } from '../i18n/messages';
 import type { AppStore } from '../state/app_store';
+import { shown_line } from '../state/project_model';
 import { type RenamedId, shown_id } from '../state/scenario_ids';
 import { AlertDialog } from '../ui/alert_dialog';
 
@@ -27,8 +28,8 @@ export function RenamingQuestion({ store, renamed }: { store: AppStore; renamed:
           {renamed.map((r) => (
             <li key={r.to} class="[overflow-wrap:anywhere]">
               {render_message('project.new-ids.item', '{name}: “{from}” becomes “{to}”', {
-                name: r.name,
-                from: shown_id(r.from),
+                name: shown_line(r.name),
+                from: shown_line(shown_id(r.from)),
                 to: r.to,
               })}
             </li>

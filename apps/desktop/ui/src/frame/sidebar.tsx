@@ -4,7 +4,7 @@
 import { render_message } from '../i18n/messages';
 import { format_count } from '../i18n/numbers';
 import type { AppStore } from '../state/app_store';
-import { scenario_summaries } from '../state/project_model';
+import { name_tooltip, scenario_summaries, shown_line } from '../state/project_model';
 import { Icon } from '../ui/icons';
 import { is_mac, shortcut_text } from '../ui/shortcuts';
 import { SECTIONS, SETTINGS_SECTION, type Section } from '../views/sections';
@@ -57,7 +57,9 @@ export function Sidebar({ store, onSearch }: { store: AppStore; onSearch(): void
                 onClick={() => store.switch_scenario(s.id)}
               >
                 <span class="h-2.5 w-2.5 flex-none rounded-[3px]" style={{ background: s.colour }} aria-hidden="true" />
-                <span class="min-w-0 flex-1 truncate">{s.name}</span>
+                <span class="min-w-0 flex-1 truncate" title={name_tooltip(s.name)} data-testid="sidebar-scenario-name">
+                  {shown_line(s.name)}
+                </span>
                 {s.answer !== null && <span class="font-mono text-[12px] text-muted">{s.answer}</span>}
               </button>
             );

@@ -8,7 +8,7 @@ import { render_message, render_message_with_elements } from '../i18n/messages';
 import type { UnopenedProject } from '../records/records';
 import type { AppStore } from '../state/app_store';
 import { AlertDialog } from '../ui/alert_dialog';
-import { shown_name } from '../state/project_model';
+import { shown_line, shown_name } from '../state/project_model';
 
 function cause_text(cause: UnopenedProject['cause']): string {
   switch (cause) {
@@ -30,7 +30,7 @@ function cause_text(cause: UnopenedProject['cause']): string {
 export function UnopenedDialog({ store, unopened }: { store: AppStore; unopened: UnopenedProject }) {
   const ok = useRef<HTMLButtonElement>(null);
   useLayoutEffect(() => ok.current?.focus(), []);
-  const project = shown_name(store.state.project.name, store.state.language);
+  const project = shown_line(shown_name(store.state.project.name, store.state.language));
   const close = () => store.dismiss_unopened();
   return (
     <AlertDialog id="unopened" testid="unopened-project" on_escape={close}>

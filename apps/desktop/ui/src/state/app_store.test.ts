@@ -567,6 +567,25 @@ describe('the project flows', () => {
     expect(store.state.unopened).toBeNull();
   });
 
+  it('open: a refusal stays while the project it names is on screen, and closes once another takes its place', async () => {
+    const store = await started();
+    const unopened = { kind: 'project_not_opened', file: 'cut.sorvelt', path: '/p/cut.sorvelt', cause: 'damaged', detail: 'x' } as const;
+    const refused = async () => {
+      api.openProject.mockRejectedValueOnce(JSON.stringify(unopened));
+      await store.open_project_file();
+      expect(store.state.unopened).toEqual(unopened);
+    };
+    await refused();
+    api.openProject.mockRejectedValueOnce('open cancelled');
+    await store.open_project_file();
+    expect(store.state.unopened).toEqual(unopened);
+    await opened_project(store, { scenarios: [scenario('primary', 'P')] });
+    expect(store.state.unopened).toBeNull();
+    await refused();
+    store.new_project();
+    expect(store.state.unopened).toBeNull();
+  });
+
   it('save as: takes the name and path of the file chosen, and is saved', async () => {
     const store = await started();
     store.set_project_name('Draft');

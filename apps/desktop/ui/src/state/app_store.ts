@@ -11,6 +11,7 @@
 
 import type { CommandApi } from '../bridge/command_api';
 import { dialog_status_text, unopened_project } from '../bridge/errors';
+import { first_characters } from '../display/titles';
 import type { ComputeResult, OpenedProject, ProjectPayload, Recovered, Scenario } from '../records/records';
 import { type Lang, set_current_language } from '../i18n/language';
 import { render_message } from '../i18n/messages';
@@ -30,6 +31,7 @@ import { type Preferences, load_preferences, update_preferences } from './prefer
 import {
   type Estimand,
   MAX_PROJECT_NAME,
+  MAX_SCENARIO_NAME,
   type OnScreen,
   type PlanForm,
   type ProjectState,
@@ -49,6 +51,7 @@ import {
   renamed,
   scenario_from_file,
   scenario_on_screen,
+  shown_line,
   shown_name,
   translated_default_names,
   untitled_name,
@@ -533,6 +536,9 @@ export class AppStore {
       tab: 'calculate',
       baseline: PENDING,
       opening: null,
+      // What a refusal to open another file said of the project on screen
+      // no longer holds.
+      unopened: null,
     });
     this.api.discardRecovery().catch(() => {});
     this.set_status(render_message('status.new-project', 'New project.'));
@@ -551,7 +557,7 @@ export class AppStore {
     const primary = primary_of(opened.scenarios ?? []);
     if (!primary) return;
     this.take_project(opened, name_from_path(opened.path) || opened.name, opened.path, primary, PENDING);
-    const said = render_message('status.opened', 'Opened {name}', { name: opened.name });
+    const said = render_message('status.opened', 'Opened {name}', { name: shown_line(opened.name) });
     this.set_status(said);
     if ((opened.seals ?? []).length > 0) this.say_seal_at_opening(said);
   }
@@ -716,7 +722,7 @@ export class AppStore {
     }
     this.set_status(
       render_message('status.recovered', 'Recovered {name} as it was at {when}. Save it to keep it.', {
-        name: recovered.name,
+        name: shown_line(recovered.name),
         when: recovered.saved_at,
       }),
     );
@@ -724,7 +730,9 @@ export class AppStore {
 
   // A project from a file or the recovery copy replaces the open one, its
   // primary scenario on screen in the calculation view; the recovery prompt
-  // closes.
+  // closes, and so does a refusal to open a file, whose words (that the
+  // project on screen is still open) no longer hold: a second file can be
+  // opened beneath it through the window's menu and its accelerator.
   private take_project(
     source: OpenedProject | Recovered,
     name: string | null,
@@ -764,6 +772,7 @@ export class AppStore {
       tab: 'calculate',
       baseline,
       recovery: null,
+      unopened: null,
     });
     this.opened_unchecked = true;
     this.opened_in_page_language();
@@ -834,7 +843,7 @@ export class AppStore {
       render_message(
         'status.scenario-copied',
         '{copy} is a copy of {source}: change an assumption, then compare them in Scenarios.',
-        { copy: copy.name, source: source.name },
+        { copy: shown_line(copy.name), source: shown_line(source.name) },
       ),
     );
   }
@@ -931,10 +940,12 @@ export class AppStore {
     this.commit({ project: { ...project, scenarios: without_scenario(project.scenarios, id, project.on_screen_id) } });
   }
 
+  // An edit of a longer name read from a file keeps as many characters as
+  // the field lets a user type, which a save writes.
   rename_scenario(id: string, name: string): void {
     // A name the user gives is the scenario's own in every language.
     const { [id]: _, ...filed_names } = this.state.project.filed_names;
-    const scenarios = renamed(this.state.project.scenarios, id, name);
+    const scenarios = renamed(this.state.project.scenarios, id, first_characters(name, MAX_SCENARIO_NAME));
     this.commit({ project: { ...this.state.project, scenarios, filed_names } });
   }
 

@@ -17,7 +17,7 @@ import { render_message } from '../i18n/messages';
 import { list_separator, localise_number } from '../i18n/numbers';
 import { chosen_variant } from './calculation_form';
 import { movement } from './headline';
-import { shown_name } from './project_model';
+import { shown_line, shown_name } from './project_model';
 import { target_label } from './targets';
 
 export const HISTORY_MERGE_MS = 4000;
@@ -28,7 +28,8 @@ export interface Computation {
   result: ComputeResult;
 }
 
-// What opened the calculation, written again in the language of the page.
+// What opened the calculation, written again in the language of the page,
+// each name as a line shows it.
 export type Opening =
   | { from: 'catalogue' }
   | { from: 'navigator' }
@@ -44,16 +45,16 @@ export function opening_text(opening: Opening): string {
     case 'navigator':
       return render_message('history.opened.navigator', 'Opened from the Design Navigator');
     case 'scenario':
-      return render_message('history.opened.scenario', 'Opened {scenario}', { scenario: opening.scenario });
+      return render_message('history.opened.scenario', 'Opened {scenario}', { scenario: shown_line(opening.scenario) });
     case 'file':
       return render_message('history.opened.file', 'Opened {scenario} from {name}', {
-        scenario: opening.scenario,
-        name: shown_name(opening.name),
+        scenario: shown_line(opening.scenario),
+        name: shown_line(shown_name(opening.name)),
       });
     case 'recovery':
-      return render_message('history.recovered', 'Recovered {scenario}', { scenario: opening.scenario });
+      return render_message('history.recovered', 'Recovered {scenario}', { scenario: shown_line(opening.scenario) });
     case 'copy':
-      return render_message('history.copied', 'Copied from {scenario}', { scenario: opening.scenario });
+      return render_message('history.copied', 'Copied from {scenario}', { scenario: shown_line(opening.scenario) });
   }
 }
 

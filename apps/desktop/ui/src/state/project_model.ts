@@ -7,6 +7,7 @@ import type { ComputeRequest, ComputeResult, Scenario, Seal } from '../records/r
 import { type Lang, current_language } from '../i18n/language';
 import { render_message_in } from '../i18n/messages';
 import { format_size } from '../i18n/numbers';
+import { shortened } from '../display/titles';
 import { canonical_request } from './calculation_form';
 import type { Rendering } from './renderings';
 import type { RenamedId } from './scenario_ids';
@@ -15,9 +16,29 @@ export const MAX_PROJECT_NAME = 120;
 
 // The longest scenario name the page lets the user type or paste: a tile's
 // line, as for the project's name, and well within the 1,000 characters a
-// project file holds. A longer name read from a file is shown and kept as
-// it is; the field only refuses to make one grow.
+// project file takes anew. A longer name read from a file (an earlier
+// release took any length) is shown shortened to as many, whole in its
+// field and in its tooltip, and is saved back as it is; the field only lets
+// it shrink, and an edit keeps at most this many.
 export const MAX_SCENARIO_NAME = 120;
+
+// The longest name a tooltip shows whole: twice what a project file takes
+// anew, some thirty lines of a tooltip. A longer name, which only a file
+// may hold, is whole in its field.
+const NAME_TOOLTIP = 2000;
+
+// The longest wording of the protocol sentence the page lets the user type,
+// the most a project file takes anew; a longer one read from a file is shown
+// shortened to as many, whole in the box that edits it.
+export const MAX_NARRATIVE = 65536;
+
+// A scenario's or a project's name where a line shows it, and in a tooltip.
+export function shown_line(name: string): string {
+  return shortened(name, MAX_SCENARIO_NAME);
+}
+export function name_tooltip(name: string): string {
+  return shortened(name, NAME_TOOLTIP);
+}
 
 export interface ProjectState {
   // None while untitled; what the user typed, as typed.

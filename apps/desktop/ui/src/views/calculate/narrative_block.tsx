@@ -1,13 +1,18 @@
 // The sentence for the protocol: the engine's justification, or the user's
 // own wording of it, with the answer's numbers in bold. The wording is
 // kept with the engine's sentence it replaced, so that a later calculation
-// that changes the sentence shows the wording as possibly out of date.
+// that changes the sentence shows the wording as possibly out of date. The
+// box takes as long a wording as a project file holds; a longer one read
+// from a file is shown shortened, whole in the box, and kept whole unless
+// it is edited.
 
 import { useEffect, useRef, useState } from 'preact/hooks';
 import type { Api } from '../../state/app_store';
 import type { ComputeRequest, ComputeResult, Narrative } from '../../records/records';
+import { first_characters, shortened } from '../../display/titles';
 import { current_language } from '../../i18n/language';
 import { render_message } from '../../i18n/messages';
+import { MAX_NARRATIVE } from '../../state/project_model';
 import { CopyButton } from '../../ui/copy_button';
 import { Icon } from '../../ui/icons';
 import { answer_pieces } from './sheet_items';
@@ -62,7 +67,8 @@ export function NarrativeBlock({
   const stale = narrative !== null && editing === null && narrative.generated !== compared;
 
   const keep = () => {
-    const text = (editing ?? '').trim();
+    const typed = (editing ?? '').trim();
+    const text = typed === narrative?.text ? typed : first_characters(typed, MAX_NARRATIVE);
     onNarrative(text === '' || text === engine.trim() ? null : { text, generated: engine, language: current_language() });
     setEditing(null);
   };
@@ -102,7 +108,7 @@ export function NarrativeBlock({
       </header>
       {editing === null ? (
         <p class="selectable max-w-[68ch] whitespace-pre-line text-[15.5px] leading-[1.62]" data-testid="result-justification">
-          {answer_pieces(shown, result).map((piece, i) =>
+          {answer_pieces(shortened(shown, MAX_NARRATIVE), result).map((piece, i) =>
             typeof piece === 'string' ? (
               piece
             ) : (
@@ -119,6 +125,7 @@ export function NarrativeBlock({
             rows={rows_for(editing)}
             aria-label={render_message('results.narrative.title', 'Plain-language summary')}
             value={editing}
+            maxLength={MAX_NARRATIVE}
             ref={editor}
             onInput={(event) => setEditing(event.currentTarget.value)}
             data-testid="narrative-editor"
@@ -143,7 +150,7 @@ export function NarrativeBlock({
         <div role="status" class="flex flex-col gap-2 rounded-[10px] border border-warn-ink/20 bg-warn-bg p-3 text-[13px] text-warn-ink" data-testid="narrative-stale">
           <p class="font-semibold">{render_message('results.narrative.stale', 'The calculation changed after you edited this sentence.')}</p>
           <p class="selectable">
-            {render_message('results.narrative.stale-now', 'The engine\'s sentence is now: “{sentence}”', { sentence: compared })}
+            {render_message('results.narrative.stale-now', 'The engine\'s sentence is now: “{sentence}”', { sentence: shortened(compared, MAX_NARRATIVE) })}
           </p>
           <div class="flex gap-2">
             <button type="button" class="btn" onClick={() => onNarrative(null)}>

@@ -12,6 +12,7 @@ import { format_count, is_singular } from '../../i18n/numbers';
 import type { ViewId } from '../../state/app_state';
 import type { Api } from '../../state/app_store';
 import { highlight } from '../../state/method_search';
+import { shown_line } from '../../state/project_model';
 import { Icon } from '../../ui/icons';
 import { MaturityChip } from '../../ui/maturity_chip';
 import { shortcut_text } from '../../ui/shortcuts';
@@ -433,7 +434,7 @@ function row_text(row: Row, query: string, selected: boolean, scenario_schemas: 
       return {
         icon: 'layers',
         tile: s.colour,
-        title: s.name,
+        title: shown_line(s.name),
         detail: (
           <>
             {s.method}
@@ -615,7 +616,7 @@ function Preview({ row, query, api, schemas: scenario_schemas }: { row: Row; que
           </div>
           <h2 class="flex items-center gap-2 text-[16px] font-semibold">
             <span class="h-3 w-3 rounded-[3px]" style={{ background: s.colour }} />
-            {s.name}
+            {shown_line(s.name)}
           </h2>
           <p class="text-ink-soft">{s.method}</p>
           {s.answer ? (

@@ -6,6 +6,7 @@
 
 import { useEffect, useRef, useState } from 'preact/hooks';
 import type { Api } from '../../state/app_store';
+import { shown_line } from '../../state/project_model';
 import type { ComputeRequest, DesignCurve, Scenario } from '../../records/records';
 import { parse_command_error } from '../../bridge/errors';
 import { curve_scale, is_probability } from '../../display/curve_geometry';
@@ -344,12 +345,14 @@ export function ScenarioCurves({ api, scenarios, colour_of }: { api: Api; scenar
   const failed: { name: string; message: string }[] = [];
   const skipped: string[] = [];
   const still: string[] = [];
+  // Each name as a line shows it, in the legend, the readings and the notes.
   scenarios.forEach((s, i) => {
     const entry = curve_of(s);
-    if (entry?.kind === 'done') series.push({ id: s.id, name: s.name, colour: colour_of(i), curve: entry.curve, primary: s.is_primary });
-    else if (entry?.kind === 'error') failed.push({ name: s.name, message: entry.message });
-    else if (entry?.kind === 'skipped') skipped.push(s.name);
-    else if (entry?.kind === 'loading') still.push(s.name);
+    const name = shown_line(s.name);
+    if (entry?.kind === 'done') series.push({ id: s.id, name, colour: colour_of(i), curve: entry.curve, primary: s.is_primary });
+    else if (entry?.kind === 'error') failed.push({ name, message: entry.message });
+    else if (entry?.kind === 'skipped') skipped.push(name);
+    else if (entry?.kind === 'loading') still.push(name);
   });
   const charts = new Map<string, Series[]>();
   for (const s of series) charts.set(chart_key(s.curve), [...(charts.get(chart_key(s.curve)) ?? []), s]);

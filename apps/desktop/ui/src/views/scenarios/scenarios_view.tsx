@@ -10,7 +10,7 @@ import { sentence_lower } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import type { AppStore } from '../../state/app_store';
 import { headline_delta, headline_value } from '../../state/headline';
-import { MAX_SCENARIO_NAME, has_method } from '../../state/project_model';
+import { MAX_SCENARIO_NAME, has_method, name_tooltip, shown_line } from '../../state/project_model';
 import { target_label } from '../../state/targets';
 import { Icon } from '../../ui/icons';
 import { label_cut } from '../calculate/sheet_items';
@@ -83,7 +83,7 @@ function Menu({ name, removable, onDuplicate, onRename, onRemove }: { name: stri
         ref={button}
         type="button"
         class="btn-icon h-7 w-7"
-        aria-label={render_message('scenarios.more', 'More actions for {name}', { name })}
+        aria-label={render_message('scenarios.more', 'More actions for {name}', { name: shown_line(name) })}
         aria-haspopup="menu"
         aria-expanded={open}
         onClick={() => setOpen(!open)}
@@ -131,7 +131,7 @@ function Name({ name, editing, onEdit, onDone }: { name: string; editing: boolea
         onClick={onEdit}
         data-testid="scenario-name"
       >
-        {name}
+        {shown_line(name)}
       </button>
     );
   }
@@ -195,8 +195,9 @@ function Tile({ store, scenarios, index, rows, schema }: { store: AppStore; scen
       data-scenario={scenario.id}
     >
       <span class="absolute inset-x-0 top-0 h-[3px]" style={{ background: colour_of(index) }} />
-      {/* The name is shown whole; the chip goes under it when both do not
-          fit on one line. */}
+      {/* The name is shown whole up to the length the field takes, a longer
+          one shortened and whole in the field; the chip goes under it when
+          both do not fit on one line. */}
       <header class="flex items-start gap-2">
         <div class="flex min-w-0 flex-1 flex-wrap items-center gap-x-2 gap-y-1">
           <Name
@@ -303,7 +304,7 @@ function Differs({ scenarios, rows }: { scenarios: Scenario[]; rows: Row[] }) {
                 <th key={s.id} class="px-3 py-2 font-medium">
                   <span class="flex items-center gap-1.5">
                     <span class="h-2.5 w-2.5 rounded-sm" style={{ background: colour_of(i) }} />
-                    {s.name}
+                    <span title={name_tooltip(s.name)}>{shown_line(s.name)}</span>
                   </span>
                 </th>
               ))}
