@@ -21,7 +21,8 @@ RawEntry scenario_entry(const std::string& name, const std::string& id) {
 }
 
 // The sealed project's bundle with these scenario entries after its own,
-// its manifest listing these ids after its own scenario's.
+// its manifest listing these ids after its own scenario's, so that only
+// the names or the ids can be at fault.
 std::string beside(const std::vector<RawEntry>& more, const std::vector<std::string>& listed = {}) {
     Manifest manifest = *json::from_text<Manifest>(sealed().manifest_text);
     for (const std::string& id : listed) manifest.scenario_order.push_back(id);
@@ -59,18 +60,19 @@ std::vector<CraftedBundle> names_read_otherwise() {
     const std::string e_and_accent = "e\u0301";
     return {
         {"name-dot-beside", "scenarios/./s1.json, holding s2, beside scenarios/s1.json",
-         beside({scenario_entry("scenarios/./s1.json", "s2")}), spelled("scenarios/./s1.json"), true},
+         beside({scenario_entry("scenarios/./s1.json", "s2")}, {"s2"}), spelled("scenarios/./s1.json"), true},
         {"name-empty-beside", "scenarios//s1.json, holding s2, beside scenarios/s1.json",
-         beside({scenario_entry("scenarios//s1.json", "s2")}), spelled("scenarios//s1.json"), true},
+         beside({scenario_entry("scenarios//s1.json", "s2")}, {"s2"}), spelled("scenarios//s1.json"), true},
         {"name-dots-and-empties-beside", "scenarios/.//./s1.json, holding s2, beside scenarios/s1.json",
-         beside({scenario_entry("scenarios/.//./s1.json", "s2")}), spelled("scenarios/.//./s1.json"), true},
+         beside({scenario_entry("scenarios/.//./s1.json", "s2")}, {"s2"}), spelled("scenarios/.//./s1.json"), true},
         {"name-dot-alone", "the scenario's entry named scenarios/./s1.json", renamed("scenarios/./s1.json"),
          spelled("scenarios/./s1.json"), true},
         {"name-dot-first", "the scenario's entry named ./scenarios/s1.json", renamed("./scenarios/s1.json"),
          spelled("./scenarios/s1.json"), true},
         {"name-decomposed-beside", "scenarios/e\u0301.json, an e and a combining accent, beside scenarios/\u00e9.json",
          beside({scenario_entry("scenarios/" + e_acute + ".json", e_acute),
-                 scenario_entry("scenarios/" + e_and_accent + ".json", e_and_accent)}),
+                 scenario_entry("scenarios/" + e_and_accent + ".json", e_and_accent)},
+                {e_acute, e_and_accent}),
          decomposed("scenarios/" + e_and_accent + ".json"), true},
         {"name-decomposed-alone", "the scenario's entry named scenarios/se\u0301.json, an e and a combining accent",
          renamed("scenarios/s" + e_and_accent + ".json"), decomposed("scenarios/s" + e_and_accent + ".json"), true},
