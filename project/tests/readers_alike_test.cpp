@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/base/sha256.hpp"
 #include "core/base/tests/scratch_dir.hpp"
 #include "project/load.hpp"
@@ -86,6 +88,34 @@ TEST(ReadersAlike, TheProgramOpensOnlyWhatEveryReaderReadsAlike) {
                                           << table(readings);
         }
         EXPECT_EQ(opens, bundle.refusal.empty()) << bundle.what;
+    }
+}
+
+// A seeded run of bundles mutated from one the program wrote
+// (fuzz/mutated_bundles.py) kept the first mutant of each kind of change
+// and answer as a seed of the project_bundle fuzz target, with how unzip,
+// bsdtar on the file and from a pipe and Python's zipfile read it. The
+// program refuses each that some reader reads otherwise or stops at, and
+// reads from each it opens what they all read. SORVELT_MUTATED_BUNDLES
+// names the folder of another run's mutants, its readings.txt beside them.
+TEST(ReadersAlike, MutatedBundlesOpenOnlyAsEveryReaderReadsThem) {
+    const char* run = std::getenv("SORVELT_MUTATED_BUNDLES");
+    const bool other_run = run != nullptr && *run != '\0';
+    const fs::path folder = other_run ? fs::path(run) : fs::path("fuzz/corpus/project_bundle");
+    const auto mutants = testing::recorded_readings(other_run ? folder / "readings.txt"
+                                                              : fs::path("project/tests/data/mutated_readings.txt"));
+    ASSERT_FALSE(mutants.empty());
+    for (const auto& [stem, mutant] : mutants) {
+        const std::string bytes = testing::read_file(folder / (stem + ".sorvelt"));
+        ASSERT_EQ(sha256_hex(bytes), mutant.archive_sha256) << stem << ": run fuzz/mutated_bundles.py again";
+        const auto opened = load_bytes(bytes);
+        const std::string what = stem + " (" + mutant.mutation + ")";
+        if (mutant.readers != "alike") {
+            EXPECT_FALSE(opened.has_value()) << what << " opens, where the readers read " << mutant.readers;
+        } else if (opened) {
+            EXPECT_EQ(testing::program_reading(bytes), mutant.reading)
+                << what << " opens, where every reader reads: " << testing::shown(mutant.reading);
+        }
     }
 }
 
