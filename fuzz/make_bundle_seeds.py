@@ -5,7 +5,9 @@
 # one name, two manifests, two scenarios of one id, a result doctored before
 # sealing, names leading out of the bundle, deep and broken JSON, a newer
 # and the first format, entries the manifest does not account for, a
-# symbolic link). Python's standard library only; run from the
+# symbolic link, names that readers write to one file, an extra field too
+# short for its kind). fuzz/mutated_bundles.py adds the mutants of a
+# seeded run beside them. Python's standard library only; run from the
 # repository's root.
 import copy
 import json
@@ -39,7 +41,7 @@ def scenario(sid, primary=True, result=None):
     }, indent=2)
 
 
-def write(name, entries, links=()):
+def write(name, entries, links=(), extras=None):
     with warnings.catch_warnings():
         warnings.simplefilter("ignore")  # two entries of one name, on purpose
         with zipfile.ZipFile(os.path.join(HERE, name), "w", zipfile.ZIP_DEFLATED) as z:
@@ -49,6 +51,8 @@ def write(name, entries, links=()):
                 if entry in links:
                     info.create_system = 3
                     info.external_attr = 0o120777 << 16
+                if extras and entry in extras:
+                    info.extra = extras[entry]
                 z.writestr(info, text.encode("utf-8") if isinstance(text, str) else text)
 
 
@@ -87,3 +91,9 @@ write("unaccounted_entries.sorvelt", [("manifest.json", manifest(order=["s1", "g
                                      ("scenarios/readme.txt", "notes"), ("seals/1.json", plan), ("junk/", "")])
 write("symbolic_link.sorvelt", [("manifest.json", manifest(order=["s1"])), ("scenarios/s1.json", "../../etc/passwd")],
       links=("scenarios/s1.json",))
+write("spelled_otherwise.sorvelt", [("manifest.json", manifest(order=["s1", "s2", "\u00e9"])),
+                                    ("scenarios/s1.json", scenario("s1")), ("scenarios/./s1.json", scenario("s2", False)),
+                                    ("scenarios/\u00e9.json", scenario("\u00e9", False)),
+                                    ("scenarios/e\u0301.json", scenario("e\u0301", False))])
+write("empty_timestamp.sorvelt", [("manifest.json", manifest(order=["s1"])), ("scenarios/s1.json", scenario("s1"))],
+      extras={"scenarios/s1.json": b"\x55\x54\x00\x00"})

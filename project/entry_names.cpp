@@ -7,6 +7,7 @@
 
 #include "core/base/utf8.hpp"
 #include "core/i18n/render.hpp"
+#include "project/composed_form.hpp"
 
 namespace sorvelt::project {
 namespace {
@@ -28,6 +29,20 @@ bool leads_outside(std::string_view name) {
 
 bool has_foreign_character(std::string_view name) {
     return name.find('\\') != std::string_view::npos || has_control_character(name);
+}
+
+// Whether a component of the name, the folders it lies in or its last, is
+// empty or ".": the "/" that ends a folder's name ends no component.
+bool has_passed_over_component(std::string_view name) {
+    if (name.ends_with('/')) name.remove_suffix(1);
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        const std::string_view component = name.substr(start, end - start);
+        if (component.empty() || component == ".") return true;
+        if (end == name.size()) return false;
+        start = end + 1;
+    }
 }
 
 }  // namespace
@@ -71,14 +86,13 @@ std::string shown_value(std::string_view value) {
 }
 
 bool is_scenario_entry(std::string_view name) {
-    if (name.size() < 10 || !name.starts_with("scenarios/")) return false;
-    const std::string_view last = name.substr(name.rfind('/') + 1);
-    const std::size_t point = last.rfind('.');
-    if (point == std::string_view::npos || point == 0) return false;
-    const std::string_view extension = last.substr(point + 1);
-    return extension.size() == 4 && std::equal(extension.begin(), extension.end(), "json", [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
+    constexpr std::string_view folder = "scenarios/";
+    constexpr std::string_view extension = ".json";
+    if (name.size() <= folder.size() + extension.size() || !name.starts_with(folder) || !name.ends_with(extension)) {
+        return false;
+    }
+    const std::string_view stem = name.substr(folder.size(), name.size() - folder.size() - extension.size());
+    return stem.find('/') == std::string_view::npos;
 }
 
 std::optional<ProjectError> refused_entry_name(std::string_view name) {
@@ -96,6 +110,21 @@ std::optional<ProjectError> refused_entry_name(std::string_view name) {
         return ProjectError::malformed(
             i18n::render("project.error.entry-name", "the name of entry `{entry}` holds a backslash or a control character",
                          {{"entry", Arg::from(shown_name(name))}}));
+    }
+    if (has_passed_over_component(name)) {
+        return ProjectError::malformed(i18n::render(
+            "project.error.entry-spelling",
+            "the name of entry `{entry}` has an empty or a `.` component, which ZIP readers drop as they unpack it, "
+            "so that it would be written under another name, or over another entry",
+            {{"entry", Arg::from(shown_name(name))}}));
+    }
+    if (!is_composed(name)) {
+        return ProjectError::malformed(i18n::render(
+            "project.error.entry-not-composed",
+            "the name of entry `{entry}` is not in Unicode's composed form (NFC), into which libarchive turns "
+            "names that unzip keeps as they are, so that ZIP readers could unpack it under two names, or over "
+            "another entry",
+            {{"entry", Arg::from(shown_name(name))}}));
     }
     return std::nullopt;
 }

@@ -11,21 +11,25 @@
 
 namespace sorvelt::project {
 
-// A scenario entry: under "scenarios/", its last component with the
-// extension "json" in any letter case (a component whose only point is its
-// first character has no extension).
+// A scenario entry, named as a save names one: "scenarios/", a name that
+// holds no "/", and ".json". Entries in folders under "scenarios/", or with
+// the extension in other letters, are no form the program writes.
 bool is_scenario_entry(std::string_view name);
 
 // Why no bundle may hold an entry of this name, or nothing when it may: a
 // name that cannot be read, not being UTF-8 text (a stray byte, an overlong
 // form, a surrogate), which readers decode each their own way or not at all;
 // a name that would lead out of a folder it were unpacked into (an absolute
-// name, a drive, a ".." component); and a name that no writer of bundles
+// name, a drive, a ".." component); a name that no writer of bundles
 // gives, holding a backslash (which separates folders elsewhere, so that the
 // entry would unpack under another name than it reads here) or a control
 // character, C0, DEL or C1 (the ZIP library reads a NUL as a space, or cuts
-// the name there when writing, and a terminal obeys ESC and CSI). The
-// refusal names the entry.
+// the name there when writing, and a terminal obeys ESC and CSI); and a
+// name spelled otherwise than as a save spells it, which ZIP readers unpack
+// under another name than it reads, or two entries under one: a component
+// that is empty or "." ("scenarios/./s1.json", "scenarios//s1.json"), which
+// unzip and libarchive drop, and letters not in Unicode's composed form
+// (composed_form.hpp). The refusal names the entry.
 std::optional<ProjectError> refused_entry_name(std::string_view name);
 
 // The refusal of an entry whose name ZIP readers read otherwise than as

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <map>
 #include <set>
 #include <system_error>
 
@@ -15,6 +16,7 @@
 #include "core/i18n/json_error.hpp"
 #include "core/i18n/render.hpp"
 #include "project/arrangement.hpp"
+#include "project/composed_form.hpp"
 #include "project/entry_names.hpp"
 #include "project/manifest_rules.hpp"
 #include "project/migrate.hpp"
@@ -306,6 +308,43 @@ std::expected<Seal, ProjectError> read_seal(const ZipReader& zip, EntryTexts& te
     return Seal{entry.digest, entry.sealed_at, std::move(*text)};
 }
 
+// The scenarios read so far by their ids, each id in its composed form: an
+// id names the entry a save writes its scenario to, so that two scenarios
+// of one id, or of ids that differ only in their Unicode form (which
+// libarchive unpacks to one file), cannot both be saved.
+class SharedIds {
+public:
+    // Why the scenario of this id, read from this entry, is refused beside
+    // those read before it, if it is.
+    std::optional<ProjectError> refused(const std::string& entry, const std::string& id) {
+        const auto [earlier, first] = holders_.try_emplace(composed(id), Holder{entry, id});
+        if (first) return std::nullopt;
+        const Holder& holder = earlier->second;
+        if (holder.id == id) {
+            return ProjectError::malformed(i18n::render(
+                "project.error.id-twice",
+                "entries `{first}` and `{second}` both hold scenario `{id}`, and a scenario's id names the one entry "
+                "a save writes it to",
+                {{"first", Arg::from(holder.entry)}, {"second", Arg::from(entry)}, {"id", Arg::from(shown_value(id))}}));
+        }
+        return ProjectError::malformed(i18n::render(
+            "project.error.id-twice-composed",
+            "entries `{first}` and `{second}` hold scenarios `{id}` and `{other}`, one id written in two Unicode "
+            "forms, which would name one entry",
+            {{"first", Arg::from(holder.entry)},
+             {"second", Arg::from(entry)},
+             {"id", Arg::from(shown_value(holder.id))},
+             {"other", Arg::from(shown_value(id))}}));
+    }
+
+private:
+    struct Holder {
+        std::string entry;
+        std::string id;
+    };
+    std::map<std::string, Holder, std::less<>> holders_;
+};
+
 // Refuses an entry that the manifest does not account for: anything but the
 // manifest itself, the scenario entries, the seals' documents it names and
 // the empty folders that hold them. A bundle holds nothing else; another
@@ -369,9 +408,11 @@ std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const Bun
     const std::set<std::string, std::less<>> listed(project.manifest.scenario_order.begin(),
                                                     project.manifest.scenario_order.end());
     const bool held_to_list = known_format && !listed.empty();
-    // Two scenarios may share an id, or hold one that cannot name an entry:
-    // such a project opens, and saving it again needs ids mended first.
+    // A scenario may hold an id that cannot name an entry: such a project
+    // opens, and saving it again needs the id mended first. Two scenarios
+    // of one id are refused, as the save of either would write one entry.
     std::set<std::string, std::less<>> ids;
+    SharedIds shared;
     for (const std::string& name : scenario_entry_names(*entries)) {
         auto scenario = read_scenario(zip, texts, name, limits, budget);
         if (!scenario) return std::unexpected(scenario.error());
@@ -380,6 +421,7 @@ std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const Bun
                 "project.error.unlisted-scenario", "entry `{entry}` holds scenario `{id}`, which the manifest does not list",
                 {{"entry", Arg::from(name)}, {"id", Arg::from(shown_value(scenario->id))}})));
         }
+        if (auto refused = shared.refused(name, scenario->id)) return std::unexpected(std::move(*refused));
         ids.insert(scenario->id);
         project.scenarios.push_back(std::move(*scenario));
     }

@@ -26,21 +26,25 @@
 // otherwise than the directory, a Unicode path field giving another name,
 // bytes that no record accounts for, a folder's entry holding data or a
 // file marked as a folder, an encrypted entry, a version of the format
-// above 4.5. That reading is linear in the file's size, so that a bundle
-// within the limits is opened or refused within a second or two whatever
-// it holds; an entry's DEFLATE stream must end where its sizes say
-// (zip_inflate.hpp).
+// above 4.5 or one naming VMS, an extra field some reader reads otherwise
+// or stops at (zip_extra_fields.hpp), a volume's label, a comment beyond
+// libarchive's reach. That reading is linear in the file's size, so that a
+// bundle within the limits is opened or refused within a second or two
+// whatever it holds; an entry's DEFLATE stream must end where its sizes
+// say (zip_inflate.hpp).
 // A name the reader looks up (the manifest, a scenario, a seal's document)
-// given to two entries is refused: the first would win unseen. Two
-// scenarios of one id, or an id that cannot name an entry, open as they
-// are; saving needs them mended first (save.hpp).
+// given to two entries is refused: the first would win unseen. So are two
+// scenarios of one id, or of one id in two Unicode forms, which a save
+// would write to one entry; an id that cannot name an entry opens as it is,
+// and saving needs it mended first (save.hpp).
 // A bundle of a format this build reads holds what its manifest accounts
 // for and nothing else: an entry it does not account for, a scenario its
 // recorded order does not list, or a listed one that is missing, is refused
-// rather than opened unseen; so are symbolic links and names holding a
-// backslash or a control character (entry_names.hpp), and a manifest whose
-// times are not date-times or that gives two seals one document
-// (manifest_rules.hpp). Every refusal names its entry.
+// rather than opened unseen; so are symbolic links, names holding a
+// backslash or a control character and names spelled otherwise than a save
+// spells them, which readers unpack under another name (entry_names.hpp),
+// and a manifest whose times are not date-times or that gives two seals
+// one document (manifest_rules.hpp). Every refusal names its entry.
 //
 // Failures are of the I/O kind only where the system fails to read the
 // file; a file read whole that is no archive, or whose entries do not

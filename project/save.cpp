@@ -4,6 +4,7 @@
 
 #include "core/base/utf8.hpp"
 #include "core/i18n/render.hpp"
+#include "project/composed_form.hpp"
 #include "project/entry_names.hpp"
 #include "project/load.hpp"
 #include "project/save_limits.hpp"
@@ -42,6 +43,14 @@ std::expected<void, ProjectError> check_scenarios(const Project& project, const 
                 i18n::render("project.error.id-control",
                              "scenario id `{id}` holds a control character, which no bundle entry name may hold",
                              {{"id", Arg::from(shown_name(scenario.id))}})));
+        }
+        // Ids in the composed form are alike only when their bytes are, as
+        // libarchive, which composes names, finds their entries.
+        if (!is_composed(scenario.id)) {
+            return std::unexpected(ProjectError::malformed(i18n::render(
+                "project.error.id-not-composed",
+                "scenario id `{id}` is not in Unicode's composed form (NFC), the form of every bundle entry name",
+                {{"id", Arg::from(shown_name(scenario.id))}})));
         }
         if (!seen.insert(scenario.id).second) {
             return std::unexpected(ProjectError::malformed(

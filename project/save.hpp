@@ -23,17 +23,18 @@ namespace sorvelt::project {
 //
 // Refused before anything is written, as unsavable ("the project cannot be
 // saved: "), in the save's words: an id longer than its bound, empty,
-// holding "/", "\" or "..", not UTF-8 text or holding a control character,
-// an id repeated (exact bytes), a primary count other than one when there
-// are scenarios, a number JSON cannot carry, and a part of the project over
-// a limit of opening (load.hpp): too many scenarios and seals, notes (their
-// text), a scenario or a seal too long, a whole too large; and a name or
-// any other text of a scenario longer than its bound (text_bounds.hpp),
-// unless read holds it: a text that a project held as it was read from its
-// file. Then whatever else opening the bundle would refuse is refused for
-// the reason opening gives, as unsavable too: a manifest time, text that is
-// not UTF-8; a format this build does not read keeps opening's newer-format
-// error. File-system failures are of the I/O kind with the system's text.
+// holding "/", "\" or "..", not UTF-8 text, holding a control character or
+// not in Unicode's composed form, an id repeated (exact bytes), a primary
+// count other than one when there are scenarios, a number JSON cannot
+// carry, and a part of the project over a limit of opening (load.hpp): too
+// many scenarios and seals, notes (their text), a scenario or a seal too
+// long, a whole too large; and a name or any other text of a scenario
+// longer than its bound (text_bounds.hpp), unless read holds it: a text
+// that a project held as it was read from its file. Then whatever else
+// opening the bundle would refuse is refused for the reason opening gives,
+// as unsavable too: a manifest time, text that is not UTF-8; a format this
+// build does not read keeps opening's newer-format error. File-system
+// failures are of the I/O kind with the system's text.
 std::expected<void, ProjectError> save(const std::filesystem::path& target, const Project& project,
                                        FileAccess access = FileAccess::usual,
                                        const BundleLimits& limits = bundle_limits,

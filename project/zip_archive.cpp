@@ -3,6 +3,7 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <deque>
 #include <limits>
 #include <vector>
@@ -181,12 +182,17 @@ ZipReader::EntryType ZipReader::type(std::uint64_t index) const {
     const auto by_name = [&] { return name(index).ends_with('/') ? EntryType::folder : EntryType::file; };
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(state_->archive, index, 0, &system, &attributes) != 0 ||
-        system != ZIP_OPSYS_UNIX) {
-        return by_name();
-    }
+    if (zip_file_get_external_attributes(state_->archive, index, 0, &system, &attributes) != 0) return by_name();
     // The high half holds the st_mode of the file the entry was made from.
-    switch ((attributes >> 16) & 0170000) {
+    const zip_uint32_t file_type = (attributes >> 16) & 0170000;
+    // The systems, as unzip numbers them, other than Unix whose symbolic
+    // links unzip makes: VMS, the Atari ST, BeOS and AtheOS.
+    constexpr zip_uint8_t link_systems[] = {2, 5, 16, 30};
+    if (std::find(std::begin(link_systems), std::end(link_systems), system) != std::end(link_systems)) {
+        return file_type == 0120000 ? EntryType::link : by_name();
+    }
+    if (system != ZIP_OPSYS_UNIX) return by_name();
+    switch (file_type) {
         case 0:
         case 0100000: return by_name();  // writers give folders a file's mode too
         case 0040000: return EntryType::folder;

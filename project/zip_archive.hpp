@@ -73,7 +73,9 @@ public:
     enum class EntryType : std::uint8_t { file, folder, link, special };
     // What the entry is by the Unix file type its attributes carry; an entry
     // made elsewhere, or as a plain file or without a type, is a file, or a
-    // folder when its name ends in "/".
+    // folder when its name ends in "/". unzip also makes a symbolic link of
+    // an entry made on VMS, the Atari ST, BeOS or AtheOS whose attributes
+    // give one, so that such an entry is a link too.
     EntryType type(std::uint64_t index) const;
 
     struct ReadFailure {

@@ -9,6 +9,7 @@
 #include "core/i18n/render.hpp"
 #include "project/entry_names.hpp"
 #include "project/zip_end_record.hpp"
+#include "project/zip_extra_fields.hpp"
 
 namespace sorvelt::project {
 
@@ -37,54 +38,22 @@ constexpr std::string_view empty_deflate_stream{"\x03\x00", 2};
 // deflates: unzip skips an entry that needs more than 4.6, Python's zipfile
 // refuses an archive with one needing more than 6.3.
 constexpr std::uint16_t most_needed_version = 45;
-constexpr std::uint16_t unicode_path_id = 0x7075;
-// The hosts, in the high byte of "version made by", of MS-DOS (FAT) and OS/2
-// (HPFS).
+// The hosts, in the high byte of "version made by", of MS-DOS (FAT), the
+// Atari ST, OS/2 (HPFS) and Windows NT (NTFS); and in the high byte of the
+// version needed to extract, VMS, whose entries unzip on any other system
+// unpacks only once asked, or told to overwrite.
 constexpr std::uint16_t dos_host = 0;
+constexpr std::uint16_t atari_host = 5;
 constexpr std::uint16_t os2_host = 6;
-// The MS-DOS attribute of a folder, and the file type a Unix mode in the
-// high half of the external attributes gives a folder.
+constexpr std::uint16_t ntfs_host = 11;
+constexpr std::uint16_t vms_host = 2;
+// The MS-DOS attributes of a volume's label and of a folder, and the file
+// type a Unix mode in the high half of the external attributes gives a
+// folder.
+constexpr std::uint32_t dos_volume_label = 0x08;
 constexpr std::uint32_t dos_folder = 0x10;
 constexpr std::uint32_t unix_type = 0170000u << 16;
 constexpr std::uint32_t unix_folder = 0040000u << 16;
-
-// An extra-field block: whether it is a sequence of whole fields, the data
-// of its ZIP64 field (id 1), of which there is at most one, and the names
-// its Info-ZIP Unicode path fields give: unzip and libzip take such a name
-// from the directory in place of the stored one, libarchive from a local
-// header, whatever the field's version.
-struct Extras {
-    bool sound = true;
-    std::optional<std::string_view> zip64 = {};
-    std::vector<std::string_view> unicode_names = {};
-
-    // A name these fields give other than `name`, if any.
-    std::optional<std::string_view> other_name(std::string_view name) const {
-        for (const std::string_view given : unicode_names)
-            if (given != name) return given;
-        return std::nullopt;
-    }
-};
-
-Extras read_extras(std::string_view block) {
-    Extras extras;
-    for (std::size_t at = 0; at < block.size();) {
-        if (block.size() - at < 4 || block.size() - at - 4 < number(block, at + 2, 2)) return Extras{false};
-        const std::size_t length = number(block, at + 2, 2);
-        const std::string_view data = block.substr(at + 4, length);
-        const std::uint64_t id = number(block, at, 2);
-        if (id == 1) {
-            if (extras.zip64) return Extras{false};
-            extras.zip64 = data;
-        } else if (id == unicode_path_id) {
-            // A version and the stored name's checksum, then the name.
-            if (data.size() < 5) return Extras{false};
-            extras.unicode_names.push_back(data.substr(5));
-        }
-        at += 4 + length;
-    }
-    return extras;
-}
 
 // One record of the central directory, its ZIP64 values in place.
 struct Record {
@@ -99,6 +68,7 @@ struct Record {
     std::uint32_t attributes;  // external
     std::uint64_t offset;      // of its local header
     std::optional<std::string_view> other_name;  // given by a Unicode path field
+    std::optional<ExtraFault> extra_fault;       // a field readers read otherwise
 };
 
 // Puts the ZIP64 field's 8-byte values, in order, in place of the fields
@@ -139,9 +109,12 @@ std::expected<std::vector<Record>, DirectoryFault> walk(std::string_view archive
                       number(records, at + 24, 4),
                       static_cast<std::uint32_t>(number(records, at + 38, 4)),
                       number(records, at + 42, 4),
+                      std::nullopt,
                       std::nullopt};
-        const Extras extras = read_extras(records.substr(at + central_length + name_length, extra_length));
+        const ExtraFields extras =
+            read_extra_fields(records.substr(at + central_length + name_length, extra_length), ExtraHeader::central);
         record.other_name = extras.other_name(record.name);
+        record.extra_fault = extras.fault;
         // The ZIP64 field holds the values of the marked fields, in this order.
         std::array<std::uint64_t*, 3> marked{};
         std::size_t count = 0;
@@ -176,8 +149,16 @@ DirectoryFault runs_on(const Record& record) {
 
 // Why an entry whose header gives this version needed to extract is one
 // that not every reader unpacks. Readers read the version from its low
-// byte; the high one names a file system.
+// byte; the high one names a file system, which unzip reads as VMS's
+// format of records or as any other, and libarchive from a pipe as the
+// system the local header was made on.
 std::optional<DirectoryFault> refused_version(const Record& record, std::uint16_t needed) {
+    if ((needed >> 8) == vms_host) {
+        return refused(i18n::render("project.error.entry-vms",
+                                    "entry `{entry}` is marked as stored in VMS's format ({needed}), which unzip "
+                                    "unpacks only once asked, and otherwise leaves out",
+                                    {{"entry", entry(record)}, {"needed", Arg::from(flags_text(needed))}}));
+    }
     const std::uint16_t version = needed & 0xFF;
     if (version <= most_needed_version) return std::nullopt;
     const auto shown = [](std::uint16_t v) { return std::to_string(v / 10) + "." + std::to_string(v % 10); };
@@ -210,6 +191,7 @@ std::optional<DirectoryFault> refused_kind(const Record& record) {
     }
     if (auto too_new = refused_version(record, record.needed)) return too_new;
     if (record.other_name) return refused(name_read_otherwise(record.name));
+    if (record.extra_fault) return refused(extra_fault_text(shown_name(record.name), *record.extra_fault));
     // Readers tell names apart only when they decode them alike: without the
     // UTF-8 flag, Python's zipfile decodes a name beyond ASCII as code page
     // 437, and unzip does so, flag or not, for a name made on MS-DOS or OS/2.
@@ -232,6 +214,15 @@ std::optional<DirectoryFault> refused_kind(const Record& record) {
         return refused(i18n::render("project.error.folder-attributes",
                                     "entry `{entry}` is marked as a folder by its attributes but not by its name, "
                                     "and ZIP readers would read it as a folder or as a file",
+                                    {{"entry", entry(record)}}));
+    }
+    // unzip takes an entry of these systems marked as a volume's label for
+    // one, and passes over it; the others read it as a file.
+    const bool labels = host == dos_host || host == atari_host || host == os2_host || host == ntfs_host;
+    if (labels && (record.attributes & dos_volume_label) != 0) {
+        return refused(i18n::render("project.error.volume-label",
+                                    "entry `{entry}` is marked by its attributes as the label of an MS-DOS volume, "
+                                    "which unzip passes over where other ZIP readers read a file",
                                     {{"entry", entry(record)}}));
     }
     return std::nullopt;
@@ -260,8 +251,10 @@ std::expected<LocalRecord, DirectoryFault> local_record(std::string_view locals,
     const std::size_t extra_length = number(locals, at + 28, 2);
     if (locals.size() - at - local_length < name_length + extra_length) return std::unexpected(unreadable());
     const std::string_view name = locals.substr(at + local_length, name_length);
-    const Extras extras = read_extras(locals.substr(at + local_length + name_length, extra_length));
+    const ExtraFields extras =
+        read_extra_fields(locals.substr(at + local_length + name_length, extra_length), ExtraHeader::local);
     if (!extras.sound) return std::unexpected(unreadable());
+    if (extras.fault) return std::unexpected(refused(extra_fault_text(shown_name(record.name), *extras.fault)));
     // A reader that reads the local records (libarchive, on the file or from
     // a pipe) takes the name of a Unicode path field there in place of the
     // local header's.

@@ -18,11 +18,14 @@
 // - no entry is encrypted, none is compressed otherwise than stored or
 //   deflated, none carries a flag beyond those of deflate levels, data
 //   descriptors and UTF-8 names, none needs a version of the format above
-//   4.5 (ZIP64), and a stored entry with a data descriptor has it behind
-//   its signature, which its data does not hold;
+//   4.5 (ZIP64) or one that names VMS, and a stored entry with a data
+//   descriptor has it behind its signature, which its data does not hold;
+// - no header holds an extra field that one reader reads otherwise than
+//   another or stops at (zip_extra_fields.hpp);
 // - an entry is a folder by its name (ending in "/"), its attributes and its
 //   size alike: a folder's entry holds no data, and an entry that its
-//   attributes mark as a folder is named as one.
+//   attributes mark as a folder is named as one; none is marked as a
+//   volume's label on a system whose attributes unzip reads.
 // The work is linear in the size of the file. Names are returned as the
 // directory stores them, byte for byte: libzip hands names out as C strings,
 // with a NUL read as a space, and takes an Info-ZIP Unicode path field in

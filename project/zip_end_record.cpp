@@ -12,6 +12,16 @@ using namespace zip;
 
 DirectoryFault no_archive() { return {DirectoryFault::Kind::no_archive, {}, 0}; }
 
+// libarchive's reader of ZIP files on a file looks for the end record in
+// the file's last 16 KiB, from the second of those bytes on (its backward
+// search stops before the first), and for a ZIP64 locator only among those
+// bytes, right before the end record: behind a longer comment, the archive
+// is none to it, and bsdtar reads it from its start as from a pipe.
+// libarchive 3.6.2 reads behind a comment of 16,361 bytes and not 16,362,
+// behind a ZIP64 locator 16,342 and not 16,343; the end records are held
+// to the last 16,383 bytes, which leaves a ZIP64 archive 16,341.
+constexpr std::size_t libarchive_tail = 16 * 1024;
+
 DirectoryFault refused(std::string text) { return DirectoryFault::refused_because(std::move(text)); }
 
 DirectoryFault zip64_elsewhere() {
@@ -86,6 +96,18 @@ std::expected<DirectoryPlace, DirectoryFault> find_directory(std::string_view ar
             "another archive",
             {{"count", Arg::integer(static_cast<std::int64_t>(after - comment))}})));
     }
+    const bool behind_locator =
+        end >= zip64_locator_length && signature_at(archive, end - zip64_locator_length, zip64_locator_signature);
+    const std::size_t records = behind_locator ? end - zip64_locator_length : end;
+    if (archive.size() - records >= libarchive_tail) {
+        const std::size_t most = libarchive_tail - 1 - (archive.size() - records - comment);
+        return std::unexpected(refused(i18n::render(
+            "project.error.comment-too-long",
+            "the archive's comment takes {count} {count|byte|bytes}, where libarchive finds the archive's end only "
+            "behind a comment of at most {most}",
+            {{"count", Arg::integer(static_cast<std::int64_t>(comment))},
+             {"most", Arg::integer(static_cast<std::int64_t>(most))}})));
+    }
     if (holds_record(archive.substr(end + end_length))) {
         return std::unexpected(refused(i18n::render(
             "project.error.records-in-comment",
@@ -101,7 +123,7 @@ std::expected<DirectoryPlace, DirectoryFault> find_directory(std::string_view ar
     }
 
     DirectoryPlace place{};
-    if (end >= zip64_locator_length && signature_at(archive, end - zip64_locator_length, zip64_locator_signature)) {
+    if (behind_locator) {
         auto zip64 = zip64_directory(archive, end);
         if (!zip64) return std::unexpected(zip64.error());
         place = *zip64;

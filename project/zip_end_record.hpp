@@ -5,12 +5,14 @@
 // Readers look for the end record differently: unzip and Python's zipfile
 // take the last one in the file's last 64 KiB, libzip tries every one there
 // from the front, walking each one's directory and keeping the one that
-// looks soundest. A second end record, in the archive's comment, inside an
-// entry or left behind by another archive, thus lets readers read two
-// directories, and many of them make libzip walk each directory they
-// describe in turn. The archive is read here only when its end record is
-// the last one, ends the file, has a comment that holds no ZIP record, and
-// is the only record there that libzip would walk.
+// looks soundest, libarchive looks in the last 16 KiB only. A second end
+// record, in the archive's comment, inside an entry or left behind by
+// another archive, thus lets readers read two directories, and many of them
+// make libzip walk each directory they describe in turn. The archive is
+// read here only when its end record is the last one, ends the file, has a
+// comment that holds no ZIP record and leaves the end records within
+// libarchive's reach (at most 16,361 bytes, or 16,341 behind a ZIP64
+// locator), and is the only record there that libzip would walk.
 
 #include <cstdint>
 #include <expected>

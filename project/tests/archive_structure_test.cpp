@@ -286,9 +286,15 @@ TEST(ArchiveStructure, SoundArchivesInOtherWritersFormsOpenAsTheProjectTheyHold)
 // say, which unzip or libarchive refuse, a stored entry whose end a reader
 // from the file's start cannot find, a name that Python's zipfile decodes
 // as code page 437. libzip read each of them as the others were meant to.
+// Then names that readers write to another file, or two to one, and ids
+// that a save would write to one entry; and extra fields too short for
+// their kind, kinds one reader alone takes, a volume's label, VMS's format
+// and a comment past libarchive's reach. Each is refused, naming its entry.
 TEST(ArchiveStructure, HeadersThatReadersReadOtherwiseAreRefused) {
-    for (const testing::CraftedBundle& c : testing::other_readings())
-        expect_refused(Refusal{c.what.c_str(), c.bytes, c.refusal});
+    for (const auto& table : {testing::other_readings(), testing::names_read_otherwise(),
+                              testing::fields_read_otherwise()}) {
+        for (const testing::CraftedBundle& c : table) expect_refused(Refusal{c.what.c_str(), c.bytes, c.refusal});
+    }
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ const Sealed& sealed() {
         const auto text = [&](const char* name) { return entry_text(dir / "plan.sorvelt", name); };
         s.scenario_text = text("scenarios/s1.json");
         s.seal_text = text("seals/1.json");
-        s.manifest = deflated_entry("manifest.json", text("manifest.json"));
+        s.manifest_text = text("manifest.json");
+        s.manifest = deflated_entry("manifest.json", s.manifest_text);
         s.scenario = deflated_entry("scenarios/s1.json", s.scenario_text);
         s.seal = deflated_entry("seals/1.json", s.seal_text);
         return s;
@@ -47,6 +48,13 @@ std::string with_scenario(const std::function<void(RawEntry&)>& changed) {
         .bytes();
 }
 
+std::string with_entry(const char* name, const std::function<void(RawEntry&)>& changed) {
+    return laid_out([&](RawEntry& e) {
+               if (e.central.name == name) changed(e);
+           })
+        .bytes();
+}
+
 RawEntry other_scenario() {
     Scenario other = bare_scenario("s1", true);
     other.name = "Another scenario";
@@ -61,14 +69,6 @@ constexpr std::uint32_t unix_file = 0100644u << 16;
 constexpr std::uint32_t dos_folder = 0x10;
 constexpr std::uint16_t described = 0x0008;
 constexpr std::uint16_t utf8_flag = 0x0800;
-
-// The laid-out bundle with the named entry changed.
-std::string with_entry(const char* name, const std::function<void(RawEntry&)>& changed) {
-    return laid_out([&](RawEntry& e) {
-               if (e.central.name == name) changed(e);
-           })
-        .bytes();
-}
 
 // The entry with a data descriptor after its data, its local header
 // leaving the checksum and sizes at 0.
@@ -122,6 +122,18 @@ std::vector<CraftedBundle> sound_layouts() {
         .add(dos_folder_entry)
         .add(sealed().seal);
     const std::uint64_t at = sound.directory_offset() + sound.directory.size();
+    // Times of 2025-03-04 09:15:02 UTC, and Info-ZIP's third Unix field for
+    // the user and the group 1000.
+    const auto times = [](int count) {
+        std::string out;
+        for (int i = 0; i < count; ++i) put(out, 1741079702, 4);
+        return out;
+    };
+    std::string owner_data("\x01\x04", 2);
+    put(owner_data, 1000, 4);
+    owner_data += '\x04';
+    put(owner_data, 1000, 4);
+    const std::string owner = extra_field(0x7875, owner_data);
     return {
         {"sound-program-layout", "laid out as the program lays it out", sound.bytes()},
         {"sound-comment", "with a comment of plain text", sound.bytes("Saved by hand")},
@@ -162,6 +174,33 @@ std::vector<CraftedBundle> sound_layouts() {
                         rename(e, "scenarios/\u00e9tude.json", utf8_flag);
                         e.central.made_by = unix_host | 20;
                     })},
+        // Info-ZIP's zip: an extended timestamp of two times in the local
+        // header and one in the directory, flagged alike, and the owner.
+        {"sound-info-zip-fields", "with the extra fields of Info-ZIP's zip", laid_out([&](RawEntry& e) {
+             e.central.made_by = unix_host | 30;
+             e.central.attributes = unix_file;
+             e.local.extra = extra_field(0x5455, std::string("\x03", 1) + times(2)) + owner;
+             e.central.extra = extra_field(0x5455, std::string("\x03", 1) + times(1)) + owner;
+         }).bytes()},
+        // libarchive's: three times in both headers, and the owner.
+        {"sound-libarchive-fields", "with the extra fields of libarchive's writer", laid_out([&](RawEntry& e) {
+             e.central.made_by = unix_host | 20;
+             e.central.attributes = unix_file;
+             e.local.extra = e.central.extra = extra_field(0x5455, std::string("\x07", 1) + times(3)) + owner;
+         }).bytes()},
+        // unzip reads the MS-DOS attributes only of the systems that have them.
+        {"sound-unix-volume-bit", "made on Unix, with the bit of an MS-DOS volume's label", laid_out([](RawEntry& e) {
+             e.central.made_by = unix_host | 20;
+             e.central.attributes = unix_file | 0x08;
+         }).bytes()},
+        {"sound-version-unix", "needing version 2.0 on Unix (0x0314)", laid_out([](RawEntry& e) {
+             e.central.needed = e.local.needed = unix_host | 20;
+         }).bytes()},
+        {"sound-comment-longest", "with a comment of 16,361 bytes, the longest behind which libarchive finds the end",
+         sound.bytes(std::string(16361, 'x'))},
+        {"sound-zip64-comment-longest", "with ZIP64 end records and a comment of 16,341 bytes",
+         sound.locals + sound.directory +
+             zip64_end_records(3, sound.directory.size(), sound.directory_offset(), at, std::string(16341, 'x'))},
     };
 }
 

@@ -19,6 +19,7 @@ namespace sorvelt::project::testing {
 // the program writes them, with what each unpacks to.
 struct Sealed {
     Project project;
+    std::string manifest_text;
     RawEntry manifest;
     RawEntry scenario;
     RawEntry seal;
@@ -33,6 +34,9 @@ RawArchive laid_out(const std::function<void(RawEntry&)>& changed = [](RawEntry&
 
 // The laid-out bundle with the scenario's entry changed.
 std::string with_scenario(const std::function<void(RawEntry&)>& changed);
+
+// The laid-out bundle with the named entry changed.
+std::string with_entry(const char* name, const std::function<void(RawEntry&)>& changed);
 
 // The scenario entry with another value, as a second directory would list it.
 RawEntry other_scenario();
@@ -60,6 +64,26 @@ std::vector<CraftedBundle> sound_layouts();
 // from the file's start cannot find, a name decoded two ways. Each is
 // refused.
 std::vector<CraftedBundle> other_readings();
+
+// Entry names that ZIP readers write to another file than the program
+// reads, or two of them to one, and scenario ids that a save would write to
+// one entry: a component that is empty or "." ("scenarios/./s1.json" beside
+// "scenarios/s1.json", or alone), letters not in Unicode's composed form
+// (an "e" and a combining acute accent beside the composed "é", or alone),
+// two scenarios of one id, and two of one id in two Unicode forms. Each is
+// refused, naming its entries.
+std::vector<CraftedBundle> names_read_otherwise();
+
+// Extra fields, attributes, versions and a comment that one reader reads
+// otherwise than the others, or stops at: a field too short for what its
+// kind declares, for each kind a reader parses, in a local header or the
+// central directory; a kind that one reader alone takes (libarchive's
+// "xl", ASi's Unix field, other systems' attributes); a symbolic link's
+// mode on a system other than Unix whose links unzip makes; the MS-DOS mark
+// of a volume's label on a system where unzip reads it; a version needed
+// that names VMS; a comment that leaves the end record out of libarchive's
+// reach. Each is refused.
+std::vector<CraftedBundle> fields_read_otherwise();
 
 // A bundle of 20 scenario entries that each unpack to just under the entry
 // limit, ten times the total, each scenario holding a member of no record:

@@ -63,14 +63,12 @@ TEST(Load, FindsScenarioEntriesThenOrdersThemAndRepairsThePrimaryMark) {
         Entries entries;
         std::vector<std::string> ids;  // "*" marks the primary scenario
     } cases[] = {
-        {"entries under scenarios/ with a json extension in any case, in byte order, beside their folders",
+        {"entries scenarios/<name>.json in byte order, beside their folder",
          {{"manifest.json", manifest_text(9)},
           {"scenarios/b.json", scenario_text("b", true)},
-          {"scenarios/a.JSON", scenario_text("a")},
-          {"scenarios/", ""},
-          {"scenarios/sub/", ""},
-          {"scenarios/sub/d.json", scenario_text("d")}},
-         {"a", "b*", "d"}},
+          {"scenarios/a.json", scenario_text("a")},
+          {"scenarios/", ""}},
+         {"a", "b*"}},
         {"the recorded order",
          {{"manifest.json", manifest_text(9, R"(,"scenario_order":["b","a"])")},
           {"scenarios/a.json", scenario_text("a", true)},
@@ -100,19 +98,20 @@ TEST(Load, FindsScenarioEntriesThenOrdersThemAndRepairsThePrimaryMark) {
           {"scenarios/b.json", scenario_text("b")},
           {"scenarios/c.json", scenario_text("c")}},
          {"b", "a*", "c"}},
-        {"two scenarios of one id, in the order of their entries",
-         {{"manifest.json", manifest_text(9, R"(,"scenario_order":["s1"])")},
-          {"scenarios/a.json", scenario_text("s1")},
-          {"scenarios/b.json", scenario_text("s1", true)}},
-         {"s1", "s1*"}},
+        {"ids that differ in letter case alone are two",
+         {{"manifest.json", manifest_text(9, R"(,"scenario_order":["A","a"])")},
+          {"scenarios/A.json", scenario_text("A", true)},
+          {"scenarios/a.json", scenario_text("a")}},
+         {"A*", "a"}},
         {"ids that cannot name an entry",
          {{"manifest.json", manifest_text(9)},
           {"scenarios/1.json", scenario_text("a/b", true)},
           {"scenarios/2.json", scenario_text("..")},
           {"scenarios/3.json", scenario_text("")},
           {"scenarios/4.json", scenario_text("a\\b")},
-          {"scenarios/5.json", scenario_text(std::string("a\0b", 3))}},
-         {"a/b*", "..", "", "a\\b", std::string("a\0b", 3)}},
+          {"scenarios/5.json", scenario_text(std::string("a\0b", 3))},
+          {"scenarios/6.json", scenario_text("e\u0301")}},
+         {"a/b*", "..", "", "a\\b", std::string("a\0b", 3), "e\u0301"}},
         {"the entry's name plays no part: the id inside does",
          {{"manifest.json", manifest_text(9)}, {"scenarios/file-name.json", scenario_text("inner", true)}},
          {"inner*"}},
@@ -266,6 +265,43 @@ TEST(Load, RefusesBrokenAndHostileBundlesWithTheirProjectError) {
     }
 }
 
+// Two scenarios of one id, which a save would write to one entry, are
+// refused on opening, with the id and both entries: the same id, whether
+// or not the manifest records an order, and one id in two Unicode forms.
+TEST(Load, RefusesTwoScenariosOfOneId) {
+    const std::string composed = "\u00e9";
+    const std::string decomposed = "e\u0301";
+    const struct {
+        const char* what;
+        Entries entries;
+        std::string text;
+    } cases[] = {
+        {"one id in two entries",
+         {{"manifest.json", manifest_text(9, R"(,"scenario_order":["s1"])")},
+          {"scenarios/s1.json", scenario_text("s1", true)},
+          {"scenarios/s2.json", scenario_text("s1")}},
+         "project file is malformed: entries `scenarios/s1.json` and `scenarios/s2.json` both hold scenario `s1`, "
+         "and a scenario's id names the one entry a save writes it to"},
+        {"one id in two entries, no order recorded",
+         {{"manifest.json", manifest_text(9)},
+          {"scenarios/a.json", scenario_text("p")},
+          {"scenarios/b.json", scenario_text("p", true)}},
+         "project file is malformed: entries `scenarios/a.json` and `scenarios/b.json` both hold scenario `p`, and "
+         "a scenario's id names the one entry a save writes it to"},
+        {"one id composed and decomposed",
+         {{"manifest.json", manifest_text(9, R"(,"scenario_order":[")" + decomposed + R"(",")" + composed + R"("])")},
+          {"scenarios/1.json", scenario_text(decomposed, true)},
+          {"scenarios/2.json", scenario_text(composed)}},
+         "project file is malformed: entries `scenarios/1.json` and `scenarios/2.json` hold scenarios `" + decomposed +
+             "` and `" + composed + "`, one id written in two Unicode forms, which would name one entry"},
+    };
+    for (const auto& c : cases) {
+        auto p = load_entries(c.entries);
+        ASSERT_FALSE(p.has_value()) << c.what;
+        EXPECT_EQ(p.error().text(), c.text) << c.what;
+    }
+}
+
 // What a bundle holds beyond what its manifest accounts for, each refused
 // with the entry it names rather than opened unseen: a scenario its order
 // does not list, or a listed one missing; an entry of no kind a bundle
@@ -313,6 +349,12 @@ TEST(Load, RefusesWhatTheManifestDoesNotAccountFor) {
         {"a text file among the scenarios", with("scenarios/readme.txt", "notes"),
          outside + "`scenarios/readme.txt" + unknown},
         {"a scenario entry without an extension", with("scenarios/.json", a), outside + "`scenarios/.json" + unknown},
+        // A save writes each scenario to "scenarios/<id>.json", and opening
+        // reads scenarios from no other form of name.
+        {"a scenario entry in a folder under scenarios/", with("scenarios/sub/d.json", scenario_text("d")),
+         outside + "`scenarios/sub/d.json" + unknown},
+        {"a scenario entry whose extension is in capitals", with("scenarios/d.JSON", scenario_text("d")),
+         outside + "`scenarios/d.JSON" + unknown},
         {"JSON in another folder", with("other/c.json", scenario_text("c")), outside + "`other/c.json" + unknown},
         {"a seal's document the manifest does not name", with("seals/1.json", "{}"),
          outside + "`seals/1.json" + unknown},
@@ -363,9 +405,11 @@ TEST(Load, RefusesWhatTheManifestDoesNotAccountFor) {
 // wherever it lies and whatever the manifest says, before anything is
 // unpacked: a name that is not UTF-8 text (each reader would decode it its
 // own way, or not at all), one holding a control character (a NUL, which
-// the ZIP library reads as a space, C0, DEL or C1), and one that a second
-// name in an Info-ZIP Unicode path field replaces for other readers. The
-// refusal shows the name's bytes.
+// the ZIP library reads as a space, C0, DEL or C1), one that a second name
+// in an Info-ZIP Unicode path field replaces for other readers, and one
+// spelled otherwise than a save spells it, with an empty or "." component
+// or letters not in Unicode's composed form. The refusal shows the name's
+// bytes.
 TEST(Load, RefusesAnEntryWhoseNameCannotBeReadOrReadsTwoWays) {
     const std::string listed_a = manifest_text(9, R"(,"scenario_order":["a"])");
     const std::string a = scenario_text("a", true);
@@ -376,9 +420,17 @@ TEST(Load, RefusesAnEntryWhoseNameCannotBeReadOrReadsTwoWays) {
             testing::zip_bytes({{"manifest.json", listed_a}, {"scenarios/a.json", a}, {placeholder, a}}), placeholder,
             stored);
     };
+    const auto with_folder = [&](const std::string& name) {
+        return testing::zip_bytes({{"manifest.json", listed_a}, {"scenarios/a.json", a}, {name, ""}});
+    };
     const std::string refused = "project file is malformed: the name of entry `";
     const std::string unreadable = "` cannot be read: it is not UTF-8 text";
     const std::string control = "` holds a backslash or a control character";
+    const std::string spelled = "` has an empty or a `.` component, which ZIP readers drop as they unpack it, so "
+                                "that it would be written under another name, or over another entry";
+    const std::string decomposed = "` is not in Unicode's composed form (NFC), into which libarchive turns names "
+                                   "that unzip keeps as they are, so that ZIP readers could unpack it under two "
+                                   "names, or over another entry";
     // A sealed project as the program saves it, then an entry added that
     // declares a gibibyte it never unpacks to.
     Project sealed = project_of_scenarios({bare_scenario("a", true)});
@@ -418,6 +470,21 @@ TEST(Load, RefusesAnEntryWhoseNameCannotBeReadOrReadsTwoWays) {
          refused + "scenarios/\\xe1.json" + unreadable},
         {"a sealed bundle with an entry added that declares 1 GiB", sealed_and_added,
          refused + "hidden\\xff.bin" + unreadable},
+        // A name spelled otherwise than a save spells it, which readers
+        // unpack under another name or over another entry.
+        {"an empty component", with("scenarios//a.json"), refused + "scenarios//a.json" + spelled},
+        {"a `.` component", with("scenarios/./a.json"), refused + "scenarios/./a.json" + spelled},
+        {"a `.` first", with("./manifest.json"), refused + "./manifest.json" + spelled},
+        {"a folder named `.`", with_folder("scenarios/./"), refused + "scenarios/./" + spelled},
+        {"a folder's name ending in two slashes", with_folder("scenarios//"), refused + "scenarios//" + spelled},
+        {"an e and a combining acute accent", with("scenarios/e\u0301.json"),
+         refused + "scenarios/e\u0301.json" + decomposed},
+        {"the Angstrom sign, which composes to the letter \u00c5", with("scenarios/\u212b.json"),
+         refused + "scenarios/\u212b.json" + decomposed},
+        {"Hangul letters that compose to a syllable", with("scenarios/\u1100\u1161.json"),
+         refused + "scenarios/\u1100\u1161.json" + decomposed},
+        {"two accents out of their canonical order", with("scenarios/a\u0301\u0316.json"),
+         refused + "scenarios/a\u0301\u0316.json" + decomposed},
         {"a second name in a Unicode path field",
          testing::with_unicode_path(testing::zip_bytes({{"manifest.json", listed_a}, {"scenarios/a.json", a}}),
                                     "scenarios/a.json", "scenarios/b.json"),

@@ -153,11 +153,11 @@ inline std::string end_record(std::uint64_t count, std::uint64_t size, std::uint
     return out.append(comment);
 }
 
-// A ZIP64 end record, its locator and the plain end record holding markers,
-// for a directory of count records, size bytes long from offset, the ZIP64
-// record at `at`.
+// A ZIP64 end record, its locator and the plain end record holding markers
+// and the comment, for a directory of count records, size bytes long from
+// offset, the ZIP64 record at `at`.
 inline std::string zip64_end_records(std::uint64_t count, std::uint64_t size, std::uint64_t offset,
-                                     std::uint64_t at) {
+                                     std::uint64_t at, std::string_view comment = "") {
     std::string out = "PK\x06\x06";
     put(out, 44, 8);  // the record's size after this field
     put(out, 45, 2);
@@ -171,7 +171,7 @@ inline std::string zip64_end_records(std::uint64_t count, std::uint64_t size, st
     put(out, 0, 4);
     put(out, at, 8);
     put(out, 1, 4);  // disks in all
-    return out + end_record(0xFFFF, 0xFFFFFFFF, 0xFFFFFFFF);
+    return out + end_record(0xFFFF, 0xFFFFFFFF, 0xFFFFFFFF, comment);
 }
 
 // An archive being laid out: local records, then their directory records.

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/base/sha256.hpp"
 #include "core/base/tests/scratch_dir.hpp"
 #include "project/load.hpp"
@@ -42,7 +44,7 @@ std::vector<CraftedBundle> written_bundles() {
 // installed tools and Python's zipfile's, which must have been made of
 // these very bytes.
 std::vector<NamedReading> other_readings_of(const CraftedBundle& bundle, const fs::path& file) {
-    static const auto python = testing::recorded_zipfile_readings("project/tests/data/zipfile_readings.txt");
+    static const auto python = testing::recorded_readings("project/tests/data/zipfile_readings.txt");
     std::vector<NamedReading> out = testing::tool_readings(file);
     const auto recorded = python.find(bundle.stem);
     const bool current = recorded != python.end() && recorded->second.archive_sha256 == sha256_hex(bundle.bytes);
@@ -66,7 +68,8 @@ bool alike(const std::vector<NamedReading>& readings) {
 
 TEST(ReadersAlike, TheProgramOpensOnlyWhatEveryReaderReadsAlike) {
     std::vector<CraftedBundle> bundles = testing::sound_layouts();
-    for (const auto& more : {testing::other_readings(), written_bundles()})
+    for (const auto& more : {testing::other_readings(), testing::names_read_otherwise(),
+                             testing::fields_read_otherwise(), written_bundles()})
         bundles.insert(bundles.end(), more.begin(), more.end());
     for (const CraftedBundle& bundle : bundles) {
         testing::keep_for_other_readers(bundle.stem, bundle.bytes);
@@ -85,6 +88,34 @@ TEST(ReadersAlike, TheProgramOpensOnlyWhatEveryReaderReadsAlike) {
                                           << table(readings);
         }
         EXPECT_EQ(opens, bundle.refusal.empty()) << bundle.what;
+    }
+}
+
+// A seeded run of bundles mutated from one the program wrote
+// (fuzz/mutated_bundles.py) kept the first mutant of each kind of change
+// and answer as a seed of the project_bundle fuzz target, with how unzip,
+// bsdtar on the file and from a pipe and Python's zipfile read it. The
+// program refuses each that some reader reads otherwise or stops at, and
+// reads from each it opens what they all read. SORVELT_MUTATED_BUNDLES
+// names the folder of another run's mutants, its readings.txt beside them.
+TEST(ReadersAlike, MutatedBundlesOpenOnlyAsEveryReaderReadsThem) {
+    const char* run = std::getenv("SORVELT_MUTATED_BUNDLES");
+    const bool other_run = run != nullptr && *run != '\0';
+    const fs::path folder = other_run ? fs::path(run) : fs::path("fuzz/corpus/project_bundle");
+    const auto mutants = testing::recorded_readings(other_run ? folder / "readings.txt"
+                                                              : fs::path("project/tests/data/mutated_readings.txt"));
+    ASSERT_FALSE(mutants.empty());
+    for (const auto& [stem, mutant] : mutants) {
+        const std::string bytes = testing::read_file(folder / (stem + ".sorvelt"));
+        ASSERT_EQ(sha256_hex(bytes), mutant.archive_sha256) << stem << ": run fuzz/mutated_bundles.py again";
+        const auto opened = load_bytes(bytes);
+        const std::string what = stem + " (" + mutant.mutation + ")";
+        if (mutant.readers != "alike") {
+            EXPECT_FALSE(opened.has_value()) << what << " opens, where the readers read " << mutant.readers;
+        } else if (opened) {
+            EXPECT_EQ(testing::program_reading(bytes), mutant.reading)
+                << what << " opens, where every reader reads: " << testing::shown(mutant.reading);
+        }
     }
 }
 

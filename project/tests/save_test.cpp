@@ -48,6 +48,7 @@ TEST(Save, RefusesIdsThatCannotNameAnEntryAndRepeatedIdsInScenarioOrder) {
         {with_ids({"."}), nullptr},
         {with_ids({"a.b"}), nullptr},
         {with_ids({"A", "a"}), nullptr},
+        {with_ids({"\u00e9tude"}), nullptr},
         {with_ids({"p", "q", "p", "r/s"}), "two scenarios share the id `p`; ids are the bundle entry names"},
     };
     for (const auto& c : cases) {
@@ -236,6 +237,12 @@ TEST(Save, RefusesWhatOpeningWouldRefuseBeforeAnyFileIsTouched) {
         {"an id holding NEL and CSI, the C1 controls", with_id("s\u0085\u009b31m"), bundle_limits,
          unsaved + "scenario id `s\\u0085\\u009b31m` holds a control character, which no bundle entry name may hold",
          malformed + "the name of entry `scenarios/s\\u0085\\u009b31m.json`" + control},
+        {"an id of an e and a combining accent, not in Unicode's composed form", with_id("e\u0301"), bundle_limits,
+         unsaved + "scenario id `e\u0301` is not in Unicode's composed form (NFC), the form of every bundle entry "
+                   "name",
+         malformed + "the name of entry `scenarios/e\u0301.json` is not in Unicode's composed form (NFC), into "
+                     "which libarchive turns names that unzip keeps as they are, so that ZIP readers could unpack "
+                     "it under two names, or over another entry"},
         {"an id that is not UTF-8", with_id("s\xff\xc0\xaf"), bundle_limits,
          unsaved + "scenario id `s\\xff\\xc0\\xaf` is not UTF-8 text, which every bundle entry name is",
          malformed + "the name of entry `scenarios/s\\xff\\xc0\\xaf.json` cannot be read: it is not UTF-8 text"},

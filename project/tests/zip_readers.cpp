@@ -34,9 +34,9 @@ struct Ran {
 
 // The command run by the shell in a UTF-8 locale, so that readers write
 // names beyond ASCII as they are; what it writes to its error stream is
-// left out of its output.
+// left out of its output, and a question it asks reads the end of its input.
 Ran run(const std::string& command) {
-    FILE* pipe = ::popen(("LC_ALL=C.UTF-8 " + command + " 2>/dev/null").c_str(), "r");
+    FILE* pipe = ::popen(("export LC_ALL=C.UTF-8; (" + command + ") 2>/dev/null </dev/null").c_str(), "r");
     if (pipe == nullptr) return {false, {}};
     std::string out;
     std::array<char, 4096> buffer;
@@ -67,7 +67,7 @@ std::string file_bytes(const fs::path& path) {
 std::map<std::string, std::string> unpacked(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string path = fs::relative(entry.path(), folder).generic_string();
+        const std::string path = entry.path().lexically_relative(folder).generic_string();
         if (entry.is_symlink()) files[path] = "link";
         else if (entry.is_directory()) files[path] = "folder";
         else if (entry.is_regular_file()) files[path] = sha256_hex(file_bytes(entry.path()));
@@ -109,7 +109,10 @@ std::vector<NamedReading> tool_readings(const fs::path& archive) {
     const std::string file = quoted(archive);
     std::vector<NamedReading> out;
     if (installed("unzip")) {
-        out.push_back({"unzip", read_with("unzip -Z1 " + file, "unzip -qq -o " + file + " -d",
+        // As a user unpacks into an empty folder: an entry unzip unpacks only
+        // once asked (one stored in VMS's format, a second of one name) is
+        // left out, and the reading is not whole.
+        out.push_back({"unzip", read_with("unzip -Z1 " + file, "unzip -qq " + file + " -d",
                                           "unzip -tqq " + file)});
     }
     if (installed("bsdtar")) {
@@ -141,7 +144,7 @@ Reading program_reading(const std::string& bytes) {
     return reading;
 }
 
-std::map<std::string, RecordedReading> recorded_zipfile_readings(const fs::path& file) {
+std::map<std::string, RecordedReading> recorded_readings(const fs::path& file) {
     std::map<std::string, RecordedReading> out;
     std::ifstream in(file);
     RecordedReading* current = nullptr;
@@ -157,6 +160,10 @@ std::map<std::string, RecordedReading> recorded_zipfile_readings(const fs::path&
             continue;
         } else if (word == "complete") {
             current->reading.complete = rest == "yes";
+        } else if (word == "mutation") {
+            current->mutation = rest;
+        } else if (word == "readers") {
+            current->readers = rest;
         } else if (word == "name") {
             current->reading.names.push_back(rest);
         } else if (word == "file") {

@@ -41,12 +41,20 @@ std::vector<NamedReading> tool_readings(const std::filesystem::path& archive);
 // The program's own reading, through the reader that opening uses.
 Reading program_reading(const std::string& bytes);
 
-// Python's zipfile's readings, by the stem its archive was written out
-// under, each beside the SHA-256 of the archive it read.
+// Readings made offline, by the stem their archive was written out under,
+// each beside the SHA-256 of the archive read: Python's zipfile's
+// (reference/zipfile_readings.py), and those of a run of mutated bundles
+// (fuzz/mutated_bundles.py), which give the change each was made by and
+// whether every reader read it alike, their reading then being the one all
+// of them read.
 struct RecordedReading {
     std::string archive_sha256;
     Reading reading;
+    std::string mutation = {};
+    // "alike", or "otherwise" and each reader's reading as a letter, the same
+    // letter for the same reading and "!" for one not read whole.
+    std::string readers = {};
 };
-std::map<std::string, RecordedReading> recorded_zipfile_readings(const std::filesystem::path& file);
+std::map<std::string, RecordedReading> recorded_readings(const std::filesystem::path& file);
 
 }  // namespace sorvelt::project::testing

@@ -227,3 +227,39 @@ project--error--folder-attributes = l’entrée `{ $entry }` est marquée comme 
 
 # EN: entry `{entry}` is stored with its sizes after its data, where a reader that reads the file from its start cannot tell where the data ends
 project--error--stored-descriptor = l’entrée `{ $entry }` est stockée sans compression, ses tailles après ses données, là où un lecteur qui lit le fichier depuis son début ne peut pas savoir où finissent les données
+
+# EN: the name of entry `{entry}` has an empty or a `.` component, which ZIP readers drop as they unpack it, so that it would be written under another name, or over another entry
+project--error--entry-spelling = le nom de l’entrée `{ $entry }` comporte un élément vide ou `.`, que les lecteurs ZIP omettent à l’extraction{"\u202F"}: elle serait écrite sous un autre nom, ou par-dessus une autre entrée
+
+# EN: the name of entry `{entry}` is not in Unicode's composed form (NFC), into which libarchive turns names that unzip keeps as they are, so that ZIP readers could unpack it under two names, or over another entry
+project--error--entry-not-composed = le nom de l’entrée `{ $entry }` n’est pas sous la forme composée d’Unicode (NFC), en laquelle libarchive convertit des noms qu’unzip garde tels quels{"\u202F"}: les lecteurs ZIP pourraient l’extraire sous deux noms, ou par-dessus une autre entrée
+
+# EN: entries `{first}` and `{second}` both hold scenario `{id}`, and a scenario's id names the one entry a save writes it to
+project--error--id-twice = les entrées `{ $first }` et `{ $second }` contiennent toutes deux le scénario `{ $id }`, alors que l’identifiant d’un scénario désigne l’unique entrée où l’enregistrement l’écrit
+
+# EN: entries `{first}` and `{second}` hold scenarios `{id}` and `{other}`, one id written in two Unicode forms, which would name one entry
+project--error--id-twice-composed = les entrées `{ $first }` et `{ $second }` contiennent les scénarios `{ $id }` et `{ $other }`, un même identifiant écrit sous deux formes Unicode, qui désignerait une seule entrée
+
+# EN: scenario id `{id}` is not in Unicode's composed form (NFC), the form of every bundle entry name
+project--error--id-not-composed = l’identifiant de scénario `{ $id }` n’est pas sous la forme composée d’Unicode (NFC), celle de tout nom d’entrée d’un fichier de projet
+
+# EN: entry `{entry}` holds an extra field of type {tag}, which one ZIP reader takes for the entry's type or its system's attributes where the others pass over it, and which no project bundle holds
+project--error--extra-never-held = l’entrée `{ $entry }` contient un champ supplémentaire de type { $tag }, qu’un lecteur ZIP prend pour le type de l’entrée ou pour les attributs de son système là où les autres l’ignorent, et qu’aucun fichier de projet ne contient
+
+# EN: entry `{entry}` holds an extra field of type {tag} whose {length} {length|byte is|bytes are} too few for what it declares, so that some ZIP readers stop at it where others read on
+project--error--extra-too-short = l’entrée `{ $entry }` contient un champ supplémentaire de type { $tag } dont la longueur, { $length } { $length ->
+        [one] octet
+       *[other] octets
+    }, ne suffit pas à ce qu’il annonce{"\u202F"}: certains lecteurs ZIP s’y arrêtent là où d’autres poursuivent leur lecture
+
+# EN: entry `{entry}` is marked as stored in VMS's format ({needed}), which unzip unpacks only once asked, and otherwise leaves out
+project--error--entry-vms = l’entrée `{ $entry }` est marquée comme stockée au format de VMS ({ $needed }), qu’unzip n’extrait qu’après confirmation et omet sinon
+
+# EN: entry `{entry}` is marked by its attributes as the label of an MS-DOS volume, which unzip passes over where other ZIP readers read a file
+project--error--volume-label = l’entrée `{ $entry }` est marquée par ses attributs comme étiquette de volume MS-DOS, qu’unzip ignore là où les autres lecteurs ZIP lisent un fichier
+
+# EN: the archive's comment takes {count} {count|byte|bytes}, where libarchive finds the archive's end only behind a comment of at most {most}
+project--error--comment-too-long = le commentaire de l’archive occupe { $count } { $count ->
+        [one] octet
+       *[other] octets
+    }, alors que libarchive ne trouve la fin de l’archive que derrière un commentaire d’au plus { $most } octets

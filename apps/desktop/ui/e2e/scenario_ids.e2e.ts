@@ -1,11 +1,13 @@
 // Project files from another writer whose scenario ids no project file can
 // hold (a folder separator, two points, nothing, a backslash, NUL, a C1
-// control) or that two scenarios share, in a real browser against the real
-// program: each opens with its seal as sealed, is saved under fresh ids (the
-// page asking first, since the seal froze the old ones, and saying what it
-// renamed), and opens again with every scenario, its order, its answer and
-// the seal's state as the save left them. The project's notes, which the
-// seal covers, are shown beside the scenarios.
+// control, letters not in Unicode's composed form), in a real browser
+// against the real program: each opens with its seal as sealed, is saved
+// under fresh ids (the page asking first, since the seal froze the old
+// ones, and saying what it renamed), and opens again with every scenario,
+// its order, its answer and the seal's state as the save left them. The
+// project's notes, which the seal covers, are shown beside the scenarios.
+// A file in which two scenarios share one id, which no save could write,
+// does not open, and says which id and which entries.
 
 import { createHash } from 'node:crypto';
 import { writeFileSync } from 'node:fs';
@@ -13,8 +15,8 @@ import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { zip_bytes } from './bundle_file';
-import { computed_payload } from './computed_projects';
-import { browser_suite, screenshot } from './harness';
+import { computed_payload, computed_project } from './computed_projects';
+import { answer_dialogs, browser_suite, screenshot } from './harness';
 
 const suite = browser_suite();
 
@@ -86,7 +88,7 @@ describe('scenario ids that no project file can hold', () => {
     { what: 'a backslash', ids: ['a\\b', 'scenario-2'] },
     { what: 'NUL', ids: ['a\u0000b', 'scenario-2'] },
     { what: 'a C1 control, CSI', ids: ['a\u009b31m', 'scenario-2'] },
-    { what: 'one id for two scenarios', ids: ['p', 'p'] },
+    { what: 'an e and a combining accent', ids: ['e\u0301', 'scenario-2'] },
   ];
 
   it('open as sealed, save under fresh ids once the user agrees, and open again as saved', async () => {
@@ -113,7 +115,7 @@ describe('scenario ids that no project file can hold', () => {
       await question.waitFor();
       await page.getByTestId('renaming-save').click();
       const path = join(suite.server().sandbox, file);
-      const renamed = c.ids[0] === 'p' ? 'Smaller difference: “p”' : 'Primary analysis: “';
+      const renamed = 'Primary analysis: “';
       await expect
         .poll(status, { message: c.what })
         .toContain(`Saved to ${path}. Scenario ids that a project file cannot hold were given new ones: ${renamed}`);
@@ -134,7 +136,7 @@ describe('scenario ids that no project file can hold', () => {
   }, 300_000);
 
   it('save without asking when no seal froze them, and say what was renamed', async () => {
-    await write_bundle('unsealed.sorvelt', ['p', 'p'], false);
+    await write_bundle('unsealed.sorvelt', ['a/b', 'scenario-2'], false);
     const { page } = await suite.open_file('unsealed.sorvelt');
     const before = await shown(page);
     await page.keyboard.press('Control+s');
@@ -143,10 +145,49 @@ describe('scenario ids that no project file can hold', () => {
       .poll(() => page.getByTestId('status-line').innerText())
       .toBe(
         `Saved to ${path}. Scenario ids that a project file cannot hold were given new ones: ` +
-          'Smaller difference: “p” becomes “scenario-1”.',
+          'Primary analysis: “a/b” becomes “scenario-1”.',
       );
     expect(await page.getByTestId('renaming-question').count()).toBe(0);
     const again = await suite.open_file('unsealed.sorvelt');
     expect(await shown(again.page)).toEqual(before);
+  }, 120_000);
+
+  it('two scenarios of one id do not open, and the dialog names the id and both entries', async () => {
+    const server = suite.server();
+    await computed_project(server, 'trial.sorvelt');
+    await write_bundle('one id twice.sorvelt', ['p', 'p'], true);
+    const cases = [
+      {
+        locale: 'en-GB',
+        open: /^Open…/,
+        detail:
+          'Details: project file is malformed: entries `scenarios/1.json` and `scenarios/2.json` both hold ' +
+          "scenario `p`, and a scenario's id names the one entry a save writes it to",
+      },
+      {
+        locale: 'fr-FR',
+        open: /^Ouvrir…/,
+        detail:
+          'Détails\u202f: le fichier de projet est mal formé\u202f: les entrées `scenarios/1.json` et ' +
+          '`scenarios/2.json` contiennent toutes deux le scénario `p`, alors que l’identifiant d’un scénario ' +
+          'désigne l’unique entrée où l’enregistrement l’écrit',
+      },
+    ];
+    for (const c of cases) {
+      const { page, context, errors } = await suite.open_file('trial.sorvelt', { locale: c.locale });
+      await page.getByTestId('design-curve').waitFor();
+      const scenarios = await page.getByTestId('project-scenarios').innerText();
+      await answer_dialogs(server, ['one id twice.sorvelt']);
+      await page.getByTestId('project-menu').click();
+      await page.getByRole('menuitem', { name: c.open }).click();
+      await page.getByTestId('unopened-project').waitFor();
+      expect(await page.getByTestId('unopened-detail').innerText()).toBe(c.detail);
+      await screenshot(page, `scenario-ids-one-id-twice-${c.locale}`);
+      await page.keyboard.press('Escape');
+      expect(await page.getByTestId('project-name').inputValue()).toBe('trial');
+      expect(await page.getByTestId('project-scenarios').innerText()).toBe(scenarios);
+      expect(errors).toEqual([]);
+      await context.close();
+    }
   }, 120_000);
 });

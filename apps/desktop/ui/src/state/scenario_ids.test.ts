@@ -24,6 +24,8 @@ describe('scenario ids', () => {
     ['a.b', true],
     ['.', true],
     ['Étude 1', true],
+    ['E\u0301tude 1', false],
+    ['\u212b', false],
     ['', false],
     ['a/b', false],
     ['a\\b', false],

@@ -1,8 +1,9 @@
 // Scenario ids as a project file needs them. Each names its scenario's
 // entry in the file ("scenarios/<id>.json"), so it is not empty, holds no
 // "/", "\", "..", control character (C0, DEL or C1) or lone surrogate (which
-// has no UTF-8 form), and no two scenarios share one; the shell refuses to
-// save anything else. A file from another writer may break
+// has no UTF-8 form), is in Unicode's composed form (NFC, the form
+// libarchive unpacks names in), and no two scenarios share one; the shell
+// refuses to save anything else. A file from another writer may break
 // this and still opens as it is: the page then holds each such scenario
 // under a fresh id, remembers the id the file gives it, and the next save
 // writes the fresh one.
@@ -17,7 +18,13 @@ function unwritable(c: string): boolean {
 }
 
 export function usable_scenario_id(id: string): boolean {
-  return id !== '' && !/[/\\]/.test(id) && !id.includes('..') && ![...id].some(unwritable);
+  return (
+    id !== '' &&
+    !/[/\\]/.test(id) &&
+    !id.includes('..') &&
+    ![...id].some(unwritable) &&
+    id.normalize('NFC') === id
+  );
 }
 
 // A scenario the page holds under another id than its file gives it.

@@ -1,0 +1,67 @@
+#pragma once
+// The extra fields of a ZIP header as the program's reading of an archive's
+// structure takes them (zip_directory.hpp): the ZIP64 field and the names
+// of Info-ZIP Unicode path fields, which it compares with what the headers
+// say, and every field that one of the other ZIP readers reads and another
+// reads otherwise, or stops at.
+//
+// unzip, libarchive (on the file and from a pipe) and Python's zipfile each
+// parse a few kinds of field and pass over the others. Those they parse
+// read alike when they hold what their kind declares; one too short for it
+// (an extended timestamp of no byte, an AES field of five) stops libarchive
+// or unzip's test where the others read on, so it is refused, in a local
+// header or the central directory. Some kinds are refused whatever they
+// hold, for no reader but one takes them: libarchive's own "xl" field,
+// from which it alone takes an entry's type (a folder, a symbolic link),
+// ASi's Unix field, from which unzip alone takes the mode of an entry whose
+// attributes give none (a symbolic link's too), and the attributes of other
+// systems (OS/2, Windows NT, Macintosh, BeOS, AtheOS, VMS), which unzip
+// alone unpacks and checks when it tests an archive. A project bundle
+// holds none of them.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sorvelt::project {
+
+// Where a block of extra fields lies: the central directory gives some
+// fields in a shorter form than a local header (an extended timestamp holds
+// only the modification time there).
+enum class ExtraHeader : std::uint8_t { local, central };
+
+// A field that some reader reads otherwise than the others.
+struct ExtraFault {
+    enum class Kind : std::uint8_t {
+        too_short,   // shorter than its kind declares
+        never_held,  // of a kind that one reader alone takes
+    } kind;
+    std::uint16_t tag;
+    std::size_t length;
+};
+
+struct ExtraFields {
+    // A sequence of whole fields, with at most one ZIP64 field and Unicode
+    // path fields long enough for their version and checksum.
+    bool sound = true;
+    std::optional<std::string_view> zip64 = {};
+    // The names the Unicode path fields give: unzip and libzip take such a
+    // name from the directory in place of the stored one, libarchive from a
+    // local header, whatever the field's version.
+    std::vector<std::string_view> unicode_names = {};
+    // The first field that readers read otherwise, if any.
+    std::optional<ExtraFault> fault = {};
+
+    // A name these fields give other than `name`, if any.
+    std::optional<std::string_view> other_name(std::string_view name) const;
+};
+
+ExtraFields read_extra_fields(std::string_view block, ExtraHeader header);
+
+// The refusal of the entry, as shown, whose header holds the field.
+std::string extra_fault_text(std::string_view entry, const ExtraFault& fault);
+
+}  // namespace sorvelt::project
