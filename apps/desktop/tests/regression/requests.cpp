@@ -176,15 +176,18 @@ void sweep_around(Requests& out, const EffectiveSchema& schema, const std::vecto
                 with_modifiers(base, {"group_sequential", "dropout"}));
 }
 
-// A target power at the level and just above it, with and without looks:
-// the searches that the level bounds end there.
+// A target power at the level and just above it, by 1e-6 and by 1e-12
+// (where the looks' drift searches once ran for ever), with and without
+// looks: the searches that the level bounds end there.
 void powers_at_the_level(Requests& out, const EffectiveSchema& schema, const ComputeRequest& base) {
     const ParamSpec* alpha = schema.param("alpha");
     if (alpha == nullptr || schema.param("power_target") == nullptr) return;
     const std::optional<double> level = number_held(base, *alpha);
     if (!level) return;
     const std::vector<std::pair<std::string, double>> powers = {
-        {"power at the level", *level}, {"power 1e-6 above the level", *level + 1e-6}};
+        {"power at the level", *level},
+        {"power 1e-6 above the level", *level + 1e-6},
+        {"power 1e-12 above the level", *level + 1e-12}};
     for (const auto& [what, power] : powers) {
         const ComputeRequest asked =
             with_number(with_number(base, "alpha", *level), "power_target", power);
