@@ -3,7 +3,7 @@ import type { ParamSpec, VectorFill } from '../records/records';
 import { set_current_language } from '../i18n/language';
 import { sensitivity_values } from './sensitivity_values';
 import { nice_ticks } from './ticks';
-import { author_year, split_aside, split_note } from './titles';
+import { author_year, shortened, split_aside, split_note } from './titles';
 import { sentence_form, sentence_lower, value_text } from './value_text';
 import { fill_vector } from './vector_fill';
 
@@ -99,6 +99,22 @@ describe('titles', () => {
     ['Allocation ratio', 'Allocation ratio', null],
   ])('split_note(%j) is %j with note %j', (label, head, note) => {
     expect(split_note(label)).toEqual({ head, note });
+  });
+
+  // Cut to five characters as a reader counts them: an accent typed apart
+  // (e and U+0301), a flag of two code points and a family joined by
+  // zero-width joiners each stay whole.
+  it.each([
+    ['Trial', 'Trial'],
+    ['Trials', 'Tria…'],
+    ['Essai\u0301', 'Essai\u0301'],
+    ['Esse\u0301ai', 'Esse\u0301…'],
+    ['ab\u{1F1EB}\u{1F1F7}cd', 'ab\u{1F1EB}\u{1F1F7}cd'],
+    ['abc\u{1F1EB}\u{1F1F7}de', 'abc\u{1F1EB}\u{1F1F7}…'],
+    ['a\u{1F468}\u200D\u{1F469}\u200D\u{1F467}bcde', 'a\u{1F468}\u200D\u{1F469}\u200D\u{1F467}bc…'],
+    ['n'.repeat(1000), 'nnnn…'],
+  ])('shortened(%j, 5) is %j', (text, short) => {
+    expect(shortened(text, 5)).toBe(short);
   });
 
   it.each([

@@ -1,6 +1,7 @@
 // The sidebar: the project block, the sections with their counts, the
 // project's scenarios and the footer with the engine's version.
 
+import { shortened } from '../display/titles';
 import { render_message } from '../i18n/messages';
 import { format_count } from '../i18n/numbers';
 import type { AppStore } from '../state/app_store';
@@ -9,6 +10,11 @@ import { Icon } from '../ui/icons';
 import { is_mac, shortcut_text } from '../ui/shortcuts';
 import { SECTIONS, SETTINGS_SECTION, type Section } from '../views/sections';
 import { ProjectBlock } from './project_block';
+
+// The most of a scenario's name the list of the project's scenarios writes,
+// beyond what its width shows: hundreds of names laid out whole to be cut
+// at the edge held the page for a second at each change of view.
+const LISTED_NAME = 64;
 
 export function Sidebar({ store, onSearch }: { store: AppStore; onSearch(): void }) {
   const state = store.state;
@@ -48,6 +54,7 @@ export function Sidebar({ store, onSearch }: { store: AppStore; onSearch(): void
           <h2 class="eyebrow px-2 pb-1">{render_message('sidebar.in-this-project', 'In this project')}</h2>
           {scenarios.map((s) => {
             const active = s.on_screen && state.view === 'calculate';
+            const listed = shortened(s.name, LISTED_NAME);
             return (
               <button
                 key={s.id}
@@ -57,7 +64,9 @@ export function Sidebar({ store, onSearch }: { store: AppStore; onSearch(): void
                 onClick={() => store.switch_scenario(s.id)}
               >
                 <span class="h-2.5 w-2.5 flex-none rounded-[3px]" style={{ background: s.colour }} aria-hidden="true" />
-                <span class="min-w-0 flex-1 truncate">{s.name}</span>
+                <span class="min-w-0 flex-1 truncate" title={listed === s.name ? undefined : s.name}>
+                  {listed}
+                </span>
                 {s.answer !== null && <span class="font-mono text-[12px] text-muted">{s.answer}</span>}
               </button>
             );

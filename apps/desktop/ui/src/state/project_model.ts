@@ -4,6 +4,7 @@
 // the scenario list operations.
 
 import type { ComputeRequest, ComputeResult, Scenario, Seal } from '../records/records';
+import { shortened } from '../display/titles';
 import { type Lang, current_language } from '../i18n/language';
 import { render_message_in } from '../i18n/messages';
 import { format_size } from '../i18n/numbers';
@@ -15,9 +16,16 @@ export const MAX_PROJECT_NAME = 120;
 
 // The longest scenario name the page lets the user type or paste: a tile's
 // line, as for the project's name, and well within the 1,000 characters a
-// project file holds. A longer name read from a file is shown and kept as
-// it is; the field only refuses to make one grow.
+// project file holds. A longer name read from a file is kept as it is and
+// shown shortened (shown_scenario_name); the field only refuses to make one
+// grow.
 export const MAX_SCENARIO_NAME = 120;
+
+// A scenario's name where the page shows it: whole up to the longest name
+// one can type, a longer one shortened to that length. Its whole text is in
+// the tooltip and in the field that renames it: hundreds of names of a
+// thousand characters, each printed whole, held the page for seconds.
+export const shown_scenario_name = (name: string): string => shortened(name, MAX_SCENARIO_NAME);
 
 export interface ProjectState {
   // None while untitled; what the user typed, as typed.

@@ -308,3 +308,11 @@ scenarios--notes--title = Notes du projet
 # en: 4963284b reviewed: no
 # EN: Kept in the project file and sealed with the plan, beside the scenarios.
 scenarios--notes--sealed = Conservées dans le fichier du projet et scellées avec le plan, à côté des scénarios.
+
+# en: 81a9bc2d reviewed: no
+# EN: {shown} of {total} scenarios shown
+scenarios--list--shown = { $shown } scénarios affichés sur { $total }
+
+# en: cdacaedd reviewed: no
+# EN: Show more
+scenarios--list--more = En afficher davantage

@@ -12,6 +12,7 @@ import { format_count, is_singular } from '../../i18n/numbers';
 import type { ViewId } from '../../state/app_state';
 import type { Api } from '../../state/app_store';
 import { highlight } from '../../state/method_search';
+import { shown_scenario_name } from '../../state/project_model';
 import { Icon } from '../../ui/icons';
 import { MaturityChip } from '../../ui/maturity_chip';
 import { shortcut_text } from '../../ui/shortcuts';
@@ -387,6 +388,8 @@ function GroupList({
 interface RowText {
   icon: Parameters<typeof Icon>[0]['name'];
   title: string;
+  // The whole title, where the row shows it shortened.
+  whole?: string;
   detail: preact.ComponentChildren;
   right: preact.ComponentChildren;
   tile?: string;
@@ -433,7 +436,8 @@ function row_text(row: Row, query: string, selected: boolean, scenario_schemas: 
       return {
         icon: 'layers',
         tile: s.colour,
-        title: s.name,
+        title: shown_scenario_name(s.name),
+        whole: s.name,
         detail: (
           <>
             {s.method}
@@ -514,7 +518,7 @@ function RowButton({
         <Icon name={text.icon} size={15} />
       </span>
       <span class="min-w-0 flex-1">
-        <span class="block truncate text-[13.5px] font-semibold" title={text.title}>
+        <span class="block truncate text-[13.5px] font-semibold" title={text.whole ?? text.title}>
           <Marked text={text.title} query={query} />
         </span>
         <span class="block truncate text-[12px] text-muted">{text.detail}</span>

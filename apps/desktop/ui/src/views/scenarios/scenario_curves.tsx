@@ -13,9 +13,12 @@ import { nice_ticks } from '../../display/ticks';
 import { sentence_lower } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import { format_fixed, format_plain } from '../../i18n/numbers';
+import { shown_scenario_name } from '../../state/project_model';
+import { use_built_as_scrolled } from '../../ui/built_as_scrolled';
 import { before_note } from '../calculate/sheet_items';
 import { DASHES, type Series, answer_labels, chart_key, common_spans, drawn_onto, drawn_points, needs_span, value_at } from './curve_series';
 import { is_simulated_result } from './scenario_rows';
+import { ShownOf } from './shown_of';
 
 type Entry = { kind: 'loading' } | { kind: 'done'; curve: DesignCurve } | { kind: 'error'; message: string } | { kind: 'skipped' };
 
@@ -146,6 +149,9 @@ function chart_label(curve: DesignCurve): string {
     axis: before_note(curve.axis_label).toLowerCase(),
   });
 }
+
+// The scenarios the legend of a chart names at first.
+const LEGEND_BATCH = 12;
 
 const PLOT_W = 600;
 const PLOT_H = 240;
@@ -364,10 +370,11 @@ export function ScenarioCurves({ api, scenarios, colour_of }: { api: Api; scenar
   const still: string[] = [];
   scenarios.forEach((s, i) => {
     const entry = curve_of(s);
-    if (entry?.kind === 'done') series.push({ id: s.id, name: s.name, colour: colour_of(i), curve: entry.curve, primary: s.is_primary });
-    else if (entry?.kind === 'error') failed.push({ name: s.name, message: entry.message });
-    else if (entry?.kind === 'skipped') skipped.push(s.name);
-    else if (entry?.kind === 'loading') still.push(s.name);
+    const name = shown_scenario_name(s.name);
+    if (entry?.kind === 'done') series.push({ id: s.id, name, colour: colour_of(i), curve: entry.curve, primary: s.is_primary });
+    else if (entry?.kind === 'error') failed.push({ name, message: entry.message });
+    else if (entry?.kind === 'skipped') skipped.push(name);
+    else if (entry?.kind === 'loading') still.push(name);
   });
   const charts = new Map<string, Series[]>();
   for (const s of series) charts.set(chart_key(s.curve), [...(charts.get(chart_key(s.curve)) ?? []), s]);
@@ -391,8 +398,12 @@ export function ScenarioCurves({ api, scenarios, colour_of }: { api: Api; scenar
           ? render_message('scenarios.curves.title.named', 'Curves of {quantity}, on one scale', { quantity: named_lower! })
           : render_message('scenarios.curves.title.power', 'Power curves, on one scale');
   const onto = chart ? drawn_onto(chart) : [];
+  // The legend, and the note of the curves that others keep, name the first
+  // scenarios of a chart, and more on request.
+  const legend = use_built_as_scrolled<HTMLLIElement>(chart?.length ?? 0, LEGEND_BATCH);
+  const listed = chart?.slice(0, legend.shown) ?? [];
   const shared = chart
-    ? chart
+    ? listed
         .map((s, i) => {
           const j = onto[i];
           if (j === null) return null;
@@ -424,7 +435,7 @@ export function ScenarioCurves({ api, scenarios, colour_of }: { api: Api; scenar
         </div>
         {chart && (
           <ul class="flex flex-wrap items-center gap-3 text-[12px]">
-            {chart.map((s, i) => (
+            {listed.map((s, i) => (
               <li
                 key={s.id}
                 class="flex items-center gap-1.5"
@@ -468,6 +479,11 @@ export function ScenarioCurves({ api, scenarios, colour_of }: { api: Api; scenar
                 {s.name}
               </li>
             ))}
+            {legend.shown < chart.length && (
+              <li class="flex items-center gap-2 text-muted" data-testid="scenario-legend-more">
+                <ShownOf shown={legend.shown} total={chart.length} onMore={legend.more} />
+              </li>
+            )}
           </ul>
         )}
       </header>
