@@ -20,10 +20,11 @@ const suite = browser_suite();
 
 const folder = join(__dirname, '../../project/tests/data/long_texts');
 
-// The first count characters (code points) of a text, and "…" when it has more.
+// A text as a line shows it: whole up to count characters as a reader
+// counts them, else its first count - 1 and "…".
 function cut(text: string, count: number): string {
-  const characters = [...text];
-  return characters.length <= count ? text : `${characters.slice(0, count).join('')}…`;
+  const characters = [...new Intl.Segmenter(undefined, { granularity: 'grapheme' }).segment(text)].map((c) => c.segment);
+  return characters.length <= count ? text : `${characters.slice(0, count - 1).join('')}…`;
 }
 
 // A copy of the file opened through the project menu in a fresh page, once
@@ -97,7 +98,7 @@ describe('a project of the previous release with long texts', () => {
     // 700 letters written with a combining accent are 1,400 characters:
     // shown as their first 60 letters.
     expect(await tile_names(page)).toEqual([cut(by_id('primary'), 120), cut(by_id('smaller'), 120), cut(accented, 120)]);
-    expect(cut(accented, 120)).toBe(`${'e\u0301'.repeat(60)}…`);
+    expect(cut(accented, 120)).toBe(`${'e\u0301'.repeat(119)}…`);
     expect(await page.getByTestId('scenario-differs').locator('th').allInnerTexts()).toEqual(
       expect.arrayContaining([cut(by_id('smaller'), 120)]),
     );

@@ -220,7 +220,7 @@ describe("a tile's precision", () => {
 });
 
 describe("a scenario's name", () => {
-  it('keeps at most 120 characters typed or pasted, and a longer name from a file whole, shown shortened', async () => {
+  it('keeps at most 120 characters typed or pasted, and a longer name from a file whole in its field and shortened on its tile', async () => {
     // A name as long as files of earlier releases may hold, within the
     // 1,000 characters a project file holds.
     const long = 'Sensitivity to the between-arm difference '.repeat(8).trim();
@@ -231,8 +231,10 @@ describe("a scenario's name", () => {
     const tiles = page.getByTestId('scenario-tile');
     const name = (index: number) => tiles.nth(index).getByTestId('scenario-name');
     const field = page.getByTestId('scenario-name-field');
-    const shown = `${long.slice(0, 120)}…`;
-    expect(await name(1).innerText()).toBe(shown);
+    // Its tile shows as much as one can type, the whole in the tooltip.
+    const shortened = `${long.slice(0, 119)}…`;
+    expect(await name(1).innerText()).toBe(shortened);
+    expect(await name(1).getAttribute('title')).toBe(long);
 
     // A paste of 1,500 characters keeps the first 120.
     await name(0).click();
@@ -248,11 +250,70 @@ describe("a scenario's name", () => {
     await field.pressSequentially('z');
     expect(await field.inputValue()).toBe(long);
     await field.press('Enter');
-    expect(await name(1).innerText()).toBe(shown);
+    expect(await name(1).innerText()).toBe(shortened);
 
     await saved(page, path);
     const entries = scenario_entries(path);
     expect(JSON.parse(entries['scenarios/primary.json']).name).toBe('y'.repeat(120));
     expect(entries['scenarios/scenario-2.json']).toBe(written['scenarios/scenario-2.json']);
+  });
+});
+
+describe('a project of hundreds of scenarios', () => {
+  it('builds its tiles and columns as they scroll into view, names them shortened, and fetches one curve for one request', async () => {
+    // Copies of one scenario, each named by the 1,000 characters a file
+    // holds, as the most a project file may hand the page.
+    const count = 200;
+    const name = (i: number) => `Copy ${i + 1} `.padEnd(1000, 'n');
+    const values = { difference: real(5), sd: real(10), alpha: real(0.05) };
+    const project = {
+      name: 'Trial',
+      scenarios: Array.from({ length: count }, (_, i) => scenario(i === 0 ? 'primary' : `copy-${i + 1}`, name(i), i === 0, values)),
+      created: null,
+      notes: null,
+      seals: [],
+    };
+    const { page, sent } = await open_project('hundreds.sorvelt', project);
+    await page.getByTestId('scenario-chart').waitFor();
+    // Every scenario asks for the same curve: it is fetched once.
+    expect(sent('design_curve')).toHaveLength(1);
+
+    const tiles = page.getByTestId('scenario-tile');
+    const first = await tiles.count();
+    expect(first).toBeGreaterThan(0);
+    expect(first).toBeLessThan(count);
+    const more = page.getByTestId('scenario-tiles-more');
+    expect(await more.innerText()).toContain(`${first} of ${count} scenarios shown`);
+    const title = tiles.nth(0).getByTestId('scenario-name');
+    expect(await title.innerText()).toBe(`${name(0).slice(0, 119)}…`);
+    expect(await title.getAttribute('title')).toBe(name(0));
+    await title.click();
+    expect(await page.getByTestId('scenario-name-field').inputValue()).toBe(name(0));
+    await page.getByTestId('scenario-name-field').press('Escape');
+
+    // Scrolling to the last tile built builds the next ones, until all are.
+    await more.scrollIntoViewIfNeeded();
+    await expect.poll(() => tiles.count()).toBeGreaterThan(first);
+    for (let shown = await tiles.count(); shown < count; shown = await tiles.count()) {
+      await tiles.last().scrollIntoViewIfNeeded();
+      await expect.poll(() => tiles.count()).toBeGreaterThan(shown);
+    }
+    expect(await more.count()).toBe(0);
+    await screenshot(page, 'scenarios-hundreds');
+
+    // The legend names the first scenarios of the chart, more on request.
+    const legend = page.getByTestId('scenario-curves').locator('header li');
+    const listed = await legend.count();
+    expect(listed).toBeLessThan(count);
+    await page.getByTestId('scenario-legend-more').getByRole('button', { name: 'Show more' }).click();
+    await expect.poll(() => legend.count()).toBeGreaterThan(listed);
+
+    // The table's columns are built as it scrolls sideways.
+    const columns = page.getByTestId('scenario-differs').locator('thead th');
+    const built = await columns.count();
+    expect(built).toBeLessThan(count);
+    expect(await columns.nth(1).innerText()).toBe(`${name(0).slice(0, 119)}…`);
+    await page.getByTestId('differs-more').scrollIntoViewIfNeeded();
+    await expect.poll(() => columns.count()).toBeGreaterThan(built);
   });
 });

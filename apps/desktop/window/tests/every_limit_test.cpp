@@ -1,14 +1,20 @@
 // The most a project file may hand the page, opened in the real window as a
 // user opens it: a bundle that takes every limit of opening as far as it
-// goes at once (999 scenarios, 16 MiB, a million JSON values). The window
-// shows it in moments and goes on answering. Within the earlier limits, a
+// goes at once (999 scenarios named by 1,000 characters, 16 MiB, a million
+// JSON values). The window shows it in moments and goes on answering, and
+// each view of it takes the page little work. Within the earlier limits, a
 // bundle of 9,999 small scenarios took 5.7 s to show and held the page for
 // seconds after, and one of 268 MB of texts took 20.7 s and left the page
 // answering a script in 2 to 3 s with WebKit's process past 7 GB.
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iostream>
 
+#include "apps/desktop/tests/resident_memory.hpp"
+#include "apps/desktop/window/tests/web_process.hpp"
 #include "apps/desktop/window/tests/window_fixture.hpp"
 #include "project/tests/bundle_at_every_limit.hpp"
 
@@ -43,6 +49,103 @@ TEST_F(WindowTest, ABundleAtEveryLimitOpensInMomentsAndTheWindowAnswers) {
         spin_for(300ms);
     }
     EXPECT_LT(resident_mebibytes() - before, 1024) << before << " MiB before the file was opened";
+}
+
+// The window with scrollbars that stay drawn. An overlay scrollbar fades
+// after each change of view, and drawn without a GPU, under Xvfb, its fade
+// takes the web process's main thread up to a second, whatever the project:
+// a test of the page's own work leaves it out.
+class PageWork : public WindowTest {
+protected:
+    void SetUp() override {
+        setenv("GTK_OVERLAY_SCROLLING", "0", 1);
+        WindowTest::SetUp();
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        unsetenv("GTK_OVERLAY_SCROLLING");
+    }
+};
+
+// The Scenarios view of the bundle used to hold the page's main thread for
+// 82 to 93 s of processor time, for 1.8 to 3 s at a stretch, leaving
+// WebKit's process at 1.6 GB: each of the 999 copies of one request fetched
+// its curve again, each answer drew the view anew, and every tile printed
+// its name whole. Each view is reached as a user reaches it and given the
+// time its work takes; what is bounded is the processor time of the page's
+// main thread, where its scripts, style and layout run, which a busy
+// machine does not stretch. The report draws its preview's pages as well.
+TEST_F(PageWork, EachViewOfABundleAtEveryLimitTakesLittleWork) {
+    const std::string file = "Every limit.sorvelt";
+    std::ofstream(scratch->path() / file, std::ios::binary) << project::testing::bundle_at_every_limit();
+    const int web = web_process();
+    ASSERT_GT(web, 0) << "no web process";
+    const std::uint64_t before = shell::testing::resident_memory(web).now;
+    ASSERT_TRUE(open_project_file(file)) << "the project did not open";
+    ASSERT_TRUE(spin_until([&] {
+        return page("return document.querySelector('[data-section=scenarios] .font-mono')?.textContent") ==
+               R"("999")";
+    })) << "the project's scenarios never showed";
+
+    // A timer of the page's own tells how long the page was held at a
+    // stretch, for the record: a busy machine stretches it.
+    page(R"(window.__held = 0; let due = performance.now() + 50;
+        const tick = () => { const now = performance.now(); window.__held = Math.max(window.__held, now - due);
+                             due = now + 50; setTimeout(tick, 50); };
+        setTimeout(tick, 50); return 0)");
+    const auto press_keys = [this](const char* keys) { return [this, keys] { press(program->window(), keys); }; };
+    struct View {
+        const char* name;
+        std::function<void()> reach;
+        const char* drawn;
+        double bound_seconds;
+    };
+    const std::vector<View> views = {
+        {"scenarios", press_keys("ctrl+3"), "[data-testid=scenario-chart]", 2},
+        {"catalogue", press_keys("ctrl+2"), "[data-testid=catalogue-view]", 2},
+        {"another scenario's sheet",
+         [this] { ASSERT_TRUE(click_in_page("[data-testid=project-scenarios] button:nth-of-type(2)")); },
+         "[data-testid=method-form]", 2},
+        {"a calculated sheet",
+         [this] {
+             page("const field = document.getElementById('difference'); field.value = '5';"
+                  "field.dispatchEvent(new Event('input', {bubbles: true})); return 0");
+             press(program->window(), "ctrl+Return");
+         },
+         "[data-testid=report-open]", 2},
+        {"report", press_keys("ctrl+shift+e"), "[data-testid=report-preview][data-busy=false] img", 4},
+    };
+    for (const View& view : views) {
+        page("window.__held = 0; return 0");
+        const double start = main_thread_seconds(web);
+        view.reach();
+        ASSERT_TRUE(page_shows(view.drawn)) << view.name << " was not drawn";
+        // Its work is done once the page's main thread has stayed idle for
+        // longer than the page's own timers wait (an autosave follows an
+        // edit by 2 s): a page with work left runs for more than 2 % of a
+        // processor even beside a hundred busy ones.
+        double last = main_thread_seconds(web);
+        int quiet = 0;
+        spin_until(
+            [&] {
+                spin_for(500ms);
+                const double now = main_thread_seconds(web);
+                quiet = now - last < 0.01 ? quiet + 1 : 0;
+                last = now;
+                return quiet == 5;
+            },
+            30s);
+        const double work = main_thread_seconds(web) - start;
+        const std::uint64_t resident = shell::testing::resident_memory(web).now;
+        std::cout << view.name << ": " << work << " s of the page's processor time, held at most "
+                  << page("return Math.round(window.__held)") << " ms, web process "
+                  << shell::testing::megabytes(resident) << " MB\n";
+        EXPECT_LT(work, view.bound_seconds) << view.name;
+        EXPECT_LT(shell::testing::megabytes(resident - std::min(resident, before)), 1024u)
+            << view.name << ": the web process holds " << shell::testing::megabytes(resident) << " MB, "
+            << shell::testing::megabytes(before) << " MB before the file was opened";
+        screenshot("bundle-at-every-limit-" + std::to_string(&view - views.data() + 1));
+    }
 }
 
 }  // namespace

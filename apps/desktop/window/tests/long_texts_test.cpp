@@ -55,15 +55,20 @@ protected:
     }
 };
 
-// The first count characters (code points) of a UTF-8 text, then "…" when
-// it has more.
+// A UTF-8 text as a line of the page shows it: whole up to count characters
+// as a reader counts them (a combining accent on its letter), else its first
+// count - 1 and "…".
 std::string cut(const std::string& text, std::size_t count) {
-    std::size_t end = 0;
-    for (std::size_t n = 0; n < count && end < text.size(); ++n) {
-        do ++end;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        // U+0300 to U+036F, the combining diacritical marks, join the letter before.
+        const bool combining = length == 2 && (lead == 0xCC || (lead == 0xCD && static_cast<unsigned char>(text[at + 1]) < 0xB0));
+        if (!combining || starts.empty()) starts.push_back(at);
+        at += length;
     }
-    return end >= text.size() ? text : text.substr(0, end) + "…";
+    return starts.size() <= count ? text : text.substr(0, starts[count - 1]) + "…";
 }
 
 // Lines, in sorted order.
@@ -88,7 +93,7 @@ TEST_F(LongTexts, AFileOfNamesSizedToTheEntryLimitOpensInMomentsShortenedAndTheW
     const auto took = Clock::now() - start;
     EXPECT_LT(took, 10s) << "shown after " << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
                          << " ms";
-    const std::string shown = std::string(120, 'n') + "…";
+    const std::string shown = std::string(119, 'n') + "…";
     EXPECT_EQ(sidebar_names(), shown + "\n" + shown);
     EXPECT_EQ(tile_names(), shown + "\n" + shown);
     screenshot("names-sized-to-the-entry-limit");
@@ -118,8 +123,8 @@ protected:
 
 TEST_P(PreviousReleaseLongTexts, OpensSealedShowsItsNamesShortenedAndIsSavedAsItWas) {
     ASSERT_TRUE(open_project_file(file));
-    // Each name is longer than a line, and shown as the line's 120
-    // characters and "…" (60 letters written with a combining accent).
+    // Each name is longer than a line, and shown as the line's first 119
+    // characters and "…" (119 letters written with a combining accent).
     std::vector<std::string> names;
     for (const auto& [entry, text] : plan_entries(fixture)) {
         if (!entry.starts_with("scenarios/")) continue;

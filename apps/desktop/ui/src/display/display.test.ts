@@ -101,6 +101,22 @@ describe('titles', () => {
     expect(split_note(label)).toEqual({ head, note });
   });
 
+  // Cut to five characters as a reader counts them: an accent typed apart
+  // (e and U+0301), a flag of two code points and a family joined by
+  // zero-width joiners each stay whole.
+  it.each([
+    ['Trial', 'Trial'],
+    ['Trials', 'Tria…'],
+    ['Essai\u0301', 'Essai\u0301'],
+    ['Esse\u0301ai', 'Esse\u0301…'],
+    ['ab\u{1F1EB}\u{1F1F7}cd', 'ab\u{1F1EB}\u{1F1F7}cd'],
+    ['abc\u{1F1EB}\u{1F1F7}de', 'abc\u{1F1EB}\u{1F1F7}…'],
+    ['a\u{1F468}\u200D\u{1F469}\u200D\u{1F467}bcde', 'a\u{1F468}\u200D\u{1F469}\u200D\u{1F467}bc…'],
+    ['n'.repeat(1000), 'nnnn…'],
+  ])('shortened(%j, 5) is %j', (text, short) => {
+    expect(shortened(text, 5)).toBe(short);
+  });
+
   it.each([
     ['Fleiss JL, Levin B, Paik MC. Statistical methods for rates and proportions. 3rd ed. Wiley; 2003.', 'Fleiss et al. 2003'],
     ['Schoenfeld DA. Sample-size formula for the proportional-hazards regression model. Biometrics. 1983;39:499-503.', 'Schoenfeld 1983'],
@@ -115,15 +131,14 @@ describe('titles', () => {
     expect(author_year(reference)).toBe(tag);
   });
 
-  // Characters are code points: a letter written with a combining accent is
-  // two, one beyond the first plane one, and neither is cut in half.
+  // Long names of earlier files, at other lengths: a character beyond the
+  // first plane is never cut in half.
   it.each([
     ['Primary analysis', 16, 'Primary analysis'],
-    ['Primary analysis', 7, 'Primary…'],
-    ['e\u0301'.repeat(3), 3, 'e\u0301e…'],
-    ['😀😀😀', 2, '😀😀…'],
+    ['Primary analysis', 7, 'Primar…'],
+    ['e\u0301'.repeat(3), 2, 'e\u0301…'],
+    ['😀😀😀', 2, '😀…'],
     ['😀😀', 2, '😀😀'],
-    ['abc', 0, '…'],
   ])('shortened(%j, %i) is %j', (text, limit, shown) => {
     expect(shortened(text, limit)).toBe(shown);
   });

@@ -6,6 +6,31 @@ export function upper_first(text: string): string {
   return first === undefined ? text : first.toUpperCase() + text.slice(first.length);
 }
 
+const graphemes = new Intl.Segmenter(undefined, { granularity: 'grapheme' });
+
+// Text in which each UTF-16 unit is a character of its own: printable Latin,
+// no combining marks, no surrogate pairs, no line ends.
+const units_are_characters = /^[\u0020-\u007e\u00a0-\u02ff]*$/;
+
+// A text of at most `most` characters as it stands; a longer one as its
+// first `most - 1` and "…". Characters are counted as a reader sees them, so
+// that an accent typed apart stays on its letter; only the start of a long
+// text is read. A file that an earlier release wrote may hold a name or a
+// wording far longer than the page lets a user type; lines and paragraphs
+// show it so, and the whole goes into the field that edits it.
+export function shortened(text: string, most: number): string {
+  if (text.length <= most) return text;
+  if (units_are_characters.test(text.slice(0, most + 1))) return `${text.slice(0, most - 1)}…`;
+  let kept = 0;
+  let count = 0;
+  for (const { index } of graphemes.segment(text)) {
+    if (count === most - 1) kept = index;
+    else if (count === most) return `${text.slice(0, kept)}…`;
+    count += 1;
+  }
+  return text;
+}
+
 // "Two-sample t test (pooled variance)" → short "Two-sample t test", aside
 // "Pooled variance".
 export function split_aside(title: string): { short: string; aside: string | null } {
@@ -70,14 +95,4 @@ export function first_characters(text: string, limit: number): string {
     end += text.codePointAt(end)! > 0xffff ? 2 : 1;
   }
   return text.slice(0, end);
-}
-
-// A text as a line or a paragraph of the page shows it: whole up to limit
-// characters, else its first limit characters and "…". A file that an
-// earlier release wrote may hold a name or a wording far longer than the
-// page lets a user type, up to what its entry holds; the whole goes into
-// the field that edits it.
-export function shortened(text: string, limit: number): string {
-  const kept = first_characters(text, limit);
-  return kept.length === text.length ? text : `${kept}…`;
 }

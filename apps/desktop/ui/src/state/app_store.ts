@@ -485,7 +485,7 @@ export class AppStore {
 
   private schedule_autosave(unsaved: boolean): void {
     const s = this.state;
-    const key = JSON.stringify([unsaved, this.snapshot(), s.project.path, result_identity(s.form.result)]);
+    const key = with_snapshot([unsaved, s.project.path, result_identity(s.form.result)], this.snapshot());
     if (key === this.autosave_key) return;
     this.autosave_key = key;
     this.autosave_wait.stop();
@@ -508,13 +508,10 @@ export class AppStore {
       this.seal_wait.stop();
       return;
     }
-    const key = JSON.stringify([
+    const key = with_snapshot(
+      [s.project.file_ids, s.project.seals.map((seal) => seal.digest), result_identity(s.form.result), s.form.shown_request],
       this.snapshot(),
-      s.project.file_ids,
-      s.project.seals.map((seal) => seal.digest),
-      result_identity(s.form.result),
-      s.form.shown_request,
-    ]);
+    );
     if (key === this.seal_key) return;
     this.seal_key = key;
     this.seal_wait.restart(SEAL_CHECK_DELAY_MS, (alive) => {
@@ -972,6 +969,13 @@ export class AppStore {
 // Results are compared by identity: a recalculation gives a new record.
 const identities = new WeakMap<object, number>();
 let next_identity = 1;
+// A key of what a timed check depends on, the project's snapshot last and
+// as it stands: written inside a JSON text, the snapshot of a project of
+// hundreds of scenarios took a tenth of a second to escape at every change.
+function with_snapshot(parts: unknown[], snapshot: string): string {
+  return `${JSON.stringify(parts)}\n${snapshot}`;
+}
+
 function result_identity(result: object | null): number {
   if (result === null) return 0;
   let id = identities.get(result);

@@ -293,10 +293,21 @@ export function project_scenarios(project: ProjectState, on_screen: Scenario): S
 
 // The text that is compared to tell saved from unsaved: the project's own
 // name, its scenarios without their results, and how many seals it holds.
+// Each scenario's part is written once for each scenario the page holds,
+// as every change of the project takes a new snapshot: written whole, the
+// snapshot of hundreds of scenarios holding a thousand numbers each took a
+// tenth of a second at each change.
 export function project_snapshot(name: string | null, scenarios: readonly Scenario[], seal_count: number): string {
-  return JSON.stringify({
-    name,
-    scenarios: scenarios.map((s) => ({
+  const parts = scenarios.map(scenario_snapshot).join(',');
+  return `{"name":${JSON.stringify(name)},"scenarios":[${parts}],"seals":${JSON.stringify(seal_count)}}`;
+}
+
+const scenario_snapshots = new WeakMap<Scenario, string>();
+
+function scenario_snapshot(s: Scenario): string {
+  let text = scenario_snapshots.get(s);
+  if (text === undefined) {
+    text = JSON.stringify({
       id: s.id,
       name: s.name,
       primary: s.is_primary,
@@ -305,9 +316,10 @@ export function project_snapshot(name: string | null, scenarios: readonly Scenar
       narrative: s.narrative ?? null,
       plan: s.plan ?? null,
       navigator: s.navigator ?? null,
-    })),
-    seals: seal_count,
-  });
+    });
+    scenario_snapshots.set(s, text);
+  }
+  return text;
 }
 
 // --- scenario list operations -----------------------------------------------------

@@ -316,3 +316,11 @@ scenarios--notes--sealed = Conservées dans le fichier du projet et scellées av
 # en: c133f48e reviewed: no
 # EN: Shown as stored: this release calculates it otherwise
 scenarios--answered-otherwise = Présentée telle qu’enregistrée{"\u202F"}: cette version la calcule autrement
+
+# en: 81a9bc2d reviewed: no
+# EN: {shown} of {total} scenarios shown
+scenarios--list--shown = { $shown } scénarios affichés sur { $total }
+
+# en: cdacaedd reviewed: no
+# EN: Show more
+scenarios--list--more = En afficher davantage

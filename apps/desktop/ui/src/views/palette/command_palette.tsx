@@ -388,6 +388,8 @@ function GroupList({
 interface RowText {
   icon: Parameters<typeof Icon>[0]['name'];
   title: string;
+  // The whole title, where the row shows it shortened.
+  whole?: string;
   detail: preact.ComponentChildren;
   right: preact.ComponentChildren;
   tile?: string;
@@ -435,6 +437,7 @@ function row_text(row: Row, query: string, selected: boolean, scenario_schemas: 
         icon: 'layers',
         tile: s.colour,
         title: shown_line(s.name),
+        whole: s.name,
         detail: (
           <>
             {s.method}
@@ -515,7 +518,7 @@ function RowButton({
         <Icon name={text.icon} size={15} />
       </span>
       <span class="min-w-0 flex-1">
-        <span class="block truncate text-[13.5px] font-semibold" title={text.title}>
+        <span class="block truncate text-[13.5px] font-semibold" title={text.whole ?? text.title}>
           <Marked text={text.title} query={query} />
         </span>
         <span class="block truncate text-[12px] text-muted">{text.detail}</span>

@@ -105,6 +105,42 @@ interface Box {
 
 const overlaps = (a: Box, b: Box) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 
+// Whether a box overlaps any of the boxes but the one at `except`, looking
+// only at those in the squares of the plot it covers, and once at the boxes
+// of one place: hundreds of scenarios' answers, many at one point, were each
+// compared with every label.
+function overlaps_another(boxes: readonly Box[]): (box: Box, except: number) => boolean {
+  const side = 16;
+  const places = new Map<string, { box: Box; indices: number[] }>();
+  boxes.forEach((box, j) => {
+    const key = `${box.left} ${box.top}`;
+    const place = places.get(key);
+    if (place) place.indices.push(j);
+    else places.set(key, { box, indices: [j] });
+  });
+  const squares = new Map<string, { box: Box; indices: number[] }[]>();
+  const each_square = (box: Box, visit: (key: string) => void) => {
+    for (let x = Math.floor(box.left / side); x <= Math.floor(box.right / side); x += 1)
+      for (let y = Math.floor(box.top / side); y <= Math.floor(box.bottom / side); y += 1) visit(`${x} ${y}`);
+  };
+  for (const place of places.values()) {
+    each_square(place.box, (key) => {
+      const here = squares.get(key);
+      if (here) here.push(place);
+      else squares.set(key, [place]);
+    });
+  }
+  return (box, except) => {
+    let found = false;
+    each_square(box, (key) => {
+      for (const place of squares.get(key) ?? []) {
+        if (!found && overlaps(box, place.box) && place.indices.some((j) => j !== except)) found = true;
+      }
+    });
+    return found;
+  };
+}
+
 // Where each answer's size is written beside its point: the first of four
 // places (tried in an order that suits a rising or a falling curve) whose
 // text overlaps no other answer point and no label already placed and
@@ -114,6 +150,7 @@ export function answer_labels(
   plot: { width: number; height: number },
 ): (AnswerLabel | null)[] {
   const points: Box[] = answers.map((a) => ({ left: a.x - 7, right: a.x + 7, top: a.y - 7, bottom: a.y + 7 }));
+  const crowded = overlaps_another(points);
   const placed: Box[] = [];
   return answers.map((a, i) => {
     const rising: [number, number, 'start' | 'end'][] = [
@@ -134,7 +171,7 @@ export function answer_labels(
       const y = a.y + dy;
       const box = { left: anchor === 'start' ? x : x - width, right: anchor === 'start' ? x + width : x, top: y - 9, bottom: y + 2 };
       const inside = box.left >= 0 && box.right <= plot.width && box.top >= -14 && box.bottom <= plot.height;
-      if (!inside || points.some((p, j) => j !== i && overlaps(box, p)) || placed.some((p) => overlaps(box, p))) continue;
+      if (!inside || crowded(box, i) || placed.some((p) => overlaps(box, p))) continue;
       placed.push(box);
       return { x, y, anchor };
     }

@@ -14,13 +14,26 @@ import { nice_ticks } from '../../display/ticks';
 import { sentence_lower } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import { format_fixed, format_plain } from '../../i18n/numbers';
+import { use_built_as_scrolled } from '../../ui/built_as_scrolled';
 import { before_note } from '../calculate/sheet_items';
 import { DASHES, type Series, answer_labels, chart_key, common_spans, drawn_onto, drawn_points, needs_span, value_at } from './curve_series';
 import { is_simulated_result } from './scenario_rows';
+import { ShownOf } from './shown_of';
 
 type Entry = { kind: 'loading' } | { kind: 'done'; curve: DesignCurve } | { kind: 'error'; message: string } | { kind: 'skipped' };
 
-const key_of = (request: ComputeRequest) => JSON.stringify(request);
+// A request's text, written once for each request the page holds: a
+// project's requests may each hold a thousand numbers, and the view asks
+// for their texts at every drawing.
+const request_texts = new WeakMap<ComputeRequest, string>();
+function key_of(request: ComputeRequest): string {
+  let text = request_texts.get(request);
+  if (text === undefined) {
+    text = JSON.stringify(request);
+    request_texts.set(request, text);
+  }
+  return text;
+}
 
 function fetch_curve(api: Api, request: ComputeRequest, job: string, span?: { lo: number; hi: number }) {
   return api.designCurve(
@@ -38,34 +51,41 @@ function fetch_curve(api: Api, request: ComputeRequest, job: string, span?: { lo
 }
 
 // The curves of the scenarios' requests, kept for the life of the view.
+// Each request is fetched once a round, however many scenarios ask for it:
+// the copies of one scenario in a project of hundreds asked for the same
+// curve hundreds of times, and each answer drew the view again.
 function use_curves(api: Api, scenarios: readonly Scenario[], simulated: boolean) {
   const entries = useRef(new Map<string, Entry>());
   const spanned = useRef(new Map<string, DesignCurve>());
   const [, setVersion] = useState(0);
   const bump = () => setVersion((v) => v + 1);
   const with_method = scenarios.filter((s) => s.request.method_id !== '');
-  const round = JSON.stringify([with_method.map((s) => [key_of(s.request), is_simulated_result(s.result)]), simulated]);
+  const key = (s: Scenario) => key_of(s.request);
+  const round = JSON.stringify([with_method.map((s) => [key(s), is_simulated_result(s.result)]), simulated]);
   useEffect(() => {
     const jobs: string[] = [];
+    const asked = new Set<string>();
     for (const s of with_method) {
-      const key = key_of(s.request);
-      const known = entries.current.get(key);
+      const request = key(s);
+      if (asked.has(request)) continue;
+      asked.add(request);
+      const known = entries.current.get(request);
       if (known && known.kind !== 'loading' && !(known.kind === 'skipped' && simulated)) continue;
       if (is_simulated_result(s.result) && !simulated) {
-        entries.current.set(key, { kind: 'skipped' });
+        entries.current.set(request, { kind: 'skipped' });
         continue;
       }
-      entries.current.set(key, { kind: 'loading' });
+      entries.current.set(request, { kind: 'loading' });
       const job = crypto.randomUUID();
       jobs.push(job);
       fetch_curve(api, s.request, job).then(
         (curve) => {
-          entries.current.set(key, { kind: 'done', curve });
+          entries.current.set(request, { kind: 'done', curve });
           bump();
         },
         (error) => {
           const parsed = parse_command_error(error);
-          if (parsed.kind !== 'cancelled') entries.current.set(key, { kind: 'error', message: parsed.message });
+          if (parsed.kind !== 'cancelled') entries.current.set(request, { kind: 'error', message: parsed.message });
           bump();
         },
       );
@@ -79,9 +99,9 @@ function use_curves(api: Api, scenarios: readonly Scenario[], simulated: boolean
   // Once nothing loads, the curves of a chart that cover different spans
   // are fetched again over their common span.
   const done = with_method
-    .map((s) => ({ request: key_of(s.request), entry: entries.current.get(key_of(s.request)) }))
+    .map((s) => ({ request: key(s), entry: entries.current.get(key(s)) }))
     .filter((x): x is { request: string; entry: { kind: 'done'; curve: DesignCurve } } => x.entry?.kind === 'done');
-  const loading = with_method.some((s) => entries.current.get(key_of(s.request))?.kind === 'loading');
+  const loading = with_method.some((s) => entries.current.get(key(s))?.kind === 'loading');
   const spans = loading ? new Map() : common_spans(done.map((d) => ({ request: d.request, curve: d.entry.curve })));
   const span_round = JSON.stringify([...spans]);
   useEffect(() => {
@@ -89,12 +109,12 @@ function use_curves(api: Api, scenarios: readonly Scenario[], simulated: boolean
     const jobs: string[] = [];
     const asked = new Set<string>();
     for (const s of with_method) {
-      const key = key_of(s.request);
-      const entry = entries.current.get(key);
+      const request = key(s);
+      const entry = entries.current.get(request);
       if (entry?.kind !== 'done') continue;
       const span = spans.get(chart_key(entry.curve));
       if (!span || !needs_span(entry.curve, span)) continue;
-      const spanned_key = JSON.stringify([key, span.lo, span.hi]);
+      const spanned_key = JSON.stringify([request, span.lo, span.hi]);
       if (spanned.current.has(spanned_key) || asked.has(spanned_key)) continue;
       asked.add(spanned_key);
       const job = crypto.randomUUID();
@@ -113,11 +133,11 @@ function use_curves(api: Api, scenarios: readonly Scenario[], simulated: boolean
   }, [span_round, loading]);
 
   const curve_of = (s: Scenario): Entry | undefined => {
-    const key = key_of(s.request);
-    const entry = entries.current.get(key);
+    const request = key(s);
+    const entry = entries.current.get(request);
     if (entry?.kind !== 'done') return entry;
     const span = spans.get(chart_key(entry.curve));
-    const wider = span ? spanned.current.get(JSON.stringify([key, span.lo, span.hi])) : undefined;
+    const wider = span ? spanned.current.get(JSON.stringify([request, span.lo, span.hi])) : undefined;
     return wider ? { kind: 'done', curve: wider } : entry;
   };
   return { curve_of, loading };
@@ -129,6 +149,9 @@ function chart_label(curve: DesignCurve): string {
     axis: before_note(curve.axis_label).toLowerCase(),
   });
 }
+
+// The scenarios the legend of a chart names at first.
+const LEGEND_BATCH = 12;
 
 const PLOT_W = 600;
 const PLOT_H = 240;
@@ -376,8 +399,12 @@ export function ScenarioCurves({ api, scenarios, colour_of }: { api: Api; scenar
           ? render_message('scenarios.curves.title.named', 'Curves of {quantity}, on one scale', { quantity: named_lower! })
           : render_message('scenarios.curves.title.power', 'Power curves, on one scale');
   const onto = chart ? drawn_onto(chart) : [];
+  // The legend, and the note of the curves that others keep, name the first
+  // scenarios of a chart, and more on request.
+  const legend = use_built_as_scrolled<HTMLLIElement>(chart?.length ?? 0, LEGEND_BATCH);
+  const listed = chart?.slice(0, legend.shown) ?? [];
   const shared = chart
-    ? chart
+    ? listed
         .map((s, i) => {
           const j = onto[i];
           if (j === null) return null;
@@ -409,7 +436,7 @@ export function ScenarioCurves({ api, scenarios, colour_of }: { api: Api; scenar
         </div>
         {chart && (
           <ul class="flex flex-wrap items-center gap-3 text-[12px]">
-            {chart.map((s, i) => (
+            {listed.map((s, i) => (
               <li
                 key={s.id}
                 class="flex items-center gap-1.5"
@@ -453,6 +480,11 @@ export function ScenarioCurves({ api, scenarios, colour_of }: { api: Api; scenar
                 {s.name}
               </li>
             ))}
+            {legend.shown < chart.length && (
+              <li class="flex items-center gap-2 text-muted" data-testid="scenario-legend-more">
+                <ShownOf shown={legend.shown} total={chart.length} onMore={legend.more} />
+              </li>
+            )}
           </ul>
         )}
       </header>

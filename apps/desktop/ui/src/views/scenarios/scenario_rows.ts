@@ -63,6 +63,29 @@ function solved_text(scenario: Scenario, id: string): string {
   return text === undefined ? '—' : render_message('scenarios.cell.solved', '{value} solved', { value: text });
 }
 
+function same_value(a: ParamValue | undefined, b: ParamValue | undefined): boolean {
+  if (a === undefined || b === undefined) return a === b;
+  if (a.kind !== b.kind) return false;
+  if (a.kind !== 'vector') return a.value === b.value;
+  const other = b.value as number[];
+  return a.value.length === other.length && a.value.every((x, k) => x === other[k]);
+}
+
+// A cell whose text is written when it is first read: the view reads the
+// texts of the rows it shows, and the texts of a value of a thousand
+// numbers in each of hundreds of scenarios took a tenth of a second at
+// every drawing.
+function written_when_read(text: () => string, cell: Omit<Cell, 'text'>): Cell {
+  let written: string | undefined;
+  return {
+    ...cell,
+    get text() {
+      written ??= text();
+      return written;
+    },
+  };
+}
+
 function same_cells(texts: string[], changed: (i: number) => boolean): Cell[] {
   return texts.map((text, i) => ({ text, changed: changed(i), solved: false, delta: null }));
 }
@@ -121,11 +144,11 @@ export function comparison_rows(scenarios: readonly Scenario[], schema_of: Schem
   }
 
   // The entered parameters: the schemas' in schema order, then any other.
-  const ids: string[] = [];
-  for (const schema of schemas) for (const param of schema?.params ?? []) {
-    if (!ids.includes(param.id) && scenarios.some((s) => param.id in s.request.values.values)) ids.push(param.id);
-  }
-  for (const s of scenarios) for (const id of Object.keys(s.request.values.values)) if (!ids.includes(id)) ids.push(id);
+  // Scenarios of one method share one schema, each looked at once.
+  const entered = new Set(scenarios.flatMap((s) => Object.keys(s.request.values.values)));
+  const ids = new Set<string>();
+  for (const schema of new Set(schemas)) for (const param of schema?.params ?? []) if (entered.has(param.id)) ids.add(param.id);
+  for (const id of entered) ids.add(id);
   for (const id of ids) {
     const spec = (i: number): ParamSpec | undefined => schemas[i]?.params.find((q) => q.id === id);
     const param = schemas.map((_, i) => spec(i)).find((q) => q !== undefined);
@@ -138,20 +161,22 @@ export function comparison_rows(scenarios: readonly Scenario[], schema_of: Schem
     const cells = scenarios.map((_, i): Cell => {
       if (solved[i]) return { text: solved_text(scenarios[i], id), changed: false, solved: true, delta: null };
       const v = value(i);
-      let text = param ? value_text(param, v) : v ? String(v.value) : '—';
-      const u = unit(i);
-      if (v && param && u && u !== param.default_unit) text += ` ${param.unit_choices?.find((c) => c.id === u)?.label ?? u}`;
+      const text = () => {
+        const u = unit(i);
+        const shown = param ? value_text(param, v) : v ? String(v.value) : '—';
+        return v && param && u && u !== param.default_unit ? `${shown} ${param.unit_choices?.find((c) => c.id === u)?.label ?? u}` : shown;
+      };
       const base = value(p);
       const differs =
         same_method(i) &&
         !solved[p] &&
-        (JSON.stringify(v ?? null) !== JSON.stringify(base ?? null) || (v !== undefined && unit(i) !== unit(p))) &&
+        (!same_value(v, base) || (v !== undefined && unit(i) !== unit(p))) &&
         (!loose || (v !== undefined && base !== undefined));
       let delta: string | null = null;
       if (differs && numeric && v && base && (v.kind === 'real' || v.kind === 'integer') && (base.kind === 'real' || base.kind === 'integer') && unit(i) === unit(p)) {
         delta = delta_text(v.value, base.value, param?.dimension === 'probability');
       }
-      return { text, changed: differs, solved: false, delta };
+      return written_when_read(text, { changed: differs, solved: false, delta });
     });
     rows.push({ key: `value:${id}`, label: param ? split_note(param.label).head : id, cells, numeric, assumption: true });
   }

@@ -91,6 +91,31 @@ describe('the rows of what differs', () => {
     }
     expect(tile_chip(rows, 1, 0, 'Sample size').text).toBe('Another method');
   });
+
+  it('compare a list of numbers number by number, a kind against its kind', () => {
+    const with_values = (id: string, values: Scenario['request']['values']['values'], primary = false) => {
+      const s = scenario(id, {}, primary);
+      s.request = { ...s.request, values: { ...s.request.values, values } };
+      return s;
+    };
+    const rows = comparison_rows(
+      [
+        with_values('primary', { weights: { kind: 'vector', value: [0.5, 0.5] }, arms: { kind: 'integer', value: 2 } }, true),
+        with_values('same', { weights: { kind: 'vector', value: [0.5, 0.5] }, arms: { kind: 'integer', value: 2 } }),
+        with_values('one moved', { weights: { kind: 'vector', value: [0.5, 0.6] }, arms: { kind: 'real', value: 2 } }),
+        with_values('one more', { weights: { kind: 'vector', value: [0.5, 0.5, 0.5] } }),
+      ],
+      () => schema,
+      (id) => id,
+    );
+    expect(rows.find((r) => r.key === 'value:weights')!.cells.map((c) => [c.text, c.changed])).toEqual([
+      ['0.5,0.5', false],
+      ['0.5,0.5', false],
+      ['0.5,0.6', true],
+      ['0.5,0.5,0.5', true],
+    ]);
+    expect(rows.find((r) => r.key === 'value:arms')!.cells.map((c) => c.changed)).toEqual([false, false, true, true]);
+  });
 });
 
 function curve(lo: number, hi: number, values: (n: number) => number = (n) => n / 1000, target: number | null = 0.8): DesignCurve {
@@ -172,6 +197,19 @@ describe('the answer labels', () => {
     );
     expect(c).toEqual({ x: 290, y: 90, anchor: 'end' });
     expect(d).toEqual({ x: 340, y: 90, anchor: 'start' });
+  });
+
+  it('give hundreds of answers at one point its four places, and the rest none', () => {
+    const crowd = Array.from({ length: 999 }, () => ({ x: 300, y: 100, text: '64', rising: true }));
+    const labels = answer_labels([...crowd, { x: 500, y: 200, text: '64', rising: true }], { width: 600, height: 240 });
+    expect(labels.slice(0, 4)).toEqual([
+      { x: 290, y: 90, anchor: 'end' },
+      { x: 310, y: 118, anchor: 'start' },
+      { x: 290, y: 118, anchor: 'end' },
+      { x: 310, y: 90, anchor: 'start' },
+    ]);
+    expect(labels.slice(4, 999).every((l) => l === null)).toBe(true);
+    expect(labels[999]).toEqual({ x: 490, y: 190, anchor: 'end' });
   });
 });
 

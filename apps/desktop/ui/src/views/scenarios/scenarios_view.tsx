@@ -13,9 +13,11 @@ import { headline_delta, headline_value } from '../../state/headline';
 import { MAX_SCENARIO_NAME, has_method, name_tooltip, shown_line } from '../../state/project_model';
 import { answered_otherwise } from '../../state/renderings';
 import { target_label } from '../../state/targets';
+import { use_built_as_scrolled } from '../../ui/built_as_scrolled';
 import { Icon } from '../../ui/icons';
 import { label_cut } from '../calculate/sheet_items';
 import { ScenarioCurves } from './scenario_curves';
+import { ShownOf } from './shown_of';
 import { type Row, SIZE_LIKE, comparison_rows, primary_index, tile_chip, tile_figures } from './scenario_rows';
 
 const colour_of = (index: number) => `var(--color-scenario-${(index % 6) + 1})`;
@@ -124,15 +126,16 @@ function Name({ name, editing, onEdit, onDone }: { name: string; editing: boolea
     }
   }, [editing]);
   if (!editing) {
+    const shown = shown_line(name);
     return (
       <button
         type="button"
         class="min-w-0 text-left text-[15px] font-semibold leading-snug [overflow-wrap:anywhere] hover:underline"
-        title={render_message('scenarios.rename', 'Rename')}
+        title={shown === name ? render_message('scenarios.rename', 'Rename') : name_tooltip(name)}
         onClick={onEdit}
         data-testid="scenario-name"
       >
-        {shown_line(name)}
+        {shown}
       </button>
     );
   }
@@ -215,7 +218,7 @@ function Tile({ store, scenarios, index, rows, schema }: { store: AppStore; scen
           </span>
         </div>
         <Menu
-          name={scenario.name}
+          name={shown_line(scenario.name)}
           removable={index !== p && !on_screen}
           onDuplicate={() => store.add_scenario(scenario.id)}
           onRename={() => setEditing(true)}
@@ -288,8 +291,13 @@ function Tile({ store, scenarios, index, rows, schema }: { store: AppStore; scen
   );
 }
 
+// The columns of the table built at once, and then as it scrolls sideways.
+const COLUMN_BATCH = 12;
+
 function Differs({ scenarios, rows }: { scenarios: Scenario[]; rows: Row[] }) {
   const [every, setEvery] = useState(false);
+  const columns = use_built_as_scrolled<HTMLTableCellElement>(scenarios.length, COLUMN_BATCH, 'across');
+  const built = scenarios.slice(0, columns.shown);
   const shown = rows.filter((r) => r.cells.some((c) => c.changed) || (every && r.assumption));
   return (
     <section class="flex flex-col gap-3" data-testid="scenario-differs">
@@ -306,7 +314,7 @@ function Differs({ scenarios, rows }: { scenarios: Scenario[]; rows: Row[] }) {
           <thead>
             <tr class="text-left text-[12px] text-muted">
               <th class="px-3 py-2 font-medium">{render_message('scenarios.differs.assumption', 'Assumption')}</th>
-              {scenarios.map((s, i) => (
+              {built.map((s, i) => (
                 <th key={s.id} class="px-3 py-2 font-medium">
                   <span class="flex items-center gap-1.5">
                     <span class="h-2.5 w-2.5 rounded-sm" style={{ background: colour_of(i) }} />
@@ -314,12 +322,19 @@ function Differs({ scenarios, rows }: { scenarios: Scenario[]; rows: Row[] }) {
                   </span>
                 </th>
               ))}
+              {columns.shown < scenarios.length && (
+                <th ref={columns.mark} class="px-3 py-2 font-normal" data-testid="differs-more">
+                  <span class="flex items-center gap-2">
+                    <ShownOf shown={columns.shown} total={scenarios.length} onMore={columns.more} />
+                  </span>
+                </th>
+              )}
             </tr>
           </thead>
           <tbody>
             {shown.length === 0 && (
               <tr class="border-t border-line-soft">
-                <td colSpan={scenarios.length + 1} class="px-3 py-2 text-muted">
+                <td colSpan={built.length + 1} class="px-3 py-2 text-muted">
                   {render_message('scenarios.differs.none', "No assumption differs from the primary's.")}
                 </td>
               </tr>
@@ -327,7 +342,7 @@ function Differs({ scenarios, rows }: { scenarios: Scenario[]; rows: Row[] }) {
             {shown.map((row) => (
               <tr key={row.key} class="border-t border-line-soft" data-testid="differs-row" data-row={row.key}>
                 <td class="px-3 py-2 text-ink-soft">{row.label}</td>
-                {row.cells.map((cell, i) => (
+                {row.cells.slice(0, built.length).map((cell, i) => (
                   <td
                     key={i}
                     class={`px-3 py-2 ${cell.changed ? 'bg-change font-semibold text-change-ink' : cell.solved ? 'text-muted' : ''} ${row.numeric ? 'font-mono' : ''}`}
@@ -341,7 +356,7 @@ function Differs({ scenarios, rows }: { scenarios: Scenario[]; rows: Row[] }) {
             ))}
             <tr class="border-t border-line-soft">
               <td class="px-3 py-2 text-ink-soft">{render_message('scenarios.differs.fingerprint', 'Fingerprint')}</td>
-              {scenarios.map((s) => (
+              {built.map((s) => (
                 <td key={s.id} class="px-3 py-2 font-mono text-[12px]" title={s.result?.fingerprint}>
                   {s.result?.fingerprint?.slice(0, 12) ?? '—'}
                 </td>
@@ -374,9 +389,13 @@ function ProjectNotes({ notes }: { notes: string }) {
   );
 }
 
+// The tiles built at once, and then as the list scrolls into view.
+const TILE_BATCH = 30;
+
 export function ScenariosView({ store }: { store: AppStore }) {
   const scenarios = store.scenarios();
   const schema_of = use_schemas(store, scenarios);
+  const tiles = use_built_as_scrolled<HTMLDivElement>(scenarios.length, TILE_BATCH);
   if (scenarios.length === 0 || (scenarios.length === 1 && !has_method(scenarios[0]))) {
     return (
       <div class="flex h-full items-center justify-center p-8" data-testid="scenarios-view">
@@ -399,16 +418,24 @@ export function ScenariosView({ store }: { store: AppStore }) {
   }
   const title_of = (id: string) => store.state.catalogue.find((m) => m.id === id)?.title ?? id;
   const rows = comparison_rows(scenarios, schema_of, title_of);
+  const with_method = scenarios.flatMap((s, i) => (has_method(s) ? [{ s, i }] : []));
   return (
     <div class="flex flex-col gap-8 p-8 max-[759px]:p-4" data-testid="scenarios-view">
       <h1 class="sr-only">{render_message('scenarios.title', 'Scenarios')}</h1>
-      <div class="grid grid-cols-[repeat(auto-fill,minmax(260px,1fr))] gap-4">
-        {scenarios.map((s, i) => (
-          <Tile key={s.id} store={store} scenarios={scenarios} index={i} rows={rows} schema={schema_of(s)} />
-        ))}
+      <div class="flex flex-col gap-3">
+        <div class="grid grid-cols-[repeat(auto-fill,minmax(260px,1fr))] gap-4">
+          {scenarios.slice(0, tiles.shown).map((s, i) => (
+            <Tile key={s.id} store={store} scenarios={scenarios} index={i} rows={rows} schema={schema_of(s)} />
+          ))}
+        </div>
+        {tiles.shown < scenarios.length && (
+          <div ref={tiles.mark} class="flex items-center gap-3 text-[12.5px] text-muted" data-testid="scenario-tiles-more">
+            <ShownOf shown={tiles.shown} total={scenarios.length} onMore={tiles.more} />
+          </div>
+        )}
       </div>
       {(store.state.project.notes ?? '') !== '' && <ProjectNotes notes={store.state.project.notes!} />}
-      <ScenarioCurves api={store.api} scenarios={scenarios.filter(has_method)} colour_of={(i) => colour_of(scenarios.indexOf(scenarios.filter(has_method)[i]))} />
+      <ScenarioCurves api={store.api} scenarios={with_method.map((m) => m.s)} colour_of={(k) => colour_of(with_method[k].i)} />
       <Differs scenarios={scenarios} rows={rows} />
     </div>
   );
