@@ -23,8 +23,14 @@ const folder = join(__dirname, '../../project/tests/data/long_texts');
 // A text as a line shows it: whole up to count characters as a reader
 // counts them, else its first count - 1 and "…".
 function cut(text: string, count: number): string {
-  const characters = [...new Intl.Segmenter(undefined, { granularity: 'grapheme' }).segment(text)].map((c) => c.segment);
-  return characters.length <= count ? text : `${characters.slice(0, count - 1).join('')}…`;
+  let seen = 0;
+  let kept = 0;
+  for (const { index } of new Intl.Segmenter(undefined, { granularity: 'grapheme' }).segment(text)) {
+    if (seen === count - 1) kept = index;
+    if (seen === count) return `${text.slice(0, kept)}…`;
+    seen += 1;
+  }
+  return text;
 }
 
 // A copy of the file opened through the project menu in a fresh page, once
