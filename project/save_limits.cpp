@@ -21,6 +21,14 @@ ProjectError in_scenario(const Scenario& scenario, const LongText& text) {
 
 }  // namespace
 
+RecordOf SaveLimits::manifest_record() const {
+    return RecordOf{project_.manifest.created, StoredRecord::manifest, {}};
+}
+
+RecordOf SaveLimits::scenario_record(const Scenario& scenario) const {
+    return RecordOf{project_.manifest.created, StoredRecord::scenario, scenario.id};
+}
+
 std::optional<ProjectError> SaveLimits::refused_parts() const {
     const std::uint64_t most = limits_.entries - 1;  // beside the manifest
     if (project_.scenarios.size() + project_.seals.size() <= most) return std::nullopt;
@@ -34,13 +42,17 @@ std::optional<ProjectError> SaveLimits::refused_parts() const {
 }
 
 std::optional<ProjectError> SaveLimits::refused_id(const Scenario& scenario) const {
-    if (!longer_than(scenario.id, limits_.texts.name_characters) || read_.holds(scenario.id)) return std::nullopt;
+    if (!longer_than(scenario.id, limits_.texts.name_characters) ||
+        read_.holds(scenario_record(scenario), "id", scenario.id)) {
+        return std::nullopt;
+    }
     return in_scenario(scenario, LongText{"id", false, limits_.texts.name_characters});
 }
 
 std::optional<ProjectError> SaveLimits::refused_manifest(const json::Value& value, std::size_t bytes) {
     const Manifest& manifest = project_.manifest;
-    if (longer_than(manifest.name, limits_.texts.name_characters) && !read_.holds(manifest.name)) {
+    if (longer_than(manifest.name, limits_.texts.name_characters) &&
+        !read_.holds(manifest_record(), "name", manifest.name)) {
         return ProjectError::malformed(i18n::render(
             "project.error.name-too-long",
             "the project's name holds more than {limit} characters, the most a project file holds for it",
@@ -64,7 +76,7 @@ std::optional<ProjectError> SaveLimits::refused_manifest(const json::Value& valu
 
 std::optional<ProjectError> SaveLimits::refused_scenario(const Scenario& scenario, const json::Value& value,
                                                          std::size_t bytes) {
-    if (auto long_text = first_long_text(value, StoredRecord::scenario, limits_.texts, read_)) {
+    if (auto long_text = first_long_text(value, scenario_record(scenario), limits_.texts, read_)) {
         return in_scenario(scenario, *long_text);
     }
     if (!values_.take(json::value_count(value))) return too_many_values();

@@ -19,7 +19,8 @@ namespace sorvelt::project {
 
 class SaveLimits {
 public:
-    // read: the texts over their bounds that a save writes all the same.
+    // read: the texts over their bounds that a save writes all the same,
+    // where they were read.
     SaveLimits(const Project& project, const BundleLimits& limits, const LongTextsRead& read)
         : project_(project), limits_(limits), read_(read), values_(limits.values) {}
 
@@ -39,6 +40,9 @@ public:
     std::optional<ProjectError> refused_file(std::size_t bytes) const;
 
 private:
+    // Where the project's records stand, as the texts read name them.
+    RecordOf manifest_record() const;
+    RecordOf scenario_record(const Scenario& scenario) const;
     std::optional<ProjectError> refused_total(std::size_t bytes);
     std::optional<ProjectError> too_many_values() const;
 

@@ -11,58 +11,52 @@
 namespace sorvelt::project {
 namespace {
 
-// One step down a JSON value: an element "[i]" or a member's key (shown
-// cut short).
+// One step down a JSON value from a record's top: a member's key, or an
+// element's index.
 struct Step {
     bool element;
-    std::string text;
+    std::string_view key;
+    std::size_t index;
 };
+using Path = std::vector<Step>;
 
-// What a bound walk finds: the text, and the steps to it from the value
-// walked, innermost first.
-struct Found {
-    LongText text;
-    std::vector<Step> steps;
-};
+// Called with each text over its bound, the path down to it (its key last
+// when the text is a key) and whether the text is that key; true ends the
+// walk there, with the path left as it stands.
+using Visit = std::function<bool(const Path& path, bool key, std::string_view text)>;
 
-// Whether a text over its bound ends the walk: a save's walk ends at one
-// not read, the walk that gathers the texts read at none.
-using Ends = std::function<bool(std::string_view text)>;
-
-std::optional<Found> long_text_under(const json::Value& value, std::uint64_t limit, const Ends& ends) {
-    const auto over = [&](std::string_view text) { return longer_than(text, limit) && ends(text); };
-    if (value.is_string()) {
-        if (!over(value.as_string())) return std::nullopt;
-        return Found{LongText{{}, false, limit}, {}};
-    }
+bool walk(const json::Value& value, std::uint64_t limit, Path& path, const Visit& visit) {
+    if (value.is_string()) return longer_than(value.as_string(), limit) && visit(path, false, value.as_string());
     if (value.is_array()) {
         const json::Array& elements = value.as_array();
         for (std::size_t i = 0; i < elements.size(); ++i) {
-            auto found = long_text_under(elements[i], limit, ends);
-            if (!found) continue;
-            found->steps.push_back(Step{true, "[" + std::to_string(i) + "]"});
-            return found;
+            path.push_back(Step{true, {}, i});
+            if (walk(elements[i], limit, path, visit)) return true;
+            path.pop_back();
         }
-        return std::nullopt;
+        return false;
     }
-    if (!value.is_object()) return std::nullopt;
+    if (!value.is_object()) return false;
     for (const json::Member& member : value.as_object()) {
-        std::optional<Found> found;
-        if (over(member.key)) found = Found{LongText{{}, true, limit}, {}};
-        else found = long_text_under(member.value, limit, ends);
-        if (!found) continue;
-        found->steps.push_back(Step{false, json::shown_text(member.key)});
-        return found;
+        path.push_back(Step{false, member.key, 0});
+        if (longer_than(member.key, limit) && visit(path, true, member.key)) return true;
+        if (walk(member.value, limit, path, visit)) return true;
+        path.pop_back();
     }
-    return std::nullopt;
+    return false;
 }
 
-// The place of the steps, outermost first: "result.warnings[0].message".
-std::string place_of(const std::vector<Step>& steps) {
+// The place of the path as a refusal names it, keys cut short:
+// "result.warnings[0].message".
+std::string place_of(const Path& path) {
     std::string place;
-    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-        if (!place.empty() && !step->element) place += '.';
-        place += step->text;
+    for (const Step& step : path) {
+        if (step.element) {
+            place += "[" + std::to_string(step.index) + "]";
+            continue;
+        }
+        if (!place.empty()) place += '.';
+        place += json::shown_text(step.key);
     }
     return place;
 }
@@ -77,39 +71,76 @@ std::optional<std::uint64_t> bound_of(std::string_view member, StoredRecord kind
     return bounds.text_characters;
 }
 
-std::optional<LongText> first_over(const json::Value& record, StoredRecord kind, const TextBounds& bounds,
-                                   const Ends& ends) {
-    if (!record.is_object()) return std::nullopt;
-    for (const json::Member& member : record.as_object()) {
+// Walks the record's texts under each top member with that member's bound;
+// the bound of the text where the walk ended, if it did.
+std::optional<std::uint64_t> walk_record(const json::Value& value, StoredRecord kind, const TextBounds& bounds,
+                                         Path& path, const Visit& visit) {
+    if (!value.is_object()) return std::nullopt;
+    for (const json::Member& member : value.as_object()) {
         const auto limit = bound_of(member.key, kind, bounds);
         if (!limit) continue;
-        auto found = long_text_under(member.value, *limit, ends);
-        if (!found) continue;
-        found->steps.push_back(Step{false, member.key});
-        found->text.place = place_of(found->steps);
-        return std::move(found->text);
+        path.assign(1, Step{false, member.key, 0});
+        if (walk(member.value, *limit, path, visit)) return limit;
     }
     return std::nullopt;
+}
+
+// A piece of the place's description, its length first, so that no two
+// places and texts describe alike.
+void append_piece(std::string& out, std::string_view piece) {
+    out += std::to_string(piece.size());
+    out += ':';
+    out += piece;
+}
+
+// The digest of a text and its place: the project's time of creation, the
+// record, each step down to the text, and whether the text is a key there.
+std::string place_digest(const RecordOf& record, const Path& path, bool key, std::string_view text) {
+    std::string described;
+    append_piece(described, record.created);
+    described += record.kind == StoredRecord::manifest ? 'm' : 's';
+    if (record.kind == StoredRecord::scenario) append_piece(described, record.scenario_id);
+    for (const Step& step : path) {
+        if (step.element) {
+            described += 'e' + std::to_string(step.index) + ';';
+        } else {
+            described += 'k';
+            append_piece(described, step.key);
+        }
+    }
+    described += key ? 'K' : 'V';
+    append_piece(described, text);
+    return sha256_hex(described);
 }
 
 }  // namespace
 
 void LongTextsRead::add(const Project& project, const TextBounds& bounds) {
     std::vector<std::string> digests;
-    const Ends gather = [&](std::string_view text) {
-        digests.push_back(sha256_hex(text));
-        return false;
+    const auto gather = [&](const RecordOf& record) {
+        return [&digests, record](const Path& path, bool key, std::string_view text) {
+            digests.push_back(place_digest(record, path, key, text));
+            return false;
+        };
     };
-    first_over(json::to_value(project.manifest), StoredRecord::manifest, bounds, gather);
-    for (const Scenario& scenario : project.scenarios)
-        first_over(json::to_value(scenario), StoredRecord::scenario, bounds, gather);
+    const std::string_view created = project.manifest.created;
+    Path path;
+    walk_record(json::to_value(project.manifest), StoredRecord::manifest, bounds, path,
+                gather(RecordOf{created, StoredRecord::manifest, {}}));
+    for (const Scenario& scenario : project.scenarios) {
+        walk_record(json::to_value(scenario), StoredRecord::scenario, bounds, path,
+                    gather(RecordOf{created, StoredRecord::scenario, scenario.id}));
+    }
     if (digests.empty()) return;
     const std::lock_guard guard(mutex_);
     digests_.insert(std::make_move_iterator(digests.begin()), std::make_move_iterator(digests.end()));
 }
 
-bool LongTextsRead::holds(std::string_view text) const {
-    const std::string digest = sha256_hex(text);
+bool LongTextsRead::holds(const RecordOf& record, std::string_view member, std::string_view text) const {
+    return holds_digest(place_digest(record, Path{Step{false, member, 0}}, false, text));
+}
+
+bool LongTextsRead::holds_digest(const std::string& digest) const {
     const std::lock_guard guard(mutex_);
     return digests_.contains(digest);
 }
@@ -128,9 +159,16 @@ bool longer_than(std::string_view text, std::uint64_t limit) {
     return false;
 }
 
-std::optional<LongText> first_long_text(const json::Value& record, StoredRecord kind, const TextBounds& bounds,
+std::optional<LongText> first_long_text(const json::Value& value, const RecordOf& record, const TextBounds& bounds,
                                         const LongTextsRead& read) {
-    return first_over(record, kind, bounds, [&](std::string_view text) { return !read.holds(text); });
+    Path path;
+    bool is_key = false;
+    const auto limit = walk_record(value, record.kind, bounds, path, [&](const Path& at, bool key, std::string_view text) {
+        is_key = key;
+        return !read.holds_digest(place_digest(record, at, key, text));
+    });
+    if (!limit) return std::nullopt;
+    return LongText{place_of(path), is_key, *limit};
 }
 
 std::string long_text_words(const LongText& text) {

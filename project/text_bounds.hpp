@@ -11,10 +11,12 @@
 // saves back as it was. What a bundle hands the page stays within the
 // archive's own limits (load.hpp), and the page shows a long text shortened.
 // So that such a file saves back byte for byte, a save writes a text over
-// its bound when it is one that a project held as it was read from its file
-// (LongTextsRead): a text kept unedited, wherever the project now holds it.
-// Any other text over its bound, typed anew or an edit of a long one, is
-// refused, naming the member.
+// its bound when it stands where a project held it as it was read from its
+// file (LongTextsRead): the same text, in the same member of the same
+// record (the manifest, or the scenario of the same id) of the same
+// project. Any other text over its bound is refused, naming the member: one
+// typed anew, an edit of a long one, and a long one moved or copied into
+// another member, another scenario or another project.
 
 #include <cstdint>
 #include <mutex>
@@ -43,23 +45,13 @@ struct TextBounds {
 // The records of a bundle whose texts are held to the bounds.
 enum class StoredRecord : std::uint8_t { manifest, scenario };
 
-// The texts over their bounds that projects held as they were read from
-// their files, kept as the digests of their bytes, for as long as the
-// program runs: whichever of its pages saves, and whenever, a text that
-// came from a file goes back into one. Safe to share between threads.
-class LongTextsRead {
-public:
-    // Every text of the project's manifest and scenarios over its member's
-    // bound, keys included, as a save walks them.
-    void add(const Project& project, const TextBounds& bounds);
-    bool holds(std::string_view text) const;
-
-    // No text read: every text over its bound is refused.
-    static const LongTextsRead& none();
-
-private:
-    mutable std::mutex mutex_;
-    std::set<std::string, std::less<>> digests_;
+// A record of a project: the project known by the time its manifest says it
+// was created (which every save of it writes again, whatever its name and
+// path), and the record, its manifest or its scenario of an id.
+struct RecordOf {
+    std::string_view created;
+    StoredRecord kind;
+    std::string_view scenario_id;  // none for the manifest
 };
 
 // A text over its member's bound: where it stands in the record
@@ -73,15 +65,42 @@ struct LongText {
     bool operator==(const LongText&) const = default;
 };
 
+// The texts over their bounds that projects held as they were read from
+// their files, each kept as the digest of its bytes and its place (the
+// record, and the keys and elements down to it), for as long as the
+// program runs: whichever of its pages saves, and whenever, a text that
+// came from a file goes back into one where it was read. Safe to share
+// between threads.
+class LongTextsRead {
+public:
+    // Every text of the project's manifest and scenarios over its member's
+    // bound, keys included, as a save walks them.
+    void add(const Project& project, const TextBounds& bounds);
+    // Whether text was read as the member of that name of the record, its
+    // top member ("name", "id").
+    bool holds(const RecordOf& record, std::string_view member, std::string_view text) const;
+
+    // No text read: every text over its bound is refused.
+    static const LongTextsRead& none();
+
+private:
+    friend std::optional<LongText> first_long_text(const json::Value&, const RecordOf&, const TextBounds&,
+                                                   const LongTextsRead&);
+    bool holds_digest(const std::string& digest) const;
+
+    mutable std::mutex mutex_;
+    std::set<std::string, std::less<>> digests_;
+};
+
 // Whether text holds more than limit characters (UTF-8 code points; a
 // byte that begins none counts as one).
 bool longer_than(std::string_view text, std::uint64_t limit);
 
 // The first text of the record, in the order it is written, keys included,
-// that holds more characters than its member's bound and is not among the
-// texts read; none when every text is within its bound or was read. record
-// is the record's JSON value as it is written.
-std::optional<LongText> first_long_text(const json::Value& record, StoredRecord kind, const TextBounds& bounds,
+// that holds more characters than its member's bound and was not read
+// where it stands; none when every text is within its bound or was read
+// there. value is the record's JSON value as it is written.
+std::optional<LongText> first_long_text(const json::Value& value, const RecordOf& record, const TextBounds& bounds,
                                         const LongTextsRead& read = LongTextsRead::none());
 
 // The refusal of a text over its bound, naming the member:

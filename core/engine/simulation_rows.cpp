@@ -1,5 +1,6 @@
 #include "core/engine/simulation_rows.hpp"
 
+#include <cmath>
 #include <limits>
 
 #include "core/i18n/format_num.hpp"
@@ -12,10 +13,6 @@ namespace {
 i18n::Arg count(std::uint64_t n) {
     constexpr auto largest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
     return i18n::Arg::integer(static_cast<std::int64_t>(n < largest ? n : largest));
-}
-
-i18n::Arg standard_error(double mc_se) {
-    return i18n::Arg::fixed(mc_se, 4);
 }
 
 // The share of the trials as a percentage, with the digits that keep one
@@ -32,6 +29,14 @@ AssumptionRow derived_row(std::string id, std::string label, double value, std::
 }
 
 }  // namespace
+
+i18n::Arg standard_error(double mc_se) {
+    // Four decimals write an error of at most half of 1e-4 as 0.
+    if (!(mc_se > 0.0) || !std::isfinite(mc_se) || mc_se > 0.5e-4) return i18n::Arg::fixed(mc_se, 4);
+    // Two significant digits: 0.000012 has its first at the fifth decimal.
+    const int first = static_cast<int>(std::floor(std::log10(mc_se)));
+    return i18n::Arg::fixed(mc_se, static_cast<unsigned>(1 - first));
+}
 
 void push_simulated_rows(std::vector<AssumptionRow>& rows, std::span<const SimulatedRow> extras) {
     for (const SimulatedRow& extra : extras) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/contract/method_records.hpp"
+#include "core/i18n/arg.hpp"
 #include "core/engine/solved_size.hpp"
 #include "core/values/assumption_row.hpp"
 #include "core/values/inference_target.hpp"
@@ -21,6 +22,11 @@
 
 namespace sorvelt::engine {
 
+// A Monte Carlo standard error as rows, sentences and reports quote it: with
+// four decimals, or, where those would show one above 0 as 0, with its first
+// two significant digits (0.000013).
+i18n::Arg standard_error(double mc_se);
+
 // Two rows per simulated extra, role derived, source kernel, no unit: the
 // value under its id, and its standard error under id + "_mc_se" labelled
 // "{label} — Monte Carlo standard error".
@@ -28,7 +34,7 @@ void push_simulated_rows(std::vector<AssumptionRow>& rows, std::span<const Simul
 
 // Three rows, role derived, source core, no unit: "simulation_replications"
 // (the replicates used, with the budget when the run stopped early),
-// "simulation_mc_se" (four decimals) and "simulation_seed". With power words
+// "simulation_mc_se" (standard_error) and "simulation_seed". With power words
 // the first two name the method's quantity by its phrase instead of "the
 // power".
 void push_simulation_rows(std::vector<AssumptionRow>& rows, const SimulationDiagnostics& diagnostics,

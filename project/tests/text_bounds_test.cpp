@@ -138,42 +138,82 @@ TEST(TextBounds, ALongTextOpensAndASaveWritesItBackOnlyWhenAProjectWasReadWithIt
     }
 }
 
-// A text read is the text as the file held it, wherever the project holds
-// it now (a scenario copied keeps its name); an edit of it, even one that
-// shortens it, is a text typed anew, held to the bound.
-TEST(TextBounds, ATextReadIsWrittenWhereverItStandsAndAnEditOfItIsATextTypedAnew) {
+// A text read is written back as the file held it only where it was read:
+// in the same member of the same record (the manifest, or the scenario of
+// the same id) of the same project, told by the time it was created. The
+// same text anywhere else (a copy of its scenario, another member, an id,
+// another project) is held to the bound as a text typed anew, and so is an
+// edit of it, even one that shortens it.
+TEST(TextBounds, ATextReadIsWrittenBackOnlyWhereItWasRead) {
     const std::string long_name = std::string(1002, 'n');
-    const auto read_one = load_bytes(one_scenario_bundle([&](Manifest&, Scenario& s) {
+    const std::string wording = std::string(70000, 'x');
+    const std::string project_name = std::string(1500, 'p');
+    const auto read_one = load_bytes(one_scenario_bundle([&](Manifest& m, Scenario& s) {
+        m.name = project_name;
         s.name = long_name;
-        s.narrative->text = std::string(70000, 'x');
+        s.narrative->text = wording;
     }));
     ASSERT_TRUE(read_one.has_value()) << read_one.error().text();
     LongTextsRead read;
     read.add(*read_one, bundle_limits.texts);
 
-    const auto with_copy = [&](const std::function<void(Scenario&)>& change) {
+    const auto changed = [&](const std::function<void(Project&)>& change) {
         Project p = *read_one;
-        Scenario copy = p.scenarios.at(0);
-        copy.id = "b";
-        copy.is_primary = false;
-        change(copy);
-        p.scenarios.push_back(std::move(copy));
+        change(p);
         return p;
     };
+    const auto with_copy = [&](const std::function<void(Scenario&)>& change) {
+        return changed([&](Project& p) {
+            Scenario copy = p.scenarios.at(0);
+            copy.id = "b";
+            copy.is_primary = false;
+            change(copy);
+            p.scenarios.push_back(std::move(copy));
+        });
+    };
+    const auto in_a = [&](const std::function<void(Scenario&)>& change) {
+        return changed([&](Project& p) { change(p.scenarios.at(0)); });
+    };
+    const std::string name_over = "`name` holds more than 1000 characters, the most a project file holds there";
+    const std::string wording_over =
+        "`narrative.text` holds more than 65536 characters, the most a project file holds there";
     const struct {
         const char* what;
         Project project;
         std::string refusal;  // empty: saved
     } cases[] = {
-        {"a copy keeping the name and the wording", with_copy([](Scenario&) {}), ""},
-        {"a copy renamed, its wording kept", with_copy([](Scenario& s) { s.name = "Copy"; }), ""},
-        {"the name shortened by one character, still over its bound",
-         with_copy([](Scenario& s) { s.name.pop_back(); }),
-         "scenario `b`: `name` holds more than 1000 characters, the most a project file holds there"},
-        {"the name grown by one character", with_copy([](Scenario& s) { s.name += 'n'; }),
-         "scenario `b`: `name` holds more than 1000 characters, the most a project file holds there"},
-        {"the wording edited", with_copy([](Scenario& s) { s.narrative->text[100] = 'y'; }),
-         "scenario `b`: `narrative.text` holds more than 65536 characters, the most a project file holds there"},
+        {"the project as it was read", *read_one, ""},
+        {"a scenario added beside it", changed([](Project& p) { p.scenarios.push_back(full_scenario("c", false)); }),
+         ""},
+        {"a copy keeping the name and the wording", with_copy([](Scenario&) {}), "scenario `b`: " + name_over},
+        {"a copy renamed, its wording kept", with_copy([](Scenario& s) { s.name = "Copy"; }),
+         "scenario `b`: " + wording_over},
+        {"the name shortened by one character, still over its bound", in_a([](Scenario& s) { s.name.pop_back(); }),
+         "scenario `a`: " + name_over},
+        {"the name grown by one character", in_a([](Scenario& s) { s.name += 'n'; }), "scenario `a`: " + name_over},
+        {"the wording edited", in_a([](Scenario& s) { s.narrative->text[100] = 'y'; }),
+         "scenario `a`: " + wording_over},
+        {"the wording as the plan's relevant difference",
+         in_a([&](Scenario& s) { s.plan->relevant_difference = wording; }),
+         "scenario `a`: `plan.relevant_difference` holds more than 65536 characters, the most a project file holds "
+         "there"},
+        {"the wording as the scenario's name", in_a([&](Scenario& s) { s.name = wording; }),
+         "scenario `a`: " + name_over},
+        {"the wording as the scenario's id",
+         in_a([&](Scenario& s) { s.id = wording; }),
+         "scenario `" + std::string(40, 'x') + "…`: `id` holds more than 1000 characters, the most a project file "
+                                               "holds there"},
+        {"the project's name as the scenario's name", in_a([&](Scenario& s) { s.name = project_name; }),
+         "scenario `a`: " + name_over},
+        {"the scenario's name as the project's name", changed([&](Project& p) { p.manifest.name = long_name; }),
+         "the project's name holds more than 1000 characters, the most a project file holds for it"},
+        {"the same texts in another project", changed([](Project& p) { p.manifest.created = "2026-01-01T00:00:00Z"; }),
+         "the project's name holds more than 1000 characters, the most a project file holds for it"},
+        {"the same scenario in another project of a short name", changed([](Project& p) {
+             p.manifest.created = "2026-01-01T00:00:00Z";
+             p.manifest.name = "Another";
+         }),
+         "scenario `a`: " + name_over},
     };
     for (const auto& c : cases) {
         ScratchDir dir;

@@ -51,6 +51,15 @@ TEST(SimulationClause, ReadsAsPublishedInEnglish) {
         {full_budget, InferenceTarget::power, PowerWords{"", ""},
          " is a Monte Carlo estimate from 10000 simulated trials (standard error 0.0040; seed "
          "20260915)."},
+        // An error that four decimals would write as 0 keeps two significant
+        // digits: a power of 0.99984 from a million trials.
+        {SimulationDiagnostics{1000000, 1000000, 0.0000126, false, 7}, InferenceTarget::power,
+         std::nullopt,
+         "The power is a Monte Carlo estimate from 1000000 simulated trials (standard error "
+         "0.000013; seed 7)."},
+        {SimulationDiagnostics{10000, 10000, 0.0, false, 7}, InferenceTarget::power, std::nullopt,
+         "The power is a Monte Carlo estimate from 10000 simulated trials (standard error 0.0000; "
+         "seed 7)."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(simulation_clause(c.diagnostics, c.target, c.words), c.clause);

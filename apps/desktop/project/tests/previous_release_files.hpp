@@ -7,8 +7,10 @@
 // detectable slope that this release works out otherwise, and simulated
 // powers; in tests/data/long_texts, those of commit 74259808, written again
 // by tools/previous_release_long_texts.mjs, whose page and commands took
-// names and a wording longer than this release's bounds. The entries a seal
-// covers, read back for a comparison byte by byte.
+// names and a wording longer than this release's bounds, and one of the
+// previous release, commit cc207f8a, whose notes and names are long but
+// within them. The entries a seal covers, read back for a comparison byte by
+// byte.
 
 #include <algorithm>
 #include <filesystem>
@@ -25,6 +27,9 @@ namespace sorvelt::shell::testing {
 // From the repository's root, where the tests run.
 inline const std::filesystem::path previous_release_folder = "apps/desktop/project/tests/data/previous_release";
 inline const std::filesystem::path long_texts_folder = "apps/desktop/project/tests/data/long_texts";
+// Those of them that hold texts longer than this release's save writes anew.
+inline const std::vector<std::string> over_the_bounds = {"typed-in-the-page.sorvelt",
+                                                         "written-by-its-commands.sorvelt"};
 
 inline std::vector<std::filesystem::path> previous_release_files(
     const std::filesystem::path& folder = previous_release_folder) {

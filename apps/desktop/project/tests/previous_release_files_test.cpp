@@ -1,7 +1,8 @@
 // Sealed projects of earlier releases through the project commands: opened,
 // checked against their seals and saved again as the page sends them back
 // unedited, each keeps its seal unchanged and intact and every scenario and
-// seal entry byte for byte, long texts included, and opens again the same.
+// seal entry byte for byte, long texts included, and opens again the same,
+// notes and all.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ ProjectPayload sent_back(const OpenedProject& opened) {
 
 TEST(PreviousReleaseFiles, SaveAndReopenKeepEveryScenarioAndSeal) {
     for (const auto& [folder, count] : {std::pair{testing::previous_release_folder, 5u},
-                                        std::pair{testing::long_texts_folder, 2u}}) {
+                                        std::pair{testing::long_texts_folder, 3u}}) {
         // What the shell keeps of the texts of the files it opened.
         project::LongTextsRead texts_read;
         const auto files = testing::previous_release_files(folder);
@@ -43,6 +44,7 @@ TEST(PreviousReleaseFiles, SaveAndReopenKeepEveryScenarioAndSeal) {
             const auto reopened = read_project(copy, texts_read);
             ASSERT_TRUE(reopened.has_value()) << reopened.error();
             EXPECT_EQ(reopened->scenarios, opened->scenarios);
+            EXPECT_EQ(reopened->notes, opened->notes);
             EXPECT_TRUE(seal_status(catalogue(), sent_back(*reopened))->unchanged);
         }
     }
@@ -56,8 +58,9 @@ TEST(PreviousReleaseFiles, SaveAndReopenKeepEveryScenarioAndSeal) {
 TEST(PreviousReleaseFiles, TheirLongTextsAreSavedAndSealedOnlyOnceTheyWereRead) {
     project::LongTextsRead texts_read;
     sorvelt::testing::ScratchDir scratch;
-    for (const std::filesystem::path& file : testing::previous_release_files(testing::long_texts_folder)) {
-        SCOPED_TRACE(file.filename().string());
+    for (const std::string& name : testing::over_the_bounds) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path file = testing::long_texts_folder / name;
         const auto opened = read_project(file, texts_read);
         ASSERT_TRUE(opened.has_value()) << opened.error();
         ProjectPayload payload = sent_back(*opened);

@@ -5,6 +5,7 @@
 #include "apps/desktop/shell/method_title.hpp"
 #include "core/base/white_space.hpp"
 #include "core/catalogue/alias.hpp"
+#include "core/engine/simulation_rows.hpp"
 #include "core/i18n/render.hpp"
 #include "core/navigator/routing_table.hpp"
 
@@ -66,7 +67,7 @@ std::vector<DisplayRow> reproducibility_rows(const ComputeResult& result) {
         rows.push_back({i18n::localize("shell.report.row.replications", "Monte Carlo replications"),
                         replications_text(*simulation)});
         rows.push_back({mc_se_label(result),
-                        Arg::fixed(simulation->mc_se, 4).render(i18n::current())});
+                        engine::standard_error(simulation->mc_se).render(i18n::current())});
     }
     return rows;
 }

@@ -1,19 +1,20 @@
-// Projects that the previous release wrote with names and a wording longer
-// than this release lets a user type or a save write anew (kept in
-// project/tests/data/long_texts, written by that release's page and
-// commands through tools/previous_release_long_texts.mjs), opened in a real
-// browser against the real program: each opens with its seal holding,
-// shows each long text shortened where a line or the sheet shows it and
-// whole in the field that edits it, and Ctrl+S without an edit writes every
-// scenario and seal entry back byte for byte; sealed again, it is saved with
-// the new seal beside them. An edit of a long text keeps what the page lets
-// a user type, and is saved.
+// Projects that earlier releases wrote with names, a wording and notes
+// longer than this release lets a user type, some longer than a save writes
+// anew (kept in project/tests/data/long_texts, written by those releases'
+// pages and commands through tools/previous_release_long_texts.mjs), opened
+// in a real browser against the real program: each opens with its seal
+// holding, shows each long text shortened where a line or the sheet shows it
+// and whole in the field that edits it, and Ctrl+S without an edit writes
+// every scenario and seal entry back byte for byte; sealed again, it is
+// saved with the new seal beside them. An edit of a long text is kept whole
+// as far as a file takes it; beyond, the page says so before it cuts
+// anything, and the user keeps the text as it was or its first characters.
 
-import { copyFileSync } from 'node:fs';
+import { copyFileSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { plan_entries } from './bundle_file';
+import { plan_entries, zip_entries } from './bundle_file';
 import { answer_dialogs, browser_suite, posted_until, screenshot, seal_answers } from './harness';
 
 const suite = browser_suite();
@@ -33,15 +34,15 @@ function cut(text: string, count: number): string {
   return text;
 }
 
-// A copy of the file opened through the project menu in a fresh page, once
-// its seal has been checked on what the form holds and the Scenarios view
-// says it holds.
-async function opened_sealed(file: string) {
-  const path = join(suite.server().sandbox, file);
+// A copy of the file, under the name given, opened through the project menu
+// in a fresh page, once its seal has been checked on what the form holds
+// and the Scenarios view says it holds.
+async function opened_sealed(file: string, copy = file) {
+  const path = join(suite.server().sandbox, copy);
   copyFileSync(join(folder, file), path);
   const { page } = await suite.open({ viewport: { width: 1480, height: 1000 } });
   const answers = seal_answers(page);
-  await answer_dialogs(suite.server(), [file]);
+  await answer_dialogs(suite.server(), [copy]);
   await page.getByTestId('project-menu').click();
   await page.getByRole('menuitem', { name: /^Open…/ }).click();
   await page.getByTestId('method-form').waitFor();
@@ -52,6 +53,22 @@ async function opened_sealed(file: string) {
   await expect.poll(() => page.getByTestId('seal-state').innerText()).toMatch(/^Sealed /);
   const stored = (entry: string) => JSON.parse(plan_entries(path)[entry]);
   return { path, page, stored };
+}
+
+// The manifest of the bundle at path.
+function manifest_of(path: string) {
+  return JSON.parse(zip_entries(readFileSync(path)).get('manifest.json')!.toString('utf8'));
+}
+
+// Removes the last character of the long name on the scenario's tile.
+async function name_edited(page: Page, scenario: string) {
+  await page.locator(`[data-testid=scenario-tile][data-scenario="${scenario}"]`).getByTestId('scenario-name').click();
+  const field = page.getByTestId('scenario-name-field');
+  // The field takes the focus, its text selected, after the next paint.
+  await expect.poll(() => field.evaluate((element) => element === document.activeElement)).toBe(true);
+  await field.press('End');
+  await field.press('Backspace');
+  return field;
 }
 
 // Ctrl+S, once the status line says where: every scenario and seal entry
@@ -120,36 +137,132 @@ describe('a project of the previous release with long texts', () => {
     for (const [entry, text] of Object.entries(plan_entries(join(folder, file)))) expect(sealed[entry]).toBe(text);
   });
 
-  it('keeps of an edit of its long name and wording what the page lets a user type, and saves it', async () => {
+  it('says before an edit of its long name or wording is cut that a file takes less, and keeps it as it was or its first characters as the user chooses', async () => {
     const file = 'typed-in-the-page.sorvelt';
     const { path, page, stored } = await opened_sealed(file);
     const { name, narrative } = stored('scenarios/primary.json');
+    const first_of_name = name.slice(0, 1000).trimEnd();
 
-    await page.getByTestId('scenario-name').click();
-    const field = page.getByTestId('scenario-name-field');
-    await field.press('End');
-    await field.press('Backspace');
+    // Escape, or leaving the field, keeps the name as it was.
+    const said =
+      'This name has 1,098 characters; a project file keeps 1,000 of an edited name. Enter keeps its first 1,000; Escape, or leaving the field, keeps the name as it was.';
+    let field = await name_edited(page, 'primary');
+    expect(await page.getByTestId('scenario-name-over-bound').innerText()).toBe(said);
+    expect(await field.getAttribute('aria-describedby')).toBe(await page.getByTestId('scenario-name-over-bound').getAttribute('id'));
+    await screenshot(page, 'previous-release-long-name-edited');
+    await field.press('Escape');
+    expect(await tile_names(page)).toEqual([cut(name, 120)]);
+    await name_edited(page, 'primary');
+    await page.getByTestId('scenario-chip').click();
+    expect(await tile_names(page)).toEqual([cut(name, 120)]);
+    // Enter keeps its first 1,000 characters.
+    field = await name_edited(page, 'primary');
     await field.press('Enter');
-    expect(await tile_names(page)).toEqual([name.slice(0, 120)]);
+    expect(await tile_names(page)).toEqual([cut(first_of_name, 120)]);
 
+    // The wording: Cancel keeps it as it was; the user may keep its first
+    // 65,536 characters.
     await page.getByTestId('project-scenarios').getByRole('button').first().click();
     const block = page.getByTestId('narrative');
-    await block.getByRole('button', { name: 'Edit' }).click();
     const editor = page.getByTestId('narrative-editor');
+    const over = page.getByTestId('narrative-over-bound');
+    await block.getByRole('button', { name: 'Edit' }).click();
+    expect(await over.count()).toBe(0);
     await editor.press('Control+End');
     await editor.press('Backspace');
-    await block.getByRole('button', { name: 'Keep this wording' }).click();
-    expect(await page.getByTestId('result-justification').innerText()).toBe(narrative.text.slice(0, 65536));
+    expect(await over.innerText()).toBe(
+      'This wording has 69,999 characters; a project file keeps 65,536 of an edited wording. Shorten it, or keep its first 65,536; Cancel keeps the wording as it was.',
+    );
+    await screenshot(page, 'previous-release-long-wording-edited');
+    await block.getByRole('button', { name: 'Cancel' }).click();
+    expect(await page.getByTestId('result-justification').innerText()).toBe(cut(narrative.text, 65536));
+    await block.getByRole('button', { name: 'Edit' }).click();
+    await editor.press('Control+End');
+    await editor.press('Backspace');
+    await block.getByRole('button', { name: 'Keep its first 65,536 characters' }).click();
+    const first_of_wording = narrative.text.slice(0, 65536).trimEnd();
+    expect(await page.getByTestId('result-justification').innerText()).toBe(first_of_wording);
     // Typed anew, a wording stops at as many characters.
     await block.getByRole('button', { name: 'Edit' }).click();
     await editor.fill('z'.repeat(70000));
     expect(await editor.inputValue()).toBe('z'.repeat(65536));
+    expect(await over.count()).toBe(0);
     await block.getByRole('button', { name: 'Cancel' }).click();
 
     await page.keyboard.press('Control+s');
     await expect.poll(() => page.getByTestId('status-line').innerText()).toBe(`Saved to ${path}`);
     const saved = stored('scenarios/primary.json');
-    expect(saved.name).toBe(name.slice(0, 120));
-    expect(saved.narrative.text).toBe(narrative.text.slice(0, 65536));
+    expect(saved.name).toBe(first_of_name);
+    expect(saved.narrative.text).toBe(first_of_wording);
+  });
+
+  it('keeps an edit of a long name whole where a file takes it, a project name included, and saves it', async () => {
+    const file = 'written-by-its-commands.sorvelt';
+    // Its file named ".sorvelt" alone, the project is named by the name the
+    // file holds.
+    const { path, page, stored } = await opened_sealed(file, '.sorvelt');
+    const project_name = manifest_of(path).name as string;
+    expect([...project_name]).toHaveLength(1500);
+    const name = stored('scenarios/primary.json').name as string;
+
+    // One character less of a name of 1,001 is kept whole (the field keeps
+    // no space at its end).
+    const field = await name_edited(page, 'primary');
+    expect(await page.getByTestId('scenario-name-over-bound').count()).toBe(0);
+    await field.press('Enter');
+    expect(await tile_names(page)).toEqual(expect.arrayContaining([cut(name.slice(0, 1000).trimEnd(), 120)]));
+
+    // The project's name: held as typed, and said to be longer than a file
+    // takes until the user puts it back or keeps its first characters.
+    const project_field = page.getByTestId('project-name');
+    expect(await project_field.inputValue()).toBe(project_name);
+    const over = page.getByTestId('project-name-over-bound');
+    expect(await over.count()).toBe(0);
+    await project_field.press('End');
+    await project_field.press('Backspace');
+    expect(await project_field.inputValue()).toBe(project_name.slice(0, -1));
+    expect(await over.locator('p').innerText()).toBe(
+      'This name has 1,499 characters; a project file keeps 1,000 of an edited name, so a save refuses it as it stands.',
+    );
+    await screenshot(page, 'previous-release-long-project-name-edited');
+    await over.getByRole('button', { name: 'Put back the name as it was' }).click();
+    expect(await project_field.inputValue()).toBe(project_name);
+    expect(await over.count()).toBe(0);
+    await project_field.press('End');
+    await project_field.press('Backspace');
+    await over.getByRole('button', { name: 'Keep its first 1,000 characters' }).click();
+    expect(await project_field.inputValue()).toBe(project_name.slice(0, 1000));
+    expect(await over.count()).toBe(0);
+
+    const before = plan_entries(join(folder, file));
+    await page.keyboard.press('Control+s');
+    await expect.poll(() => page.getByTestId('status-line').innerText()).toBe(`Saved to ${path}`);
+    expect(manifest_of(path).name).toBe(project_name.slice(0, 1000));
+    expect(stored('scenarios/primary.json').name).toBe(name.slice(0, 1000).trimEnd());
+    // The scenarios not edited are as the file held them.
+    const after = plan_entries(path);
+    for (const entry of Object.keys(before).filter((e) => e.startsWith('scenarios/') && e !== 'scenarios/primary.json')) {
+      expect(after[entry]).toBe(before[entry]);
+    }
+  });
+
+  it('of the previous release, shows its notes whole and keeps them, and an edit of its name of 911 characters whole', async () => {
+    const file = 'long-notes-and-names.sorvelt';
+    const { path, page, stored } = await opened_sealed(file);
+    const { notes } = manifest_of(path);
+    const { name } = stored('scenarios/primary.json');
+    expect([[...notes].length, [...name].length]).toEqual([100000, 911]);
+    expect(await page.getByTestId('project-notes-text').innerText()).toBe(notes);
+    expect(await tile_names(page)).toEqual([cut(name, 120)]);
+    await saved_unchanged(page, file, path);
+
+    const field = await name_edited(page, 'primary');
+    expect(await page.getByTestId('scenario-name-over-bound').count()).toBe(0);
+    await field.press('Enter');
+    await page.keyboard.press('Control+s');
+    // The status line said so of the save before.
+    await expect.poll(() => stored('scenarios/primary.json').name).toBe(name.slice(0, 910).trimEnd());
+    expect(manifest_of(path).notes).toBe(notes);
+    expect(await page.getByTestId('project-notes-text').innerText()).toBe(notes);
   });
 });

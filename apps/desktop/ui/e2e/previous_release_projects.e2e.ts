@@ -453,6 +453,9 @@ describe('a sealed project of the previous release', () => {
     calculations.release();
     await posted_until(page, 1000);
     expect(await sentence.innerText()).toMatch(/^Un essai de survie .* graine 20260915\)\.$/);
+    // The curve drawn for that answer keeps its heading whole in French,
+    // its own words' language, in the English page.
+    expect(await page.getByTestId('curve-heading').innerText()).toBe('Puissance selon participants par bras');
     expect(await status.getAttribute('data-state')).toBe('current');
     expect(sent('compute')).toHaveLength(3);
     expect(answers.map((a) => a.unchanged)).not.toContain(false);

@@ -1,9 +1,12 @@
 // Project files whose texts are longer than this release lets a user type or
 // a save write anew, opened in the real window as a user opens them. The
-// projects the previous release wrote with such names and a wording (kept in
-// project/tests/data/long_texts) open with their seal holding, show each name
-// shortened on its line and tile, and Ctrl+S without an edit writes every
-// scenario and seal entry back byte for byte. Scenarios whose names take all
+// projects earlier releases wrote with such names, a wording and notes (kept
+// in project/tests/data/long_texts) open with their seal holding, show each
+// name shortened on its line and tile, and Ctrl+S without an edit writes
+// every scenario and seal entry back byte for byte, and the notes as they
+// were. An edit of a long name is kept whole as far as a file takes it, and
+// beyond, the page says so before Return keeps its first characters.
+// Scenarios whose names take all
 // but a little of what an entry may unpack to, as many as the total holds,
 // open in moments, shown shortened, and the window goes on answering, where
 // such a file opened whole (seven names of 32 MiB, within the earlier
@@ -21,6 +24,7 @@
 #include "apps/desktop/project/tests/previous_release_files.hpp"
 #include "apps/desktop/window/tests/window_fixture.hpp"
 #include "core/json/parse.hpp"
+#include "project/load.hpp"
 #include "project/tests/long_names_bundle.hpp"
 
 namespace sorvelt::window::testing {
@@ -69,6 +73,28 @@ std::string cut(const std::string& text, std::size_t count) {
         at += length;
     }
     return starts.size() <= count ? text : text.substr(0, starts[count - 1]) + "…";
+}
+
+// The characters of a UTF-8 text, as a project file counts them: code points.
+std::size_t characters(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
+}
+
+// A count as the English page writes it, grouped by threes: "1,098".
+std::string grouped(std::size_t n) {
+    std::string digits = std::to_string(n);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    return digits;
+}
+
+// The name of the scenario stored as entry in the bundle at path.
+std::string stored_name(const fs::path& path, const std::string& entry) {
+    const auto scenario = json::parse(plan_entries(path)[entry]);
+    if (!scenario || !scenario->is_object()) return "unreadable";
+    for (const json::Member& member : scenario->as_object())
+        if (member.key == "name" && member.value.is_string()) return std::string(member.value.as_string());
+    return "no name";
 }
 
 // Lines, in sorted order.
@@ -132,7 +158,7 @@ TEST_P(PreviousReleaseLongTexts, OpensSealedShowsItsNamesShortenedAndIsSavedAsIt
         ASSERT_TRUE(scenario && scenario->is_object()) << entry;
         for (const json::Member& member : scenario->as_object()) {
             if (member.key != "name") continue;
-            EXPECT_GT(member.value.as_string().size(), 1000u) << entry;
+            EXPECT_GT(characters(std::string(member.value.as_string())), 120u) << entry;
             names.push_back(cut(member.value.as_string(), 120));
         }
     }
@@ -147,11 +173,55 @@ TEST_P(PreviousReleaseLongTexts, OpensSealedShowsItsNamesShortenedAndIsSavedAsIt
     ASSERT_TRUE(spin_until([&] { return texts("[data-testid=status-line]").starts_with("Saved to "); }))
         << texts("[data-testid=status-line]");
     EXPECT_EQ(plan_entries(scratch->path() / file), plan_entries(fixture));
+    EXPECT_EQ(project::load(scratch->path() / file)->manifest.notes, project::load(fixture)->manifest.notes);
     EXPECT_TRUE(texts("[data-testid=seal-state]").starts_with("Sealed ")) << texts("[data-testid=seal-state]");
 }
 
+// The primary scenario's long name, one character shorter: kept whole when a
+// file takes it (911 and 1,001 characters), else said to be longer than a
+// file takes, and Return keeps its first 1,000 characters (1,099).
+TEST_P(PreviousReleaseLongTexts, AnEditOfItsLongNameIsKeptWholeAsFarAsAFileTakesIt) {
+    ASSERT_TRUE(open_project_file(file));
+    const std::string name = stored_name(fixture, "scenarios/primary.json");
+    ASSERT_GT(characters(name), 900u);
+    const std::string edited = name.substr(0, name.size() - 1);
+    EXPECT_NE(tile_names(), "");
+    ASSERT_TRUE(click_in_page("[data-testid=scenario-tile][data-scenario=primary] [data-testid=scenario-name]"));
+    // The field takes the focus, its text selected, after the next paint.
+    ASSERT_TRUE(spin_until([&] {
+        return page("return document.activeElement?.dataset.testid === 'scenario-name-field'") == "true";
+    })) << "the name is not being edited";
+    press(program->window(), "End");
+    press(program->window(), "BackSpace");
+    const std::string notice = "[data-testid=scenario-name-over-bound]";
+    std::string kept = edited;
+    if (characters(edited) > 1000) {
+        ASSERT_TRUE(spin_until([&] { return !texts(notice).empty(); })) << "the page says nothing of the bound";
+        EXPECT_TRUE(texts(notice).starts_with("This name has " + grouped(characters(edited)) +
+                                              " characters; a project file keeps 1,000 of an edited name."))
+            << texts(notice);
+        screenshot("long-name-edited-" + fixture.stem().string());
+        kept = edited.substr(0, 1000);
+    } else {
+        spin_for(300ms);
+        EXPECT_EQ(texts(notice), "");
+    }
+    // The field keeps no space at the name's end.
+    while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+    press(program->window(), "Return");
+    ASSERT_TRUE(spin_until([&] { return page("return !document.querySelector('[data-testid=scenario-name-field]')") == "true"; }))
+        << "the name is still being edited";
+
+    press(program->window(), "ctrl+s");
+    ASSERT_TRUE(spin_until([&] { return texts("[data-testid=status-line]").starts_with("Saved to "); }))
+        << texts("[data-testid=status-line]");
+    EXPECT_EQ(stored_name(scratch->path() / file, "scenarios/primary.json"), kept);
+    EXPECT_EQ(project::load(scratch->path() / file)->manifest.notes, project::load(fixture)->manifest.notes);
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, PreviousReleaseLongTexts,
-                         ::testing::Values("typed-in-the-page.sorvelt", "written-by-its-commands.sorvelt"));
+                         ::testing::Values("typed-in-the-page.sorvelt", "written-by-its-commands.sorvelt",
+                                           "long-notes-and-names.sorvelt"));
 
 }  // namespace
 }  // namespace sorvelt::window::testing

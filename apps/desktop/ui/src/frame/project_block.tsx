@@ -3,9 +3,10 @@
 // and whether it is in a file; beside it the project menu.
 
 import { render_message } from '../i18n/messages';
-import { is_singular } from '../i18n/numbers';
+import { format_count, is_singular } from '../i18n/numbers';
 import type { AppStore } from '../state/app_store';
 import { MAX_PROJECT_NAME, has_method, name_from_path, shown_name } from '../state/project_model';
+import { project_name_over_bound } from '../state/project_names';
 import { Icon } from '../ui/icons';
 import { ProjectMenu } from './project_menu';
 
@@ -28,10 +29,46 @@ export function ProjectBlock({ store }: { store: AppStore }) {
           data-testid="project-name"
           onInput={(event) => store.set_project_name(event.currentTarget.value)}
           spellcheck={false}
+          aria-describedby={project_name_over_bound(project) ? 'project-name-over-bound' : undefined}
         />
+        <NameOverBound store={store} />
         <StatusLine store={store} unsaved={unsaved} />
       </div>
       <ProjectMenu store={store} unsaved={unsaved} />
+    </div>
+  );
+}
+
+// An edit of a longer name the project was opened with that a file does
+// not take: said before anything is cut, with the choice of its first
+// characters or the name as it was, which a save writes back as it was.
+function NameOverBound({ store }: { store: AppStore }) {
+  const { project } = store.state;
+  const over = project_name_over_bound(project);
+  if (over === null) return null;
+  const limit = format_count(over.limit);
+  return (
+    <div class="mx-1 my-1 flex flex-col gap-1.5 rounded-md bg-warn-bg p-2 text-[12px] text-warn-ink" data-testid="project-name-over-bound">
+      <p id="project-name-over-bound" role="status">
+        {render_message(
+          'topbar.project.name.over-bound',
+          'This name has {count} characters; a project file keeps {limit} of an edited name, so a save refuses it as it stands.',
+          { count: format_count(over.characters), limit },
+        )}
+      </p>
+      {/* Stacked, each as wide as the sidebar lets it, its words wrapped. */}
+      <div class="flex flex-col gap-1.5">
+        <button type="button" class="btn h-auto min-h-7 whitespace-normal py-1 text-left text-[12px]" onClick={() => store.set_project_name(over.kept)}>
+          {render_message('topbar.project.name.keep-first', 'Keep its first {limit} characters', { limit })}
+        </button>
+        <button
+          type="button"
+          class="btn h-auto min-h-7 whitespace-normal py-1 text-left text-[12px]"
+          onClick={() => store.set_project_name(project.read_name ?? '')}
+        >
+          {render_message('topbar.project.name.put-back', 'Put back the name as it was')}
+        </button>
+      </div>
     </div>
   );
 }

@@ -41,6 +41,14 @@ export function format_fixed(x: number, d: number, lang: Lang = current_language
   return localise_number(x.toFixed(d), lang);
 }
 
+// A standard error beside an estimate written with d decimals: with d
+// decimals too, or, where those would write an error above 0 as 0, with its
+// first two significant digits (0.812 ± 0.00045, never ± 0.000).
+export function format_standard_error(se: number, d: number, lang: Lang = current_language()): string {
+  if (!(se > 0) || !Number.isFinite(se) || Number(se.toFixed(d)) !== 0) return format_fixed(se, d, lang);
+  return format_fixed(se, Math.min(100, 1 - Math.floor(Math.log10(se))), lang);
+}
+
 // The integer nearest to |x|, written in full and grouped by threes, with
 // the minus sign in front of a negative x.
 export function format_count(x: number, lang: Lang = current_language()): string {

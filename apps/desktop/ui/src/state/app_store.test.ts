@@ -2,6 +2,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { ComputeResult, EffectiveSchema, MethodSummary, OpenedProject, Recovered, Scenario } from '../records/records';
 import { set_current_language } from '../i18n/language';
 import { type Api, AUTOSAVE_DELAY_MS, AppStore, SEAL_CHECK_DELAY_MS, STATUS_CLEAR_MS } from './app_store';
+import { project_name_over_bound } from './project_names';
 import { canonical_request } from './calculation_form';
 import { DEFAULT_PREFERENCES, type Preferences } from './preferences';
 import { newest_seal_saved } from './project_model';
@@ -862,6 +863,52 @@ describe('scenarios', () => {
     expect(store.scenarios().map((s) => [s.name, s.is_primary])).toEqual([
       ['Primary analysis', false],
       ['High dropout', true],
+    ]);
+  });
+});
+
+// Texts longer than a file takes anew, which only an earlier release's file
+// gives: an edit is kept whole as far as a file takes it, and beyond it the
+// page holds it as typed and says so (project_name_over_bound), never cut
+// by itself; a copy of a scenario does not carry such a wording, which a
+// file writes back only in the scenario it was read in.
+describe('long texts of an earlier release', () => {
+  it('keeps an edit of a long project name or scenario name whole, and flags one a file does not take', async () => {
+    const store = await started();
+    const name = 'Trial of a new antihypertensive against placebo; '.repeat(31).slice(0, 1500);
+    // A file named ".sorvelt" alone is named by the name it holds.
+    await opened_project(store, { path: '/p/.sorvelt', name, scenarios: [scenario('primary', 'x'.repeat(1099))] });
+    expect(store.state.project.name).toBe(name);
+    expect(project_name_over_bound(store.state.project)).toBeNull();
+    store.set_project_name(name.slice(0, -1));
+    expect(store.state.project.name).toBe(name.slice(0, -1));
+    expect(project_name_over_bound(store.state.project)).toEqual({ characters: 1499, limit: 1000, kept: name.slice(0, 1000) });
+    store.set_project_name(name.slice(0, 1000));
+    expect(project_name_over_bound(store.state.project)).toBeNull();
+    store.set_project_name(name);
+    expect(store.unsaved()).toBe(false);
+
+    store.rename_scenario('primary', 'x'.repeat(1000));
+    expect(store.scenarios()[0].name).toBe('x'.repeat(1000));
+  });
+
+  it('gives a copy of a scenario with a wording longer than a file takes the engine’s sentence, and says so', async () => {
+    const store = await started();
+    const narrative = { text: 'w'.repeat(70000), generated: 'The engine.', language: 'en' };
+    await opened_project(store, { scenarios: [scenario('primary', 'Primary analysis', 'means-one-sample', { narrative })] });
+    store.add_scenario('primary');
+    expect(store.scenarios().map((s) => s.narrative)).toEqual([narrative, null]);
+    expect(store.state.status).toBe(
+      'Scenario 2 is a copy of Primary analysis: change an assumption, then compare them in Scenarios. It has the engine\'s sentence for the protocol: the wording of Primary analysis, 70,000 characters, is longer than a project file takes for another scenario (65,536), and stays with Primary analysis.',
+    );
+    // A wording a file takes anew goes with the copy.
+    store.switch_scenario('primary');
+    store.set_narrative({ ...narrative, text: 'w'.repeat(65536) });
+    store.add_scenario('primary');
+    expect(store.scenarios().map((s) => [s.id, s.narrative?.text.length ?? null])).toEqual([
+      ['primary', 65536],
+      ['scenario-3', 65536],
+      ['scenario-2', null],
     ]);
   });
 });

@@ -11,7 +11,6 @@
 
 import type { CommandApi } from '../bridge/command_api';
 import { dialog_status_text, unopened_project } from '../bridge/errors';
-import { first_characters } from '../display/titles';
 import type { ComputeResult, OpenedProject, ProjectPayload, Recovered, Scenario } from '../records/records';
 import { type Lang, set_current_language } from '../i18n/language';
 import { render_message } from '../i18n/messages';
@@ -30,8 +29,6 @@ import { type Opening, empty_history, restarted_history } from './history';
 import { type Preferences, load_preferences, update_preferences } from './preferences';
 import {
   type Estimand,
-  MAX_PROJECT_NAME,
-  MAX_SCENARIO_NAME,
   type OnScreen,
   type PlanForm,
   type ProjectState,
@@ -48,19 +45,18 @@ import {
   project_held,
   project_scenarios,
   project_snapshot,
-  renamed,
   scenario_from_file,
   scenario_on_screen,
   shown_line,
   shown_name,
   translated_default_names,
-  untitled_name,
   with_filed_names,
   with_names_before,
   with_copy_after,
   with_primary,
   without_scenario,
 } from './project_model';
+import { added_copy, names_in_language, recovered_name, with_project_name, with_scenario_name } from './project_names';
 import { type Baseline, NO_BASELINE, PENDING, baseline_of, is_unsaved } from './unsaved';
 import { answered_otherwise, with_answered_otherwise, with_filed_results, with_rendering } from './renderings';
 import { same_numbers } from './result_numbers';
@@ -350,12 +346,7 @@ export class AppStore {
     if (next === previous) return;
     set_current_language(next);
     const was_unsaved = this.unsaved();
-    const held = this.state.project;
-    const scenarios = translated_default_names(held.scenarios, previous, next);
-    // The names a project file or seal holds are written back; a project
-    // held nowhere yet takes the new ones.
-    const filed_names = project_held(held) ? with_names_before(held.filed_names, held.scenarios, scenarios) : held.filed_names;
-    const project = { ...held, scenarios, filed_names };
+    const project = names_in_language(this.state.project, previous, next);
     this.commit({ language: next, project, baseline: was_unsaved ? this.state.baseline : PENDING });
     this.confirm_language(next);
   }
@@ -524,10 +515,8 @@ export class AppStore {
 
   // --- the project's flows ---------------------------------------------------------------
 
-  // What the user types, as typed; an emptied field is untitled again.
   set_project_name(text: string): void {
-    const name = text === '' ? null : text.slice(0, MAX_PROJECT_NAME);
-    this.commit({ project: { ...this.state.project, name } });
+    this.commit({ project: with_project_name(this.state.project, text) });
   }
 
   // Starts an empty project. Every control that calls it asks first while
@@ -709,9 +698,7 @@ export class AppStore {
       this.set_status(dialog_status_text(error));
       return;
     }
-    const untitled =
-      recovered.path === null && (recovered.name === untitled_name('en') || recovered.name === untitled_name('fr'));
-    const name = untitled ? null : recovered.name;
+    const name = recovered_name(recovered);
     const primary = primary_of(recovered.scenarios ?? []);
     if (primary) {
       this.take_project(recovered, name, recovered.path, primary, NO_BASELINE);
@@ -722,6 +709,7 @@ export class AppStore {
         project: {
           ...this.state.project,
           name,
+          read_name: name,
           path: recovered.path,
           created: recovered.created ?? null,
           notes: recovered.notes ?? null,
@@ -766,6 +754,7 @@ export class AppStore {
     this.show_scenario(shown, opening, {
       project: {
         name,
+        read_name: name,
         path,
         created: source.created ?? null,
         notes: source.notes ?? null,
@@ -845,19 +834,13 @@ export class AppStore {
     const scenarios = this.scenarios();
     const source = scenarios.find((s) => s.id === source_id);
     if (!source || !has_method(source)) return;
-    const copy = copy_of(source, next_copy_number(scenarios, this.state.language), this.state.language);
+    const { copy, said } = added_copy(scenarios, source, this.state.language);
     this.show_scenario(copy, { from: 'copy', scenario: source.name }, {
       project: { ...this.state.project, scenarios: with_copy_after(scenarios, source_id, copy), on_screen_id: copy.id },
       view: 'calculate',
       tab: 'calculate',
     });
-    this.set_status(
-      render_message(
-        'status.scenario-copied',
-        '{copy} is a copy of {source}: change an assumption, then compare them in Scenarios.',
-        { copy: shown_line(copy.name), source: shown_line(source.name) },
-      ),
-    );
+    this.set_status(said);
   }
 
   // A sensitivity cell kept as a scenario: a copy of the scenario on screen
@@ -952,13 +935,8 @@ export class AppStore {
     this.commit({ project: { ...project, scenarios: without_scenario(project.scenarios, id, project.on_screen_id) } });
   }
 
-  // An edit of a longer name read from a file keeps as many characters as
-  // the field lets a user type, which a save writes.
   rename_scenario(id: string, name: string): void {
-    // A name the user gives is the scenario's own in every language.
-    const { [id]: _, ...filed_names } = this.state.project.filed_names;
-    const scenarios = renamed(this.state.project.scenarios, id, first_characters(name, MAX_SCENARIO_NAME));
-    this.commit({ project: { ...this.state.project, scenarios, filed_names } });
+    this.commit({ project: with_scenario_name(this.state.project, id, name) });
   }
 
   make_primary(id: string): void {

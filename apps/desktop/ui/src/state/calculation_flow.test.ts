@@ -445,8 +445,9 @@ describe('calculating', () => {
     expect(store.state.calculation).toMatchObject({ busy: true, slow: true, rewriting: 'fr', progress: record });
     store.flow.cancel();
     expect(fake.api.cancelCompute).toHaveBeenLastCalledWith(again.job);
-    // Given up at once, whatever the job answers afterwards.
-    expect(store.state.calculation).toMatchObject({ result_language: 'en', busy: false, rewriting: null, progress: null });
+    // Given up at once, whatever the job answers afterwards; the curve on
+    // the sheet is still the one drawn in English, and says so.
+    expect(store.state.calculation).toMatchObject({ result_language: 'en', curve: CURVE, curve_language: 'en', busy: false, rewriting: null, progress: null });
     expect(store.state.status).not.toBe('');
     again.answer.resolve(result_for(again.request));
     await settle();

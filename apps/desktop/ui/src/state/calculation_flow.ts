@@ -389,9 +389,10 @@ export class CalculationFlow {
     on_progress: (m: unknown) => void,
     language?: Lang,
   ): Promise<void> {
+    const written = language ?? this.state.language;
     try {
-      const curve = await this.curve_of(request, job, on_progress, language);
-      if (this.current(job)) this.update_run({ curve });
+      const curve = await this.curve_of(request, job, on_progress, written);
+      if (this.current(job)) this.update_run({ curve, curve_language: written });
     } catch (error) {
       if (!this.current(job)) return;
       const cancelled = parse_command_error(error).kind === 'cancelled';
@@ -444,9 +445,10 @@ export class CalculationFlow {
     // The curve belongs to the result: once its schema has come, the same
     // result answers the request the form sends then (load_schema).
     const still_shown = () => this.restored_curve_job === job && this.state.form.result === result;
-    this.curve_of(request, job)
+    const written = this.state.language;
+    this.curve_of(request, job, undefined, written)
       .then((curve) => {
-        if (still_shown()) this.update_run({ curve });
+        if (still_shown()) this.update_run({ curve, curve_language: written });
       })
       .catch(() => {})
       .finally(() => {

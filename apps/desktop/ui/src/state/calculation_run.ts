@@ -24,6 +24,9 @@ export interface CalculationRun {
   derived_target: InferenceTarget | null;
   result_language: Lang | null;
   curve: DesignCurve | null;
+  // The language the curve's own words (its quantity, its axis) were
+  // written in.
+  curve_language: Lang | null;
   // The curve of the answer on the sheet was cancelled before it was drawn.
   curve_cancelled: boolean;
   grid: GridRun | null;
@@ -60,6 +63,7 @@ export function idle_run(live = false): CalculationRun {
     derived_target: null,
     result_language: null,
     curve: null,
+    curve_language: null,
     curve_cancelled: false,
     grid: null,
     cell_choice: 'answer',

@@ -19,7 +19,7 @@ export const MAX_PROJECT_NAME = 120;
 // project file takes anew. A longer name read from a file (an earlier
 // release took any length) is shown shortened to as many, whole in its
 // field and in its tooltip, and is saved back as it is; the field only lets
-// it shrink, and an edit keeps at most this many.
+// it shrink, and an edit is kept as far as a file takes it (long_texts.ts).
 export const MAX_SCENARIO_NAME = 120;
 
 // The longest name a tooltip shows whole: twice what a project file takes
@@ -29,7 +29,8 @@ const NAME_TOOLTIP = 2000;
 
 // The longest wording of the protocol sentence the page lets the user type,
 // the most a project file takes anew; a longer one read from a file is shown
-// shortened to as many, whole in the box that edits it.
+// shortened to as many, whole in the box that edits it, and an edit of it
+// keeps as many only once the user has chosen to (long_texts.ts).
 export const MAX_NARRATIVE = 65536;
 
 // A scenario's or a project's name where a line shows it, and in a tooltip.
@@ -43,6 +44,10 @@ export function name_tooltip(name: string): string {
 export interface ProjectState {
   // None while untitled; what the user typed, as typed.
   name: string | null;
+  // The name the project was opened or recovered with, none for a new one:
+  // a save writes it back as it was however long, while an edit of it is
+  // held to what a file takes anew (project_names.ts).
+  read_name: string | null;
   path: string | null;
   created: string | null;
   notes: string | null;
@@ -103,6 +108,7 @@ export function initial_scenario(lang: Lang = current_language()): Scenario {
 export function new_project(lang: Lang = current_language()): ProjectState {
   return {
     name: null,
+    read_name: null,
     path: null,
     created: null,
     notes: null,

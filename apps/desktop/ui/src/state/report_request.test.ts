@@ -42,6 +42,12 @@ describe('the report headline', () => {
       'en',
       [['Participants per group (analysed) (analysed)', '64'], ['Achieved power (simulated)', '0.803 ± 0.013']],
     ],
+    [
+      'a simulated power with a Monte Carlo error below half of the last decimal, in French',
+      result({ achieved: { power: 0.8034 }, simulation: { replications_requested: 1000000, replications_used: 1000000, mc_se: 0.00045, early_stopped: false, seed: 1 } }),
+      'fr',
+      [['Participants per group (analysed) (analysés)', '64'], ['Puissance atteinte (simulée)', '0,803 ± 0,00045']],
+    ],
     ['a named power', result({ size: { components: [] }, achieved: { power: 0.9 }, power_label: 'Power of the log-rank test' }), 'en', [['Power of the log-rank test', '0.900']]],
     ['a recruited size of an axis not in the schema', result({ size: { components: [{ axis_id: 'events', stage: 'recruited', value: 12.5, exact: 12.5, whole: false }] } }), 'fr', [['events (recrutés)', '12,5']]],
     ['a precision result', result({ target: 'precision', size: { components: [] }, achieved: { half_width: 0.05 }, assumptions: alpha(0.025) }), 'en', [['Interval half-width (97.5% confidence)', '0.05']]],

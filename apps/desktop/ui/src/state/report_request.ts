@@ -19,7 +19,7 @@ import type {
 import { split_aside } from '../display/titles';
 import type { Lang } from '../i18n/language';
 import { render_message_in } from '../i18n/messages';
-import { confidence_percent, format_fixed, format_plain, format_size } from '../i18n/numbers';
+import { confidence_percent, format_fixed, format_plain, format_size, format_standard_error } from '../i18n/numbers';
 import { is_simulated } from './calculation_run';
 import type { Api } from './app_store';
 import { starting_grid } from './grid_axes';
@@ -227,7 +227,7 @@ export function headline_rows(result: ComputeResult, schema: EffectiveSchema, la
           ? render_message_in(lang, 'report.headline.power.simulated', 'Achieved power (simulated)')
           : render_message_in(lang, 'report.headline.power', 'Achieved power');
     let value = format_fixed(achieved.power, 3, lang);
-    if (simulated) value += ` ± ${format_fixed((result.simulation as SimulationDiagnostics).mc_se, 3, lang)}`;
+    if (simulated) value += ` ± ${format_standard_error((result.simulation as SimulationDiagnostics).mc_se, 3, lang)}`;
     rows.push([label, value]);
   }
   if (typeof achieved.detectable_effect === 'number') {

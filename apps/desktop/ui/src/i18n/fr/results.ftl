@@ -124,6 +124,10 @@ results--narrative--edited = Modifiée
 # EN: Keep this wording
 results--narrative--keep = Garder cette formulation
 
+# en: fbca6e35 reviewed: no
+# EN: Keep its first {limit} characters
+results--narrative--keep-first = Garder ses { $limit } premiers caractères
+
 # en: 014a800e reviewed: no
 # EN: Keep my wording
 results--narrative--keep-mine = Garder ma formulation
@@ -131,6 +135,10 @@ results--narrative--keep-mine = Garder ma formulation
 # en: 67548fa5 reviewed: no
 # EN: Your wording goes into the report in place of the engine's; the report records that it was edited.
 results--narrative--note = Votre formulation remplace celle du moteur dans le rapport{"\u202F"}; le rapport indique qu’elle a été modifiée.
+
+# en: 46148e6c reviewed: no
+# EN: This wording has {count} characters; a project file keeps {limit} of an edited wording. Shorten it, or keep its first {limit}; Cancel keeps the wording as it was.
+results--narrative--over-bound = Cette formulation compte { $count } caractères{"\u202F"}; un fichier de projet en garde { $limit } pour une formulation modifiée. Raccourcissez-la, ou gardez-en les { $limit } premiers{"\u202F"}; Annuler conserve la formulation telle qu’elle était.
 
 # en: 9ad64b99 reviewed: no
 # EN: For the protocol

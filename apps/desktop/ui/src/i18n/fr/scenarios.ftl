@@ -184,6 +184,10 @@ scenarios--more = Autres actions pour { $name }
 # EN: Scenario name
 scenarios--name = Nom du scénario
 
+# en: 0cca7900 reviewed: no
+# EN: This name has {count} characters; a project file keeps {limit} of an edited name. Enter keeps its first {limit}; Escape, or leaving the field, keeps the name as it was.
+scenarios--name--over-bound = Ce nom compte { $count } caractères{"\u202F"}; un fichier de projet en garde { $limit } pour un nom modifié. Entrée en garde les { $limit } premiers{"\u202F"}; Échap, ou quitter le champ, conserve le nom tel qu’il était.
+
 # en: e185cfc6 reviewed: no
 # EN: not calculated
 scenarios--not-calculated = non calculé

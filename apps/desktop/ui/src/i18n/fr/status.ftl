@@ -56,6 +56,10 @@ status--saved = Enregistré dans { $path }
 # EN: {copy} is a copy of {source}: change an assumption, then compare them in Scenarios.
 status--scenario-copied = { $copy } est une copie de { $source }{"\u202F"}: changez une hypothèse, puis comparez-les dans Scénarios.
 
+# en: 95542acc reviewed: no
+# EN: It has the engine's sentence for the protocol: the wording of {source}, {count} characters, is longer than a project file takes for another scenario ({limit}), and stays with {source}.
+status--scenario-copied--own-wording = Elle reprend la phrase du moteur pour le protocole{"\u202F"}: la formulation de { $source }, de { $count } caractères, dépasse ce qu’un fichier de projet admet pour un autre scénario ({ $limit }) et reste propre à { $source }.
+
 # en: cc849751 reviewed: no
 # EN: Plan sealed, seal {digest}, and saved to {path}. Deposit the seal where a date is recorded.
 status--sealed = Plan scellé, sceau { $digest }, et enregistré dans { $path }. Déposez le sceau là où une date est enregistrée.

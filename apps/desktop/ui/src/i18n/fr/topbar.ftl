@@ -36,6 +36,18 @@ topbar--project--menu-button = Menu du projet
 # EN: Project name
 topbar--project--name = Nom du projet
 
+# en: 53a723d7 reviewed: no
+# EN: This name has {count} characters; a project file keeps {limit} of an edited name, so a save refuses it as it stands.
+topbar--project--name--over-bound = Ce nom compte { $count } caractères{"\u202F"}; un fichier de projet en garde { $limit } pour un nom modifié, et l’enregistrement le refuse donc en l’état.
+
+# en: fbca6e35 reviewed: no
+# EN: Keep its first {limit} characters
+topbar--project--name--keep-first = Garder ses { $limit } premiers caractères
+
+# en: a3e1f785 reviewed: no
+# EN: Put back the name as it was
+topbar--project--name--put-back = Remettre le nom tel qu’il était
+
 # en: 3459afc0 reviewed: no
 # EN: New project
 topbar--project--new = Nouveau projet

@@ -345,6 +345,7 @@ function CalculateTabContent({ store, schema }: { store: AppStore; schema: Effec
         <ResultSheet
           result={result}
           schema={schema}
+          written_in={calculation.result_language}
           dimmed={dimmed}
           change={latest_change(store.state.history, result, schema)}
           curve={curve_place}
@@ -426,10 +427,17 @@ function SheetCurve({ store, schema, curve }: { store: AppStore; schema: Effecti
           store.flow.set_value(axis.id, axis.type === 'integer' ? { kind: 'integer', value: Math.round(size) } : { kind: 'real', value: size });
         }
       : undefined;
+  // The curve's words are in the language it was drawn in, which after a
+  // Cancel need not be the page's; the method's name for its power, as the
+  // result or the schema gives it, names the curve only in that language.
+  const language = calculation.curve_language ?? store.state.language;
+  const from_result = form.result !== null && form.result.method_id === schema.method_id;
+  const words_language = (from_result ? calculation.result_language : null) ?? store.state.language;
   return (
     <PowerCurve
       curve={curve}
-      power_words={power_words(schema, form.result)}
+      language={language}
+      power_words={words_language === language ? power_words(schema, form.result) : null}
       band={calculation.band}
       onRemoveBand={() => store.flow.remove_band()}
       onTarget={on_target}

@@ -8,7 +8,7 @@ import type { ComponentChildren } from 'preact';
 import { useEffect, useState } from 'preact/hooks';
 import type { ComputeRequest, ComputeResult, EffectiveSchema, MethodSummary } from '../../records/records';
 import { render_message } from '../../i18n/messages';
-import { format_count, format_fixed, is_singular } from '../../i18n/numbers';
+import { format_count, format_fixed, format_standard_error, is_singular } from '../../i18n/numbers';
 import type { Api } from '../../state/app_store';
 import { type History, entry_now } from '../../state/history';
 import { type MethodRun, run_counts } from '../../state/validation_runner';
@@ -215,7 +215,7 @@ function Reproducibility({ api, result, request, grid_fingerprint }: InspectorPr
                 {render_message('results.repro.simulation', 'seed {seed} · {replications} replications · MC SE {se}', {
                   seed: String(simulation.seed),
                   replications: format_count(simulation.replications_used),
-                  se: format_fixed(simulation.mc_se, 4),
+                  se: format_standard_error(simulation.mc_se, 4),
                 })}
               </dd>
             )}

@@ -4,14 +4,18 @@
 // that changes the sentence shows the wording as possibly out of date. The
 // box takes as long a wording as a project file holds; a longer one read
 // from a file is shown shortened, whole in the box, and kept whole unless
-// it is edited.
+// it is edited. An edit that leaves it longer than a file takes is said to
+// be so as it is typed, and kept only as its first characters when the
+// user keeps it so; Cancel keeps the wording as it was.
 
 import { useEffect, useRef, useState } from 'preact/hooks';
 import type { Api } from '../../state/app_store';
 import type { ComputeRequest, ComputeResult, Narrative } from '../../records/records';
-import { first_characters, shortened } from '../../display/titles';
+import { shortened } from '../../display/titles';
 import { current_language } from '../../i18n/language';
 import { render_message } from '../../i18n/messages';
+import { format_count } from '../../i18n/numbers';
+import { SAVED_TEXT_CHARACTERS, over_bound } from '../../state/long_texts';
 import { MAX_NARRATIVE } from '../../state/project_model';
 import { CopyButton } from '../../ui/copy_button';
 import { Icon } from '../../ui/icons';
@@ -66,9 +70,14 @@ export function NarrativeBlock({
   const shown = narrative?.text ?? engine;
   const stale = narrative !== null && editing === null && narrative.generated !== compared;
 
+  // The wording kept unedited stays as it was, however long; an edit longer
+  // than a file takes keeps its first characters, as the line under the
+  // box says.
+  const unedited = narrative !== null && editing === narrative.text;
+  const typed = (editing ?? '').trim();
+  const over = unedited ? null : over_bound(typed, SAVED_TEXT_CHARACTERS);
   const keep = () => {
-    const typed = (editing ?? '').trim();
-    const text = typed === narrative?.text ? typed : first_characters(typed, MAX_NARRATIVE);
+    const text = unedited ? narrative.text : over ? over.kept.trimEnd() : typed;
     onNarrative(text === '' || text === engine.trim() ? null : { text, generated: engine, language: current_language() });
     setEditing(null);
   };
@@ -136,9 +145,20 @@ export function NarrativeBlock({
               "Your wording goes into the report in place of the engine's; the report records that it was edited.",
             )}
           </p>
+          {over && (
+            <p role="status" class="max-w-[68ch] text-[12.5px] text-warn-ink" data-testid="narrative-over-bound">
+              {render_message(
+                'results.narrative.over-bound',
+                'This wording has {count} characters; a project file keeps {limit} of an edited wording. Shorten it, or keep its first {limit}; Cancel keeps the wording as it was.',
+                { count: format_count(over.characters), limit: format_count(over.limit) },
+              )}
+            </p>
+          )}
           <div class="flex gap-2">
             <button type="button" class="btn-primary" onClick={keep}>
-              {render_message('results.narrative.keep', 'Keep this wording')}
+              {over
+                ? render_message('results.narrative.keep-first', 'Keep its first {limit} characters', { limit: format_count(over.limit) })
+                : render_message('results.narrative.keep', 'Keep this wording')}
             </button>
             <button type="button" class="btn" onClick={() => setEditing(null)}>
               {render_message('results.narrative.cancel', 'Cancel')}

@@ -24,7 +24,8 @@ import {
   value_top,
 } from '../../display/curve_geometry';
 import { sentence_lower } from '../../display/value_text';
-import { render_message } from '../../i18n/messages';
+import { type Lang, current_language } from '../../i18n/language';
+import { render_message, render_message_in } from '../../i18n/messages';
 import { format_count, format_fixed, format_plain, localise_number } from '../../i18n/numbers';
 import type { Band } from '../../state/grid_requests';
 import { prefers_reduced_motion } from '../../ui/motion';
@@ -32,6 +33,10 @@ import { before_note } from './sheet_items';
 
 export interface PowerCurveProps {
   curve: DesignCurve;
+  // The language the curve's own words were written in: the texts built
+  // around them (its heading, its description, its axis) take it too, so
+  // that none reads in two languages.
+  language: Lang;
   // The method's own name for its power, when it has one.
   power_words: PowerWords | null;
   band: Band | null;
@@ -101,7 +106,7 @@ function view_point(svg: SVGSVGElement, event: PointerEvent): { x: number; y: nu
   return { x: point.x, y: point.y };
 }
 
-export function PowerCurve({ curve, power_words, band, onRemoveBand, onTarget, onSolveAt }: PowerCurveProps) {
+export function PowerCurve({ curve, language, power_words, band, onRemoveBand, onTarget, onSolveAt }: PowerCurveProps) {
   const svg = useRef<SVGSVGElement>(null);
   const [dragged, setDragged] = useState<number | null>(null);
   const [dragging_target, setDraggingTarget] = useState(false);
@@ -211,7 +216,7 @@ export function PowerCurve({ curve, power_words, band, onRemoveBand, onTarget, o
       : (curve.quantity === 'assurance'
           ? render_message('curve.target.assurance', 'Dashed line marks {percent}% assurance', { percent: format_fixed(target * 100, 0) })
           : probability
-            ? named
+            ? named && language === current_language()
               ? render_message('curve.target.named', 'Dashed line marks {percent}% for {quantity}', {
                   percent: format_fixed(target * 100, 0),
                   quantity: named.phrase,
@@ -230,7 +235,7 @@ export function PowerCurve({ curve, power_words, band, onRemoveBand, onTarget, o
           title={`${curve.quantity_label} · ${curve.axis_label}`}
           data-testid="curve-heading"
         >
-          {render_message('curve.heading', '{quantity} by {axis}', { quantity, axis })}
+          {render_message_in(language, 'curve.heading', '{quantity} by {axis}', { quantity, axis })}
         </h3>
         <div class="ml-auto flex flex-wrap items-center gap-3 text-[12px] text-muted">
           <span class="flex items-center gap-1.5">
@@ -273,15 +278,16 @@ export function PowerCurve({ curve, power_words, band, onRemoveBand, onTarget, o
         class="w-full select-none outline-offset-4"
         role="img"
         tabIndex={0}
-        aria-label={render_message(
+        aria-label={render_message_in(
+          language,
           'curve.description',
           '{quantity} against {axis}; the design sits at {size} for {quantity_lower} {value}',
           {
             quantity,
             axis: curve.axis_label,
-            size: format_plain(curve.operating.n),
+            size: format_plain(curve.operating.n, language),
             quantity_lower: sentence_lower(quantity),
-            value: value_text(curve.operating.value),
+            value: probability ? format_fixed(curve.operating.value, 3, language) : format_plain(curve.operating.value, language),
           },
         )}
         data-testid="design-curve"
@@ -307,7 +313,7 @@ export function PowerCurve({ curve, power_words, band, onRemoveBand, onTarget, o
           </text>
         ))}
         <text x={PLOT.right} y={296} text-anchor="end" class="fill-muted text-[11px]" data-testid="curve-axis-name">
-          {scale.log ? render_message('curve.axis.log', '{axis}, logarithmic scale', { axis }) : axis}
+          {scale.log ? render_message_in(language, 'curve.axis.log', '{axis}, logarithmic scale', { axis }) : axis}
         </text>
         {band_path && <path d={band_path} fill="var(--color-curve-band)" data-testid="curve-band" />}
         {target !== null && (

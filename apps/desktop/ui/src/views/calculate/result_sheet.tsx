@@ -8,6 +8,7 @@ import type { ComponentChildren } from 'preact';
 import type { ComputeResult, EffectiveSchema } from '../../records/records';
 import { split_note } from '../../display/titles';
 import { render_message, render_message_with_elements } from '../../i18n/messages';
+import type { Lang } from '../../i18n/language';
 import { RollingNumber } from '../../ui/rolling_number';
 import { role_label } from '../../ui/role_label';
 import {
@@ -32,6 +33,8 @@ export interface ResultSheetProps {
   change: { delta: string; text: string; note?: string } | null;
   curve?: ComponentChildren;
   narrative: ComponentChildren;
+  // The language the result was written in, when it is known.
+  written_in?: Lang | null;
 }
 
 function Headline({ item, result, change }: { item: SheetItem; result: ComputeResult; change: ResultSheetProps['change'] }) {
@@ -209,8 +212,8 @@ function Assumptions({ result }: { result: ComputeResult }) {
   );
 }
 
-export function ResultSheet({ result, schema, dimmed, change, curve, narrative }: ResultSheetProps) {
-  const { headline, others } = split_headline(result_items(result, schema), result);
+export function ResultSheet({ result, schema, dimmed, change, curve, narrative, written_in }: ResultSheetProps) {
+  const { headline, others } = split_headline(result_items(result, schema, written_in ?? undefined), result);
   const figures = figure_items(others, derived_items(result, schema));
   return (
     <section

@@ -47,8 +47,8 @@ function result(extra: Partial<ComputeResult> = {}): ComputeResult {
   };
 }
 
-function sheet(r: ComputeResult) {
-  const { headline, others } = split_headline(result_items(r, SCHEMA), r);
+function sheet(r: ComputeResult, written_in?: 'en' | 'fr') {
+  const { headline, others } = split_headline(result_items(r, SCHEMA, written_in), r);
   return { headline: headline!, others, figures: figure_items(others, derived_items(r, SCHEMA)) };
 }
 
@@ -73,15 +73,21 @@ describe('the headline and the figures', () => {
   });
 
   it.each([
-    [false, '10,000 replications · α = 0.05'],
-    [true, '10,000 replications, stopped early · α = 0.05'],
-  ])('writes a simulated power with its Monte Carlo error (stopped early: %s)', (early_stopped, note) => {
+    [false, 0.004, 'en', 'Power of the log-rank test (simulated)', '0.812 ± 0.004', '10,000 replications · α = 0.05'],
+    [true, 0.004, 'en', 'Power of the log-rank test (simulated)', '0.812 ± 0.004', '10,000 replications, stopped early · α = 0.05'],
+    // An error that three decimals would write as 0 keeps two significant digits.
+    [false, 0.00045, 'en', 'Power of the log-rank test (simulated)', '0.812 ± 0.00045', '10,000 replications · α = 0.05'],
+    [false, 0.00045, 'fr', 'Power of the log-rank test (simulated)', '0,812 ± 0,00045', '10\u202f000 réplications · α = 0.05'],
+  ] as const)('writes a simulated power with its Monte Carlo error (stopped early: %s, error %s, page in %s)', (early_stopped, mc_se, page, label, value, note) => {
+    set_current_language(page);
+    // A result written in English keeps its name of the power whole in
+    // English, whatever the page's language.
     const r = result({
       achieved: { power: 0.812 },
       power_label: 'Power of the log-rank test',
-      simulation: { replications_requested: 10000, replications_used: 10000, mc_se: 0.004, early_stopped, seed: 7 },
+      simulation: { replications_requested: 10000, replications_used: 10000, mc_se, early_stopped, seed: 7 },
     });
-    expect(sheet(r).others[0]).toMatchObject({ label: 'Power of the log-rank test (simulated)', value: '0.812 ± 0.004', note });
+    expect(sheet(r, 'en').others[0]).toMatchObject({ label, value, note });
   });
 
   it('puts a second size component beside the first, and under unequal allocation the per-arm rows first', () => {

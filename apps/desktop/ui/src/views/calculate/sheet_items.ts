@@ -5,8 +5,9 @@
 
 import type { AssumptionRow, ComputeResult, EffectiveSchema, SimulationDiagnostics } from '../../records/records';
 import { sentence_lower } from '../../display/value_text';
-import { render_message } from '../../i18n/messages';
-import { confidence_percent, format_count, format_fixed, format_plain, format_size } from '../../i18n/numbers';
+import { type Lang, current_language } from '../../i18n/language';
+import { render_message, render_message_in } from '../../i18n/messages';
+import { confidence_percent, format_count, format_fixed, format_plain, format_size, format_standard_error } from '../../i18n/numbers';
 import { headline_value, recruited_value, unequal_allocation } from '../../state/headline';
 import { type History, entry_now } from '../../state/history';
 import { interval_alpha, own_precision, reached_entry, target_label } from '../../state/targets';
@@ -101,12 +102,14 @@ function confidence_note(result: ComputeResult): string | null {
   });
 }
 
-function power_item(result: ComputeResult, power: number): SheetItem {
+// written_in: the language of the result's own words, which a label built
+// around them takes.
+function power_item(result: ComputeResult, power: number, written_in: Lang): SheetItem {
   const simulation = simulation_of(result);
   const alpha = row_of(result, 'alpha');
   const label = result.power_label
     ? simulation
-      ? render_message('results.power.label-named-simulated', '{quantity} (simulated)', { quantity: result.power_label })
+      ? render_message_in(written_in, 'results.power.label-named-simulated', '{quantity} (simulated)', { quantity: result.power_label })
       : result.power_label
     : simulation
       ? render_message('results.power.label-simulated', 'Achieved power (simulated)')
@@ -114,7 +117,7 @@ function power_item(result: ComputeResult, power: number): SheetItem {
   let value = format_fixed(power, 3);
   let note: string | null = null;
   if (simulation) {
-    value += ` ± ${format_fixed(simulation.mc_se, 3)}`;
+    value += ` ± ${format_standard_error(simulation.mc_se, 3)}`;
     const replications = format_count(simulation.replications_used);
     note = simulation.early_stopped
       ? render_message('results.power.replications-stopped-early', '{replications} replications, stopped early', {
@@ -158,7 +161,8 @@ export function precision_item(result: ComputeResult, schema: EffectiveSchema, v
 
 // The quantities of a result in the sheet's order: its sizes, then the
 // power or the half-width, the detectable effect and the assurance.
-export function result_items(result: ComputeResult, schema: EffectiveSchema): SheetItem[] {
+// written_in: the language the result was written in.
+export function result_items(result: ComputeResult, schema: EffectiveSchema, written_in: Lang = current_language()): SheetItem[] {
   const items: SheetItem[] = [];
   for (const component of result.size?.components ?? []) {
     const title = schema.size_axes?.find((a) => a.id === component.axis_id)?.label ?? component.axis_id;
@@ -172,7 +176,7 @@ export function result_items(result: ComputeResult, schema: EffectiveSchema): Sh
   if (result.target === 'precision' && half_width !== null) {
     items.push(precision_item(result, schema, value(half_width)));
   } else if (power !== null) {
-    items.push(power_item(result, power));
+    items.push(power_item(result, power, written_in));
   }
   if (result.target !== 'precision' && half_width !== null) {
     items.push(

@@ -6,7 +6,7 @@
 import type { PowerWords, Progress } from '../../records/records';
 import { sentence_lower } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
-import { format_count, format_fixed, format_plain } from '../../i18n/numbers';
+import { format_count, format_fixed, format_plain, format_standard_error } from '../../i18n/numbers';
 import {
   CHART_WIDTH,
   chart_x,
@@ -56,7 +56,7 @@ export function SimulationProgress({ progress, trace, target, axis, seed, quanti
         render_message('simulation.live.estimate', '{quantity} so far {estimate} ± {se}', {
           quantity: named,
           estimate: format_fixed(progress.estimate, 4),
-          se: format_fixed(progress.mc_se, 4),
+          se: format_standard_error(progress.mc_se, 4),
         }),
       );
     }
@@ -158,7 +158,7 @@ function SearchChart({
     .sort((a, b) => Math.abs(a.r.size! - (progress.size ?? 0)) - Math.abs(b.r.size! - (progress.size ?? 0)));
   const labels = placed_labels([
     ...(running
-      ? [{ ...at(running), text: `${format_count(running.size!)} · ${four(running.estimate)} ± ${four(running.mc_se)}`, below: 70, left: false, bold: true }]
+      ? [{ ...at(running), text: `${format_count(running.size!)} · ${four(running.estimate)} ± ${format_standard_error(running.mc_se, 4)}`, below: 70, left: false, bold: true }]
       : []),
     ...short.map(({ r, k }) => ({
       ...at(r),
@@ -255,7 +255,7 @@ function SearchChart({
             {tried.map((r) => (
               <tr key={`${r.phase}-${r.size}`}>
                 <td>{format_count(r.size!)}</td>
-                <td>{`${three(r.estimate)} ± ${three(r.mc_se)}`}</td>
+                <td>{`${three(r.estimate)} ± ${format_standard_error(r.mc_se, 3)}`}</td>
                 <td>{format_count(r.done)}</td>
               </tr>
             ))}

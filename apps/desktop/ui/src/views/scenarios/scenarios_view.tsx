@@ -4,11 +4,13 @@
 // table of what differs from the primary, input by input, with the size of
 // each change.
 
-import { useEffect, useRef, useState } from 'preact/hooks';
+import { useEffect, useId, useRef, useState } from 'preact/hooks';
 import type { EffectiveSchema, Scenario } from '../../records/records';
 import { sentence_lower } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
+import { format_count } from '../../i18n/numbers';
 import type { AppStore } from '../../state/app_store';
+import { SAVED_NAME_CHARACTERS, over_bound } from '../../state/long_texts';
 import { headline_delta, headline_value } from '../../state/headline';
 import { MAX_SCENARIO_NAME, has_method, name_tooltip, shown_line } from '../../state/project_model';
 import { answered_otherwise } from '../../state/renderings';
@@ -113,56 +115,78 @@ function Menu({ name, removable, onDuplicate, onRename, onRemove }: { name: stri
 }
 
 function Name({ name, editing, onEdit, onDone }: { name: string; editing: boolean; onEdit(): void; onDone(name: string | null): void }) {
-  const field = useRef<HTMLInputElement>(null);
-  // Set by Escape, so that the blur which follows keeps the old name. It is
-  // cleared when a field takes the focus, not in the effect below: that runs
-  // after the next paint, and an edit typed and ended before it would still
-  // see the Escape of the edit before and never end.
-  const gave_up = useRef(false);
-  useEffect(() => {
-    if (editing) {
-      field.current?.focus();
-      field.current?.select();
-    }
-  }, [editing]);
-  if (!editing) {
-    const shown = shown_line(name);
-    return (
-      <button
-        type="button"
-        class="min-w-0 text-left text-[15px] font-semibold leading-snug [overflow-wrap:anywhere] hover:underline"
-        title={shown === name ? render_message('scenarios.rename', 'Rename') : name_tooltip(name)}
-        onClick={onEdit}
-        data-testid="scenario-name"
-      >
-        {shown}
-      </button>
-    );
-  }
+  if (editing) return <NameField name={name} onDone={onDone} />;
+  const shown = shown_line(name);
   return (
-    <input
-      ref={field}
-      class="tl-input h-8 min-w-0 flex-1 font-sans text-[14px]"
-      aria-label={render_message('scenarios.name', 'Scenario name')}
-      value={name}
-      maxLength={MAX_SCENARIO_NAME}
-      data-testid="scenario-name-field"
-      onFocus={() => {
-        gave_up.current = false;
-      }}
-      onKeyDown={(event) => {
-        if (event.key === 'Enter') field.current?.blur();
-        if (event.key === 'Escape') {
-          gave_up.current = true;
-          onDone(null);
-        }
-      }}
-      onBlur={(event) => {
-        if (gave_up.current) return;
-        const text = event.currentTarget.value.trim();
-        onDone(text === '' ? null : text);
-      }}
-    />
+    <button
+      type="button"
+      class="min-w-0 text-left text-[15px] font-semibold leading-snug [overflow-wrap:anywhere] hover:underline"
+      title={shown === name ? render_message('scenarios.rename', 'Rename') : name_tooltip(name)}
+      onClick={onEdit}
+      data-testid="scenario-name"
+    >
+      {shown}
+    </button>
+  );
+}
+
+// The field that renames a scenario, made afresh for each edit with the
+// name as the edit starts.
+function NameField({ name, onDone }: { name: string; onDone(name: string | null): void }) {
+  const field = useRef<HTMLInputElement>(null);
+  // Set by Escape, so that the blur which follows keeps the old name.
+  const gave_up = useRef(false);
+  // Set by Enter, which keeps the first characters of an edit longer than a
+  // project file takes, as the line under the field says.
+  const keeps_first = useRef(false);
+  const [typed, setTyped] = useState(name);
+  const notice = useId();
+  useEffect(() => {
+    field.current?.focus();
+    field.current?.select();
+  }, []);
+  // Only an edit of a longer name read from a file can be longer than a
+  // file takes: the field lets a user type far fewer characters.
+  const over = over_bound(typed.trim(), SAVED_NAME_CHARACTERS);
+  return (
+    <>
+      <input
+        ref={field}
+        class="tl-input h-8 min-w-0 flex-1 font-sans text-[14px]"
+        aria-label={render_message('scenarios.name', 'Scenario name')}
+        aria-describedby={over ? notice : undefined}
+        value={typed}
+        maxLength={MAX_SCENARIO_NAME}
+        data-testid="scenario-name-field"
+        onInput={(event) => setTyped(event.currentTarget.value)}
+        onKeyDown={(event) => {
+          if (event.key === 'Enter') {
+            keeps_first.current = true;
+            field.current?.blur();
+          }
+          if (event.key === 'Escape') {
+            gave_up.current = true;
+            onDone(null);
+          }
+        }}
+        onBlur={(event) => {
+          if (gave_up.current) return;
+          const text = event.currentTarget.value.trim();
+          const long = over_bound(text, SAVED_NAME_CHARACTERS);
+          if (long) onDone(keeps_first.current ? long.kept.trimEnd() : null);
+          else onDone(text === '' ? null : text);
+        }}
+      />
+      {over && (
+        <p id={notice} role="status" class="basis-full text-[12px] leading-snug text-warn-ink" data-testid="scenario-name-over-bound">
+          {render_message(
+            'scenarios.name.over-bound',
+            'This name has {count} characters; a project file keeps {limit} of an edited name. Enter keeps its first {limit}; Escape, or leaving the field, keeps the name as it was.',
+            { count: format_count(over.characters), limit: format_count(over.limit) },
+          )}
+        </p>
+      )}
+    </>
   );
 }
 
