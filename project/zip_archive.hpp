@@ -75,7 +75,9 @@ public:
     // made elsewhere, or as a plain file or without a type, is a file, or a
     // folder when its name ends in "/". unzip also makes a symbolic link of
     // an entry made on VMS, the Atari ST, BeOS or AtheOS whose attributes
-    // give one, so that such an entry is a link too.
+    // give one, and of one made on MS-DOS whose attributes give one with
+    // the owner's permissions its MS-DOS read-only mark gives (0644 or
+    // 0444, say), so that such an entry is a link too.
     EntryType type(std::uint64_t index) const;
 
     struct ReadFailure {

@@ -79,10 +79,12 @@ std::vector<CraftedBundle> names_read_otherwise();
 // kind declares, for each kind a reader parses, in a local header or the
 // central directory; a kind that one reader alone takes (libarchive's
 // "xl", ASi's Unix field, other systems' attributes); a symbolic link's
-// mode on a system other than Unix whose links unzip makes; the MS-DOS mark
-// of a volume's label on a system where unzip reads it; a version needed
-// that names VMS; a comment that leaves the end record out of libarchive's
-// reach. Each is refused.
+// mode on a system other than Unix whose links unzip makes (MS-DOS among
+// them, where the owner's permissions agree with the read-only mark); the
+// MS-DOS mark of a volume's label on a system where unzip reads it; a
+// version needed that names VMS; a comment, or a comment and zeros, that
+// leave the end record out of libarchive's reach; a byte after the zeros
+// that pad a file. Each is refused.
 std::vector<CraftedBundle> fields_read_otherwise();
 
 // A bundle of 20 scenario entries that each unpack to just under the entry

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/base/sha256.hpp"
@@ -20,6 +21,7 @@
 #include "project/tests/crafted_bundles.hpp"
 #include "project/tests/raw_bundle.hpp"
 #include "project/tests/zip_readers.hpp"
+#include "project/zip_archive.hpp"
 
 namespace sorvelt::project {
 namespace {
@@ -89,6 +91,68 @@ TEST(ReadersAlike, TheProgramOpensOnlyWhatEveryReaderReadsAlike) {
         }
         EXPECT_EQ(opens, bundle.refusal.empty()) << bundle.what;
     }
+}
+
+// Every host a ZIP header can name, with a symbolic link's mode in the
+// high half of the external attributes under owner's permissions that do
+// and do not agree with the MS-DOS read-only mark; and the hosts unzip and
+// libarchive take a mode from, with every other file type. The program
+// takes an entry for a link exactly where unzip makes one, and for a link
+// or a special file wherever bsdtar lists another type than a file's; it
+// reads a special file on Unix alone.
+TEST(ReadersAlike, EntriesAreLinksExactlyWhereUnzipMakesThem) {
+    struct Made {
+        std::uint16_t host;
+        std::uint32_t mode;
+        std::uint32_t dos;
+    };
+    std::vector<Made> made;
+    for (std::uint16_t host = 0; host < 256; ++host)
+        for (const std::uint32_t permissions : {0644u, 0444u, 0600u, 0400u, 0755u, 0777u, 0u})
+            for (const std::uint32_t dos : {0x00u, 0x01u, 0x20u, 0x21u}) made.push_back({host, 0120000 | permissions, dos});
+    for (const std::uint16_t host : {0, 2, 3, 5, 6, 11, 13, 16, 18, 30, 255})
+        for (std::uint32_t type = 0; type <= 0170000; type += 010000)
+            for (const std::uint32_t permissions : {0644u, 0444u})
+                for (const std::uint32_t dos : {0x00u, 0x01u})
+                    if (type != 0040000) made.push_back({host, type | permissions, dos});
+    testing::RawArchive archive;
+    for (const Made& m : made) {
+        char name[48];
+        std::snprintf(name, sizeof name, "h%u-m%06o-a%02x", m.host, m.mode, m.dos);
+        testing::RawEntry entry = testing::stored_entry(name, "target");
+        entry.central.made_by = static_cast<std::uint16_t>((m.host << 8) | 20);
+        entry.central.attributes = (m.mode << 16) | m.dos;
+        archive.add(entry);
+    }
+    const std::string bytes = archive.bytes();
+    sorvelt::testing::ScratchDir dir;
+    const fs::path file = dir / "modes.zip";
+    testing::write_file(file, bytes);
+    const auto unzipped = testing::unzip_unpacked(file);
+    const auto listed = testing::bsdtar_types(file);
+    const auto zip = ZipReader::open(bytes);
+    ASSERT_TRUE(zip.has_value()) << zip.error();
+    ASSERT_EQ(zip->entry_count(), made.size());
+    std::size_t links = 0;
+    for (std::uint64_t i = 0; i < zip->entry_count(); ++i) {
+        const std::string& name = zip->name(i);
+        const ZipReader::EntryType type = zip->type(i);
+        const bool link = type == ZipReader::EntryType::link;
+        links += link ? 1 : 0;
+        if (!unzipped.empty()) {
+            EXPECT_EQ(link, unzipped.at(name) == "link") << name;
+        }
+        if (!listed.empty() && listed.at(name) != '-') {
+            EXPECT_TRUE(link || type == ZipReader::EntryType::special) << name << " is listed as " << listed.at(name);
+        }
+        if (type == ZipReader::EntryType::special) {
+            EXPECT_TRUE(name.starts_with("h3-")) << name;
+        }
+    }
+    // On Unix, VMS, the Atari ST, BeOS and AtheOS whatever the permissions
+    // and marks, on MS-DOS where they agree: 0644 and 0600 unmarked, 0444 and
+    // 0400 read-only.
+    EXPECT_EQ(links, 5u * 7 * 4 + 2 * 2 * 2 + 5 * 2 * 2 + 2);
 }
 
 // A seeded run of bundles mutated from one the program wrote

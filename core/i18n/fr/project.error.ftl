@@ -252,6 +252,12 @@ project--error--extra-too-short = l’entrée `{ $entry }` contient un champ sup
        *[other] octets
     }, ne suffit pas à ce qu’il annonce{"\u202F"}: certains lecteurs ZIP s’y arrêtent là où d’autres poursuivent leur lecture
 
+# EN: entry `{entry}` holds an extra field of type {tag} whose {length} {length|byte is|bytes are} too few for what it declares: a field malformed for its type, which no project bundle holds
+project--error--extra-malformed = l’entrée `{ $entry }` contient un champ supplémentaire de type { $tag } dont la longueur, { $length } { $length ->
+        [one] octet
+       *[other] octets
+    }, ne suffit pas à ce qu’il annonce{"\u202F"}: un champ mal formé pour son type, qu’aucun fichier de projet ne contient
+
 # EN: entry `{entry}` is marked as stored in VMS's format ({needed}), which unzip unpacks only once asked, and otherwise leaves out
 project--error--entry-vms = l’entrée `{ $entry }` est marquée comme stockée au format de VMS ({ $needed }), qu’unzip n’extrait qu’après confirmation et omet sinon
 
@@ -263,3 +269,9 @@ project--error--comment-too-long = le commentaire de l’archive occupe { $count
         [one] octet
        *[other] octets
     }, alors que libarchive ne trouve la fin de l’archive que derrière un commentaire d’au plus { $most } octets
+
+# EN: the archive's comment and the zeros that pad the file take {count} {count|byte|bytes} after its end record, where libarchive finds the archive's end only behind at most {most}
+project--error--padding-too-long = le commentaire de l’archive et les zéros qui complètent le fichier occupent { $count } { $count ->
+        [one] octet
+       *[other] octets
+    } après son enregistrement de fin, alors que libarchive ne trouve la fin de l’archive que derrière au plus { $most } octets
