@@ -6,8 +6,9 @@
 # sealing, names leading out of the bundle, deep and broken JSON, a newer
 # and the first format, entries the manifest does not account for, a
 # symbolic link, on Unix and on MS-DOS, names that readers write to one
-# file, an extra field too short for its kind) and a sound one in a form
-# other writers give (zeros padding the file).
+# file, an extra field too short for its kind) and sound ones in forms
+# other writers give (zeros padding the file, scenario entries named after
+# ids outside Unicode's composed form, as the previous release named them).
 # fuzz/mutated_bundles.py adds the mutants of a
 # seeded run beside them. Python's standard library only; run from the
 # repository's root.
@@ -112,3 +113,6 @@ write("dos_link.sorvelt", [("manifest.json", manifest(order=["s1"])), ("scenario
       dos_links=("scenarios/s1.json",))
 write("padded_with_zeros.sorvelt", [("manifest.json", manifest(order=["s1"])), ("scenarios/s1.json", scenario("s1"))],
       padding=6399)
+write("ids_outside_nfc.sorvelt", [("manifest.json", manifest(order=["e\u0301", "\u2126"])),
+                                  ("scenarios/e\u0301.json", scenario("e\u0301")),
+                                  ("scenarios/\u2126.json", scenario("\u2126", False))])

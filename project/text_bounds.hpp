@@ -25,6 +25,7 @@
 
 #include "core/json/value.hpp"
 #include "project/project.hpp"
+#include "project/uncomposed_names.hpp"
 
 namespace sorvelt::project {
 
@@ -54,12 +55,19 @@ public:
     void add(const Project& project, const TextBounds& bounds);
     bool holds(std::string_view text) const;
 
+    // Beside the texts, the scenario entries read under names not in
+    // Unicode's composed form, which a save writes back under those names
+    // while they are unedited (uncomposed_names.hpp).
+    UncomposedNamesRead& uncomposed_names() { return uncomposed_names_; }
+    const UncomposedNamesRead& uncomposed_names() const { return uncomposed_names_; }
+
     // No text read: every text over its bound is refused.
     static const LongTextsRead& none();
 
 private:
     mutable std::mutex mutex_;
     std::set<std::string, std::less<>> digests_;
+    UncomposedNamesRead uncomposed_names_;
 };
 
 // A text over its member's bound: where it stands in the record

@@ -17,6 +17,7 @@
 
 #include "core/base/sha256.hpp"
 #include "core/base/tests/scratch_dir.hpp"
+#include "project/composed_form.hpp"
 #include "project/load.hpp"
 #include "project/tests/crafted_bundles.hpp"
 #include "project/tests/raw_bundle.hpp"
@@ -31,14 +32,25 @@ using testing::CraftedBundle;
 using testing::NamedReading;
 
 // The bundles written by the program and by earlier releases, as stored.
+// Those of the previous release whose scenario ids are not in Unicode's
+// composed form each hold an "e" and a combining accent, and Hangul as
+// jamo, which libarchive reads composed.
 std::vector<CraftedBundle> written_bundles() {
     std::vector<fs::path> files = {"project/tests/data/reference.sorvelt", "project/tests/data/format-1.sorvelt"};
     for (const auto& entry : fs::directory_iterator("apps/desktop/project/tests/data/previous_release"))
         files.push_back(entry.path());
+    const fs::path ids = "apps/desktop/project/tests/data/ids_outside_nfc";
+    std::vector<fs::path> ids_files = {ids / "recovery/unsaved.sorvelt"};
+    for (const auto& entry : fs::directory_iterator(ids))
+        if (entry.path().extension() == ".sorvelt") ids_files.push_back(entry.path());
     std::sort(files.begin(), files.end());
+    std::sort(ids_files.begin(), ids_files.end());
     std::vector<CraftedBundle> out;
     for (const fs::path& file : files)
         out.push_back({"written-" + file.stem().string(), file.string(), testing::read_file(file)});
+    for (const fs::path& file : ids_files) {
+        out.push_back({"written-ids-" + file.stem().string(), file.string(), testing::read_file(file), {}, true});
+    }
     return out;
 }
 
@@ -68,10 +80,23 @@ bool alike(const std::vector<NamedReading>& readings) {
     });
 }
 
+// The readings with every name and path in Unicode's composed form.
+std::vector<NamedReading> composed_readings(const std::vector<NamedReading>& readings) {
+    std::vector<NamedReading> out;
+    for (const NamedReading& r : readings) {
+        testing::Reading reading{r.reading.complete, {}, {}};
+        for (const std::string& name : r.reading.names) reading.names.push_back(composed(name));
+        std::sort(reading.names.begin(), reading.names.end());
+        for (const auto& [path, what] : r.reading.files) reading.files[composed(path)] = what;
+        out.push_back({r.reader, std::move(reading)});
+    }
+    return out;
+}
+
 TEST(ReadersAlike, TheProgramOpensOnlyWhatEveryReaderReadsAlike) {
     std::vector<CraftedBundle> bundles = testing::sound_layouts();
     for (const auto& more : {testing::other_readings(), testing::names_read_otherwise(),
-                             testing::fields_read_otherwise(), written_bundles()})
+                             testing::own_names_outside_nfc(), testing::fields_read_otherwise(), written_bundles()})
         bundles.insert(bundles.end(), more.begin(), more.end());
     for (const CraftedBundle& bundle : bundles) {
         testing::keep_for_other_readers(bundle.stem, bundle.bytes);
@@ -84,7 +109,11 @@ TEST(ReadersAlike, TheProgramOpensOnlyWhatEveryReaderReadsAlike) {
         const bool opens = load_bytes(bundle.bytes).has_value();
         if (opens) {
             readings.insert(readings.begin(), NamedReading{"the program", testing::program_reading(bundle.bytes)});
-            EXPECT_TRUE(alike(readings)) << bundle.what << " opens, where the readers read:" << table(readings);
+            // Read otherwise, it is only as libarchive composes names.
+            const bool read_alike =
+                bundle.read_otherwise ? alike(composed_readings(readings)) && !(every_reader && alike(readings))
+                                      : alike(readings);
+            EXPECT_TRUE(read_alike) << bundle.what << " opens, where the readers read:" << table(readings);
         } else if (bundle.read_otherwise && every_reader) {
             EXPECT_FALSE(alike(readings)) << bundle.what << " stands for no fault: every reader reads it alike:"
                                           << table(readings);

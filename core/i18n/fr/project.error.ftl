@@ -231,8 +231,11 @@ project--error--stored-descriptor = l’entrée `{ $entry }` est stockée sans c
 # EN: the name of entry `{entry}` has an empty or a `.` component, which ZIP readers drop as they unpack it, so that it would be written under another name, or over another entry
 project--error--entry-spelling = le nom de l’entrée `{ $entry }` comporte un élément vide ou `.`, que les lecteurs ZIP omettent à l’extraction{"\u202F"}: elle serait écrite sous un autre nom, ou par-dessus une autre entrée
 
-# EN: the name of entry `{entry}` is not in Unicode's composed form (NFC), into which libarchive turns names that unzip keeps as they are, so that ZIP readers could unpack it under two names, or over another entry
-project--error--entry-not-composed = le nom de l’entrée `{ $entry }` n’est pas sous la forme composée d’Unicode (NFC), en laquelle libarchive convertit des noms qu’unzip garde tels quels{"\u202F"}: les lecteurs ZIP pourraient l’extraire sous deux noms, ou par-dessus une autre entrée
+# EN: the name of entry `{entry}` is not in Unicode's composed form (NFC): a project file writes a name otherwise only for a scenario's entry named, as earlier releases named it, after the id it holds
+project--error--name-not-composed = le nom de l’entrée `{ $entry }` n’est pas sous la forme composée d’Unicode (NFC){"\u202F"}: un fichier de projet n’écrit un nom sous une autre forme que pour l’entrée d’un scénario nommée, comme le faisaient les versions précédentes, d’après l’identifiant qu’elle contient
+
+# EN: the names of entries `{first}` and `{second}` differ only in their Unicode form, and are one name once composed (NFC), so that a ZIP reader or a file system that composes names (libarchive composes many) would unpack both to one file
+project--error--names-twice-composed = les noms des entrées `{ $first }` et `{ $second }` ne diffèrent que par leur forme Unicode et n’en font qu’un une fois composés (NFC){"\u202F"}: un lecteur ZIP ou un système de fichiers qui compose les noms (libarchive en compose beaucoup) les extrairait tous deux dans un même fichier
 
 # EN: entries `{first}` and `{second}` both hold scenario `{id}`, and a scenario's id names the one entry a save writes it to
 project--error--id-twice = les entrées `{ $first }` et `{ $second }` contiennent toutes deux le scénario `{ $id }`, alors que l’identifiant d’un scénario désigne l’unique entrée où l’enregistrement l’écrit
@@ -240,8 +243,8 @@ project--error--id-twice = les entrées `{ $first }` et `{ $second }` contiennen
 # EN: entries `{first}` and `{second}` hold scenarios `{id}` and `{other}`, one id written in two Unicode forms, which would name one entry
 project--error--id-twice-composed = les entrées `{ $first }` et `{ $second }` contiennent les scénarios `{ $id }` et `{ $other }`, un même identifiant écrit sous deux formes Unicode, qui désignerait une seule entrée
 
-# EN: scenario id `{id}` is not in Unicode's composed form (NFC), the form of every bundle entry name
-project--error--id-not-composed = l’identifiant de scénario `{ $id }` n’est pas sous la forme composée d’Unicode (NFC), celle de tout nom d’entrée d’un fichier de projet
+# EN: two scenarios share the id `{id}`, written `{other}` in another Unicode form; ids are the bundle entry names
+project--error--duplicate-id-composed = deux scénarios portent l’identifiant `{ $id }`, écrit `{ $other }` sous une autre forme Unicode{"\u202F"}; les identifiants servent de noms d’entrée dans le fichier de projet
 
 # EN: entry `{entry}` holds an extra field of type {tag}, which one ZIP reader takes for the entry's type or its system's attributes where the others pass over it, and which no project bundle holds
 project--error--extra-never-held = l’entrée `{ $entry }` contient un champ supplémentaire de type { $tag }, qu’un lecteur ZIP prend pour le type de l’entrée ou pour les attributs de son système là où les autres l’ignorent, et qu’aucun fichier de projet ne contient

@@ -7,7 +7,9 @@
 // detectable slope that this release works out otherwise, and simulated
 // powers; in tests/data/long_texts, those of commit 74259808, written again
 // by tools/previous_release_long_texts.mjs, whose page and commands took
-// names and a wording longer than this release's bounds. The entries a seal
+// names and a wording longer than this release's bounds; in
+// tests/data/ids_outside_nfc, those of commit cc207f8a, whose page and
+// commands took scenario ids in any Unicode form. The entries a seal
 // covers, read back for a comparison byte by byte.
 
 #include <algorithm>
@@ -25,6 +27,10 @@ namespace sorvelt::shell::testing {
 // From the repository's root, where the tests run.
 inline const std::filesystem::path previous_release_folder = "apps/desktop/project/tests/data/previous_release";
 inline const std::filesystem::path long_texts_folder = "apps/desktop/project/tests/data/long_texts";
+// Those of commit cc207f8a under scenario ids not in Unicode's composed form,
+// written again by tools/previous_release_ids.mjs, with the recovery copy
+// its autosave kept in recovery/.
+inline const std::filesystem::path ids_outside_nfc_folder = "apps/desktop/project/tests/data/ids_outside_nfc";
 
 inline std::vector<std::filesystem::path> previous_release_files(
     const std::filesystem::path& folder = previous_release_folder) {
