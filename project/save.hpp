@@ -26,7 +26,8 @@ namespace sorvelt::project {
 // uncomposed_names.hpp): that entry is written back byte for byte.
 //
 // Refused before anything is written, as unsavable ("the project cannot be
-// saved: "), in the save's words: an id longer than its bound, empty,
+// saved: "), in the save's words: an id longer than its bound (or, read
+// from a file, too long for a ZIP header to give its entry's name), empty,
 // holding "/", "\" or "..", not UTF-8 text or holding a control character,
 // an id repeated (exact bytes, or once composed), a primary
 // count other than one when there are scenarios, a number JSON cannot

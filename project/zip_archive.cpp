@@ -8,7 +8,10 @@
 #include <limits>
 #include <vector>
 
+#include "core/i18n/render.hpp"
+#include "project/entry_names.hpp"
 #include "project/zip_inflate.hpp"
+#include "project/zip_records.hpp"
 
 namespace sorvelt::project {
 namespace {
@@ -90,6 +93,16 @@ ZipWriter::~ZipWriter() = default;
 
 std::expected<void, std::string> ZipWriter::add(std::string_view name, std::string bytes) {
     if (state_->archive == nullptr) return std::unexpected(state_->failure);
+    // A ZIP header gives a name's length in 16 bits, which libzip would
+    // write cut short for a longer name, naming another entry.
+    if (name.size() > zip::marker16) {
+        return std::unexpected(i18n::render(
+            "project.error.zip-name-too-long",
+            "the entry name `{name}` takes {bytes} bytes, more than the {most} a ZIP header gives a name",
+            {{"name", i18n::Arg::from(shown_value(name))},
+             {"bytes", i18n::Arg::integer(static_cast<std::int64_t>(name.size()))},
+             {"most", i18n::Arg::integer(static_cast<std::int64_t>(zip::marker16))}}));
+    }
     zip_t* archive = state_->archive;
     const std::string& kept = state_->entries.emplace_back(std::move(bytes));
     zip_source_t* source = zip_source_buffer(archive, kept.data(), kept.size(), 0);

@@ -495,5 +495,49 @@ TEST(Save, AnIdNotInTheComposedFormNamesItsEntryComposedUnlessItIsWrittenBackUne
     EXPECT_EQ(entry_names(dir / "never-read.sorvelt"), entry_names(dir / "new.sorvelt"));
 }
 
+// A text read from a file may be written back over its bound, but not as an
+// id whose entry's name no ZIP header can give the length of: a wording of
+// 70,000 characters moved into an id is refused as an id over its bound,
+// quoting its first 40 characters, where the name's length cut to 16 bits
+// named another entry.
+TEST(Save, AnIdTooLongForAZipHeaderIsRefusedAsOverItsBoundEvenWhenRead) {
+    const std::string wording = std::string(70000, 'w');
+    Project p = with_ids({"a"});
+    p.scenarios[0].narrative = Narrative{wording, "generated", "en"};
+    LongTextsRead read;
+    read.add(p, bundle_limits.texts);
+    ASSERT_TRUE(read.holds(wording));
+    p.scenarios[0].id = wording;
+    const std::string refusal = "the project cannot be saved: scenario `" + std::string(40, 'w') +
+                                "…`: `id` holds more than 1000 characters, the most a project file holds there";
+    ScratchDir dir;
+    const auto saved = save(dir / "plan.sorvelt", p, FileAccess::usual, bundle_limits, read);
+    ASSERT_FALSE(saved.has_value());
+    EXPECT_EQ(saved.error().text(), refusal);
+    EXPECT_TRUE(dir.names().empty());
+    // An id read of 5,000 characters names an entry a header holds.
+    p.scenarios[0].id = std::string(5000, 'i');
+    p.scenarios[0].narrative.reset();
+    read.add(p, bundle_limits.texts);
+    ASSERT_TRUE(save(dir / "plan.sorvelt", p, FileAccess::usual, bundle_limits, read).has_value());
+    EXPECT_EQ(load(dir / "plan.sorvelt")->scenarios, p.scenarios);
+}
+
+// No entry is written under a name whose length a ZIP header cannot give.
+TEST(Save, TheZipWriterRefusesANameLongerThanAHeaderGives) {
+    ZipWriter refused;
+    const auto added = refused.add(std::string(65536, 'n'), "x");
+    ASSERT_FALSE(added.has_value());
+    EXPECT_EQ(added.error(), "the entry name `" + std::string(40, 'n') +
+                                 "…` takes 65536 bytes, more than the 65535 a ZIP header gives a name");
+    ZipWriter longest;
+    ASSERT_TRUE(longest.add(std::string(65535, 'n'), "x").has_value());
+    const auto bytes = longest.finish();
+    ASSERT_TRUE(bytes.has_value());
+    const auto zip = ZipReader::open(*bytes);
+    ASSERT_TRUE(zip.has_value()) << zip.error();
+    EXPECT_EQ(zip->name(0), std::string(65535, 'n'));
+}
+
 }  // namespace
 }  // namespace sorvelt::project

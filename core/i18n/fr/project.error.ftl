@@ -246,6 +246,9 @@ project--error--id-twice-composed = les entrées `{ $first }` et `{ $second }` c
 # EN: two scenarios share the id `{id}`, written `{other}` in another Unicode form; ids are the bundle entry names
 project--error--duplicate-id-composed = deux scénarios portent l’identifiant `{ $id }`, écrit `{ $other }` sous une autre forme Unicode{"\u202F"}; les identifiants servent de noms d’entrée dans le fichier de projet
 
+# EN: the entry name `{name}` takes {bytes} bytes, more than the {most} a ZIP header gives a name
+project--error--zip-name-too-long = le nom d’entrée `{ $name }` occupe { $bytes } octets, plus que les { $most } qu’un en-tête ZIP accorde à un nom
+
 # EN: entry `{entry}` holds an extra field of type {tag}, which one ZIP reader takes for the entry's type or its system's attributes where the others pass over it, and which no project bundle holds
 project--error--extra-never-held = l’entrée `{ $entry }` contient un champ supplémentaire de type { $tag }, qu’un lecteur ZIP prend pour le type de l’entrée ou pour les attributs de son système là où les autres l’ignorent, et qu’aucun fichier de projet ne contient
 
