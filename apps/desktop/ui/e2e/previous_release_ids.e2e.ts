@@ -13,7 +13,8 @@ import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { plan_entries, zip_entries } from './bundle_file';
-import { answer_dialogs, browser_suite, posted_until, screenshot, seal_answers } from './harness';
+import { answer_dialogs, browser_suite, screenshot, seal_answers } from './harness';
+import { opened_sealed as opened_sealed_copy } from './previous_release_files';
 
 const suite = browser_suite();
 
@@ -33,25 +34,7 @@ function scenarios_of(path: string): Map<string, { entry: string; name: string }
 const seal_chip = (page: Page) => page.getByTestId('seal-state').innerText();
 const status = (page: Page) => page.getByTestId('status-line').innerText();
 
-// A copy of the file opened through the project menu in a fresh page, once
-// its seal has been checked on what the form holds, the Scenarios view on
-// screen.
-async function opened_sealed(file: string) {
-  const path = join(suite.server().sandbox, file);
-  copyFileSync(join(folder, file), path);
-  const { page } = await suite.open({ viewport: { width: 1480, height: 1000 } });
-  const answers = seal_answers(page);
-  await answer_dialogs(suite.server(), [file]);
-  await page.getByTestId('project-menu').click();
-  await page.getByRole('menuitem', { name: /^Open…/ }).click();
-  await page.getByTestId('method-form').waitFor();
-  await expect.poll(() => answers.length).toBeGreaterThan(0);
-  await posted_until(page, 1000);
-  expect(answers.map((a) => a.unchanged)).not.toContain(false);
-  await page.keyboard.press('Control+3');
-  await expect.poll(() => seal_chip(page)).toMatch(/^Sealed /);
-  return { path, page };
-}
+const opened_sealed = (file: string) => opened_sealed_copy(suite, folder, file);
 
 describe('a project of the previous release under ids outside NFC', () => {
   it.each(['written-by-its-commands.sorvelt', 'kept-by-its-page.sorvelt'])(

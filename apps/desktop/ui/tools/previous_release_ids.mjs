@@ -30,22 +30,12 @@ import { copyFileSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { browser as launched, calculated, serve } from './previous_release_program.mjs';
+import { browser as launched, calculated, opened_in_page, pooled, serve } from './previous_release_program.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const out = join(here, '../../project/tests/data/ids_outside_nfc');
 const program = process.env.ULVARN;
 if (!program) throw new Error('ULVARN names the previous release’s program');
-
-const real = (value) => ({ kind: 'real', value });
-const pooled = (difference) => ({
-  method_id: 'means-two-sample-pooled',
-  modifiers: [],
-  target: 'sample_size',
-  seed: null,
-  simulation: null,
-  values: { values: { difference: real(difference), sd: real(10) }, units: {}, variants: {} },
-});
 
 // Each id with the name its scenario is given.
 const ids = [
@@ -105,15 +95,7 @@ async function kept_by_its_page(server, browser, sandbox) {
     seals: [],
   };
   await server.post('/__preview/save_project_to', { payload, path: file });
-  const context = await browser.newContext({ locale: 'en-GB', viewport: { width: 1280, height: 860 } });
-  context.setDefaultTimeout(60_000);
-  const page = await context.newPage();
-  await page.goto(server.address);
-  await page.locator('[data-section="catalogue"] .font-mono').waitFor();
-  await server.post('/__test/dialogs', { answers: [file] });
-  await page.getByTestId('project-menu').click();
-  await page.getByRole('menuitem', { name: /^Open…/ }).click();
-  await page.getByTestId('method-form').waitFor();
+  const { context, page } = await opened_in_page(browser, server, file);
   // The second scenario calculated on screen.
   await page.getByTestId('project-scenarios').getByRole('button', { name: new RegExp(jamo[1]) }).click();
   await calculated(page);
