@@ -14,6 +14,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <random>
 
 #include "core/base/sha256.hpp"
 #include "core/base/tests/scratch_dir.hpp"
@@ -182,6 +184,69 @@ TEST(ReadersAlike, EntriesAreLinksExactlyWhereUnzipMakesThem) {
     // and marks, on MS-DOS where they agree: 0644 and 0600 unmarked, 0444 and
     // 0400 read-only.
     EXPECT_EQ(links, 5u * 7 * 4 + 2 * 2 * 2 + 5 * 2 * 2 + 2);
+}
+
+std::size_t code_points(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Names drawn at random from letters, marks of many combining classes,
+// Hangul jamo and characters that composition replaces (the ohm and
+// angstrom signs, a CJK compatibility ideograph, U+0958): libarchive reads
+// each either as stored or in another form of it, composed further, never
+// as other letters; and reads the composed form of each as stored, the
+// form a save names an entry in whose id is in another.
+TEST(ReadersAlike, LibarchiveReadsANameInTheComposedFormAsStored) {
+    const std::vector<std::string> pool = {
+        "a", "e", "o", "A", "K", "k", "n", ".", "-", "\u00e9", "\u00c5", "\u01a1", "\u03b1", "\u03c9",
+        "\u2126", "\u212b", "\u212a", "\uf900", "\u0958", "\u037e", "\u1f71", "\U0002f800", "\u0344",
+        "\u0301", "\u0300", "\u0302", "\u0308", "\u0323", "\u031b", "\u0327", "\u0338", "\u093c", "\u05b0",
+        "\u0345", "\u0313", "\u030a", "\u0915", "\u09c7", "\u09be", "\u0b47", "\u0b56", "\u3099", "\u30ab",
+        "\u1100", "\u1112", "\u1161", "\u1173", "\u11a8", "\u11ab", "\uac00", "\ud55c"};
+    std::minstd_rand draw(20261231);
+    std::vector<std::string> drawn;
+    testing::RawArchive stored;
+    testing::RawArchive composed_ones;
+    for (int i = 0; i < 4000; ++i) {
+        std::string name;
+        for (std::size_t k = 1 + draw() % 6; k > 0; --k) name += pool[draw() % pool.size()];
+        drawn.push_back(name);
+        char prefix[8];
+        std::snprintf(prefix, sizeof prefix, "%04d_", i);
+        for (auto [archive, written] : {std::pair{&stored, name}, std::pair{&composed_ones, composed(name)}}) {
+            testing::RawEntry entry = testing::stored_entry(prefix + written, "");
+            entry.central.made_by = (3 << 8) | 20;
+            entry.central.flags = entry.local.flags = 0x0800;
+            archive->add(entry);
+        }
+    }
+    sorvelt::testing::ScratchDir dir;
+    const auto listed = [&](const testing::RawArchive& archive) {
+        const fs::path file = dir / "names.zip";
+        testing::write_file(file, archive.bytes());
+        std::map<int, std::string> by_index;
+        for (const std::string& line : testing::bsdtar_names(file)) by_index[std::stoi(line.substr(0, 4))] = line.substr(5);
+        return by_index;
+    };
+    const auto read = listed(stored);
+    const auto read_composed = listed(composed_ones);
+    if (read.empty()) GTEST_SKIP() << "bsdtar is not installed";
+    ASSERT_EQ(read.size(), drawn.size());
+    ASSERT_EQ(read_composed.size(), drawn.size());
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const std::string& name = drawn[i];
+        const std::string& as_read = read.at(static_cast<int>(i));
+        if (as_read != name) {
+            ++changed;
+            EXPECT_EQ(composed(as_read), composed(name)) << name << " read as " << as_read;
+            EXPECT_LT(code_points(as_read), code_points(name)) << name << " read as " << as_read;
+        }
+        EXPECT_EQ(read_composed.at(static_cast<int>(i)), composed(name)) << name;
+    }
+    // Some names are composed by libarchive: an "e" and a combining accent.
+    EXPECT_GT(changed, 0u);
 }
 
 // A seeded run of bundles mutated from one the program wrote

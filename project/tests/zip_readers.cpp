@@ -151,6 +151,14 @@ std::map<std::string, std::string> unzip_unpacked(const fs::path& archive) {
     return unpacked(into.path());
 }
 
+std::vector<std::string> bsdtar_names(const fs::path& archive) {
+    if (!installed("bsdtar")) return {};
+    std::vector<std::string> names;
+    std::istringstream listed(run("bsdtar -tf " + quoted(archive)).out);
+    for (std::string line; std::getline(listed, line);) names.push_back(line);
+    return names;
+}
+
 std::map<std::string, char> bsdtar_types(const fs::path& archive) {
     if (!installed("bsdtar")) return {};
     // "lrw-r--r--  0 0  0  0 Jan  1  1980 name -> target": the name is the

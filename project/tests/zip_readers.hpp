@@ -46,6 +46,9 @@ Reading program_reading(const std::string& bytes);
 // when unzip is not installed.
 std::map<std::string, std::string> unzip_unpacked(const std::filesystem::path& archive);
 
+// The names bsdtar lists, in its order; empty when bsdtar is not installed.
+std::vector<std::string> bsdtar_names(const std::filesystem::path& archive);
+
 // The type bsdtar lists each entry with, by name, as the first letter of
 // its mode ('-' a file, 'd' a folder, 'l' a symbolic link, 'c', 'b', 'p',
 // 's' or '?' another type); empty when bsdtar is not installed.
