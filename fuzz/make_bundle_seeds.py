@@ -5,8 +5,11 @@
 # one name, two manifests, two scenarios of one id, a result doctored before
 # sealing, names leading out of the bundle, deep and broken JSON, a newer
 # and the first format, entries the manifest does not account for, a
-# symbolic link, names that readers write to one file, an extra field too
-# short for its kind). fuzz/mutated_bundles.py adds the mutants of a
+# symbolic link, on Unix and on MS-DOS, names that readers write to one
+# file, an extra field too short for its kind) and sound ones in forms
+# other writers give (zeros padding the file, scenario entries named after
+# ids outside Unicode's composed form, as the previous release named them).
+# fuzz/mutated_bundles.py adds the mutants of a
 # seeded run beside them. Python's standard library only; run from the
 # repository's root.
 import copy
@@ -41,19 +44,28 @@ def scenario(sid, primary=True, result=None):
     }, indent=2)
 
 
-def write(name, entries, links=(), extras=None):
+def write(name, entries, links=(), extras=None, dos_links=(), padding=0):
+    path = os.path.join(HERE, name)
     with warnings.catch_warnings():
         warnings.simplefilter("ignore")  # two entries of one name, on purpose
-        with zipfile.ZipFile(os.path.join(HERE, name), "w", zipfile.ZIP_DEFLATED) as z:
+        with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
             for entry, text in entries:
                 info = zipfile.ZipInfo(entry, date_time=(1980, 1, 1, 0, 0, 0))
                 info.compress_type = zipfile.ZIP_DEFLATED
                 if entry in links:
                     info.create_system = 3
                     info.external_attr = 0o120777 << 16
+                if entry in dos_links:
+                    # MS-DOS, where unzip takes a Unix mode whose owner's
+                    # permissions agree with the read-only mark.
+                    info.create_system = 0
+                    info.external_attr = 0o120644 << 16
                 if extras and entry in extras:
                     info.extra = extras[entry]
                 z.writestr(info, text.encode("utf-8") if isinstance(text, str) else text)
+    # Zeros after the end record, as bsdtar pads what it writes in blocks.
+    with open(path, "ab") as f:
+        f.write(b"\0" * padding)
 
 
 doctored = copy.deepcopy(RESULT)
@@ -97,3 +109,10 @@ write("spelled_otherwise.sorvelt", [("manifest.json", manifest(order=["s1", "s2"
                                     ("scenarios/e\u0301.json", scenario("e\u0301", False))])
 write("empty_timestamp.sorvelt", [("manifest.json", manifest(order=["s1"])), ("scenarios/s1.json", scenario("s1"))],
       extras={"scenarios/s1.json": b"\x55\x54\x00\x00"})
+write("dos_link.sorvelt", [("manifest.json", manifest(order=["s1"])), ("scenarios/s1.json", "../../etc/passwd")],
+      dos_links=("scenarios/s1.json",))
+write("padded_with_zeros.sorvelt", [("manifest.json", manifest(order=["s1"])), ("scenarios/s1.json", scenario("s1"))],
+      padding=6399)
+write("ids_outside_nfc.sorvelt", [("manifest.json", manifest(order=["e\u0301", "\u2126"])),
+                                  ("scenarios/e\u0301.json", scenario("e\u0301")),
+                                  ("scenarios/\u2126.json", scenario("\u2126", False))])

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "core/base/utf8.hpp"
@@ -118,15 +119,33 @@ std::optional<ProjectError> refused_entry_name(std::string_view name) {
             "so that it would be written under another name, or over another entry",
             {{"entry", Arg::from(shown_name(name))}}));
     }
-    if (!is_composed(name)) {
+    return std::nullopt;
+}
+
+std::optional<ProjectError> refused_twins(const std::vector<std::string_view>& names) {
+    std::map<std::string, std::string_view, std::less<>> by_composed;
+    for (const std::string_view name : names) {
+        const auto [earlier, first] = by_composed.try_emplace(composed(name), name);
+        // The same name twice is refused where the reader looks it up.
+        if (first || earlier->second == name) continue;
         return ProjectError::malformed(i18n::render(
-            "project.error.entry-not-composed",
-            "the name of entry `{entry}` is not in Unicode's composed form (NFC), into which libarchive turns "
-            "names that unzip keeps as they are, so that ZIP readers could unpack it under two names, or over "
-            "another entry",
-            {{"entry", Arg::from(shown_name(name))}}));
+            "project.error.names-twice-composed",
+            "the names of entries `{first}` and `{second}` differ only in their Unicode form, and are one name once "
+            "composed (NFC), so that a ZIP reader or a file system that composes names (libarchive composes many) "
+            "would unpack both to one file",
+            {{"first", Arg::from(shown_name(earlier->second))}, {"second", Arg::from(shown_name(name))}}));
     }
     return std::nullopt;
+}
+
+std::string scenario_entry_name(std::string_view id) { return "scenarios/" + std::string(id) + ".json"; }
+
+ProjectError name_not_composed(std::string_view name) {
+    return ProjectError::malformed(i18n::render(
+        "project.error.name-not-composed",
+        "the name of entry `{entry}` is not in Unicode's composed form (NFC): a project file writes a name otherwise "
+        "only for a scenario's entry named, as earlier releases named it, after the id it holds",
+        {{"entry", Arg::from(shown_name(name))}}));
 }
 
 }  // namespace sorvelt::project

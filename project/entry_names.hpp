@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "project/project_error.hpp"
 
@@ -28,9 +29,28 @@ bool is_scenario_entry(std::string_view name);
 // name spelled otherwise than as a save spells it, which ZIP readers unpack
 // under another name than it reads, or two entries under one: a component
 // that is empty or "." ("scenarios/./s1.json", "scenarios//s1.json"), which
-// unzip and libarchive drop, and letters not in Unicode's composed form
-// (composed_form.hpp). The refusal names the entry.
+// unzip and libarchive drop. The refusal names the entry. Letters not in
+// Unicode's composed form are judged once the entry's scenario is read
+// (name_not_composed), and two names alike once composed by refused_twins.
 std::optional<ProjectError> refused_entry_name(std::string_view name);
+
+// Why no bundle may hold entries of these names, or nothing: two of them
+// differ only in their Unicode form, one name once composed (NFC), so that
+// libarchive, which composes names it reads (an "e" and a combining accent
+// into "é"), or a file system that compares names so, would unpack both to
+// one file. The refusal names both entries.
+std::optional<ProjectError> refused_twins(const std::vector<std::string_view>& names);
+
+// "scenarios/<id>.json", as earlier releases named every scenario's entry.
+std::string scenario_entry_name(std::string_view id);
+
+// The refusal of an entry whose name is not in Unicode's composed form
+// (composed_form.hpp) and is not the name of a scenario's entry after the
+// id it holds: earlier releases named entries so by ids in any form, which
+// opening takes as they are, but no writer of bundles gives any other such
+// name, which libarchive may read in another form than unzip and Python's
+// zipfile do.
+ProjectError name_not_composed(std::string_view name);
 
 // The refusal of an entry whose name ZIP readers read otherwise than as
 // stored: libzip, or another reader, takes another name for it.

@@ -247,6 +247,10 @@ std::expected<std::vector<Entry>, ProjectError> bundle_entries(const ZipReader& 
         const std::string& name = zip.name(i);
         if (!zip.read_alike(i)) return std::unexpected(ProjectError::malformed(name_read_otherwise(name)));
         if (auto refused = refused_type(zip, i, name)) return std::unexpected(std::move(*refused));
+        // A scenario's entry is judged once its id is read.
+        if (!is_scenario_entry(name) && !is_composed(name)) {
+            return std::unexpected(name_not_composed(name));
+        }
         const bool read = name == "manifest.json" || is_scenario_entry(name) || name.starts_with("seals/");
         if (read && !read_by_name.insert(name).second) {
             return std::unexpected(ProjectError::malformed(
@@ -279,13 +283,22 @@ std::vector<std::string> scenario_entry_names(const std::vector<Entry>& entries)
     return names;
 }
 
-std::expected<Scenario, ProjectError> read_scenario(const ZipReader& zip, EntryTexts& texts, const std::string& name,
-                                                   const BundleLimits& limits, json::ValueBudget& budget) {
+// A scenario and the text of the entry it was read from.
+struct ReadScenario {
+    Scenario scenario;
+    std::string text;
+};
+
+std::expected<ReadScenario, ProjectError> read_scenario(const ZipReader& zip, EntryTexts& texts,
+                                                       const std::string& name, const BundleLimits& limits,
+                                                       json::ValueBudget& budget) {
     const auto index = zip.find(name);
     if (!index) return std::unexpected(ProjectError::io(index.error()));
     auto text = texts.read(*index, name);
     if (!text) return std::unexpected(text.error().error);
-    return parse_record<Scenario>(*text, name, limits, budget);
+    auto scenario = parse_record<Scenario>(*text, name, limits, budget);
+    if (!scenario) return std::unexpected(scenario.error());
+    return ReadScenario{std::move(*scenario), std::move(*text)};
 }
 
 std::expected<Seal, ProjectError> read_seal(const ZipReader& zip, EntryTexts& texts, const SealEntry& entry,
@@ -374,7 +387,8 @@ std::expected<void, ProjectError> check_accounted(const ZipReader& zip, const st
     return {};
 }
 
-std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const BundleLimits& limits) {
+std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const BundleLimits& limits,
+                                                UncomposedNamesRead* uncomposed) {
     const auto entries = bundle_entries(zip);
     if (!entries) return std::unexpected(entries.error());
     EntryTexts texts(zip, limits);
@@ -414,16 +428,24 @@ std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const Bun
     std::set<std::string, std::less<>> ids;
     SharedIds shared;
     for (const std::string& name : scenario_entry_names(*entries)) {
-        auto scenario = read_scenario(zip, texts, name, limits, budget);
-        if (!scenario) return std::unexpected(scenario.error());
-        if (held_to_list && !listed.contains(scenario->id)) {
+        auto read = read_scenario(zip, texts, name, limits, budget);
+        if (!read) return std::unexpected(read.error());
+        Scenario& scenario = read->scenario;
+        // Earlier releases named a scenario's entry after its id whatever
+        // its Unicode form; no writer gives another name outside the
+        // composed form.
+        if (!is_composed(name)) {
+            if (name != scenario_entry_name(scenario.id)) return std::unexpected(name_not_composed(name));
+            if (uncomposed != nullptr) uncomposed->add(read->text);
+        }
+        if (held_to_list && !listed.contains(scenario.id)) {
             return std::unexpected(ProjectError::malformed(i18n::render(
                 "project.error.unlisted-scenario", "entry `{entry}` holds scenario `{id}`, which the manifest does not list",
-                {{"entry", Arg::from(name)}, {"id", Arg::from(shown_value(scenario->id))}})));
+                {{"entry", Arg::from(name)}, {"id", Arg::from(shown_value(scenario.id))}})));
         }
-        if (auto refused = shared.refused(name, scenario->id)) return std::unexpected(std::move(*refused));
-        ids.insert(scenario->id);
-        project.scenarios.push_back(std::move(*scenario));
+        if (auto refused = shared.refused(name, scenario.id)) return std::unexpected(std::move(*refused));
+        ids.insert(scenario.id);
+        project.scenarios.push_back(std::move(scenario));
     }
     if (held_to_list) {
         for (const std::string& id : project.manifest.scenario_order) {
@@ -443,13 +465,15 @@ std::expected<Project, ProjectError> read_bundle(const ZipReader& zip, const Bun
 
 }  // namespace
 
-std::expected<Project, ProjectError> load(const std::filesystem::path& path, const BundleLimits& limits) {
+std::expected<Project, ProjectError> load(const std::filesystem::path& path, const BundleLimits& limits,
+                                          UncomposedNamesRead* uncomposed) {
     auto bytes = read_file(path, limits);
     if (!bytes) return std::unexpected(bytes.error());
-    return load_bytes(std::move(*bytes), limits);
+    return load_bytes(std::move(*bytes), limits, uncomposed);
 }
 
-std::expected<Project, ProjectError> load_bytes(std::string bytes, const BundleLimits& limits) {
+std::expected<Project, ProjectError> load_bytes(std::string bytes, const BundleLimits& limits,
+                                                UncomposedNamesRead* uncomposed) {
     if (bytes.size() > limits.file_bytes) return std::unexpected(file_too_large(limits));
     // The archive's structure is read first, by the program itself, so that
     // the ZIP library reads only an archive that every reader reads alike.
@@ -458,11 +482,16 @@ std::expected<Project, ProjectError> load_bytes(std::string bytes, const BundleL
     // Every name is judged before the ZIP library reads the archive, which
     // refuses a whole archive for some names that no bundle may hold (a
     // control character in a name marked as UTF-8).
-    for (const DirectoryEntry& entry : *entries)
+    std::vector<std::string_view> names;
+    names.reserve(entries->size());
+    for (const DirectoryEntry& entry : *entries) {
         if (auto refused = refused_entry_name(entry.name)) return std::unexpected(std::move(*refused));
+        names.push_back(entry.name);
+    }
+    if (auto refused = refused_twins(names)) return std::unexpected(std::move(*refused));
     auto zip = ZipReader::open(std::move(bytes), std::move(*entries));
     if (!zip) return std::unexpected(not_an_archive(zip.error()));
-    auto read = read_bundle(*zip, limits);
+    auto read = read_bundle(*zip, limits, uncomposed);
     if (!read) return std::unexpected(read.error());
     const std::uint32_t version = read->manifest.schema_version;
     auto migrated = migrate(std::move(*read), version);

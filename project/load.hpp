@@ -34,9 +34,16 @@
 // say (zip_inflate.hpp).
 // A name the reader looks up (the manifest, a scenario, a seal's document)
 // given to two entries is refused: the first would win unseen. So are two
-// scenarios of one id, or of one id in two Unicode forms, which a save
-// would write to one entry; an id that cannot name an entry opens as it is,
-// and saving needs it mended first (save.hpp).
+// names that are one once composed (Unicode's NFC), which libarchive, as it
+// composes names, may unpack to one file, two scenarios of one id, or of
+// one id in two Unicode forms, which a save would write to one entry; an
+// id that cannot name an entry opens as it is, and saving needs it mended
+// first (save.hpp). An id not in the composed form names an entry as it is
+// in the files of earlier releases, which open as they were written, seals
+// and all: a scenario's entry may be named "scenarios/<id>.json" after its
+// own id in any form (whose name libarchive reads composed where unzip and
+// Python's zipfile keep it, for an "e" and a combining accent, and alike
+// for the ohm sign), and no other name outside the composed form is taken.
 // A bundle of a format this build reads holds what its manifest accounts
 // for and nothing else: an entry it does not account for, a scenario its
 // recorded order does not list, or a listed one that is missing, is refused
@@ -58,6 +65,7 @@
 #include "project/project.hpp"
 #include "project/project_error.hpp"
 #include "project/text_bounds.hpp"
+#include "project/uncomposed_names.hpp"
 
 namespace sorvelt::project {
 
@@ -93,10 +101,14 @@ inline constexpr BundleLimits bundle_limits{};
 // The project in the current format, with an empty scenario order and no
 // seal entries in its manifest (the scenarios' order and the Seal records
 // carry them). The file is read whole and closed before the call returns.
+// The scenario entries read under names not in Unicode's composed form are
+// added to uncomposed, when given (uncomposed_names.hpp).
 std::expected<Project, ProjectError> load(const std::filesystem::path& path,
-                                          const BundleLimits& limits = bundle_limits);
+                                          const BundleLimits& limits = bundle_limits,
+                                          UncomposedNamesRead* uncomposed = nullptr);
 
 // load for a bundle already in memory, as its file would hold it.
-std::expected<Project, ProjectError> load_bytes(std::string bytes, const BundleLimits& limits = bundle_limits);
+std::expected<Project, ProjectError> load_bytes(std::string bytes, const BundleLimits& limits = bundle_limits,
+                                                UncomposedNamesRead* uncomposed = nullptr);
 
 }  // namespace sorvelt::project

@@ -1,5 +1,6 @@
 #include "project/save.hpp"
 
+#include <map>
 #include <set>
 
 #include "core/base/utf8.hpp"
@@ -22,6 +23,7 @@ bool usable_as_entry_name(const std::string& id) {
 
 std::expected<void, ProjectError> check_scenarios(const Project& project, const SaveLimits& within) {
     std::set<std::string_view> seen;
+    std::map<std::string, std::string_view, std::less<>> seen_composed;
     for (const Scenario& scenario : project.scenarios) {
         if (auto refused = within.refused_id(scenario)) return std::unexpected(std::move(*refused));
         if (!usable_as_entry_name(scenario.id)) {
@@ -44,19 +46,21 @@ std::expected<void, ProjectError> check_scenarios(const Project& project, const 
                              "scenario id `{id}` holds a control character, which no bundle entry name may hold",
                              {{"id", Arg::from(shown_name(scenario.id))}})));
         }
-        // Ids in the composed form are alike only when their bytes are, as
-        // libarchive, which composes names, finds their entries.
-        if (!is_composed(scenario.id)) {
-            return std::unexpected(ProjectError::malformed(i18n::render(
-                "project.error.id-not-composed",
-                "scenario id `{id}` is not in Unicode's composed form (NFC), the form of every bundle entry name",
-                {{"id", Arg::from(shown_name(scenario.id))}})));
-        }
         if (!seen.insert(scenario.id).second) {
             return std::unexpected(ProjectError::malformed(
                 i18n::render("project.error.duplicate-id",
                              "two scenarios share the id `{id}`; ids are the bundle entry names",
                              {{"id", Arg::from(shown_value(scenario.id))}})));
+        }
+        // An id not in the composed form may name its entry in that form
+        // (scenario_entry), which two ids of one composed form would share.
+        const auto [earlier, first] = seen_composed.try_emplace(composed(scenario.id), scenario.id);
+        if (!first) {
+            return std::unexpected(ProjectError::malformed(i18n::render(
+                "project.error.duplicate-id-composed",
+                "two scenarios share the id `{id}`, written `{other}` in another Unicode form; ids are the bundle "
+                "entry names",
+                {{"id", Arg::from(shown_value(earlier->second))}, {"other", Arg::from(shown_value(scenario.id))}})));
         }
     }
     if (project.scenarios.empty()) return {};
@@ -72,7 +76,16 @@ std::expected<void, ProjectError> check_scenarios(const Project& project, const 
 
 std::string seal_file(std::size_t position) { return "seals/" + std::to_string(position) + ".json"; }
 
-std::string scenario_entry(const Scenario& scenario) { return "scenarios/" + scenario.id + ".json"; }
+// The scenario's entry, "scenarios/<id>.json". An id not in Unicode's
+// composed form names it in that form, as every ZIP reader reads it alike
+// (libarchive composes some names it reads, unzip and Python's zipfile
+// keep them as stored), unless the scenario is written, as text, as it was
+// read from an entry named after its id as it stands, as earlier releases
+// named every entry: that entry is written back as it was.
+std::string scenario_entry(const Scenario& scenario, std::string_view text, const UncomposedNamesRead& read) {
+    if (is_composed(scenario.id) || read.holds(text)) return scenario_entry_name(scenario.id);
+    return scenario_entry_name(composed(scenario.id));
+}
 
 // The manifest as the file holds it: the scenario order and the seal entries
 // filled from the project.
@@ -87,7 +100,8 @@ Manifest manifest_to_write(const Project& project) {
     return manifest;
 }
 
-std::expected<std::string, ProjectError> bundle_bytes(const Project& project, SaveLimits& within) {
+std::expected<std::string, ProjectError> bundle_bytes(const Project& project, SaveLimits& within,
+                                                      const UncomposedNamesRead& uncomposed) {
     if (auto refused = within.refused_parts()) return std::unexpected(std::move(*refused));
     ZipWriter zip;
     auto add = [&zip](std::string_view name, std::string bytes) -> std::expected<void, ProjectError> {
@@ -109,7 +123,8 @@ std::expected<std::string, ProjectError> bundle_bytes(const Project& project, Sa
         if (auto refused = within.refused_scenario(scenario, value, text.size())) {
             return std::unexpected(std::move(*refused));
         }
-        if (auto r = add(scenario_entry(scenario), std::move(text)); !r) return std::unexpected(r.error());
+        const std::string name = scenario_entry(scenario, text, uncomposed);
+        if (auto r = add(name, std::move(text)); !r) return std::unexpected(r.error());
     }
     for (std::size_t i = 0; i < project.seals.size(); ++i) {
         const Seal& seal = project.seals[i];
@@ -137,7 +152,7 @@ std::expected<std::string, ProjectError> bundle(const Project& project, const Bu
                                                 const LongTextsRead& read) {
     SaveLimits within(project, limits, read);
     if (auto checked = check_scenarios(project, within); !checked) return refused(checked.error());
-    auto bytes = bundle_bytes(project, within);
+    auto bytes = bundle_bytes(project, within, read.uncomposed_names());
     if (!bytes) return refused(bytes.error());
     // The bundle is opened as a file holding these bytes would be, and what
     // opening would refuse is refused now, for opening's reason, before the

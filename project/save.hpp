@@ -19,12 +19,17 @@ namespace sorvelt::project {
 // and seal entries derived from the project), "scenarios/<id>.json" for each
 // scenario in order, and "seals/<n>.json" holding each seal's document. The
 // project itself is not changed; `modified` and the format version are
-// written as it holds them.
+// written as it holds them. An id not in Unicode's composed form (NFC)
+// names its entry in that form, which every ZIP reader reads alike, unless
+// the scenario is written as it was read from an entry named after its id
+// as it stands, as earlier releases named one (read.uncomposed_names(),
+// uncomposed_names.hpp): that entry is written back byte for byte.
 //
 // Refused before anything is written, as unsavable ("the project cannot be
-// saved: "), in the save's words: an id longer than its bound, empty,
-// holding "/", "\" or "..", not UTF-8 text, holding a control character or
-// not in Unicode's composed form, an id repeated (exact bytes), a primary
+// saved: "), in the save's words: an id longer than its bound (or, read
+// from a file, too long for a ZIP header to give its entry's name), empty,
+// holding "/", "\" or "..", not UTF-8 text or holding a control character,
+// an id repeated (exact bytes, or once composed), a primary
 // count other than one when there are scenarios, a number JSON cannot
 // carry, and a part of the project over a limit of opening (load.hpp): too
 // many scenarios and seals, notes (their text), a scenario or a seal too

@@ -1,6 +1,9 @@
 #include "project/save_limits.hpp"
 
+#include <algorithm>
+
 #include "core/i18n/render.hpp"
+#include "project/composed_form.hpp"
 #include "project/entry_names.hpp"
 #include "project/text_bounds.hpp"
 
@@ -17,6 +20,16 @@ ProjectError in_scenario(const Scenario& scenario, const LongText& text) {
     return ProjectError::malformed(i18n::render("project.error.in-scenario", "scenario `{id}`: {e}",
                                                 {{"id", Arg::from(shown_value(scenario.id))},
                                                  {"e", Arg::from(long_text_words(text))}}));
+}
+
+// Whether a ZIP header can give the length of the name of the id's entry,
+// in 16 bits, in either form a save may name it in (save.hpp): a text read
+// from a file is written back over its bound, but no longer a name than
+// that, whose length the header would give cut short.
+bool in_a_zip_header(const std::string& id) {
+    constexpr std::size_t longest_name = 0xFFFF;
+    const std::size_t around = scenario_entry_name("").size();
+    return around + std::max(id.size(), composed(id).size()) <= longest_name;
 }
 
 }  // namespace
@@ -42,8 +55,8 @@ std::optional<ProjectError> SaveLimits::refused_parts() const {
 }
 
 std::optional<ProjectError> SaveLimits::refused_id(const Scenario& scenario) const {
-    if (!longer_than(scenario.id, limits_.texts.name_characters) ||
-        read_.holds(scenario_record(scenario), "id", scenario.id)) {
+    if (!longer_than(scenario.id, limits_.texts.name_characters)) return std::nullopt;
+    if (read_.holds(scenario_record(scenario), "id", scenario.id) && in_a_zip_header(scenario.id)) {
         return std::nullopt;
     }
     return in_scenario(scenario, LongText{"id", false, limits_.texts.name_characters});

@@ -26,7 +26,8 @@ public:
 
     // More scenarios and seals than a bundle holds entries beside its manifest.
     std::optional<ProjectError> refused_parts() const;
-    // A scenario's id longer than its bound and not read, before any message
+    // A scenario's id longer than its bound and not read, or read but too
+    // long for a ZIP header to give its entry's name, before any message
     // quotes it whole.
     std::optional<ProjectError> refused_id(const Scenario& scenario) const;
     // Each entry as it is written, its bytes and its JSON values counted

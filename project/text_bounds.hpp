@@ -27,6 +27,7 @@
 
 #include "core/json/value.hpp"
 #include "project/project.hpp"
+#include "project/uncomposed_names.hpp"
 
 namespace sorvelt::project {
 
@@ -80,6 +81,12 @@ public:
     // top member ("name", "id").
     bool holds(const RecordOf& record, std::string_view member, std::string_view text) const;
 
+    // Beside the texts, the scenario entries read under names not in
+    // Unicode's composed form, which a save writes back under those names
+    // while they are unedited (uncomposed_names.hpp).
+    UncomposedNamesRead& uncomposed_names() { return uncomposed_names_; }
+    const UncomposedNamesRead& uncomposed_names() const { return uncomposed_names_; }
+
     // No text read: every text over its bound is refused.
     static const LongTextsRead& none();
 
@@ -90,6 +97,7 @@ private:
 
     mutable std::mutex mutex_;
     std::set<std::string, std::less<>> digests_;
+    UncomposedNamesRead uncomposed_names_;
 };
 
 // Whether text holds more than limit characters (UTF-8 code points; a

@@ -8,7 +8,10 @@
 #include <limits>
 #include <vector>
 
+#include "core/i18n/render.hpp"
+#include "project/entry_names.hpp"
 #include "project/zip_inflate.hpp"
+#include "project/zip_records.hpp"
 
 namespace sorvelt::project {
 namespace {
@@ -30,6 +33,30 @@ std::string library_text(int code, int zlib_code = 0) {
     std::string text = error_text(&error);
     zip_error_fini(&error);
     return text;
+}
+
+// The file type bits of a Unix mode, and those of a symbolic link.
+constexpr zip_uint32_t file_type_bits = 0170000;
+constexpr zip_uint32_t link_type = 0120000;
+
+// Whether unzip makes a symbolic link of an entry made on a system other
+// than Unix, whose other readers read a file. It takes the high half of the
+// external attributes for a Unix mode on VMS, the Atari ST, BeOS and
+// AtheOS as on Unix, and makes a link of one whose file type says so. On
+// MS-DOS (where PKZip for Unix marks its entries) it takes that mode only
+// when the owner's permissions agree with the MS-DOS attributes: read, and
+// write unless the entry is read-only (0x01). It makes no link of a
+// folder's entry, whatever its mode.
+bool unzip_makes_link(zip_uint8_t system, zip_uint32_t attributes, std::string_view name) {
+    constexpr zip_uint8_t dos = 0;
+    constexpr zip_uint8_t mode_systems[] = {2, 5, 16, 30};
+    const zip_uint32_t mode = attributes >> 16;
+    if ((mode & file_type_bits) != link_type || name.ends_with('/')) return false;
+    if (system != dos) {
+        return std::find(std::begin(mode_systems), std::end(mode_systems), system) != std::end(mode_systems);
+    }
+    const bool read_only = (attributes & 0x01) != 0;
+    return (mode & 0700) == (read_only ? 0400u : 0600u);
 }
 
 }  // namespace
@@ -66,6 +93,16 @@ ZipWriter::~ZipWriter() = default;
 
 std::expected<void, std::string> ZipWriter::add(std::string_view name, std::string bytes) {
     if (state_->archive == nullptr) return std::unexpected(state_->failure);
+    // A ZIP header gives a name's length in 16 bits, which libzip would
+    // write cut short for a longer name, naming another entry.
+    if (name.size() > zip::marker16) {
+        return std::unexpected(i18n::render(
+            "project.error.zip-name-too-long",
+            "the entry name `{name}` takes {bytes} bytes, more than the {most} a ZIP header gives a name",
+            {{"name", i18n::Arg::from(shown_value(name))},
+             {"bytes", i18n::Arg::integer(static_cast<std::int64_t>(name.size()))},
+             {"most", i18n::Arg::integer(static_cast<std::int64_t>(zip::marker16))}}));
+    }
     zip_t* archive = state_->archive;
     const std::string& kept = state_->entries.emplace_back(std::move(bytes));
     zip_source_t* source = zip_source_buffer(archive, kept.data(), kept.size(), 0);
@@ -179,26 +216,23 @@ std::expected<std::uint64_t, std::string> ZipReader::find(std::string_view name)
 std::uint64_t ZipReader::declared_size(std::uint64_t index) const { return state_->entries.at(index).size; }
 
 ZipReader::EntryType ZipReader::type(std::uint64_t index) const {
-    const auto by_name = [&] { return name(index).ends_with('/') ? EntryType::folder : EntryType::file; };
+    const std::string& stored = name(index);
+    const auto by_name = [&] { return stored.ends_with('/') ? EntryType::folder : EntryType::file; };
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
     if (zip_file_get_external_attributes(state_->archive, index, 0, &system, &attributes) != 0) return by_name();
-    // The high half holds the st_mode of the file the entry was made from.
-    const zip_uint32_t file_type = (attributes >> 16) & 0170000;
-    // The systems, as unzip numbers them, other than Unix whose symbolic
-    // links unzip makes: VMS, the Atari ST, BeOS and AtheOS.
-    constexpr zip_uint8_t link_systems[] = {2, 5, 16, 30};
-    if (std::find(std::begin(link_systems), std::end(link_systems), system) != std::end(link_systems)) {
-        return file_type == 0120000 ? EntryType::link : by_name();
+    if (system == ZIP_OPSYS_UNIX) {
+        // The high half holds the st_mode of the file the entry was made
+        // from, which libarchive takes as unzip does.
+        switch ((attributes >> 16) & file_type_bits) {
+            case 0:
+            case 0100000: return by_name();  // writers give folders a file's mode too
+            case 0040000: return EntryType::folder;
+            case link_type: return EntryType::link;
+            default: return EntryType::special;
+        }
     }
-    if (system != ZIP_OPSYS_UNIX) return by_name();
-    switch (file_type) {
-        case 0:
-        case 0100000: return by_name();  // writers give folders a file's mode too
-        case 0040000: return EntryType::folder;
-        case 0120000: return EntryType::link;
-        default: return EntryType::special;
-    }
+    return unzip_makes_link(system, attributes, stored) ? EntryType::link : by_name();
 }
 
 std::expected<std::string, ZipReader::ReadFailure> ZipReader::read(std::uint64_t index,

@@ -4,7 +4,8 @@
 // from bytes already in memory, entry by entry with a limit on what an entry
 // may unpack to, its structure read by the program itself
 // (zip_directory.hpp), its names as libzip reads them and its data unpacked
-// by zlib where the program's reading found it. Errors are libzip's texts.
+// by zlib where the program's reading found it. Errors are libzip's texts,
+// but for a name no ZIP header holds.
 
 #include <cstdint>
 #include <expected>
@@ -28,7 +29,8 @@ public:
     ZipWriter(const ZipWriter&) = delete;
     ZipWriter& operator=(const ZipWriter&) = delete;
 
-    // Adds an entry in the order of the calls.
+    // Adds an entry in the order of the calls; a name longer than a ZIP
+    // header holds (65,535 bytes) is refused, in words.
     std::expected<void, std::string> add(std::string_view name, std::string bytes);
     // The archive's bytes, central directory included; the writer is spent.
     std::expected<std::string, std::string> finish();
@@ -75,7 +77,9 @@ public:
     // made elsewhere, or as a plain file or without a type, is a file, or a
     // folder when its name ends in "/". unzip also makes a symbolic link of
     // an entry made on VMS, the Atari ST, BeOS or AtheOS whose attributes
-    // give one, so that such an entry is a link too.
+    // give one, and of one made on MS-DOS whose attributes give one with
+    // the owner's permissions its MS-DOS read-only mark gives (0644 or
+    // 0444, say), so that such an entry is a link too.
     EntryType type(std::uint64_t index) const;
 
     struct ReadFailure {

@@ -89,7 +89,11 @@ std::expected<DirectoryPlace, DirectoryFault> find_directory(std::string_view ar
     const std::size_t comment = number(archive, end + 20, 2);
     const std::size_t after = archive.size() - end - end_length;
     if (comment > after) return std::unexpected(no_archive());
-    if (comment < after) {
+    // Writers that write in blocks (bsdtar, as for a tar archive) pad the
+    // file with zeros after the end record and its comment, which every
+    // reader passes over; any other byte there may begin another archive.
+    const std::string_view padding = archive.substr(end + end_length + comment);
+    if (padding.find_first_not_of('\0') != std::string_view::npos) {
         return std::unexpected(refused(i18n::render(
             "project.error.bytes-after-end",
             "{count} {count|byte follows|bytes follow} the archive's end record, where other ZIP readers may read "
@@ -100,12 +104,21 @@ std::expected<DirectoryPlace, DirectoryFault> find_directory(std::string_view ar
         end >= zip64_locator_length && signature_at(archive, end - zip64_locator_length, zip64_locator_signature);
     const std::size_t records = behind_locator ? end - zip64_locator_length : end;
     if (archive.size() - records >= libarchive_tail) {
-        const std::size_t most = libarchive_tail - 1 - (archive.size() - records - comment);
+        // What may follow the end records, with the end records' own bytes.
+        const std::size_t most = libarchive_tail - 1 - (archive.size() - records - after);
+        if (padding.empty()) {
+            return std::unexpected(refused(i18n::render(
+                "project.error.comment-too-long",
+                "the archive's comment takes {count} {count|byte|bytes}, where libarchive finds the archive's end "
+                "only behind a comment of at most {most}",
+                {{"count", Arg::integer(static_cast<std::int64_t>(comment))},
+                 {"most", Arg::integer(static_cast<std::int64_t>(most))}})));
+        }
         return std::unexpected(refused(i18n::render(
-            "project.error.comment-too-long",
-            "the archive's comment takes {count} {count|byte|bytes}, where libarchive finds the archive's end only "
-            "behind a comment of at most {most}",
-            {{"count", Arg::integer(static_cast<std::int64_t>(comment))},
+            "project.error.padding-too-long",
+            "the archive's comment and the zeros that pad the file take {count} {count|byte|bytes} after its end "
+            "record, where libarchive finds the archive's end only behind at most {most}",
+            {{"count", Arg::integer(static_cast<std::int64_t>(after))},
              {"most", Arg::integer(static_cast<std::int64_t>(most))}})));
     }
     if (holds_record(archive.substr(end + end_length))) {

@@ -9,10 +9,12 @@
 // record, in the archive's comment, inside an entry or left behind by
 // another archive, thus lets readers read two directories, and many of them
 // make libzip walk each directory they describe in turn. The archive is
-// read here only when its end record is the last one, ends the file, has a
-// comment that holds no ZIP record and leaves the end records within
-// libarchive's reach (at most 16,361 bytes, or 16,341 behind a ZIP64
-// locator), and is the only record there that libzip would walk.
+// read here only when its end record is the last one, ends the file (its
+// comment, then at most zeros, which writers that write in blocks pad a
+// file with and every reader passes over), has a comment that holds no ZIP
+// record and leaves the end records within libarchive's reach (at most
+// 16,361 bytes of comment and zeros, or 16,341 behind a ZIP64 locator),
+// and is the only record there that libzip would walk.
 
 #include <cstdint>
 #include <expected>

@@ -67,6 +67,14 @@ std::optional<std::size_t> needed_length(std::uint16_t tag, std::string_view dat
     }
 }
 
+// Whether libarchive, on the file and from a pipe, stops at a field of this
+// kind too short for it, where unzip and Python's zipfile read on: an
+// extended timestamp of no byte, an AES field under six bytes. Every reader
+// passes over one of any other length.
+bool stops_libarchive(std::uint16_t tag, std::size_t length) {
+    return (tag == 0x5455 && length == 0) || (tag == 0x9901 && length < 6);
+}
+
 std::string tag_text(std::uint16_t tag) {
     char text[8];
     std::snprintf(text, sizeof text, "0x%04x", tag);
@@ -101,7 +109,8 @@ ExtraFields read_extra_fields(std::string_view block, ExtraHeader header) {
         } else if (std::find(std::begin(never_held), std::end(never_held), tag) != std::end(never_held)) {
             fault(ExtraFault::Kind::never_held, tag, length);
         } else if (const auto needed = needed_length(tag, data, header); needed && length < *needed) {
-            fault(ExtraFault::Kind::too_short, tag, length);
+            fault(stops_libarchive(tag, length) ? ExtraFault::Kind::too_short : ExtraFault::Kind::malformed, tag,
+                  length);
         }
         at += 4 + length;
     }
@@ -115,6 +124,15 @@ std::string extra_fault_text(std::string_view entry, const ExtraFault& fault) {
                             "entry's type or its system's attributes where the others pass over it, and which no "
                             "project bundle holds",
                             {{"entry", Arg::from(entry)}, {"tag", Arg::from(tag_text(fault.tag))}});
+    }
+    if (fault.kind == ExtraFault::Kind::malformed) {
+        return i18n::render(
+            "project.error.extra-malformed",
+            "entry `{entry}` holds an extra field of type {tag} whose {length} {length|byte is|bytes are} too few for "
+            "what it declares: a field malformed for its type, which no project bundle holds",
+            {{"entry", Arg::from(entry)},
+             {"tag", Arg::from(tag_text(fault.tag))},
+             {"length", Arg::integer(static_cast<std::int64_t>(fault.length))}});
     }
     return i18n::render(
         "project.error.extra-too-short",

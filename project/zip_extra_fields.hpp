@@ -7,10 +7,13 @@
 //
 // unzip, libarchive (on the file and from a pipe) and Python's zipfile each
 // parse a few kinds of field and pass over the others. Those they parse
-// read alike when they hold what their kind declares; one too short for it
-// (an extended timestamp of no byte, an AES field of five) stops libarchive
-// or unzip's test where the others read on, so it is refused, in a local
-// header or the central directory. Some kinds are refused whatever they
+// read alike when they hold what their kind declares. One too short for it
+// is refused, in a local header or the central directory: an extended
+// timestamp of no byte, or an AES field under six, stops libarchive where
+// the others read on; at any other length too short (an extended timestamp
+// of one or three bytes whose flags announce more), every reader passes
+// over it, and it is refused as malformed for its kind, which no writer of
+// bundles gives. Some kinds are refused whatever they
 // hold, for no reader but one takes them: libarchive's own "xl" field,
 // from which it alone takes an entry's type (a folder, a symbolic link),
 // ASi's Unix field, from which unzip alone takes the mode of an entry whose
@@ -36,7 +39,8 @@ enum class ExtraHeader : std::uint8_t { local, central };
 // A field that some reader reads otherwise than the others.
 struct ExtraFault {
     enum class Kind : std::uint8_t {
-        too_short,   // shorter than its kind declares
+        too_short,   // shorter than its kind declares, so that libarchive stops at it
+        malformed,   // shorter than its kind declares, at a length every reader passes over
         never_held,  // of a kind that one reader alone takes
     } kind;
     std::uint16_t tag;

@@ -297,5 +297,18 @@ TEST(ArchiveStructure, HeadersThatReadersReadOtherwiseAreRefused) {
     }
 }
 
+// A scenario's entry named after its own id in a form other than Unicode's
+// composed one, as the previous release named it, opens with the id as it
+// is; a name that no scenario's id gives is refused.
+TEST(ArchiveStructure, AScenarioEntryNamedAfterItsOwnIdInAnyFormOpens) {
+    for (const testing::CraftedBundle& c : testing::own_names_outside_nfc()) {
+        const auto p = load_bytes(c.bytes);
+        ASSERT_TRUE(p.has_value()) << c.what << ": " << p.error().text();
+        ASSERT_EQ(p->scenarios.size(), 2u) << c.what;
+        EXPECT_EQ(p->scenarios[0], sealed().project.scenarios[0]) << c.what;
+        EXPECT_TRUE(c.what.ends_with(p->scenarios[1].id)) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace sorvelt::project

@@ -201,6 +201,20 @@ std::vector<CraftedBundle> sound_layouts() {
         {"sound-zip64-comment-longest", "with ZIP64 end records and a comment of 16,341 bytes",
          sound.locals + sound.directory +
              zip64_end_records(3, sound.directory.size(), sound.directory_offset(), at, std::string(16341, 'x'))},
+        // As bsdtar --format zip writes to a pipe, in blocks of 10,240 bytes.
+        {"sound-padded-zeros", "padded with 6,399 zeros after the end record", sound.bytes() + std::string(6399, '\0')},
+        {"sound-comment-and-zeros-longest", "with a comment of 100 bytes and 16,261 zeros, the most libarchive reaches",
+         sound.bytes(std::string(100, 'x')) + std::string(16261, '\0')},
+        {"sound-zip64-zeros", "with ZIP64 end records and 6,399 zeros",
+         sound.locals + sound.directory +
+             zip64_end_records(3, sound.directory.size(), sound.directory_offset(), at) + std::string(6399, '\0')},
+        // On MS-DOS unzip takes the high half for a Unix mode only when the
+        // owner's permissions agree with the read-only mark.
+        {"sound-dos-link-mode-disagreeing", "made on MS-DOS with a link's mode whose owner may execute, 0120755",
+         laid_out([](RawEntry& e) { e.central.attributes = (0120755u << 16) | 0x20; }).bytes()},
+        {"sound-dos-link-mode-read-only-disagreeing",
+         "made on MS-DOS with a link's mode whose owner may write, 0120644, on a read-only entry",
+         laid_out([](RawEntry& e) { e.central.attributes = (0120644u << 16) | 0x01; }).bytes()},
     };
 }
 

@@ -49,7 +49,10 @@ struct CraftedBundle {
     // that opens as the sealed project, its seal intact.
     std::string refusal = {};
     // Whether unzip, libarchive or Python's zipfile reads it otherwise than
-    // the others, or not at all.
+    // the others, or not at all. Of one that opens, libarchive reads the
+    // name of a scenario's entry composed, which earlier releases named
+    // after its id in another form, and the readers read it alike once
+    // every name is composed.
     bool read_otherwise = false;
 };
 
@@ -68,21 +71,32 @@ std::vector<CraftedBundle> other_readings();
 // Entry names that ZIP readers write to another file than the program
 // reads, or two of them to one, and scenario ids that a save would write to
 // one entry: a component that is empty or "." ("scenarios/./s1.json" beside
-// "scenarios/s1.json", or alone), letters not in Unicode's composed form
-// (an "e" and a combining acute accent beside the composed "é", or alone),
-// two scenarios of one id, and two of one id in two Unicode forms. Each is
-// refused, naming its entries.
+// "scenarios/s1.json", or alone), two names alike once composed (an "e"
+// and a combining acute accent beside the composed "é", the ohm sign beside
+// the omega), a name not in Unicode's composed form but after the id its
+// entry holds, two scenarios of one id, and two of one id in two Unicode
+// forms. Each is refused, naming its entries.
 std::vector<CraftedBundle> names_read_otherwise();
+
+// A scenario's entry named after its own id, beside the sealed project's,
+// in each form of the ids the previous release wrote outside Unicode's
+// composed form: an "e" and a combining accent, the ohm and angstrom signs,
+// a CJK compatibility ideograph, a Devanagari letter that composition
+// leaves decomposed, Hangul as jamo. Each opens; libarchive reads the first
+// and the last composed.
+std::vector<CraftedBundle> own_names_outside_nfc();
 
 // Extra fields, attributes, versions and a comment that one reader reads
 // otherwise than the others, or stops at: a field too short for what its
 // kind declares, for each kind a reader parses, in a local header or the
 // central directory; a kind that one reader alone takes (libarchive's
 // "xl", ASi's Unix field, other systems' attributes); a symbolic link's
-// mode on a system other than Unix whose links unzip makes; the MS-DOS mark
-// of a volume's label on a system where unzip reads it; a version needed
-// that names VMS; a comment that leaves the end record out of libarchive's
-// reach. Each is refused.
+// mode on a system other than Unix whose links unzip makes (MS-DOS among
+// them, where the owner's permissions agree with the read-only mark); the
+// MS-DOS mark of a volume's label on a system where unzip reads it; a
+// version needed that names VMS; a comment, or a comment and zeros, that
+// leave the end record out of libarchive's reach; a byte after the zeros
+// that pad a file. Each is refused.
 std::vector<CraftedBundle> fields_read_otherwise();
 
 // A bundle of 20 scenario entries that each unpack to just under the entry

@@ -36,10 +36,13 @@ std::string xl_field_of_mode(std::uint32_t mode) {
 
 std::vector<CraftedBundle> fields_read_otherwise() {
     const std::string malformed = "project file is malformed: ";
-    const auto too_short = [&](std::uint16_t tag, std::size_t length) {
+    // Of a field too short for its kind, the refusal says that readers stop
+    // at it only where one does.
+    const auto too_short = [&](std::uint16_t tag, std::size_t length, bool a_reader_stops) {
         return malformed + "entry `scenarios/s1.json` holds an extra field of type 0x" + hex(tag) + " whose " +
-               std::to_string(length) + (length == 1 ? " byte is" : " bytes are") +
-               " too few for what it declares, so that some ZIP readers stop at it where others read on";
+               std::to_string(length) + (length == 1 ? " byte is" : " bytes are") + " too few for what it declares" +
+               (a_reader_stops ? ", so that some ZIP readers stop at it where others read on"
+                               : ": a field malformed for its type, which no project bundle holds");
     };
     const auto never_held = [&](std::uint16_t tag) {
         return malformed + "entry `scenarios/s1.json` holds an extra field of type 0x" + hex(tag) +
@@ -51,13 +54,16 @@ std::vector<CraftedBundle> fields_read_otherwise() {
         std::uint16_t tag;
         std::string data;
         const char* what;
-        bool read_otherwise;  // by the readers present
+        bool read_otherwise;  // by the readers present: libarchive stops at it
     };
     const std::string four(4, '\0');
     const Field short_fields[] = {
         {In::local, 0x5455, "", "an extended timestamp of no byte in the local header", true},
         {In::central, 0x5455, "", "an extended timestamp of no byte in the directory", true},
         {In::local, 0x5455, "\x07" + four, "an extended timestamp flagging three times and holding one", false},
+        {In::local, 0x5455, "\x01", "an extended timestamp of 1 byte, its flags announcing a time", false},
+        {In::central, 0x5455, "\x03", "an extended timestamp of 1 byte in the directory, its flags announcing a time",
+         false},
         {In::central, 0x5455, std::string("\x01\x00\x00", 3), "an extended timestamp flagging a time of which it holds 2 bytes",
          false},
         {In::local, 0x5855, four, "an old Info-ZIP Unix field of 4 bytes", false},
@@ -67,6 +73,7 @@ std::vector<CraftedBundle> fields_read_otherwise() {
          false},
         {In::local, 0x9901, std::string(5, '\0'), "an AES field of 5 bytes in the local header", true},
         {In::central, 0x9901, std::string(5, '\0'), "an AES field of 5 bytes in the directory", true},
+        {In::local, 0x9901, std::string(6, '\0'), "an AES field of 6 bytes, which libarchive reads on from", false},
     };
     const Field never_held_fields[] = {
         {In::local, 0x6c78, xl_field_of_mode(0120777), "an \"xl\" field making the entry a symbolic link", true},
@@ -84,7 +91,8 @@ std::vector<CraftedBundle> fields_read_otherwise() {
         out.push_back({"extra-short-" + hex(f.tag) + (f.header == In::local ? "-local-" : "-central-") +
                            std::to_string(f.data.size()),
                        f.what,
-                       with_field(f.header, f.tag, f.data), too_short(f.tag, f.data.size()), f.read_otherwise});
+                       with_field(f.header, f.tag, f.data), too_short(f.tag, f.data.size(), f.read_otherwise),
+                       f.read_otherwise});
     }
     for (const Field& f : never_held_fields) {
         out.push_back({"extra-never-held-" + hex(f.tag) + (f.header == In::local ? "-local" : "-central"), f.what,
@@ -112,6 +120,26 @@ std::vector<CraftedBundle> fields_read_otherwise() {
                        }),
                        malformed + "entry `scenarios/s1.json` is a symbolic link, not a file", true});
     }
+    // MS-DOS, where unzip takes the Unix mode of the high half when the
+    // owner's permissions agree with the read-only mark (PKZip for Unix marks
+    // its entries so): read and write without it, read alone with it.
+    const auto dos_link = [&](const char* entry, std::uint32_t mode, std::uint32_t dos_attributes) {
+        return with_entry(entry, [&](RawEntry& e) {
+            e.central.made_by = 20;
+            e.central.attributes = (mode << 16) | dos_attributes;
+        });
+    };
+    const auto a_link = [&](const std::string& entry) {
+        return malformed + "entry `" + entry + "` is a symbolic link, not a file";
+    };
+    out.push_back({"link-mode-dos-scenario", "the scenario made on MS-DOS with a link's mode, 0120644",
+                   dos_link("scenarios/s1.json", 0120644, 0x20), a_link("scenarios/s1.json"), true});
+    out.push_back({"link-mode-dos-read-only", "the scenario made on MS-DOS, read-only, with a link's mode, 0120444",
+                   dos_link("scenarios/s1.json", 0120444, 0x21), a_link("scenarios/s1.json"), true});
+    out.push_back({"link-mode-dos-seal", "the seal made on MS-DOS with a link's mode, 0120644",
+                   dos_link("seals/1.json", 0120644, 0), a_link("seals/1.json"), true});
+    out.push_back({"link-mode-dos-manifest", "the manifest made on MS-DOS with a link's mode, 0120600",
+                   dos_link("manifest.json", 0120600, 0), a_link("manifest.json"), true});
     // The hosts whose entries unzip reads the MS-DOS attributes of: MS-DOS,
     // the Atari ST, OS/2 and Windows NT.
     for (const std::uint16_t host : {0, 5, 6, 11}) {
@@ -147,6 +175,15 @@ std::vector<CraftedBundle> fields_read_otherwise() {
                                          std::string(16342, 'x')),
                    malformed + "the archive's comment takes 16342 bytes, where libarchive finds the archive's end "
                                "only behind a comment of at most 16341"});
+    // Zeros after the end record count with the comment.
+    out.push_back({"zeros-past-libarchive", "a comment of 100 bytes and 16,262 zeros after it",
+                   sound.bytes(std::string(100, 'x')) + std::string(16262, '\0'),
+                   malformed + "the archive's comment and the zeros that pad the file take 16362 bytes after its end "
+                               "record, where libarchive finds the archive's end only behind at most 16361"});
+    out.push_back({"zeros-then-a-byte", "zeros after the end record, then a byte that is not one",
+                   sound.bytes() + std::string(6399, '\0') + "x",
+                   malformed + "6400 bytes follow the archive's end record, where other ZIP readers may read another "
+                               "archive"});
     return out;
 }
 

@@ -20,6 +20,10 @@ RawEntry scenario_entry(const std::string& name, const std::string& id) {
     return entry;
 }
 
+// The scenario of this id in the entry named after it, as earlier
+// releases named every one.
+RawEntry own_entry(const std::string& id) { return scenario_entry("scenarios/" + id + ".json", id); }
+
 // The sealed project's bundle with these scenario entries after its own,
 // its manifest listing these ids after its own scenario's, so that only
 // the names or the ids can be at fault.
@@ -51,13 +55,20 @@ std::vector<CraftedBundle> names_read_otherwise() {
                "` has an empty or a `.` component, which ZIP readers drop as they unpack it, so that it would be "
                "written under another name, or over another entry";
     };
-    const auto decomposed = [&](const std::string& name) {
+    const auto not_composed = [&](const std::string& name) {
         return malformed + "the name of entry `" + name +
-               "` is not in Unicode's composed form (NFC), into which libarchive turns names that unzip keeps as "
-               "they are, so that ZIP readers could unpack it under two names, or over another entry";
+               "` is not in Unicode's composed form (NFC): a project file writes a name otherwise only for a "
+               "scenario's entry named, as earlier releases named it, after the id it holds";
+    };
+    const auto twins = [&](const std::string& first, const std::string& second) {
+        return malformed + "the names of entries `" + first + "` and `" + second +
+               "` differ only in their Unicode form, and are one name once composed (NFC), so that a ZIP reader or a "
+               "file system that composes names (libarchive composes many) would unpack both to one file";
     };
     const std::string e_acute = "\u00e9";
     const std::string e_and_accent = "e\u0301";
+    const std::string omega = "\u03a9";
+    const std::string ohm = "\u2126";
     return {
         {"name-dot-beside", "scenarios/./s1.json, holding s2, beside scenarios/s1.json",
          beside({scenario_entry("scenarios/./s1.json", "s2")}, {"s2"}), spelled("scenarios/./s1.json"), true},
@@ -70,12 +81,15 @@ std::vector<CraftedBundle> names_read_otherwise() {
         {"name-dot-first", "the scenario's entry named ./scenarios/s1.json", renamed("./scenarios/s1.json"),
          spelled("./scenarios/s1.json"), true},
         {"name-decomposed-beside", "scenarios/e\u0301.json, an e and a combining accent, beside scenarios/\u00e9.json",
-         beside({scenario_entry("scenarios/" + e_acute + ".json", e_acute),
-                 scenario_entry("scenarios/" + e_and_accent + ".json", e_and_accent)},
-                {e_acute, e_and_accent}),
-         decomposed("scenarios/" + e_and_accent + ".json"), true},
+         beside({own_entry(e_acute), own_entry(e_and_accent)}, {e_acute, e_and_accent}),
+         twins("scenarios/" + e_acute + ".json", "scenarios/" + e_and_accent + ".json"), true},
         {"name-decomposed-alone", "the scenario's entry named scenarios/se\u0301.json, an e and a combining accent",
-         renamed("scenarios/s" + e_and_accent + ".json"), decomposed("scenarios/s" + e_and_accent + ".json"), true},
+         renamed("scenarios/s" + e_and_accent + ".json"), not_composed("scenarios/s" + e_and_accent + ".json"), true},
+        // libarchive leaves the ohm sign as it is: both unpack, to two files.
+        {"name-ohm-beside-omega", "scenarios/\u2126.json, the ohm sign, beside scenarios/\u03a9.json, holding a and b",
+         beside({scenario_entry("scenarios/" + omega + ".json", "a"), scenario_entry("scenarios/" + ohm + ".json", "b")},
+                {"a", "b"}),
+         twins("scenarios/" + omega + ".json", "scenarios/" + ohm + ".json")},
         {"id-twice", "scenarios/s2.json holding a second scenario of the id s1",
          beside({scenario_entry("scenarios/s2.json", "s1")}),
          malformed + "entries `scenarios/s1.json` and `scenarios/s2.json` both hold scenario `s1`, and a scenario's "
@@ -86,6 +100,32 @@ std::vector<CraftedBundle> names_read_otherwise() {
          malformed + "entries `scenarios/a.json` and `scenarios/b.json` hold scenarios `" + e_acute + "` and `" +
              e_and_accent + "`, one id written in two Unicode forms, which would name one entry"},
     };
+}
+
+std::vector<CraftedBundle> own_names_outside_nfc() {
+    std::vector<CraftedBundle> out;
+    // libarchive composes an "e" and a combining accent, and jamo, as it
+    // reads their names, and leaves the others as they are.
+    struct OwnId {
+        const char* stem;
+        std::string id;
+        bool composed_by_libarchive;
+    };
+    const OwnId own_ids[] = {
+        {"e-and-accent", "e\u0301", true},
+        {"ohm-sign", "\u2126", false},
+        {"angstrom-sign", "\u212b", false},
+        {"compatibility-ideograph", "\uf900", false},
+        {"devanagari-qa", "\u0958", false},
+        {"hangul-jamo", "\u1112\u1161\u11ab\u1100\u1173\u11af", true},
+    };
+    for (const OwnId& o : own_ids) {
+        CraftedBundle bundle{"name-own-" + std::string(o.stem), "a scenario's entry named after its id " + o.id,
+                             beside({own_entry(o.id)}, {o.id})};
+        bundle.read_otherwise = o.composed_by_libarchive;
+        out.push_back(std::move(bundle));
+    }
+    return out;
 }
 
 }  // namespace sorvelt::project::testing

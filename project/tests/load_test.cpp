@@ -408,8 +408,8 @@ TEST(Load, RefusesWhatTheManifestDoesNotAccountFor) {
 // the ZIP library reads as a space, C0, DEL or C1), one that a second name
 // in an Info-ZIP Unicode path field replaces for other readers, and one
 // spelled otherwise than a save spells it, with an empty or "." component
-// or letters not in Unicode's composed form. The refusal shows the name's
-// bytes.
+// or letters not in Unicode's composed form where no scenario's id is
+// spelled so. The refusal shows the name's bytes.
 TEST(Load, RefusesAnEntryWhoseNameCannotBeReadOrReadsTwoWays) {
     const std::string listed_a = manifest_text(9, R"(,"scenario_order":["a"])");
     const std::string a = scenario_text("a", true);
@@ -423,14 +423,18 @@ TEST(Load, RefusesAnEntryWhoseNameCannotBeReadOrReadsTwoWays) {
     const auto with_folder = [&](const std::string& name) {
         return testing::zip_bytes({{"manifest.json", listed_a}, {"scenarios/a.json", a}, {name, ""}});
     };
+    // The same, named as the ZIP library names an entry, marked as UTF-8.
+    const auto with_utf8 = [&](const std::string& name) {
+        return testing::zip_bytes({{"manifest.json", listed_a}, {"scenarios/a.json", a}, {name, a}});
+    };
     const std::string refused = "project file is malformed: the name of entry `";
     const std::string unreadable = "` cannot be read: it is not UTF-8 text";
     const std::string control = "` holds a backslash or a control character";
     const std::string spelled = "` has an empty or a `.` component, which ZIP readers drop as they unpack it, so "
                                 "that it would be written under another name, or over another entry";
-    const std::string decomposed = "` is not in Unicode's composed form (NFC), into which libarchive turns names "
-                                   "that unzip keeps as they are, so that ZIP readers could unpack it under two "
-                                   "names, or over another entry";
+    const std::string decomposed = "` is not in Unicode's composed form (NFC): a project file writes a name "
+                                   "otherwise only for a scenario's entry named, as earlier releases named it, after "
+                                   "the id it holds";
     // A sealed project as the program saves it, then an entry added that
     // declares a gibibyte it never unpacks to.
     Project sealed = project_of_scenarios({bare_scenario("a", true)});
@@ -477,14 +481,20 @@ TEST(Load, RefusesAnEntryWhoseNameCannotBeReadOrReadsTwoWays) {
         {"a `.` first", with("./manifest.json"), refused + "./manifest.json" + spelled},
         {"a folder named `.`", with_folder("scenarios/./"), refused + "scenarios/./" + spelled},
         {"a folder's name ending in two slashes", with_folder("scenarios//"), refused + "scenarios//" + spelled},
-        {"an e and a combining acute accent", with("scenarios/e\u0301.json"),
+        // Letters not in Unicode's composed form, in a name that is not
+        // after the id its entry holds (here `a`).
+        {"an e and a combining acute accent", with_utf8("scenarios/e\u0301.json"),
          refused + "scenarios/e\u0301.json" + decomposed},
-        {"the Angstrom sign, which composes to the letter \u00c5", with("scenarios/\u212b.json"),
+        {"the Angstrom sign, which NFC composes to the letter \u00c5", with_utf8("scenarios/\u212b.json"),
          refused + "scenarios/\u212b.json" + decomposed},
-        {"Hangul letters that compose to a syllable", with("scenarios/\u1100\u1161.json"),
+        {"Hangul letters that compose to a syllable", with_utf8("scenarios/\u1100\u1161.json"),
          refused + "scenarios/\u1100\u1161.json" + decomposed},
-        {"two accents out of their canonical order", with("scenarios/a\u0301\u0316.json"),
+        {"two accents out of their canonical order", with_utf8("scenarios/a\u0301\u0316.json"),
          refused + "scenarios/a\u0301\u0316.json" + decomposed},
+        {"an e and a combining accent outside the scenarios", with_utf8("notes/e\u0301.txt"),
+         refused + "notes/e\u0301.txt" + decomposed},
+        {"a folder's name of an e and a combining accent", with_folder("scenarios/e\u0301/"),
+         refused + "scenarios/e\u0301/" + decomposed},
         {"a second name in a Unicode path field",
          testing::with_unicode_path(testing::zip_bytes({{"manifest.json", listed_a}, {"scenarios/a.json", a}}),
                                     "scenarios/a.json", "scenarios/b.json"),

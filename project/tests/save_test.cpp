@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <random>
 
 #include "core/base/tests/scratch_dir.hpp"
+#include "core/base/utf8.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/json/codec.hpp"
 #include "project/load.hpp"
@@ -49,7 +51,15 @@ TEST(Save, RefusesIdsThatCannotNameAnEntryAndRepeatedIdsInScenarioOrder) {
         {with_ids({"a.b"}), nullptr},
         {with_ids({"A", "a"}), nullptr},
         {with_ids({"\u00e9tude"}), nullptr},
+        // Ids in any Unicode form, once each.
+        {with_ids({"e\u0301tude", "\u2126", "\u1112\u1161\u11ab"}), nullptr},
         {with_ids({"p", "q", "p", "r/s"}), "two scenarios share the id `p`; ids are the bundle entry names"},
+        {with_ids({"\u00e9", "e\u0301"}),
+         "two scenarios share the id `\u00e9`, written `e\u0301` in another Unicode form; ids are the bundle entry "
+         "names"},
+        {with_ids({"\u2126", "a", "\u03a9"}),
+         "two scenarios share the id `\u2126`, written `\u03a9` in another Unicode form; ids are the bundle entry "
+         "names"},
     };
     for (const auto& c : cases) {
         ScratchDir dir;
@@ -151,9 +161,13 @@ std::string bundle_of(const Project& p) {
     std::vector<std::pair<std::string, std::string>> renamed;
     for (const Scenario& s : p.scenarios) {
         const std::string name = "scenarios/" + s.id + ".json";
+        // A name the ZIP library would not write as it stands is written in
+        // its place, as UTF-8 text marked as such is.
         std::string written = name;
-        for (char& c : written) {
-            if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = '_';
+        if (!is_valid_utf8(name) || has_control_character(name)) {
+            for (char& c : written) {
+                if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = '_';
+            }
         }
         if (written != name) renamed.emplace_back(written, name);
         entries.emplace_back(written, json::to_pretty(s));
@@ -237,12 +251,16 @@ TEST(Save, RefusesWhatOpeningWouldRefuseBeforeAnyFileIsTouched) {
         {"an id holding NEL and CSI, the C1 controls", with_id("s\u0085\u009b31m"), bundle_limits,
          unsaved + "scenario id `s\\u0085\\u009b31m` holds a control character, which no bundle entry name may hold",
          malformed + "the name of entry `scenarios/s\\u0085\\u009b31m.json`" + control},
-        {"an id of an e and a combining accent, not in Unicode's composed form", with_id("e\u0301"), bundle_limits,
-         unsaved + "scenario id `e\u0301` is not in Unicode's composed form (NFC), the form of every bundle entry "
-                   "name",
-         malformed + "the name of entry `scenarios/e\u0301.json` is not in Unicode's composed form (NFC), into "
-                     "which libarchive turns names that unzip keeps as they are, so that ZIP readers could unpack "
-                     "it under two names, or over another entry"},
+        {"one id composed and decomposed", changed([](Project& p) {
+             p.scenarios[0].id = "\u00e9";
+             p.scenarios[1].id = "e\u0301";
+         }),
+         bundle_limits,
+         unsaved + "two scenarios share the id `\u00e9`, written `e\u0301` in another Unicode form; ids are the "
+                   "bundle entry names",
+         malformed + "the names of entries `scenarios/\u00e9.json` and `scenarios/e\u0301.json` differ only in their "
+                     "Unicode form, and are one name once composed (NFC), so that a ZIP reader or a file system that "
+                     "composes names (libarchive composes many) would unpack both to one file"},
         {"an id that is not UTF-8", with_id("s\xff\xc0\xaf"), bundle_limits,
          unsaved + "scenario id `s\\xff\\xc0\\xaf` is not UTF-8 text, which every bundle entry name is",
          malformed + "the name of entry `scenarios/s\\xff\\xc0\\xaf.json` cannot be read: it is not UTF-8 text"},
@@ -423,6 +441,98 @@ TEST(Save, WhatASaveWritesOpensAsTheSameProject) {
     const auto opened = load(dir / "plan.sorvelt");
     ASSERT_TRUE(opened.has_value()) << opened.error().text();
     EXPECT_EQ(*opened, p);
+}
+
+// The scenarios' entries by name, unpacked.
+std::map<std::string, std::string> scenario_entries(const fs::path& bundle) {
+    std::map<std::string, std::string> out;
+    for (const std::string& name : entry_names(bundle))
+        if (name.starts_with("scenarios/")) out[name] = testing::entry_text(bundle, name);
+    return out;
+}
+
+// An id not in Unicode's composed form names its entry in that form, which
+// every ZIP reader reads alike, and keeps its own form inside: the file
+// opens with the ids as they were. A file that names such entries after the
+// ids as they stand, as the previous release wrote one, is written back so
+// while a scenario is unedited, and an edited one is named in the composed
+// form; a program that never read the file names both so.
+TEST(Save, AnIdNotInTheComposedFormNamesItsEntryComposedUnlessItIsWrittenBackUnedited) {
+    const std::string decomposed = "e\u0301";
+    const std::string ohm = "\u2126";
+    const Project p = with_ids({decomposed.c_str(), ohm.c_str(), "a"});
+    ScratchDir dir;
+    ASSERT_TRUE(save(dir / "new.sorvelt", p).has_value());
+    EXPECT_EQ(entry_names(dir / "new.sorvelt"),
+              (std::vector<std::string>{"manifest.json", "scenarios/\u00e9.json", "scenarios/\u03a9.json",
+                                        "scenarios/a.json"}));
+    const auto opened = load(dir / "new.sorvelt");
+    ASSERT_TRUE(opened.has_value()) << opened.error().text();
+    EXPECT_EQ(*opened, p);
+
+    testing::write_file(dir / "previous.sorvelt", bundle_of(p));
+    const auto written = scenario_entries(dir / "previous.sorvelt");
+    ASSERT_TRUE(written.contains("scenarios/" + decomposed + ".json"));
+    LongTextsRead read;
+    const auto reopened = load(dir / "previous.sorvelt", bundle_limits, &read.uncomposed_names());
+    ASSERT_TRUE(reopened.has_value()) << reopened.error().text();
+    ASSERT_TRUE(save(dir / "unedited.sorvelt", *reopened, FileAccess::usual, bundle_limits, read).has_value());
+    EXPECT_EQ(scenario_entries(dir / "unedited.sorvelt"), written);
+
+    Project edited = *reopened;
+    edited.scenarios[0].name = "Renamed";
+    ASSERT_TRUE(save(dir / "edited.sorvelt", edited, FileAccess::usual, bundle_limits, read).has_value());
+    const auto after_edit = scenario_entries(dir / "edited.sorvelt");
+    EXPECT_FALSE(after_edit.contains("scenarios/" + decomposed + ".json"));
+    ASSERT_TRUE(after_edit.contains("scenarios/\u00e9.json"));
+    EXPECT_EQ(json::from_text<Scenario>(after_edit.at("scenarios/\u00e9.json"))->id, decomposed);
+    EXPECT_EQ(after_edit.at("scenarios/" + ohm + ".json"), written.at("scenarios/" + ohm + ".json"));
+    const auto edited_again = load(dir / "edited.sorvelt");
+    ASSERT_TRUE(edited_again.has_value()) << edited_again.error().text();
+    EXPECT_EQ(edited_again->scenarios, edited.scenarios);
+
+    ASSERT_TRUE(save(dir / "never-read.sorvelt", *reopened).has_value());
+    EXPECT_EQ(entry_names(dir / "never-read.sorvelt"), entry_names(dir / "new.sorvelt"));
+}
+
+// A text read from a file may be written back over its bound, but not as an
+// id whose entry's name no ZIP header can give the length of: an id of
+// 70,000 characters, even one held as read, is refused as an id over its
+// bound, quoting its first 40 characters, where the name's length cut to
+// 16 bits named another entry.
+TEST(Save, AnIdTooLongForAZipHeaderIsRefusedAsOverItsBoundEvenWhenRead) {
+    const std::string long_id = std::string(70000, 'w');
+    Project p = with_ids({long_id.c_str()});
+    LongTextsRead read;
+    read.add(p, bundle_limits.texts);
+    const std::string refusal = "the project cannot be saved: scenario `" + std::string(40, 'w') +
+                                "…`: `id` holds more than 1000 characters, the most a project file holds there";
+    ScratchDir dir;
+    const auto saved = save(dir / "plan.sorvelt", p, FileAccess::usual, bundle_limits, read);
+    ASSERT_FALSE(saved.has_value());
+    EXPECT_EQ(saved.error().text(), refusal);
+    EXPECT_TRUE(dir.names().empty());
+    // An id read of 5,000 characters names an entry a header holds.
+    p.scenarios[0].id = std::string(5000, 'i');
+    read.add(p, bundle_limits.texts);
+    ASSERT_TRUE(save(dir / "plan.sorvelt", p, FileAccess::usual, bundle_limits, read).has_value());
+    EXPECT_EQ(load(dir / "plan.sorvelt")->scenarios, p.scenarios);
+}
+
+// No entry is written under a name whose length a ZIP header cannot give.
+TEST(Save, TheZipWriterRefusesANameLongerThanAHeaderGives) {
+    ZipWriter refused;
+    const auto added = refused.add(std::string(65536, 'n'), "x");
+    ASSERT_FALSE(added.has_value());
+    EXPECT_EQ(added.error(), "the entry name `" + std::string(40, 'n') +
+                                 "…` takes 65536 bytes, more than the 65535 a ZIP header gives a name");
+    ZipWriter longest;
+    ASSERT_TRUE(longest.add(std::string(65535, 'n'), "x").has_value());
+    const auto bytes = longest.finish();
+    ASSERT_TRUE(bytes.has_value());
+    const auto zip = ZipReader::open(*bytes);
+    ASSERT_TRUE(zip.has_value()) << zip.error();
+    EXPECT_EQ(zip->name(0), std::string(65535, 'n'));
 }
 
 }  // namespace

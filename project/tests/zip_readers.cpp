@@ -144,6 +144,37 @@ Reading program_reading(const std::string& bytes) {
     return reading;
 }
 
+std::map<std::string, std::string> unzip_unpacked(const fs::path& archive) {
+    if (!installed("unzip")) return {};
+    sorvelt::testing::ScratchDir into;
+    run("unzip -qq " + quoted(archive) + " -d " + quoted(into.path()));
+    return unpacked(into.path());
+}
+
+std::vector<std::string> bsdtar_names(const fs::path& archive) {
+    if (!installed("bsdtar")) return {};
+    std::vector<std::string> names;
+    std::istringstream listed(run("bsdtar -tf " + quoted(archive)).out);
+    for (std::string line; std::getline(listed, line);) names.push_back(line);
+    return names;
+}
+
+std::map<std::string, char> bsdtar_types(const fs::path& archive) {
+    if (!installed("bsdtar")) return {};
+    // "lrw-r--r--  0 0  0  0 Jan  1  1980 name -> target": the name is the
+    // ninth field, names holding no space.
+    std::map<std::string, char> types;
+    std::istringstream listed(run("bsdtar -tvf " + quoted(archive)).out);
+    for (std::string line; std::getline(listed, line);) {
+        std::istringstream fields(line);
+        std::string field;
+        std::vector<std::string> all;
+        while (fields >> field) all.push_back(field);
+        if (all.size() >= 9 && !all[0].empty()) types[all[8]] = all[0][0];
+    }
+    return types;
+}
+
 std::map<std::string, RecordedReading> recorded_readings(const fs::path& file) {
     std::map<std::string, RecordedReading> out;
     std::ifstream in(file);

@@ -41,6 +41,19 @@ std::vector<NamedReading> tool_readings(const std::filesystem::path& archive);
 // The program's own reading, through the reader that opening uses.
 Reading program_reading(const std::string& bytes);
 
+// What unzip makes of each entry as it unpacks the archive into an empty
+// folder, by path: "link", "folder", "special" or the file's SHA-256; empty
+// when unzip is not installed.
+std::map<std::string, std::string> unzip_unpacked(const std::filesystem::path& archive);
+
+// The names bsdtar lists, in its order; empty when bsdtar is not installed.
+std::vector<std::string> bsdtar_names(const std::filesystem::path& archive);
+
+// The type bsdtar lists each entry with, by name, as the first letter of
+// its mode ('-' a file, 'd' a folder, 'l' a symbolic link, 'c', 'b', 'p',
+// 's' or '?' another type); empty when bsdtar is not installed.
+std::map<std::string, char> bsdtar_types(const std::filesystem::path& archive);
+
 // Readings made offline, by the stem their archive was written out under,
 // each beside the SHA-256 of the archive read: Python's zipfile's
 // (reference/zipfile_readings.py), and those of a run of mutated bundles

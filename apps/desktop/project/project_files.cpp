@@ -53,7 +53,7 @@ std::expected<OpenedProject, std::string> read_project(const std::filesystem::pa
 
 std::expected<OpenedProject, project::ProjectError> load_opened(const std::filesystem::path& path,
                                                                 project::LongTextsRead& read) {
-    auto loaded = project::load(path);
+    auto loaded = project::load(path, project::bundle_limits, &read.uncomposed_names());
     if (!loaded) return std::unexpected(std::move(loaded.error()));
     read.add(*loaded, project::bundle_limits.texts);
     project::Manifest& manifest = loaded->manifest;

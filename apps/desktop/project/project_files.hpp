@@ -54,7 +54,8 @@ std::expected<std::string, std::string> write_project(const Ulvarn& catalogue, c
                                                       FileAccess access = FileAccess::usual);
 
 // The bundle at path opened, or the project error; its texts over their
-// bounds are added to read.
+// bounds, and the scenario entries it names otherwise than in Unicode's
+// composed form, are added to read.
 std::expected<OpenedProject, project::ProjectError> load_opened(const std::filesystem::path& path,
                                                                 project::LongTextsRead& read);
 

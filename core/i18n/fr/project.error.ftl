@@ -231,8 +231,11 @@ project--error--stored-descriptor = l’entrée `{ $entry }` est stockée sans c
 # EN: the name of entry `{entry}` has an empty or a `.` component, which ZIP readers drop as they unpack it, so that it would be written under another name, or over another entry
 project--error--entry-spelling = le nom de l’entrée `{ $entry }` comporte un élément vide ou `.`, que les lecteurs ZIP omettent à l’extraction{"\u202F"}: elle serait écrite sous un autre nom, ou par-dessus une autre entrée
 
-# EN: the name of entry `{entry}` is not in Unicode's composed form (NFC), into which libarchive turns names that unzip keeps as they are, so that ZIP readers could unpack it under two names, or over another entry
-project--error--entry-not-composed = le nom de l’entrée `{ $entry }` n’est pas sous la forme composée d’Unicode (NFC), en laquelle libarchive convertit des noms qu’unzip garde tels quels{"\u202F"}: les lecteurs ZIP pourraient l’extraire sous deux noms, ou par-dessus une autre entrée
+# EN: the name of entry `{entry}` is not in Unicode's composed form (NFC): a project file writes a name otherwise only for a scenario's entry named, as earlier releases named it, after the id it holds
+project--error--name-not-composed = le nom de l’entrée `{ $entry }` n’est pas sous la forme composée d’Unicode (NFC){"\u202F"}: un fichier de projet n’écrit un nom sous une autre forme que pour l’entrée d’un scénario nommée, comme le faisaient les versions précédentes, d’après l’identifiant qu’elle contient
+
+# EN: the names of entries `{first}` and `{second}` differ only in their Unicode form, and are one name once composed (NFC), so that a ZIP reader or a file system that composes names (libarchive composes many) would unpack both to one file
+project--error--names-twice-composed = les noms des entrées `{ $first }` et `{ $second }` ne diffèrent que par leur forme Unicode et n’en font qu’un une fois composés (NFC){"\u202F"}: un lecteur ZIP ou un système de fichiers qui compose les noms (libarchive en compose beaucoup) les extrairait tous deux dans un même fichier
 
 # EN: entries `{first}` and `{second}` both hold scenario `{id}`, and a scenario's id names the one entry a save writes it to
 project--error--id-twice = les entrées `{ $first }` et `{ $second }` contiennent toutes deux le scénario `{ $id }`, alors que l’identifiant d’un scénario désigne l’unique entrée où l’enregistrement l’écrit
@@ -240,8 +243,11 @@ project--error--id-twice = les entrées `{ $first }` et `{ $second }` contiennen
 # EN: entries `{first}` and `{second}` hold scenarios `{id}` and `{other}`, one id written in two Unicode forms, which would name one entry
 project--error--id-twice-composed = les entrées `{ $first }` et `{ $second }` contiennent les scénarios `{ $id }` et `{ $other }`, un même identifiant écrit sous deux formes Unicode, qui désignerait une seule entrée
 
-# EN: scenario id `{id}` is not in Unicode's composed form (NFC), the form of every bundle entry name
-project--error--id-not-composed = l’identifiant de scénario `{ $id }` n’est pas sous la forme composée d’Unicode (NFC), celle de tout nom d’entrée d’un fichier de projet
+# EN: two scenarios share the id `{id}`, written `{other}` in another Unicode form; ids are the bundle entry names
+project--error--duplicate-id-composed = deux scénarios portent l’identifiant `{ $id }`, écrit `{ $other }` sous une autre forme Unicode{"\u202F"}; les identifiants servent de noms d’entrée dans le fichier de projet
+
+# EN: the entry name `{name}` takes {bytes} bytes, more than the {most} a ZIP header gives a name
+project--error--zip-name-too-long = le nom d’entrée `{ $name }` occupe { $bytes } octets, plus que les { $most } qu’un en-tête ZIP accorde à un nom
 
 # EN: entry `{entry}` holds an extra field of type {tag}, which one ZIP reader takes for the entry's type or its system's attributes where the others pass over it, and which no project bundle holds
 project--error--extra-never-held = l’entrée `{ $entry }` contient un champ supplémentaire de type { $tag }, qu’un lecteur ZIP prend pour le type de l’entrée ou pour les attributs de son système là où les autres l’ignorent, et qu’aucun fichier de projet ne contient
@@ -251,6 +257,12 @@ project--error--extra-too-short = l’entrée `{ $entry }` contient un champ sup
         [one] octet
        *[other] octets
     }, ne suffit pas à ce qu’il annonce{"\u202F"}: certains lecteurs ZIP s’y arrêtent là où d’autres poursuivent leur lecture
+
+# EN: entry `{entry}` holds an extra field of type {tag} whose {length} {length|byte is|bytes are} too few for what it declares: a field malformed for its type, which no project bundle holds
+project--error--extra-malformed = l’entrée `{ $entry }` contient un champ supplémentaire de type { $tag } dont la longueur, { $length } { $length ->
+        [one] octet
+       *[other] octets
+    }, ne suffit pas à ce qu’il annonce{"\u202F"}: un champ mal formé pour son type, qu’aucun fichier de projet ne contient
 
 # EN: entry `{entry}` is marked as stored in VMS's format ({needed}), which unzip unpacks only once asked, and otherwise leaves out
 project--error--entry-vms = l’entrée `{ $entry }` est marquée comme stockée au format de VMS ({ $needed }), qu’unzip n’extrait qu’après confirmation et omet sinon
@@ -263,3 +275,9 @@ project--error--comment-too-long = le commentaire de l’archive occupe { $count
         [one] octet
        *[other] octets
     }, alors que libarchive ne trouve la fin de l’archive que derrière un commentaire d’au plus { $most } octets
+
+# EN: the archive's comment and the zeros that pad the file take {count} {count|byte|bytes} after its end record, where libarchive finds the archive's end only behind at most {most}
+project--error--padding-too-long = le commentaire de l’archive et les zéros qui complètent le fichier occupent { $count } { $count ->
+        [one] octet
+       *[other] octets
+    } après son enregistrement de fin, alors que libarchive ne trouve la fin de l’archive que derrière au plus { $most } octets

@@ -9,8 +9,9 @@
 // by tools/previous_release_long_texts.mjs, whose page and commands took
 // names and a wording longer than this release's bounds, and one of the
 // previous release, commit cc207f8a, whose notes and names are long but
-// within them. The entries a seal covers, read back for a comparison byte by
-// byte.
+// within them; in tests/data/ids_outside_nfc, those of commit cc207f8a,
+// whose page and commands took scenario ids in any Unicode form. The
+// entries a seal covers, read back for a comparison byte by byte.
 
 #include <algorithm>
 #include <filesystem>
@@ -30,6 +31,10 @@ inline const std::filesystem::path long_texts_folder = "apps/desktop/project/tes
 // Those of them that hold texts longer than this release's save writes anew.
 inline const std::vector<std::string> over_the_bounds = {"typed-in-the-page.sorvelt",
                                                          "written-by-its-commands.sorvelt"};
+// Those of commit cc207f8a under scenario ids not in Unicode's composed form,
+// written again by tools/previous_release_ids.mjs, with the recovery copy
+// its autosave kept in recovery/.
+inline const std::filesystem::path ids_outside_nfc_folder = "apps/desktop/project/tests/data/ids_outside_nfc";
 
 inline std::vector<std::filesystem::path> previous_release_files(
     const std::filesystem::path& folder = previous_release_folder) {

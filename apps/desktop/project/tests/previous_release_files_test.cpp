@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "apps/desktop/project/project_files.hpp"
+#include "apps/desktop/project/recovery.hpp"
 #include "apps/desktop/project/seal_commands.hpp"
 #include "apps/desktop/project/tests/previous_release_files.hpp"
 #include "apps/desktop/project/tests/shell_project_sample.hpp"
+#include "apps/desktop/project/unsaved.hpp"
 #include "core/base/tests/scratch_dir.hpp"
 
 namespace sorvelt::shell {
@@ -87,6 +89,41 @@ TEST(PreviousReleaseFiles, TheirLongTextsAreSavedAndSealedOnlyOnceTheyWereRead) 
         EXPECT_TRUE(status->unchanged);
         EXPECT_TRUE(status->intact);
     }
+}
+
+// The wording of 70,000 characters that the previous release's page wrote,
+// moved into the scenario's id: a save, a seal and an autosave refuse it as
+// an id over its bound, quoting its first 40 characters, where the name of
+// its entry, longer than a ZIP header gives a name, was written with its
+// length cut to 16 bits and the bundle read back with an entry the
+// manifest does not describe.
+TEST(PreviousReleaseFiles, ALongWordingMovedIntoAnIdIsRefusedAsAnIdOverItsBound) {
+    project::LongTextsRead texts_read;
+    const auto opened = read_project(testing::long_texts_folder / "typed-in-the-page.sorvelt", texts_read);
+    ASSERT_TRUE(opened.has_value()) << opened.error();
+    ProjectPayload payload = sent_back(*opened);
+    project::Scenario& scenario = payload.scenarios.front();
+    ASSERT_TRUE(scenario.narrative.has_value());
+    const std::string wording = scenario.narrative->text;
+    ASSERT_EQ(wording.size(), 70000u);
+    scenario.id = wording;
+    const std::string refusal = "the project cannot be saved: scenario `" + wording.substr(0, 40) +
+                                "…`: `id` holds more than 1000 characters, the most a project file holds there";
+    sorvelt::testing::ScratchDir scratch;
+    const auto saved = write_project(catalogue(), scratch / "moved.sorvelt", payload, testing::an_instant(), texts_read);
+    ASSERT_FALSE(saved.has_value());
+    EXPECT_EQ(saved.error(), refusal);
+    const auto sealed = seal_project(catalogue(), payload, testing::an_instant(), texts_read);
+    ASSERT_FALSE(sealed.has_value());
+    EXPECT_EQ(sealed.error(), "the plan was not sealed: " + refusal);
+    unsaved::DIRTY.store(true);
+    const auto kept = recovery::write_at(catalogue(), scratch / "recovery", payload, std::nullopt,
+                                         testing::an_instant(), texts_read);
+    unsaved::DIRTY.store(false);
+    ASSERT_FALSE(kept.has_value());
+    EXPECT_EQ(kept.error(), refusal);
+    EXPECT_FALSE(std::filesystem::exists(scratch / "moved.sorvelt"));
+    EXPECT_FALSE(std::filesystem::exists(scratch / "recovery" / "unsaved.sorvelt"));
 }
 
 }  // namespace

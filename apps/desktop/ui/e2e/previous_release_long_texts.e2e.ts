@@ -10,12 +10,13 @@
 // as far as a file takes it; beyond, the page says so before it cuts
 // anything, and the user keeps the text as it was or its first characters.
 
-import { copyFileSync, readFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { plan_entries, zip_entries } from './bundle_file';
-import { answer_dialogs, browser_suite, posted_until, screenshot, seal_answers } from './harness';
+import { browser_suite, screenshot } from './harness';
+import { opened_sealed as opened_sealed_copy } from './previous_release_files';
 
 const suite = browser_suite();
 
@@ -34,23 +35,10 @@ function cut(text: string, count: number): string {
   return text;
 }
 
-// A copy of the file, under the name given, opened through the project menu
-// in a fresh page, once its seal has been checked on what the form holds
-// and the Scenarios view says it holds.
+// A copy of the file, under the name given, opened sealed, with its
+// scenarios' entries as stored.
 async function opened_sealed(file: string, copy = file) {
-  const path = join(suite.server().sandbox, copy);
-  copyFileSync(join(folder, file), path);
-  const { page } = await suite.open({ viewport: { width: 1480, height: 1000 } });
-  const answers = seal_answers(page);
-  await answer_dialogs(suite.server(), [copy]);
-  await page.getByTestId('project-menu').click();
-  await page.getByRole('menuitem', { name: /^Open…/ }).click();
-  await page.getByTestId('method-form').waitFor();
-  await expect.poll(() => answers.length).toBeGreaterThan(0);
-  await posted_until(page, 1000);
-  expect(answers.map((a) => a.unchanged)).not.toContain(false);
-  await page.keyboard.press('Control+3');
-  await expect.poll(() => page.getByTestId('seal-state').innerText()).toMatch(/^Sealed /);
+  const { path, page } = await opened_sealed_copy(suite, folder, file, copy);
   const stored = (entry: string) => JSON.parse(plan_entries(path)[entry]);
   return { path, page, stored };
 }

@@ -1,6 +1,6 @@
 // Project files from another writer whose scenario ids no project file can
 // hold (a folder separator, two points, nothing, a backslash, NUL, a C1
-// control, letters not in Unicode's composed form), in a real browser
+// control), in a real browser
 // against the real program: each opens with its seal as sealed, is saved
 // under fresh ids (the page asking first, since the seal froze the old
 // ones, and saying what it renamed), and opens again with every scenario,
@@ -88,7 +88,6 @@ describe('scenario ids that no project file can hold', () => {
     { what: 'a backslash', ids: ['a\\b', 'scenario-2'] },
     { what: 'NUL', ids: ['a\u0000b', 'scenario-2'] },
     { what: 'a C1 control, CSI', ids: ['a\u009b31m', 'scenario-2'] },
-    { what: 'an e and a combining accent', ids: ['e\u0301', 'scenario-2'] },
   ];
 
   it('open as sealed, save under fresh ids once the user agrees, and open again as saved', async () => {
@@ -134,6 +133,21 @@ describe('scenario ids that no project file can hold', () => {
       await again.context.close();
     }
   }, 300_000);
+
+  it('keep an id in another Unicode form, as the seal froze it, and save it without asking', async () => {
+    await write_bundle('decomposed.sorvelt', ['e\u0301', 'scenario-2'], true);
+    const { page } = await suite.open_file('decomposed.sorvelt');
+    const before = await shown(page);
+    await expect.poll(() => seal_chip(page)).toMatch(/^Sealed .* · [0-9a-f]{12}$/);
+    await page.keyboard.press('Control+s');
+    const path = join(suite.server().sandbox, 'decomposed.sorvelt');
+    await expect.poll(() => page.getByTestId('status-line').innerText()).toBe(`Saved to ${path}`);
+    expect(await page.getByTestId('renaming-question').count()).toBe(0);
+    await expect.poll(() => seal_chip(page)).toMatch(/^Sealed /);
+    const again = await suite.open_file('decomposed.sorvelt');
+    expect(await shown(again.page)).toEqual(before);
+    await expect.poll(() => seal_chip(again.page)).toMatch(/^Sealed /);
+  }, 120_000);
 
   it('save without asking when no seal froze them, and say what was renamed', async () => {
     await write_bundle('unsealed.sorvelt', ['a/b', 'scenario-2'], false);

@@ -39,7 +39,7 @@ import { copyFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { browser as launched, calculated, serve } from './previous_release_program.mjs';
+import { browser as launched, calculated, opened_in_page, pooled, serve } from './previous_release_program.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const out = join(here, '../../project/tests/data/long_texts');
@@ -48,16 +48,6 @@ if (!program) throw new Error('ULVARN names the previous release’s program');
 
 // A text of exactly count characters, the words repeated.
 const text_of = (words, count) => words.repeat(Math.ceil(count / words.length)).slice(0, count);
-
-const real = (value) => ({ kind: 'real', value });
-const pooled = (difference) => ({
-  method_id: 'means-two-sample-pooled',
-  modifiers: [],
-  target: 'sample_size',
-  seed: null,
-  simulation: null,
-  values: { values: { difference: real(difference), sd: real(10) }, units: {}, variants: {} },
-});
 
 async function typed_in_the_page(server, browser, sandbox) {
   const file = 'typed-in-the-page.sorvelt';
@@ -69,15 +59,7 @@ async function typed_in_the_page(server, browser, sandbox) {
     seals: [],
   };
   await server.post('/__preview/save_project_to', { payload, path: file });
-  const context = await browser.newContext({ locale: 'en-GB', viewport: { width: 1280, height: 860 } });
-  context.setDefaultTimeout(60_000);
-  const page = await context.newPage();
-  await page.goto(server.address);
-  await page.locator('[data-section="catalogue"] .font-mono').waitFor();
-  await server.post('/__test/dialogs', { answers: [file] });
-  await page.getByTestId('project-menu').click();
-  await page.getByRole('menuitem', { name: /^Open…/ }).click();
-  await page.getByTestId('method-form').waitFor();
+  const { context, page } = await opened_in_page(browser, server, file);
   await calculated(page);
 
   // The sentence for the protocol in the user's own words.

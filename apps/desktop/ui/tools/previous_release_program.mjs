@@ -45,3 +45,29 @@ export async function calculated(page) {
   await page.getByTestId('design-curve').waitFor();
   await page.waitForFunction(() => !document.querySelector('[aria-busy="true"]'));
 }
+
+// A fresh page of the release, in English, with the project file at file
+// (in the sandbox) opened through its project menu, once its form is drawn.
+export async function opened_in_page(browser, server, file) {
+  const context = await browser.newContext({ locale: 'en-GB', viewport: { width: 1280, height: 860 } });
+  context.setDefaultTimeout(60_000);
+  const page = await context.newPage();
+  await page.goto(server.address);
+  await page.locator('[data-section="catalogue"] .font-mono').waitFor();
+  await server.post('/__test/dialogs', { answers: [file] });
+  await page.getByTestId('project-menu').click();
+  await page.getByRole('menuitem', { name: /^Open…/ }).click();
+  await page.getByTestId('method-form').waitFor();
+  return { context, page };
+}
+
+// A pooled two-sample t test sized for this difference and an SD of 10, as
+// its compute command takes a request.
+export const pooled = (difference) => ({
+  method_id: 'means-two-sample-pooled',
+  modifiers: [],
+  target: 'sample_size',
+  seed: null,
+  simulation: null,
+  values: { values: { difference: { kind: 'real', value: difference }, sd: { kind: 'real', value: 10 } }, units: {}, variants: {} },
+});

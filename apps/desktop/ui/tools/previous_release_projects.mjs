@@ -19,7 +19,7 @@ import { copyFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { browser as launched, calculated, serve } from './previous_release_program.mjs';
+import { browser as launched, calculated, opened_in_page, serve } from './previous_release_program.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const out = join(here, '../../project/tests/data/previous_release');
@@ -178,15 +178,7 @@ async function main() {
         seals: [],
       };
       await server.post('/__preview/save_project_to', { payload, path: project.file });
-      const context = await browser.newContext({ locale: 'en-GB', viewport: { width: 1280, height: 860 } });
-      context.setDefaultTimeout(60_000);
-      const page = await context.newPage();
-      await page.goto(server.address);
-      await page.locator('[data-section="catalogue"] .font-mono').waitFor();
-      await server.post('/__test/dialogs', { answers: [project.file] });
-      await page.getByTestId('project-menu').click();
-      await page.getByRole('menuitem', { name: /^Open…/ }).click();
-      await page.getByTestId('method-form').waitFor();
+      const { context, page } = await opened_in_page(browser, server, project.file);
       await project.edit(page);
       await (project.calculate ?? calculated)(page);
       await page.keyboard.press('Control+3');

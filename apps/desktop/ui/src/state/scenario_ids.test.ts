@@ -24,8 +24,10 @@ describe('scenario ids', () => {
     ['a.b', true],
     ['.', true],
     ['Étude 1', true],
-    ['E\u0301tude 1', false],
-    ['\u212b', false],
+    // Ids in any Unicode form, which earlier releases wrote and sealed.
+    ['E\u0301tude 1', true],
+    ['\u212b', true],
+    ['\u1112\u1161\u11ab', true],
     ['', false],
     ['a/b', false],
     ['a\\b', false],
@@ -79,8 +81,15 @@ describe('scenario ids', () => {
     expect(with_file_ids(scenarios, renamed).map((s) => s.id)).toEqual(list.map((s) => s.id));
   });
 
+  it('gives an id a fresh one when an earlier scenario holds it in another Unicode form', () => {
+    const list = [scenario('\u00e9', 'Composed'), scenario('e\u0301', 'Decomposed'), scenario('\u2126', 'Ohm sign')];
+    const { scenarios, renamed } = mended_ids(list);
+    expect(scenarios.map((s) => s.id)).toEqual(['\u00e9', 'scenario-1', '\u2126']);
+    expect(renamed).toEqual([{ from: 'e\u0301', to: 'scenario-1', name: 'Decomposed' }]);
+  });
+
   it('leaves usable, distinct ids alone', () => {
-    const list = [scenario('primary', 'A'), scenario('scenario-2', 'B')];
+    const list = [scenario('primary', 'A'), scenario('scenario-2', 'B'), scenario('e\u0301', 'C'), scenario('\u212b', 'D')];
     const { scenarios, renamed } = mended_ids(list);
     expect(scenarios).toEqual(list);
     expect(renamed).toEqual([]);

@@ -1,12 +1,13 @@
 // Scenario ids as a project file needs them. Each names its scenario's
 // entry in the file ("scenarios/<id>.json"), so it is not empty, holds no
 // "/", "\", "..", control character (C0, DEL or C1) or lone surrogate (which
-// has no UTF-8 form), is in Unicode's composed form (NFC, the form
-// libarchive unpacks names in), and no two scenarios share one; the shell
-// refuses to save anything else. A file from another writer may break
-// this and still opens as it is: the page then holds each such scenario
-// under a fresh id, remembers the id the file gives it, and the next save
-// writes the fresh one.
+// has no UTF-8 form), and no two scenarios share one, even written in two
+// Unicode forms (equal once composed, NFC: the shell names the entry of an
+// id in another form in that one); the shell refuses to save anything else.
+// An id in any Unicode form is kept, as earlier releases wrote such ids and
+// sealed them. A file from another writer may break this and still opens as
+// it is: the page then holds each such scenario under a fresh id, remembers
+// the id the file gives it, and the next save writes the fresh one.
 
 import type { Scenario } from '../records/records';
 
@@ -22,8 +23,7 @@ export function usable_scenario_id(id: string): boolean {
     id !== '' &&
     !/[/\\]/.test(id) &&
     !id.includes('..') &&
-    ![...id].some(unwritable) &&
-    id.normalize('NFC') === id
+    ![...id].some(unwritable)
   );
 }
 
@@ -36,9 +36,9 @@ export interface RenamedId {
 }
 
 // The scenarios, in their order, each unusable id and each repeat of an id
-// given a fresh one, "scenario-n" with the smallest n that no scenario
-// holds; the first scenario of a repeated id keeps it. Names and contents
-// stay as they are.
+// (in any Unicode form) given a fresh one, "scenario-n" with the smallest n
+// that no scenario holds; the first scenario of a repeated id keeps it.
+// Names and contents stay as they are.
 export function mended_ids(scenarios: readonly Scenario[]): { scenarios: Scenario[]; renamed: RenamedId[] } {
   const taken = new Set(scenarios.map((s) => s.id));
   const kept = new Set<string>();
@@ -51,8 +51,8 @@ export function mended_ids(scenarios: readonly Scenario[]): { scenarios: Scenari
     return id;
   };
   const mended = scenarios.map((s) => {
-    if (usable_scenario_id(s.id) && !kept.has(s.id)) {
-      kept.add(s.id);
+    if (usable_scenario_id(s.id) && !kept.has(s.id.normalize('NFC'))) {
+      kept.add(s.id.normalize('NFC'));
       return s;
     }
     const to = fresh();
