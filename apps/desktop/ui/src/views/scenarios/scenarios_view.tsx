@@ -11,7 +11,7 @@ import { render_message } from '../../i18n/messages';
 import type { AppStore } from '../../state/app_store';
 import { headline_delta, headline_value } from '../../state/headline';
 import { MAX_SCENARIO_NAME, has_method, name_tooltip, shown_line } from '../../state/project_model';
-import { answered_otherwise } from '../../state/renderings';
+import { stored_answer, tile_notice } from '../../state/stored_answers';
 import { target_label } from '../../state/targets';
 import { use_built_as_scrolled } from '../../ui/built_as_scrolled';
 import { Icon } from '../../ui/icons';
@@ -174,6 +174,7 @@ function Tile({ store, scenarios, index, rows, schema }: { store: AppStore; scen
   const on_screen = scenario.id === store.state.project.on_screen_id;
   const chip = tile_chip(rows, index, p, target_label(scenario.request.target));
   const result = scenario.result;
+  const stored = stored_answer(store.state.project.answered_otherwise, scenario.id, result);
   const headline = result ? headline_value(result) : null;
   const base = primary.result ? headline_value(primary.result) : null;
   // Another method's answer is another quantity: shown, not set against the primary's.
@@ -257,9 +258,9 @@ function Tile({ store, scenarios, index, rows, schema }: { store: AppStore; scen
           ))}
         </dl>
       )}
-      {answered_otherwise(store.state.project.answered_otherwise, scenario.id, result) && (
-        <p class="text-[12px] text-warn-ink" data-testid="scenario-answered-otherwise">
-          {render_message('scenarios.answered-otherwise', 'Shown as stored: this release calculates it otherwise')}
+      {stored && (
+        <p class="text-[12px] text-warn-ink" data-testid="scenario-answered-otherwise" data-refused={stored.refusal !== null}>
+          {tile_notice(stored, store.state.language)}
         </p>
       )}
       {result && store.state.engine_version !== null && result.engine_version !== store.state.engine_version && (
