@@ -5,7 +5,7 @@
 // each change.
 
 import { useEffect, useRef, useState } from 'preact/hooks';
-import type { EffectiveSchema, Scenario } from '../../records/records';
+import type { AssumptionRow, EffectiveSchema, Scenario } from '../../records/records';
 import { sentence_lower } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import type { AppStore } from '../../state/app_store';
@@ -18,6 +18,7 @@ import { Icon } from '../../ui/icons';
 import { label_cut } from '../calculate/sheet_items';
 import { ScenarioCurves } from './scenario_curves';
 import { ShownOf } from './shown_of';
+import { use_tile_words } from './tile_words';
 import { type Row, SIZE_LIKE, comparison_rows, primary_index, tile_chip, tile_figures } from './scenario_rows';
 
 const colour_of = (index: number) => `var(--color-scenario-${(index % 6) + 1})`;
@@ -166,7 +167,21 @@ function Name({ name, editing, onEdit, onDone }: { name: string; editing: boolea
   );
 }
 
-function Tile({ store, scenarios, index, rows, schema }: { store: AppStore; scenarios: Scenario[]; index: number; rows: Row[]; schema: EffectiveSchema | null }) {
+function Tile({
+  store,
+  scenarios,
+  index,
+  rows,
+  schema,
+  words,
+}: {
+  store: AppStore;
+  scenarios: Scenario[];
+  index: number;
+  rows: Row[];
+  schema: EffectiveSchema | null;
+  words: AssumptionRow[] | null;
+}) {
   const [editing, setEditing] = useState(false);
   const scenario = scenarios[index];
   const p = primary_index(scenarios);
@@ -247,7 +262,7 @@ function Tile({ store, scenarios, index, rows, schema }: { store: AppStore; scen
       )}
       {result && (
         <dl class="grid grid-cols-3 gap-2">
-          {tile_figures(result, schema).map((f) => (
+          {tile_figures(result, schema, words).map((f) => (
             <div key={f.label} class="flex min-w-0 flex-col" data-testid="scenario-figure">
               {/* A long name wraps; the values stay on one line across the tile. */}
               <dt class="flex-1 text-[11.5px] leading-snug text-muted [overflow-wrap:anywhere]" title={f.title}>
@@ -396,6 +411,7 @@ const TILE_BATCH = 30;
 export function ScenariosView({ store }: { store: AppStore }) {
   const scenarios = store.scenarios();
   const schema_of = use_schemas(store, scenarios);
+  const words_of = use_tile_words(store, scenarios);
   const tiles = use_built_as_scrolled<HTMLDivElement>(scenarios.length, TILE_BATCH);
   if (scenarios.length === 0 || (scenarios.length === 1 && !has_method(scenarios[0]))) {
     return (
@@ -426,7 +442,7 @@ export function ScenariosView({ store }: { store: AppStore }) {
       <div class="flex flex-col gap-3">
         <div class="grid grid-cols-[repeat(auto-fill,minmax(260px,1fr))] gap-4">
           {scenarios.slice(0, tiles.shown).map((s, i) => (
-            <Tile key={s.id} store={store} scenarios={scenarios} index={i} rows={rows} schema={schema_of(s)} />
+            <Tile key={s.id} store={store} scenarios={scenarios} index={i} rows={rows} schema={schema_of(s)} words={words_of(s)} />
           ))}
         </div>
         {tiles.shown < scenarios.length && (
