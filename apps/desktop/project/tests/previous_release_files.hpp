@@ -5,10 +5,12 @@
 // 020d2871 storing every default, the values of variants and options not in
 // use and a unit beside every value, that of commit 74259808 computing a
 // detectable slope that this release works out otherwise, and simulated
-// powers; in tests/data/long_texts, those of commit 74259808, written again
-// by tools/previous_release_long_texts.mjs, whose page and commands took
-// names and a wording longer than this release's bounds. The entries a seal
-// covers, read back for a comparison byte by byte.
+// powers, that of commit cc207f8a answering a kappa that this release
+// refuses and writing rows that this one gives in other roles or leaves out
+// for holding no value; in tests/data/long_texts, those of commit 74259808,
+// written again by tools/previous_release_long_texts.mjs, whose page and
+// commands took names and a wording longer than this release's bounds. The
+// entries a seal covers, read back for a comparison byte by byte.
 
 #include <algorithm>
 #include <filesystem>
