@@ -5,12 +5,14 @@
 // 020d2871 storing every default, the values of variants and options not in
 // use and a unit beside every value, that of commit 74259808 computing a
 // detectable slope that this release works out otherwise, and simulated
-// powers; in tests/data/long_texts, those of commit 74259808, written again
-// by tools/previous_release_long_texts.mjs, whose page and commands took
-// names and a wording longer than this release's bounds, and one of the
-// previous release, commit cc207f8a, whose notes and names are long but
-// within them; in tests/data/ids_outside_nfc, those of commit cc207f8a,
-// whose page and commands took scenario ids in any Unicode form. The
+// powers, that of commit cc207f8a answering a kappa that this release
+// refuses and writing rows that this one gives in other roles or leaves out
+// for holding no value; in tests/data/long_texts, those of commit 74259808,
+// written again by tools/previous_release_long_texts.mjs, whose page and
+// commands took names and a wording longer than this release's bounds, and
+// one of the previous release, commit cc207f8a, whose notes and names are
+// long but within them; in tests/data/ids_outside_nfc, those of commit
+// cc207f8a, whose page and commands took scenario ids in any Unicode form. The
 // entries a seal covers, read back for a comparison byte by byte.
 
 #include <algorithm>

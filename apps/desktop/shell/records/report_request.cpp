@@ -82,6 +82,7 @@ Result<shell::ReportRequest> Codec<shell::ReportRequest>::read(const Value& v) {
                       read_optional_text(*fields, "narrative", r.narrative),
                       read_optional_text(*fields, "language", r.language),
                       read_optional_text(*fields, "scenario_name", r.scenario_name),
+                      read_optional_text(*fields, "notice", r.notice),
                       read_optional_record(*fields, "plan", r.plan),
                       read_optional_record(*fields, "navigator", r.navigator),
                       read_optional_record(*fields, "seal", r.seal),

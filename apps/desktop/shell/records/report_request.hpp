@@ -51,6 +51,10 @@ struct ReportRequest {
     // Whether the project's file holds that seal (the project was saved
     // since sealing); only then does the report say where the seal is kept.
     std::optional<bool> seal_saved;
+    // What the page says of a result it shows as stored, in the report's
+    // language (this release calculates it otherwise, or refuses it): the
+    // first of the report's notes.
+    std::optional<std::string> notice;
 };
 
 }  // namespace sorvelt::shell
@@ -61,7 +65,7 @@ namespace sorvelt::json {
 // "headline" (each row exactly two texts). An absent "modifiers", "format",
 // "sections" or "citation_style" gives its default (no modifiers, "pdf",
 // every section, "vancouver") and a null one is refused; every other key
-// ("project" and "seal_saved" among them) may be absent or null for none. A repeated key and an unknown format or style
+// ("project", "seal_saved" and "notice" among them) may be absent or null for none. A repeated key and an unknown format or style
 // are refused, other keys ignored.
 template <>
 struct Codec<shell::ReportRequest> {

@@ -1,12 +1,17 @@
 #include "apps/desktop/shell/reports/report_parts.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "apps/desktop/project/clock_texts.hpp"
 #include "apps/desktop/shell/reports/computed_result.hpp"
 #include "apps/desktop/shell/method_title.hpp"
 #include "core/base/white_space.hpp"
 #include "core/catalogue/alias.hpp"
 #include "core/engine/simulation_rows.hpp"
+#include "core/i18n/lang.hpp"
 #include "core/i18n/render.hpp"
+#include "core/values/inference_target.hpp"
 #include "core/navigator/routing_table.hpp"
 
 namespace sorvelt::shell {
@@ -50,6 +55,21 @@ std::string mc_se_label(const ComputeResult& result) {
             if (row.param_id == "simulation_mc_se") return row.label;
     }
     return i18n::localize("shell.report.row.mc-se", "Monte Carlo standard error of the power");
+}
+
+// The method line's badge: the maturity the result's label names, in the
+// report's language. A result the page shows as stored keeps the label of
+// the language it was written in, and each language names every maturity
+// apart; a label neither language gives is kept as it is.
+std::string badge(std::string label) {
+    for (const Maturity maturity : {Maturity::validated, Maturity::beta, Maturity::experimental}) {
+        const bool named = std::ranges::any_of(std::array{i18n::Lang::En, i18n::Lang::Fr}, [&](i18n::Lang lang) {
+            const auto written = i18n::scope(lang);
+            return maturity_label(maturity) == label;
+        });
+        if (named) return maturity_label(maturity);
+    }
+    return label;
 }
 
 }  // namespace
@@ -141,8 +161,9 @@ ReportParts report_parts(const Ulvarn& catalogue, ReportRequest request,
         in.result_replications = request.result.simulation->replications_used;
     in.grid = std::move(request.grid);
     ComputeResult& result = request.result;
-    in.maturity_label = std::move(result.maturity_label);
+    in.maturity_label = badge(std::move(result.maturity_label));
     in.assumptions = std::move(result.assumptions);
+    if (request.notice) in.notes.push_back(std::move(*request.notice));
     for (Warning& warning : result.warnings)
         in.notes.push_back(std::move(warning.message));
     return parts;

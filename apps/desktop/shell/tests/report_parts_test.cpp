@@ -141,6 +141,31 @@ TEST(ReportParts, TheScenarioLineNeedsBothItsNameAndItsFlag) {
     }
 }
 
+// A result the page shows as stored, written in English, reported in
+// French: its method line names its maturity in French, and what the page
+// says of it comes first among the notes, before its own warnings.
+TEST(ReportParts, AResultShownAsStoredIsReportedWithTheBadgeInTheReportsLanguageAndThePagesNotice) {
+    const struct {
+        i18n::Lang report;
+        std::string stored;
+        std::string badge;
+    } cases[] = {
+        {i18n::Lang::Fr, "Validated", "Validée"}, {i18n::Lang::Fr, "Beta", "Bêta"},
+        {i18n::Lang::En, "Expérimental", "Experimental"}, {i18n::Lang::En, "Validated", "Validated"},
+        {i18n::Lang::Fr, "Validée", "Validée"}, {i18n::Lang::Fr, "Endorsed", "Endorsed"},
+    };
+    for (const auto& c : cases) {
+        ReportRequest request = pooled_request();
+        request.result.maturity_label = c.stored;
+        request.result.warnings = {Warning{"typical_range", "alpha", "the level is unusual"}};
+        request.notice = "Shown as stored.";
+        const auto language = i18n::scope(c.report);
+        const ReportParts parts = report_parts(catalogue(), std::move(request), std::nullopt, std::nullopt);
+        EXPECT_EQ(parts.input.maturity_label, c.badge) << c.stored;
+        EXPECT_EQ(parts.input.notes, (std::vector<std::string>{"Shown as stored.", "the level is unusual"}));
+    }
+}
+
 TEST(ReportParts, TheSealIsTheShellsOwnCheckOfTheProjectNeverTheClientsWord) {
     using testing::an_instant;
     ProjectPayload project = testing::payload_of({testing::pooled_scenario("a", true)});

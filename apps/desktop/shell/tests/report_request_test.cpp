@@ -28,7 +28,7 @@ TEST(ReportRequest, OnlyTheRequiredKeysReadAsAPdfInVancouverStyleWithEverySectio
     for (
         const std::string members :
         {"",
-         R"(,"curve":null,"grid":null,"estimand":null,"narrative":null,"language":null,"scenario_name":null,"is_primary":null,"plan":null,"navigator":null,"seal":null,"seal_saved":null,"unknown":[1])"}) {
+         R"(,"curve":null,"grid":null,"estimand":null,"narrative":null,"language":null,"scenario_name":null,"is_primary":null,"plan":null,"navigator":null,"seal":null,"seal_saved":null,"notice":null,"unknown":[1])"}) {
         const auto read = json::from_text<ReportRequest>(request_json(members));
         ASSERT_TRUE(read.has_value()) << read.error().message;
         EXPECT_EQ(read->title, "Trial A");
@@ -42,10 +42,10 @@ TEST(ReportRequest, OnlyTheRequiredKeysReadAsAPdfInVancouverStyleWithEverySectio
         EXPECT_TRUE(read->modifiers.empty());
         EXPECT_FALSE(read->curve || read->grid || read->estimand || read->narrative ||
                      read->language || read->scenario_name || read->is_primary || read->plan ||
-                     read->navigator || read->seal || read->seal_saved);
+                     read->navigator || read->seal || read->seal_saved || read->notice);
     }
     const auto chosen = json::from_text<ReportRequest>(request_json(
-        R"(,"format":"markdown","citation_style":"apa","sections":{"curve":false},"modifiers":[{"id":"dropout"}],"language":"fr","is_primary":true,"seal":{"digest":"ab","sealed_at":"2025-03-04T09:15:02Z","file":"seals/1.json","unchanged":true,"intact":false,"count":1},"seal_saved":true)"));
+        R"(,"format":"markdown","citation_style":"apa","sections":{"curve":false},"modifiers":[{"id":"dropout"}],"language":"fr","is_primary":true,"seal":{"digest":"ab","sealed_at":"2025-03-04T09:15:02Z","file":"seals/1.json","unchanged":true,"intact":false,"count":1},"seal_saved":true,"notice":"Shown as stored.")"));
     ASSERT_TRUE(chosen.has_value()) << chosen.error().message;
     EXPECT_EQ(chosen->format, report::ReportFormat::markdown);
     EXPECT_EQ(chosen->citation_style, bibliography::CitationStyle::apa);
@@ -57,6 +57,7 @@ TEST(ReportRequest, OnlyTheRequiredKeysReadAsAPdfInVancouverStyleWithEverySectio
     EXPECT_EQ(chosen->seal,
               (SealStatus{"ab", "2025-03-04T09:15:02Z", "seals/1.json", true, false, 1}));
     EXPECT_EQ(chosen->seal_saved, true);
+    EXPECT_EQ(chosen->notice, "Shown as stored.");
 }
 
 TEST(ReportRequest, RefusesWrongNamesRowsIncompleteSealsNullsForDefaultsAndRepeatedKeys) {

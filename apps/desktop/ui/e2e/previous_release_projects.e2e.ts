@@ -13,17 +13,21 @@
 // page, while each scenario still stores the result its file holds. An
 // answer that this release gives with other numbers is shown as stored in
 // every language, and the page says that this release calculates it
-// otherwise; a simulated answer is asked for again as any calculation is,
-// its status saying so, with its progress and Cancel.
+// otherwise; one it refuses, that it refuses it and why, in the words of
+// the refusal, and a report in either language gives it as the sheet
+// shows it. Rows in other roles, or without a value, are no other numbers.
+// A simulated answer is asked for again as any calculation is, its status
+// saying so, with its progress and Cancel.
 
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, readdirSync } from 'node:fs';
+import { copyFileSync, readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Page, Route } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { plan_entries } from './bundle_file';
 import { computed_payload } from './computed_projects';
 import { type PageOptions, answer_dialogs, browser_suite, posted_until, screenshot, seal_answers } from './harness';
+import { word_as_laid_out } from './word_files';
 
 const suite = browser_suite();
 
@@ -41,9 +45,15 @@ const OTHERWISE = ['between-subject-variance.sorvelt', 'regression-slope-detecta
 // Powers simulated with a seed (on the sheet) and without one (the other
 // scenario), which this release draws again with the same numbers.
 const SIMULATED = 'logrank-simulated-power.sorvelt';
+// A kappa detectable at a target power equal to the level, which this
+// release refuses (the primary), beside a copy at 80% that it answers alike.
+const REFUSED = 'kappa-detectable-at-the-level.sorvelt';
 // The others, which this release answers with the same numbers and whose
-// every answer is asked for again in French as the file opens.
-const alike = files.filter((file) => !OTHERWISE.includes(file) && file !== SIMULATED);
+// every answer is asked for again in French as the file opens: among them
+// a survey's mean whose file lists the population correction without a
+// value, and a Welch test and a pooled one whose defaults the file has as
+// defaults taken, which the page asks for as entered.
+const alike = files.filter((file) => !OTHERWISE.includes(file) && file !== SIMULATED && file !== REFUSED);
 
 // What the page says, in English and in French: the project menu's item
 // that opens a file, the status once one has opened, the seal's chip.
@@ -115,6 +125,22 @@ function tile_texts(page: Page): Promise<string> {
 // English words the engine writes on the sheet and the tiles.
 const ENGLISH = /\b(achieved|power|target|pooled|participants per|per arm)\b/i;
 
+// The file a copy at path was made of.
+const file_of = (path: string) => path.split('/').at(-1)!;
+
+// The stored result of the primary scenario, as the file holds it.
+const stored_primary = (path: string) => JSON.parse(plan_entries(path)['scenarios/primary.json']).result;
+
+// Nothing on the sheet or the tiles says that an answer is shown as
+// stored, once the Scenarios view has shown them; back to the primary.
+async function not_shown_as_stored(page: Page): Promise<void> {
+  expect(await page.getByTestId('answered-otherwise').count()).toBe(0);
+  await page.keyboard.press('Control+3');
+  await page.getByTestId('scenario-tile').first().waitFor();
+  expect(await page.getByTestId('scenario-answered-otherwise').count()).toBe(0);
+  await page.getByTestId('project-scenarios').getByRole('button', { name: /Primary analysis|Analyse principale/ }).click();
+}
+
 // Ctrl+S, once the status line says where (`saved` "Saved to"): every
 // scenario and seal entry is as the project file was.
 async function saved_unchanged(page: Page, file: string, path: string, saved = 'Saved to'): Promise<void> {
@@ -157,6 +183,7 @@ describe('a sealed project of the previous release', () => {
     await expect.poll(() => sheet_texts(page)).not.toBe(english);
     await expect.poll(() => sheet_texts(page)).not.toMatch(/\b(power|target|participants per)\b/i);
     await posted_until(page, 1000);
+    await not_shown_as_stored(page);
     await page.keyboard.press('Control+3');
     await expect.poll(() => page.getByTestId('seal-state').innerText()).toMatch(/^Scellé le .* · [0-9a-f]{12}$/);
     expect(answers.length).toBeGreaterThan(0);
@@ -184,10 +211,11 @@ describe('a sealed project of the previous release', () => {
     expect(await tile_texts(page)).not.toMatch(/\d\.\d/);
     await screenshot(page, `previous-release-${name}-opened-in-french-tiles`);
     await page.getByTestId('project-scenarios').getByRole('button', { name: /Analyse principale/ }).click();
-    await expect.poll(() => sheet_texts(page)).toContain('Puissance atteinte');
+    await expect.poll(() => page.getByTestId('result-justification').innerText()).not.toBe(stored_primary(path).justification);
     await expect.poll(() => sheet_texts(page)).not.toMatch(ENGLISH);
     await screenshot(page, `previous-release-${name}-opened-in-french`);
     await posted_until(page, 1000);
+    await not_shown_as_stored(page);
     expect(answers.map((a) => a.unchanged)).not.toContain(false);
     await saved_unchanged(page, file, path, 'Enregistré dans');
     await reopened();
@@ -293,8 +321,6 @@ describe('a sealed project of the previous release', () => {
     expect(JSON.parse(after[changed[0]]).is_primary).toBe(true);
     expect(after['seals/1.json']).toBe(before['seals/1.json']);
   });
-  // The stored result of the primary scenario, as the file holds it.
-  const stored_primary = (path: string) => JSON.parse(plan_entries(path)['scenarios/primary.json']).result;
 
   // The primary scenario's calculation, from the Scenarios view a project
   // shows sealed on.
@@ -392,6 +418,125 @@ describe('a sealed project of the previous release', () => {
     await saved_unchanged(page, file, path, 'Enregistré dans');
   });
 
+  // What the sheet says of an answer this release refuses, before the
+  // refusal's words, and the tile.
+  const REFUSED_SAYS = {
+    en: {
+      sheet: 'This answer is shown as stored, in the language it was written in: this release refuses to calculate it, and calculating it again would give no answer. ',
+      tile: 'Shown as stored: this release refuses to calculate it. ',
+    },
+    fr: {
+      sheet: 'Cette réponse est présentée telle qu’elle a été enregistrée, dans la langue où elle a été rédigée\u202f: cette version refuse de la calculer, et la calculer à nouveau ne donnerait aucune réponse. ',
+      tile: 'Présentée telle qu’enregistrée\u202f: cette version refuse de la calculer. ',
+    },
+  };
+
+  // The refusal's words as the engine writes them in the language for the
+  // request the file holds, as the page writes a refusal: a capital first,
+  // a full stop last.
+  async function refusal_words(path: string, language: Language): Promise<string> {
+    const { request } = JSON.parse(plan_entries(path)['scenarios/primary.json']);
+    const answer = await suite.server().command('compute', { request, jobId: `refused-${language}`, language });
+    expect(answer.status, answer.text).not.toBe(200);
+    const { kind, detail } = JSON.parse(answer.text);
+    expect(kind).toBe('no_solution');
+    return `${detail.charAt(0).toUpperCase()}${detail.slice(1)}${detail.endsWith('.') ? '' : '.'}`;
+  }
+
+  // The sheet shows the kappa as stored and says that this release refuses
+  // it, and why; so does its tile, beside the copy shown in the page's
+  // language. Back on the primary.
+  async function shown_as_refused(page: Page, path: string, language: Language): Promise<void> {
+    const words = await refusal_words(path, language);
+    await expect.poll(() => page.getByTestId('answered-otherwise').innerText()).toBe(REFUSED_SAYS[language].sheet + words);
+    expect(await page.getByTestId('result-justification').innerText()).toBe(stored_primary(path).justification);
+    // The number rolls in as the scenario comes on screen.
+    await expect.poll(() => page.getByTestId('result-headline').innerText()).toBe(language === 'fr' ? '0,001508' : '0.001508');
+    expect(await page.getByTestId('result-status').innerText()).toMatch(language === 'fr' ? /^À jour avec le formulaire/ : /^Up to date with the form/);
+    await page.keyboard.press('Control+3');
+    const tile = (id: string) => page.locator(`[data-testid=scenario-tile][data-scenario=${id}]`);
+    await expect.poll(() => tile('primary').getByTestId('scenario-answered-otherwise').innerText()).toBe(REFUSED_SAYS[language].tile + words);
+    expect(await tile('scenario-2').getByTestId('scenario-answered-otherwise').count()).toBe(0);
+    if (language === 'fr') await expect.poll(() => tile('scenario-2').innerText()).not.toMatch(ENGLISH);
+    await to_primary(page);
+  }
+
+  it('shows the kappa this release refuses as stored in a French page, says why, keeps its seal and bytes, and refuses it when calculated', async () => {
+    const { path, page, sent, answers, name, reopened } = await opened_copy(REFUSED, 'fr');
+    await to_primary(page);
+    // The primary asked for again in French and refused; the copy, on its
+    // tile, shown in French.
+    await expect.poll(() => sent('compute').length).toBe(1);
+    expect(sent('run_scenarios')).toHaveLength(1);
+    await shown_as_refused(page, path, 'fr');
+    await screenshot(page, `previous-release-${name}-refused-in-french`);
+    await posted_until(page, 1000);
+    expect(sent('compute')).toHaveLength(1);
+    expect(answers.map((a) => a.unchanged)).not.toContain(false);
+    await saved_unchanged(page, file_of(path), path, 'Enregistré dans');
+    await reopened();
+    // Calculated, it is refused in the same words; the stored answer stays
+    // under the refusal, and the file as it was.
+    await to_primary(page);
+    await page.getByTestId('result-status').click();
+    const words = await refusal_words(path, 'fr');
+    await expect.poll(() => page.getByTestId('refusal-card').innerText()).toContain(words);
+    expect(await page.getByTestId('last-answer').innerText()).toContain('0,001508');
+    await saved_unchanged(page, file_of(path), path, 'Enregistré dans');
+  });
+
+  it('reports the kappa this release refuses in French from an English page as the sheet gives it, and says why in each language after a switch', async () => {
+    const { path, page, sent } = await opened_copy(REFUSED);
+    await to_primary(page);
+    expect(await page.getByTestId('answered-otherwise').count()).toBe(0);
+    const french_words = await refusal_words(path, 'fr');
+    // The preview draws pages, and Generate writes the files.
+    const reported = async (format: RegExp, file: string) => {
+      await page.getByTestId('report-open').click();
+      const dialog = page.getByTestId('report-dialog');
+      await dialog.waitFor();
+      await dialog.getByRole('radio', { name: 'Français', exact: true }).click();
+      await dialog.getByRole('radio', { name: format }).click();
+      await expect.poll(() => page.getByTestId('report-preview').locator('img').count()).toBeGreaterThan(0);
+      await answer_dialogs(suite.server(), [file]);
+      await page.getByTestId('report-generate').click();
+      await expect.poll(() => page.getByTestId('status-line').innerText()).toMatch(new RegExp(`${file.replace('.', '\\.')}$`));
+      return join(suite.server().sandbox, file);
+    };
+    const flat = (text: string) => text.replace(/\\(.)/g, '$1').replace(/[\s\u00a0\u202f]+/g, ' ');
+    const markdown = flat(readFileSync(await reported(/^Markdown/, 'kappa.md'), 'utf8'));
+    const word = flat(word_as_laid_out(await reported(/^Word/, 'kappa.docx'), 'previous-release-kappa-report-word'));
+    for (const text of [markdown, word]) {
+      expect(text).toContain(flat(REFUSED_SAYS.fr.sheet + french_words));
+      expect(text).toContain('Effet détectable');
+      expect(text).toContain('0,001508');
+      expect(text).toContain(stored_primary(path).justification);
+      expect(text).toContain('Validée');
+      expect(text).not.toContain('Validated');
+    }
+    expect(await page.getByTestId('result-status').innerText()).toMatch(/^Up to date with the form/);
+
+    // The copy on screen, a switch to French asks for the primary with the
+    // other scenarios: its tile says why in French; on screen, nothing is
+    // asked for again.
+    await page.getByTestId('project-scenarios').getByRole('button', { name: /Scenario 2/ }).click();
+    const computed = sent('compute').length;
+    await switched_to(page, 'Français', /Scénario 2/);
+    await expect.poll(() => sent('run_scenarios').length).toBe(1);
+    await to_primary(page);
+    await shown_as_refused(page, path, 'fr');
+    await posted_until(page, 1000);
+    expect(sent('compute').length).toBe(computed + 1);
+    // Back in English, its words are asked for in English, once.
+    await switched_to(page, 'English', /Primary analysis/);
+    await shown_as_refused(page, path, 'en');
+    await switched_to(page, 'Français', /Analyse principale/);
+    await shown_as_refused(page, path, 'fr');
+    await posted_until(page, 1000);
+    expect(sent('compute').length).toBe(computed + 2);
+    await saved_unchanged(page, file_of(path), path, 'Enregistré dans');
+  });
+
   // Holds the answers of the page's calculations, each until released,
   // once the program has given it: the page's status while it waits can be
   // read however fast the machine.
@@ -421,10 +566,16 @@ describe('a sealed project of the previous release', () => {
     expect(await page.getByTestId('result-headline').innerText()).toBe('0,935 ± 0,001');
     expect(await page.getByTestId('answered-otherwise').count()).toBe(0);
     // The other one, drawn without a seed, keeps its stored answer on its
-    // tile until it is put on screen.
+    // tile until it is put on screen, its figures in French.
     await page.keyboard.press('Control+3');
     const tile = page.locator('[data-testid=scenario-tile][data-scenario=scenario-2]');
     expect(await tile.getByTestId('scenario-answer').innerText()).toBe('0,935');
+    await expect.poll(() => tile.getByTestId('scenario-figure').allInnerTexts()).toEqual([
+      'Participants par bras\n150',
+      'Suivi après la fin des inclusions\n2',
+      'Durée totale de l’étude\n3',
+    ]);
+    await screenshot(page, 'previous-release-simulated-power-tile-in-french');
     const calculations = held_calculations(page);
     await tile.getByRole('button', { name: 'Ouvrir' }).click();
     const status = page.getByTestId('result-status');

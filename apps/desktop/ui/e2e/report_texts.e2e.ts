@@ -12,12 +12,12 @@
 // a font the program carries and kept in the text layer.
 
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { answer_dialogs, browser_suite, keep_pages, screenshot } from './harness';
+import { word_as_laid_out } from './word_files';
 
 const suite = browser_suite();
 
@@ -48,22 +48,6 @@ async function exported(page: Page, format: RegExp, name: string): Promise<strin
   const path = join(suite.server().sandbox, name);
   await expect.poll(() => page.getByTestId('status-line').innerText()).toContain(name);
   return path;
-}
-
-// A Word file as LibreOffice lays it out, printed to PDF, and that PDF's text.
-function word_as_laid_out(docx: string): string {
-  const out = mkdtempSync(join(tmpdir(), 'ulvarn-docx-'));
-  try {
-    execFileSync('soffice', [`-env:UserInstallation=file://${out}/profile`, '--headless', '--convert-to', 'pdf', '--outdir', out, docx], {
-      stdio: 'ignore',
-      timeout: 180_000,
-    });
-    const pdf = join(out, docx.split('/').at(-1)!.replace(/\.docx$/, '.pdf'));
-    keep_pages(pdf, 'report-texts-word-looks');
-    return execFileSync('pdftotext', ['-layout', pdf, '-']).toString();
-  } finally {
-    rmSync(out, { recursive: true, force: true });
-  }
 }
 
 // The family names a sentence cites: "Lan & DeMets", "O'Hagan, Stevens &
@@ -108,7 +92,7 @@ describe('a report as its reader reads it', () => {
     for (const tick of ['0,0', '0,2', '0,4', '0,6', '0,8', '1,0']) expect(lines).toContain(tick);
     for (const tick of ['0.0', '0.2', '0.4', '0.6', '0.8', '1.0']) expect(lines).not.toContain(tick);
 
-    const word = word_as_laid_out(await exported(page, /^Word/, 'sequentiel.docx'));
+    const word = word_as_laid_out(await exported(page, /^Word/, 'sequentiel.docx'), 'report-texts-word-looks');
     const words = flat(word);
     expect(words).toContain('Hwang–Shih–DeCani (γ = −4) » ; elles n’affectent pas');
     expect(words).not.toMatch(SYNTAX);

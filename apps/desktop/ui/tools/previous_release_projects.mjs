@@ -5,13 +5,17 @@
 // 020d2871 stored every default, the values of variants and options not in
 // use and a unit beside every value; that of 74259808 computed a detectable
 // slope and simulated powers that this release answers with other numbers,
-// or with the same ones. The tests check that this release opens, saves and
+// or with the same ones; that of cc207f8a answered a kappa detectable at a
+// target power equal to the level, which this release refuses, and wrote
+// results whose rows this release gives in other roles or without the rows
+// that hold no value. The tests check that this release opens, saves and
 // reopens such files with every scenario entry and seal unchanged, and shows
 // the numbers they hold.
 //
 // Run from apps/desktop/ui against a build of the release named:
 //   RELEASE=020d2871 ULVARN=/path/to/020d2871/build/apps/desktop/ulvarn node tools/previous_release_projects.mjs
 //   RELEASE=74259808 ULVARN=/path/to/74259808/build/apps/desktop/ulvarn node tools/previous_release_projects.mjs
+//   RELEASE=cc207f8a ULVARN=/path/to/cc207f8a/build/apps/desktop/ulvarn node tools/previous_release_projects.mjs
 // The files are written where the tests read them; they are kept in git, so
 // the script is not part of any test run.
 
@@ -144,6 +148,54 @@ releases['74259808'] = [
   },
 ];
 
+releases.cc207f8a = [
+  {
+    // The kappa detectable by 200 subjects at a target power of 0.05, the
+    // level: that release answered 0.401508 (an effect of 0.0015), this one
+    // refuses it. Beside it, a copy at 80% power, which both answer alike.
+    file: 'kappa-detectable-at-the-level.sorvelt',
+    request: {
+      method_id: 'agreement-kappa',
+      target: 'detectable_effect',
+      values: { participants: { kind: 'integer', value: 200 }, power_target: real(0.05) },
+    },
+    also: {
+      name: 'Scenario 2',
+      values: { values: { participants: { kind: 'integer', value: 200 }, power_target: real(0.8) }, units: {}, variants: {} },
+    },
+    async edit(page) {
+      await page.getByTestId('project-scenarios').getByRole('button', { name: /Scenario 2/ }).click();
+      await calculated(page);
+      await page.getByTestId('project-scenarios').getByRole('button', { name: /Primary analysis/ }).click();
+    },
+  },
+  {
+    // PASS 420, example 2: a mean to within 2 of a known SD of 3 at 95%, in
+    // an infinite population (9 subjects). That release listed the
+    // population correction's convention without a value; this one leaves
+    // it out, since nothing reads it without a population.
+    file: 'survey-mean-infinite-population.sorvelt',
+    request: {
+      method_id: 'survey-mean-simple-random',
+      target: 'precision',
+      values: { sd: real(3), half_width_target: real(2), alpha: real(0.05) },
+    },
+    async edit() {},
+  },
+  {
+    // Written through that release's own commands, as a script of its
+    // commands writes a project: each result computed from its request as
+    // it stands, the defaults it leaves out taken by the engine (rows of the
+    // role "default"), then sealed and saved. The page fills those defaults
+    // into the form, and the same answer comes back with them "entered".
+    file: 'welch-defaults-taken.sorvelt',
+    commands: [
+      { name: 'Primary analysis', method_id: 'means-two-sample-welch', values: { difference: real(5), sd_control: real(10), sd_treatment: real(12) } },
+      { name: 'Scenario 2', method_id: 'means-two-sample-pooled', values: { difference: real(5), sd: real(10) } },
+    ],
+  },
+];
+
 const projects = releases[release];
 if (!projects) throw new Error(`RELEASE names one of ${Object.keys(releases).join(', ')}`);
 
@@ -157,12 +209,34 @@ async function answered(page) {
   );
 }
 
+// A project of the scenarios given, each computed, sealed and saved by the
+// release's own commands, with no page.
+async function through_commands(server, project) {
+  const scenarios = [];
+  for (const [i, { name, method_id, values }] of project.commands.entries()) {
+    const request = { method_id, modifiers: [], target: 'sample_size', values: { values, units: {}, variants: {} }, seed: null, simulation: null };
+    const result = JSON.parse(await server.post('/__preview/compute', { request, jobId: `written-${i}` }));
+    scenarios.push({ id: i === 0 ? 'primary' : `scenario-${i + 1}`, name, is_primary: i === 0, request, result });
+  }
+  // Named after its file, as the page names a project it saves.
+  const name = project.file.replace(/\.sorvelt$/, '');
+  const payload = { name, scenarios, created: '2026-12-20T09:00:00Z', notes: 'Written by the previous release.', seals: [] };
+  const seal = JSON.parse(await server.post('/__preview/seal_project', { payload }));
+  await server.post('/__preview/save_project_to', { payload: { ...payload, seals: [seal] }, path: project.file });
+}
+
 async function main() {
   const sandbox = mkdtempSync(join(tmpdir(), 'ulvarn-previous-'));
   const server = await serve(program, sandbox);
   const browser = await launched();
   try {
     for (const project of projects) {
+      if (project.commands) {
+        await through_commands(server, project);
+        copyFileSync(join(sandbox, project.file), join(out, project.file));
+        console.log(`wrote ${project.file}`);
+        continue;
+      }
       const { values = {}, units = {}, variants = {}, ...asked } = project.request;
       const request = { modifiers: [], target: 'sample_size', seed: null, simulation: null, ...asked, values: { values, units, variants } };
       const scenarios = [{ id: 'primary', name: 'Primary analysis', is_primary: true, request, result: null }];

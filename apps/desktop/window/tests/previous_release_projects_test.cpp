@@ -4,10 +4,12 @@
 // entry back byte for byte; opened again, its seal still holds. A switch of
 // language shows every answer in the new language and changes none of that;
 // nor does opening them in a window started in French, which shows every
-// answer in French as it opens. An answer this release gives with other
-// numbers is shown as stored, and the page says that this release calculates
-// it otherwise; a simulated answer asked for again in French says so on the
-// status, with its progress and Cancel, as any calculation.
+// answer in French as it opens, rows in other roles or without a value
+// being no other numbers. An answer this release gives with other numbers
+// is shown as stored, and the page says that this release calculates it
+// otherwise; one it refuses, that it refuses it and why. A simulated answer
+// asked for again in French says so on the status, with its progress and
+// Cancel, as any calculation.
 
 #include <filesystem>
 
@@ -47,9 +49,18 @@ protected:
                    page("return document.querySelector('[data-testid=" + testid + "]')?.innerText.trim() ?? ''"))
             .get<std::string>();
     }
-    // The primary scenario's result as the fixture stores it.
+    // The primary scenario's result as the fixture stores it, and its
+    // sentence.
     nlohmann::json stored_primary() const {
         return nlohmann::json::parse(plan_entries(fixture).at("scenarios/primary.json")).at("result");
+    }
+    std::string stored_sentence() const { return stored_primary().at("justification").get<std::string>(); }
+    // The sheet shows the primary's answer in French: a sentence other than
+    // the English one stored, and none of the engine's English words.
+    bool in_french() {
+        const std::string sentence = shown("result-justification");
+        return !sentence.empty() && sentence != stored_sentence() &&
+               page("return /Achieved|power|target|participants per/i.test(" + std::string(sheet_script) + ")") == "false";
     }
 
     // What the page says of the seal as the project opens, and on the chip,
@@ -114,15 +125,13 @@ TEST_P(PreviousReleaseProjectAnsweredAlike, KeepsItsSealThroughASwitchOfLanguage
     ASSERT_TRUE(open_project_file(file));
     opened_sealed();
     page("document.querySelector('[data-testid=project-scenarios] button').click()");
-    ASSERT_TRUE(spin_until([&] { return sheet().find("Achieved power") != std::string::npos; })) << sheet();
+    ASSERT_TRUE(spin_until([&] { return shown("result-justification") == stored_sentence(); })) << sheet();
     const std::string english = sheet();
 
     switch_to("Settings", "Français");
-    EXPECT_TRUE(spin_until([&] {
-        const std::string shown = sheet();
-        return shown.find("Puissance atteinte") != std::string::npos && shown != english;
-    })) << sheet();
-    EXPECT_EQ(sheet().find("Achieved power"), std::string::npos) << sheet();
+    EXPECT_TRUE(spin_until([&] { return in_french(); })) << sheet();
+    EXPECT_NE(sheet(), english);
+    EXPECT_EQ(shown("answered-otherwise"), "");
     screenshot("previous-release-" + name + "-in-french");
     sealed_on_chip("\"Scellé le ");
     saved_as_it_was("Enregistré dans ");
@@ -145,16 +154,16 @@ TEST_P(PreviousReleaseProjectInFrench, ShowsItsEnglishAnswersInFrenchAndIsSavedA
     ASSERT_TRUE(open_project_file(file));
     opened_sealed(true);
     page("document.querySelector('[data-testid=project-scenarios] button').click()");
-    EXPECT_TRUE(spin_until([&] { return sheet().find("Puissance atteinte") != std::string::npos; })) << sheet();
-    EXPECT_EQ(page("return /Achieved|power|target|participants per/i.test(" + std::string(sheet_script) + ")"),
-              "false")
-        << sheet();
-    // Every scenario's tile, the other one's asked for again too.
+    EXPECT_TRUE(spin_until([&] { return in_french(); })) << sheet();
+    EXPECT_EQ(shown("answered-otherwise"), "");
+    // Every scenario's tile, the other one's asked for again too, and none
+    // shown as stored.
     press(program->window(), "ctrl+3");
     const std::string tiles = "[...document.querySelectorAll('[data-testid=scenario-tile]')]"
                               ".map((t) => t.innerText).join('\\n')";
     EXPECT_TRUE(spin_until([&] { return page("return /\\d\\.\\d|power|pooled|per arm/i.test(" + tiles + ")") == "false"; }))
         << page("return " + tiles);
+    EXPECT_EQ(shown("scenario-answered-otherwise"), "");
     screenshot("previous-release-" + name + "-opened-in-french");
     sealed_on_chip("\"Scellé le ");
     saved_as_it_was("Enregistré dans ");
@@ -186,6 +195,43 @@ TEST_P(PreviousReleaseProjectAnsweredOtherwise, ShowsItsStoredAnswerInFrenchAndS
     saved_as_it_was("Enregistré dans ");
     ASSERT_TRUE(open_project_file(file));
     opened_sealed(true);
+}
+
+// The kappa this release refuses at a target power equal to the level: the
+// window started in French shows it as stored, on the sheet and on its
+// tile, says that this release refuses it and why, in the words of the
+// refusal that calculating it gives, and saves it as it was.
+class PreviousReleaseProjectRefused : public PreviousReleaseProjectInFrench {};
+
+TEST_P(PreviousReleaseProjectRefused, ShowsItsStoredAnswerInFrenchAndSaysThisReleaseRefusesItAndWhy) {
+    ASSERT_TRUE(open_project_file(file));
+    opened_sealed(true);
+    page("document.querySelector('[data-testid=project-scenarios] button').click()");
+    const std::string sheet_says =
+        "Cette réponse est présentée telle qu’elle a été enregistrée, dans la langue où elle a été rédigée\u202F: "
+        "cette version refuse de la calculer, et la calculer à nouveau ne donnerait aucune réponse. ";
+    ASSERT_TRUE(spin_until([&] { return shown("answered-otherwise").starts_with(sheet_says); }))
+        << shown("answered-otherwise");
+    const std::string why = shown("answered-otherwise").substr(sheet_says.size());
+    EXPECT_NE(why.find("puissance visée"), std::string::npos) << why;
+    EXPECT_EQ(shown("result-justification"), stored_sentence());
+    EXPECT_TRUE(spin_until([&] { return shown("result-headline") == "0,001508"; })) << shown("result-headline");
+    EXPECT_TRUE(shown("result-status").starts_with("À jour avec le formulaire")) << shown("result-status");
+    press(program->window(), "ctrl+3");
+    EXPECT_TRUE(spin_until([&] {
+        return shown("scenario-answered-otherwise") ==
+               "Présentée telle qu’enregistrée\u202F: cette version refuse de la calculer. " + why;
+    })) << shown("scenario-answered-otherwise");
+    screenshot("previous-release-" + name + "-refused");
+    sealed_on_chip("\"Scellé le ");
+    saved_as_it_was("Enregistré dans ");
+    // Calculated, it is refused in those words, the stored answer under the
+    // refusal.
+    page("document.querySelector('[data-testid=project-scenarios] button').click()");
+    ASSERT_TRUE(spin_until([&] { return !shown("result-status").empty(); }));
+    page("document.querySelector('[data-testid=result-status]').click()");
+    EXPECT_TRUE(spin_until([&] { return shown("refusal-card").find(why) != std::string::npos; })) << shown("refusal-card");
+    saved_as_it_was("Enregistré dans ");
 }
 
 // A power simulated with a seed: a switch to French asks for it again, the
@@ -222,24 +268,30 @@ TEST_P(PreviousReleaseSimulatedProject, IsAskedForAgainInFrenchAsACalculationAnd
 }
 
 // Every file of the folder opens sealed and is saved as it was.
-const char* const files[] = {"between-subject-variance.sorvelt",   "cox-regression-continuous.sorvelt",
-                             "logrank-simulated-power.sorvelt",     "one-way-anova-variant-left.sorvelt",
-                             "pooled-percent-dropout.sorvelt",      "pooled-two-scenarios.sorvelt",
-                             "regression-slope-detectable.sorvelt", "two-proportions-unit-without-value.sorvelt"};
-// This release answers these with the same numbers, those with others: a
-// value the design does not read no longer has its row, and a detectable
-// slope is worked out from each slope the search tries (sealed at
-// 0.282941, now 0.304388). The simulated one's other scenario is asked for
-// again only once it is on screen.
-const char* const alike[] = {"cox-regression-continuous.sorvelt", "one-way-anova-variant-left.sorvelt",
-                             "pooled-percent-dropout.sorvelt", "pooled-two-scenarios.sorvelt",
-                             "two-proportions-unit-without-value.sorvelt"};
+const char* const files[] = {"between-subject-variance.sorvelt",        "cox-regression-continuous.sorvelt",
+                             "kappa-detectable-at-the-level.sorvelt",   "logrank-simulated-power.sorvelt",
+                             "one-way-anova-variant-left.sorvelt",      "pooled-percent-dropout.sorvelt",
+                             "pooled-two-scenarios.sorvelt",            "regression-slope-detectable.sorvelt",
+                             "survey-mean-infinite-population.sorvelt", "two-proportions-unit-without-value.sorvelt",
+                             "welch-defaults-taken.sorvelt"};
+// This release answers these with the same numbers (the survey's file lists
+// the population correction without a value, and the Welch test's has its
+// defaults as defaults taken, which the page asks for as entered), those
+// with others: a value the design does not read no longer has its row, and
+// a detectable slope is worked out from each slope the search tries (sealed
+// at 0.282941, now 0.304388). The simulated one's other scenario is asked
+// for again only once it is on screen.
+const char* const alike[] = {"cox-regression-continuous.sorvelt",       "one-way-anova-variant-left.sorvelt",
+                             "pooled-percent-dropout.sorvelt",          "pooled-two-scenarios.sorvelt",
+                             "survey-mean-infinite-population.sorvelt", "two-proportions-unit-without-value.sorvelt",
+                             "welch-defaults-taken.sorvelt"};
 const char* const otherwise[] = {"between-subject-variance.sorvelt", "regression-slope-detectable.sorvelt"};
 
 INSTANTIATE_TEST_SUITE_P(Files, PreviousReleaseProject, ::testing::ValuesIn(files));
 INSTANTIATE_TEST_SUITE_P(Files, PreviousReleaseProjectAnsweredAlike, ::testing::ValuesIn(alike));
 INSTANTIATE_TEST_SUITE_P(Files, PreviousReleaseProjectInFrench, ::testing::ValuesIn(alike));
 INSTANTIATE_TEST_SUITE_P(Files, PreviousReleaseProjectAnsweredOtherwise, ::testing::ValuesIn(otherwise));
+INSTANTIATE_TEST_SUITE_P(Files, PreviousReleaseProjectRefused, ::testing::Values("kappa-detectable-at-the-level.sorvelt"));
 INSTANTIATE_TEST_SUITE_P(Files, PreviousReleaseSimulatedProject, ::testing::Values("logrank-simulated-power.sorvelt"));
 
 }  // namespace

@@ -21,6 +21,7 @@ import {
   report_grid_cells,
   report_subject,
 } from '../state/report_request';
+import { stored_answer } from '../state/stored_answers';
 
 export class ReportOperations {
   private readonly materials: ReportMaterials;
@@ -30,7 +31,7 @@ export class ReportOperations {
   }
 
   private screen(): OnScreenMaterial {
-    const { form, calculation, language } = this.store.state;
+    const { form, calculation, language, project } = this.store.state;
     return {
       result: form.result,
       schema: form.schema,
@@ -38,6 +39,7 @@ export class ReportOperations {
       grid: calculation.grid,
       shown_request: form.shown_request,
       language,
+      stored: stored_answer(project.answered_otherwise, project.on_screen_id, form.result),
     };
   }
 

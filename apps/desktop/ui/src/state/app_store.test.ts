@@ -440,7 +440,7 @@ describe('a project opened in the page’s language or another', () => {
     expect(api.compute).toHaveBeenCalledTimes(1);
     expect(api.runScenarios).toHaveBeenCalledTimes(1);
     expect(texts(store.scenarios())).toEqual(['filed', 'filed 2']);
-    expect(Object.keys(store.state.project.answered_otherwise)).toEqual(['primary', 'scenario-2']);
+    expect(Object.keys(store.state.project.answered_otherwise).sort()).toEqual(['primary', 'scenario-2']);
     // Through switches of language and of the scenario on screen.
     store.set_preferences({ language: 'en' });
     await settle();
@@ -453,7 +453,37 @@ describe('a project opened in the page’s language or another', () => {
     expect(api.compute).toHaveBeenCalledTimes(1);
     expect(api.runScenarios).toHaveBeenCalledTimes(1);
     expect(texts(store.scenarios())).toEqual(['filed', 'filed 2']);
-    expect(store.state.project.answered_otherwise.primary).toBe(store.state.form.result);
+    expect(store.state.project.answered_otherwise.primary.held).toBe(store.state.form.result);
+    expect(store.payload().scenarios).toEqual(held);
+  });
+
+  it('shows an answer this release refuses as the file holds it, beside the others shown anew, and says why', async () => {
+    const store = await started({ language: 'fr' });
+    const third = scenario('scenario-3', 'Scenario 3', 'means-one-sample', { result: result('en', 'filed 3') });
+    const held = [...filed('en'), third];
+    const refusal = (detail: string) => JSON.stringify({ kind: 'no_solution', quantity: 'kappa', detail });
+    api.runScenarios.mockImplementation(async (pairs) =>
+      pairs.map(([id]) =>
+        id === 'scenario-2'
+          ? { id, result: null, error: refusal(`${asked_in()}: no kappa`) }
+          : { id, result: result(asked_in(), `${asked_in()} #${++answered}`), error: null },
+      ),
+    );
+    await opened_project(store, { scenarios: structuredClone(held), seals: [seal] });
+    expect(texts(store.scenarios())).toEqual(['fr #1', 'filed 2', 'fr #2']);
+    expect(store.state.project.answered_otherwise['scenario-2']).toEqual({ held: held[1].result, refusal: { fr: 'fr: no kappa' } });
+    expect(store.payload().scenarios).toEqual(held);
+    // Its words are asked for in English with the others, once.
+    store.set_preferences({ language: 'en' });
+    await settle();
+    expect(store.state.project.answered_otherwise['scenario-2'].refusal).toEqual({ fr: 'fr: no kappa', en: 'en: no kappa' });
+    store.set_preferences({ language: 'fr' });
+    await settle();
+    expect(api.runScenarios.mock.calls.map(([pairs]) => pairs.map(([id]) => id))).toEqual([
+      ['scenario-2', 'scenario-3'],
+      ['scenario-2', 'scenario-3'],
+      ['scenario-3'],
+    ]);
     expect(store.payload().scenarios).toEqual(held);
   });
 

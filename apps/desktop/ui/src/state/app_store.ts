@@ -31,7 +31,6 @@ import {
   type Estimand,
   type OnScreen,
   type PlanForm,
-  type ProjectState,
   blank_estimand,
   blank_plan,
   copy_of,
@@ -42,7 +41,6 @@ import {
   next_copy_number,
   plan_form,
   primary_of,
-  project_held,
   project_scenarios,
   project_snapshot,
   scenario_from_file,
@@ -58,8 +56,8 @@ import {
 } from './project_model';
 import { added_copy, names_in_language, recovered_name, with_project_name, with_scenario_name } from './project_names';
 import { type Baseline, NO_BASELINE, PENDING, baseline_of, is_unsaved } from './unsaved';
-import { answered_otherwise, with_answered_otherwise, with_filed_results, with_rendering } from './renderings';
-import { same_numbers } from './result_numbers';
+import { PageLanguageAnswers } from './page_language_answers';
+import { with_filed_results } from './renderings';
 import { written_language } from './written_language';
 import { in_sealed_plan, sealed_scenario_ids } from './sealed_plan';
 import { type RenamedId, mended_ids, shown_id, with_file_ids } from './scenario_ids';
@@ -90,9 +88,6 @@ export class AppStore {
   private readonly seal_wait = new Wait();
   private readonly status_wait = new Wait();
   private language_choice = 0;
-  // A project was opened or recovered whose other scenarios' results have
-  // not yet been looked at for their language (opened_in_page_language).
-  private opened_unchecked = false;
   private reported_unsaved: boolean | null = null;
   private autosave_key = '';
   private seal_key = '';
@@ -104,6 +99,8 @@ export class AppStore {
   // the history.
   readonly flow: CalculationFlow;
   readonly validation: ValidationRunner;
+  // Every answer of the project shown in the page's language.
+  private readonly answers: PageLanguageAnswers;
 
   constructor(
     // The commands, which views also call for what is theirs alone (the
@@ -154,7 +151,13 @@ export class AppStore {
       set_status: (text) => this.set_status(text),
       other_scenarios: () => this.scenarios().filter((s) => s.id !== this.state.project.on_screen_id),
       take_results: (results) => this.take_results(results),
-      showing_on_screen: (held, shown) => this.rendered(this.state.project, this.state.project.on_screen_id, held, shown),
+      take_asked_again: (held, answer, language) => this.answers.take_on_sheet(held, answer, language),
+    });
+    this.answers = new PageLanguageAnswers(api, {
+      state: () => this.state,
+      commit: (patch) => this.commit(patch),
+      scenarios: () => this.scenarios(),
+      show_on_sheet_in: (language) => this.flow.show_in(language),
     });
     this.validation = new ValidationRunner(api, {
       runs: () => this.state.validation_runs,
@@ -372,9 +375,7 @@ export class AppStore {
       .catalogue()
       .then((catalogue) => {
         this.commit({ catalogue, catalogue_language: language });
-        // It tells the languages of the results on hand apart.
-        this.sheet_in_page_language();
-        this.opened_in_page_language();
+        this.answers.catalogue_came();
       })
       .catch(failed);
     this.api
@@ -387,89 +388,7 @@ export class AppStore {
   // and shown in it.
   private after_language_change(): void {
     this.set_status('');
-    // Every one of them, those of a project just opened included.
-    this.opened_unchecked = false;
-    this.others_again(() => true);
-  }
-
-  // A project just opened or recovered shows every answer in the page's
-  // language, as after a switch of language: the answer on the sheet
-  // (sheet_in_page_language) and each other scenario's written in another
-  // language are asked for again, once the shell writes in the page's
-  // language (a switch under way asks for them all) and a catalogue tells
-  // the languages apart. One written in the page's language is not.
-  private opened_in_page_language(): void {
-    const { language, confirmed_language, catalogue, catalogue_language } = this.state;
-    if (!this.opened_unchecked || confirmed_language !== language || catalogue_language === null) return;
-    this.opened_unchecked = false;
-    this.others_again((result) => {
-      const written = written_language(result, catalogue, catalogue_language);
-      return written !== null && written !== language;
-    });
-  }
-
-  // The answer a file or another scenario put back on the sheet, shown in
-  // the page's language: one written in another is asked for again, with
-  // its curve. Says whether it is.
-  private sheet_in_page_language(): boolean {
-    const { form, calculation, language, confirmed_language, catalogue, catalogue_language } = this.state;
-    if (form.result === null) return false;
-    if (calculation.result_language === null) {
-      const written = written_language(form.result, catalogue, catalogue_language);
-      if (written === null) return false;
-      this.commit({ calculation: { ...calculation, result_language: written } });
-    }
-    return confirmed_language === language && this.flow.show_in(language);
-  }
-
-  // The other scenarios' results that `asked` picks, except simulated
-  // ones and those this release answered otherwise before, asked for again
-  // in the page's language and shown in it where they hold the same
-  // numbers; one that does not is shown as held, and says so (as on the
-  // sheet, CalculationFlow.rewrite_answer). A failure keeps the old result.
-  private others_again(asked: (result: ComputeResult) => boolean): void {
-    const { on_screen_id, answered_otherwise: otherwise } = this.state.project;
-    const others = this.scenarios().filter(
-      (s) =>
-        s.id !== on_screen_id &&
-        has_method(s) &&
-        s.result &&
-        !s.result.simulation &&
-        !answered_otherwise(otherwise, s.id, s.result) &&
-        asked(s.result),
-    );
-    if (others.length === 0) return;
-    const language = this.state.language;
-    this.api
-      .runScenarios(others.map((s) => [s.id, s.request]), language)
-      .then((outcomes) => {
-        let project = this.state.project;
-        for (const { id, result } of outcomes) {
-          // Only where the scenario still holds the result asked for again:
-          // not put on screen, calculated or recalculated since.
-          const held = others.find((s) => s.id === id)?.result;
-          const entry = project.scenarios.find((s) => s.id === id);
-          if (!result || !held || id === project.on_screen_id || entry?.result !== held) continue;
-          if (!same_numbers(held, result)) {
-            project = { ...project, answered_otherwise: with_answered_otherwise(project.answered_otherwise, id, held) };
-            continue;
-          }
-          const scenarios = project.scenarios.map((s) => (s.id === id ? { ...s, result } : s));
-          project = this.rendered({ ...project, scenarios }, id, held, result);
-        }
-        this.commit({ project });
-      })
-      .catch(() => {});
-  }
-
-  // The project once the page shows scenario `id`'s result `held` rendered
-  // anew in its language, as `shown`. What the scenario stores does not
-  // change while a file or a seal holds the project, since a language is no
-  // edit; a project held nowhere yet stores the new result, as it takes the
-  // new default names.
-  private rendered(project: ProjectState, id: string, held: ComputeResult, shown: ComputeResult): ProjectState {
-    if (!project_held(project)) return project;
-    return { ...project, filed_results: with_rendering(project.filed_results, id, held, shown) };
+    this.answers.language_changed();
   }
 
   // --- timed work -------------------------------------------------------------------
@@ -775,8 +694,7 @@ export class AppStore {
       recovery: null,
       unopened: null,
     });
-    this.opened_unchecked = true;
-    this.opened_in_page_language();
+    this.answers.project_opened();
   }
 
   // --- scenarios -------------------------------------------------------------------------------
@@ -813,7 +731,7 @@ export class AppStore {
     });
     if (form.schema === null) this.flow.load_schema();
     // Asked for again in the page's language, it brings its curve.
-    if (!this.sheet_in_page_language()) this.flow.draw_restored_curve();
+    if (!this.answers.sheet_in_page_language()) this.flow.draw_restored_curve();
   }
 
   switch_scenario(id: string): void {

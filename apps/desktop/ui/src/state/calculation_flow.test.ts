@@ -139,6 +139,19 @@ async function answer_last(n = 64): Promise<void> {
   await settle();
 }
 
+// An answer calculated in English, on the sheet, then asked for again as
+// the page takes French (the second calculation, unanswered).
+async function asked_again_in_french(): Promise<{ store: AppStore; held: ComputeResult }> {
+  const store = await started();
+  await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
+  store.flow.calculate();
+  await answer_last();
+  const held = store.state.form.result!;
+  store.set_preferences({ language: 'fr' });
+  await settle();
+  return { store, held };
+}
+
 beforeEach(() => {
   vi.useFakeTimers();
   fake = fake_api();
@@ -468,17 +481,11 @@ describe('calculating', () => {
   });
 
   it('keeps the answer on the sheet when it comes back with other numbers in a new language, says so and asks no more', async () => {
-    const store = await started();
-    await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
-    store.flow.calculate();
-    await answer_last();
-    const held = store.state.form.result!;
-    store.set_preferences({ language: 'fr' });
-    await settle();
+    const { store, held } = await asked_again_in_french();
     await answer_last(65);
     expect(store.state.form.result).toBe(held);
     expect(store.state.calculation).toMatchObject({ result_language: 'en', busy: false, curve: CURVE });
-    expect(store.state.project.answered_otherwise).toEqual({ primary: held });
+    expect(store.state.project.answered_otherwise).toEqual({ primary: { held, refusal: null } });
     expect(store.payload().scenarios[0].result).toBe(held);
     store.set_preferences({ language: 'en' });
     await settle();
@@ -489,7 +496,44 @@ describe('calculating', () => {
     store.flow.calculate();
     await answer_last(65);
     expect(store.state.form.result).not.toBe(held);
-    expect(store.state.project.answered_otherwise.primary).not.toBe(store.state.form.result);
+    expect(store.state.project.answered_otherwise.primary?.held).not.toBe(store.state.form.result);
+  });
+  it('keeps the answer on the sheet that this release refuses in a new language, with its curve, and says why in each language', async () => {
+    const { store, held } = await asked_again_in_french();
+    const refused = (detail: string) => JSON.stringify({ kind: 'no_solution', quantity: 'kappa', detail });
+    fake.calls[1].answer.reject(refused('la puissance visée ne dépasse pas le seuil'));
+    await settle();
+    expect(store.state.form.result).toBe(held);
+    expect(store.state.calculation).toMatchObject({ result_language: 'en', busy: false, rewriting: null, refusal: null, curve: CURVE });
+    expect(store.state.project.answered_otherwise.primary).toEqual({ held, refusal: { fr: 'la puissance visée ne dépasse pas le seuil' } });
+    expect(store.payload().scenarios[0].result).toBe(held);
+    // Back in English, its words in English are asked for; then nothing more.
+    store.set_preferences({ language: 'en' });
+    await settle();
+    expect(fake.calls).toHaveLength(3);
+    fake.calls[2].answer.reject(refused('the target power is not above the level'));
+    await settle();
+    expect(store.state.project.answered_otherwise.primary?.refusal).toEqual({
+      fr: 'la puissance visée ne dépasse pas le seuil',
+      en: 'the target power is not above the level',
+    });
+    store.set_preferences({ language: 'fr' });
+    await settle();
+    expect(fake.calls).toHaveLength(3);
+    expect(fake.api.designCurve).toHaveBeenCalledTimes(1);
+  });
+
+  it('keeps the answer on the sheet as it stood when asking for it again is cancelled in the shell, and asks again later', async () => {
+    const { store, held } = await asked_again_in_french();
+    fake.calls[1].answer.reject('{"kind":"cancelled"}');
+    await settle();
+    expect(store.state.form.result).toBe(held);
+    expect(store.state.project.answered_otherwise).toEqual({});
+    store.set_preferences({ language: 'en' });
+    await settle();
+    store.set_preferences({ language: 'fr' });
+    await settle();
+    expect(fake.calls).toHaveLength(3);
   });
 });
 

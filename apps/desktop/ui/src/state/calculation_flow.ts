@@ -46,7 +46,6 @@ import {
   traced,
 } from './calculation_run';
 import type { AppState } from './app_state';
-import type { ProjectState } from './project_model';
 import {
   type BandRequest,
   type CellChoice,
@@ -60,8 +59,7 @@ import { type Opening, recorded, reexpressed, restarted_history } from './histor
 import type { NavigatorAnswers, Recommendation } from './navigator_answers';
 import { has_method } from './project_model';
 import { switched_target } from './target_switch';
-import { answered_otherwise, with_answered_otherwise } from './renderings';
-import { same_numbers } from './result_numbers';
+import { type AnswerAgain, answered_in, stored_answer } from './stored_answers';
 import { ChangeWait, Wait } from './wait';
 
 type Api = typeof CommandApi;
@@ -74,9 +72,10 @@ export interface FlowHost {
   // fresh results into them.
   other_scenarios(): Scenario[];
   take_results(results: ReadonlyMap<string, ComputeResult>): void;
-  // The project once the sheet shows the answer `held` rendered anew in the
-  // page's language as `shown`, which the scenario on screen need not store.
-  showing_on_screen(held: ComputeResult, shown: ComputeResult): ProjectState;
+  // The answer on the sheet, `held`, asked for again in the language:
+  // shown in its place when it holds the same numbers, else kept and said
+  // why (PageLanguageAnswers.take_on_sheet).
+  take_asked_again(held: ComputeResult, answer: AnswerAgain, language: Lang): void;
 }
 
 export class CalculationFlow {
@@ -486,13 +485,12 @@ export class CalculationFlow {
   // way is left to end, and its own language is looked at then. An answer
   // asked for again in the language left is asked for no more.
   language_confirmed(language: Lang): void {
-    const { form, calculation } = this.state;
+    const { calculation } = this.state;
     if (this.declined !== null && this.declined.language !== language) this.declined = null;
     if (calculation.rewriting !== null && calculation.rewriting !== language) this.forget_rewrite();
     if (this.state.calculation.busy && !this.state.calculation.grid_running) return;
-    if (form.result !== null && calculation.result_language !== language && this.may_ask_again(language)) {
-      this.rewrite_answer(language);
-    } else this.refusal_in(language);
+    if (this.to_ask_again(language)) this.rewrite_answer(language);
+    else this.refusal_in(language);
   }
 
   // A refusal on screen written in another language than the page's, asked
@@ -504,24 +502,28 @@ export class CalculationFlow {
   // The answer put back on the sheet (a file, another scenario), written in
   // another language than the one the shell writes in: asked for again, as
   // after a switch (language_confirmed), unless it is asked for again
-  // already, a calculation under way will replace it, or this release
-  // answered it with other numbers. Says whether it is asked for.
+  // already, a calculation under way will replace it, or there is no need
+  // (to_ask_again). Says whether it is asked for.
   show_in(language: Lang): boolean {
-    const { form, calculation } = this.state;
-    if (form.result === null || calculation.result_language === language || calculation.rewriting !== null) return false;
-    if ((calculation.busy && !calculation.grid_running) || !this.may_ask_again(language)) return false;
+    const { calculation } = this.state;
+    if (calculation.rewriting !== null || (calculation.busy && !calculation.grid_running)) return false;
+    if (!this.to_ask_again(language)) return false;
     this.rewrite_answer(language);
     return true;
   }
 
-  // Whether the answer on the sheet may be asked for again in the language
-  // by itself: not once this release has answered it with other numbers
-  // (it is shown as held, in whatever language), nor in a language in which
-  // the user cancelled it.
-  private may_ask_again(language: Lang): boolean {
-    const { form, project } = this.state;
-    if (answered_otherwise(project.answered_otherwise, project.on_screen_id, form.result)) return false;
-    return !(this.declined !== null && this.declined.result === form.result && this.declined.language === language);
+  // Whether the answer on the sheet is to be asked for again in the
+  // language by itself: when it is written in another, unless what this
+  // release answers to it is known (other numbers: it is shown as held, in
+  // whatever language); and when this release refuses it, until the
+  // refusal's words are known in that language. Never in a language in
+  // which the user cancelled it.
+  private to_ask_again(language: Lang): boolean {
+    const { form, calculation, project } = this.state;
+    if (form.result === null) return false;
+    if (this.declined !== null && this.declined.result === form.result && this.declined.language === language) return false;
+    const stored = stored_answer(project.answered_otherwise, project.on_screen_id, form.result);
+    return stored === null ? calculation.result_language !== language : !answered_in(stored, language);
   }
 
   // The answer on the sheet and its curve, asked for again in the page's
@@ -529,9 +531,10 @@ export class CalculationFlow {
   // without one is drawn again from the engine's own), as a calculation
   // whose status says so, with its progress and Cancel; the history does
   // not change, nor does what the scenario stores
-  // (FlowHost.showing_on_screen). The answer is shown only when it holds the
+  // (FlowHost.take_asked_again). The answer is shown only when it holds the
   // numbers of the one on the sheet: otherwise the sheet keeps the answer
-  // it held and says that this release calculates it otherwise. A newer
+  // it held and says that this release calculates it otherwise, or refuses
+  // it and why. A newer
   // answer on the sheet, a reset or another language drops it; the schema
   // arriving meanwhile does not, since the answer then answers the request
   // the form sends (load_schema). A grid under way gives its job up.
@@ -548,22 +551,17 @@ export class CalculationFlow {
     const on_progress = this.progress_of(job);
     this.api
       .compute(request, job, on_progress, language)
-      .then(async (rewritten) => {
+      .then(
+        (rewritten): AnswerAgain => ({ result: rewritten }),
+        (error): AnswerAgain => ({ error }),
+      )
+      .then(async (answer) => {
         if (!this.current(job) || this.state.form.result !== result) return;
-        const { form, calculation, project } = this.state;
-        if (same_numbers(result, rewritten)) {
-          this.host.commit({
-            form: { ...form, result: rewritten },
-            calculation: { ...calculation, result_language: language, progress: null },
-            project: this.host.showing_on_screen(result, rewritten),
-          });
-        } else {
-          const answered = with_answered_otherwise(project.answered_otherwise, project.on_screen_id, result);
-          this.host.commit({ project: { ...project, answered_otherwise: answered }, ...this.run_patch({ progress: null }) });
-        }
-        await this.follow_with_curve(request, job, on_progress, language);
+        this.update_run({ progress: null });
+        this.host.take_asked_again(result, answer, language);
+        // An answer brings its curve; a refusal leaves the sheet's as it is.
+        if ('result' in answer) await this.follow_with_curve(request, job, on_progress, language);
       })
-      .catch(() => {})
       .finally(() => {
         if (!this.current(job)) return;
         this.slow_wait.stop();

@@ -9,7 +9,8 @@ import { render_message_in } from '../i18n/messages';
 import { format_size } from '../i18n/numbers';
 import { shortened } from '../display/titles';
 import { canonical_request } from './calculation_form';
-import type { AnsweredOtherwise, Rendering } from './renderings';
+import type { Rendering } from './renderings';
+import type { AnsweredOtherwise } from './stored_answers';
 import type { RenamedId } from './scenario_ids';
 
 export const MAX_PROJECT_NAME = 120;
@@ -70,8 +71,9 @@ export interface ProjectState {
   // language, by id, beside the results the scenarios store meanwhile
   // (renderings.ts).
   filed_results: Record<string, Rendering>;
-  // The results held that this release answered with other numbers when
-  // they were asked for again in the page's language (renderings.ts).
+  // The results held that this release answered with other numbers, or
+  // refused, when they were asked for again in the page's language
+  // (stored_answers.ts).
   answered_otherwise: AnsweredOtherwise;
 }
 

@@ -11,9 +11,7 @@
 // the one the page shows, and every calculation gives a new record.
 //
 // A result asked for again may come back with other numbers than the one
-// held: an earlier release computed it otherwise. It is then not shown:
-// the scenario shows the result it holds, in the language that result was
-// written in, and says that this release calculates it otherwise.
+// held, or refused: it is then not shown (stored_answers.ts).
 
 import type { ComputeResult, Scenario } from '../records/records';
 
@@ -23,19 +21,6 @@ export interface Rendering {
 }
 
 export type Renderings = Readonly<Record<string, Rendering>>;
-
-// The results held, by scenario id, that this release answered with other
-// numbers when they were asked for again, told by identity as a rendering
-// is: a calculation gives the scenario a new result, of this release.
-export type AnsweredOtherwise = Readonly<Record<string, ComputeResult>>;
-
-export function answered_otherwise(otherwise: AnsweredOtherwise, id: string, result: ComputeResult | null): boolean {
-  return result !== null && otherwise[id] === result;
-}
-
-export function with_answered_otherwise(otherwise: AnsweredOtherwise, id: string, held: ComputeResult): AnsweredOtherwise {
-  return { ...otherwise, [id]: held };
-}
 
 // The renderings with `shown` put for scenario `id` in place of `held`, the
 // result it showed until then: the result filed is the one held before the

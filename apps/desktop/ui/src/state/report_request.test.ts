@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import type { ComputeRequest, ComputeResult, DesignGrid, EffectiveSchema } from '../records/records';
+import type { ComputeRequest, ComputeResult, DesignCurve, DesignGrid, EffectiveSchema } from '../records/records';
 import type { Api } from './app_store';
 import {
   type OnScreenMaterial,
@@ -109,7 +109,7 @@ describe('the report subject', () => {
 describe('the report request', () => {
   it('carries the method title with its module, the references and the choice', () => {
     const request = build_report_request(
-      { result: result({}), schema, curve: null, grid: null },
+      { result: result({}), schema, curve: null, grid: null, notice: null },
       { ...default_choice('en'), format: 'docx', citationStyle: 'apa' },
       { title: 'Untitled project', estimand: null, narrative: null, scenario_name: 'Primary analysis', is_primary: true, plan: null, navigator: null, seal: null, project: null, seal_saved: false },
       [],
@@ -124,6 +124,7 @@ describe('the report request', () => {
       curve: null,
       grid: null,
       narrative: null,
+      notice: null,
     });
   });
 });
@@ -138,7 +139,7 @@ describe('the report material', () => {
       designGrid: vi.fn<Api['designGrid']>(),
     };
   }
-  const screen: OnScreenMaterial = { result: result({}), schema, curve: null, grid: null, shown_request: request, language: 'en' };
+  const screen: OnScreenMaterial = { result: result({}), schema, curve: null, grid: null, shown_request: request, language: 'en', stored: null };
 
   it('uses the screen in its own language and asks another language once per result', async () => {
     const a = api();
@@ -162,6 +163,28 @@ describe('the report material', () => {
     expect((await materials.material(screen, 'fr')).result).toBe(written);
     const other = { ...screen, result: result({}) };
     expect((await materials.material(other, 'fr')).result).toBe(other.result);
+  });
+
+  // The answer a release sealed that this one refuses, reported in
+  // French from an English page, and in English where the sheet shows it
+  // as stored.
+  it('reports the result on screen that this release refuses in another language, with what the sheet says, and keeps the curve on screen', async () => {
+    const a = api();
+    const curve = { axis_id: 'n_per_group', points: [] } as unknown as DesignCurve;
+    a.compute.mockRejectedValue(JSON.stringify({ kind: 'no_solution', quantity: 'kappa', detail: 'la puissance visée ne dépasse pas le seuil' }));
+    a.designCurve.mockRejectedValue('{"kind":"no_solution"}');
+    const shown = { ...screen, curve };
+    const french = await new ReportMaterials(a).material(shown, 'fr');
+    expect(french).toMatchObject({ result: screen.result, schema, curve });
+    expect(french.notice).toBe(
+      'Cette réponse est présentée telle qu’elle a été enregistrée, dans la langue où elle a été rédigée\u202f: cette version refuse de la calculer, et la calculer à nouveau ne donnerait aucune réponse. La puissance visée ne dépasse pas le seuil.',
+    );
+    const stored = { held: screen.result!, refusal: { en: 'the target power is not above the level' } };
+    const english = await new ReportMaterials(a).material({ ...shown, stored }, 'en');
+    expect(english.notice).toBe(
+      'This answer is shown as stored, in the language it was written in: this release refuses to calculate it, and calculating it again would give no answer. The target power is not above the level.',
+    );
+    expect((await new ReportMaterials(api()).material(screen, 'fr')).notice).toBeNull();
   });
 
   it('forgets a failed request so that the next one tries again, and fails without a result', async () => {

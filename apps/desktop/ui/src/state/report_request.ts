@@ -1,9 +1,10 @@
 // The report of the result on screen: its material in the report's
 // language (the result, schema, curve and grid on screen, or recomputed in
 // another language once per language while the result stays the same; with
-// no grid on screen, the grid the Sensitivity tab starts with), the
-// headline rows written in that language, the subject line the dialog shows,
-// and the request that `preview_report` and `export_report` take.
+// no grid on screen, the grid the Sensitivity tab starts with; a result
+// shown as stored with what the sheet says of it), the headline rows
+// written in that language, the subject line the dialog shows, and the
+// request that `preview_report` and `export_report` take.
 
 import type { GridAxis } from '../bridge/command_api';
 import type {
@@ -25,7 +26,7 @@ import type { Api } from './app_store';
 import { starting_grid } from './grid_axes';
 import { grid_request } from './grid_requests';
 import { size_label } from './headline';
-import { same_numbers } from './result_numbers';
+import { type AnswerAgain, type StoredAnswer, outcome_of, sheet_notice } from './stored_answers';
 import { interval_alpha, own_precision, power_beside_precision, power_beside_precision_words, reached_entry } from './targets';
 
 export type ReportFormat = 'pdf' | 'docx' | 'markdown';
@@ -68,6 +69,9 @@ export interface ReportMaterial {
   schema: EffectiveSchema;
   curve: DesignCurve | null;
   grid: DesignGrid | null;
+  // What the report says of a result shown as stored, in its language, as
+  // the sheet says it; null for a result this release answers alike.
+  notice: string | null;
 }
 
 // What is on screen, as the material cache compares it.
@@ -78,6 +82,13 @@ export interface OnScreenMaterial {
   grid: { grid: DesignGrid; request: ComputeRequest; choice: 'answer' | 'power' } | null;
   shown_request: ComputeRequest | null;
   language: Lang;
+  // The result on screen shown as stored, and why; null when it is not.
+  stored: StoredAnswer | null;
+}
+
+// What the sheet says of the result on screen, in the language.
+function screen_notice(screen: OnScreenMaterial, lang: Lang): string | null {
+  return screen.stored === null ? null : sheet_notice(screen.stored, lang);
 }
 
 // The rest of the request, from the project and the scenario on screen.
@@ -122,7 +133,11 @@ export function report_grid_cells(screen: OnScreenMaterial): number | null {
 // language is asked for once; a failed request is forgotten so that the
 // next call tries again. Without a grid on screen the report carries the
 // grid the Sensitivity tab starts with, computed once for the result; a
-// grid the engine refuses leaves the report without one.
+// grid the engine refuses leaves the report without one. A result that
+// this release refuses, or answers with other numbers, asked for again in
+// the report's language, is reported as it stands, and the report says so
+// as the sheet does; the curve or the grid on screen stand in for those it
+// refuses there.
 export class ReportMaterials {
   private made_for: unknown[] = [];
   private readonly by_language = new Map<Lang, Promise<ReportMaterial>>();
@@ -133,9 +148,9 @@ export class ReportMaterials {
     const { result, schema, curve, grid, shown_request } = screen;
     if (result === null || schema === null) return Promise.reject(new Error(NO_RESULT));
     if (shown_request === null || (lang === screen.language && grid_to_compute(screen) === null)) {
-      return Promise.resolve({ result, schema, curve, grid: grid?.grid ?? null });
+      return Promise.resolve({ result, schema, curve, grid: grid?.grid ?? null, notice: screen_notice(screen, lang) });
     }
-    const identities = [result, schema, curve, grid, shown_request];
+    const identities = [result, schema, curve, grid, shown_request, screen.stored];
     if (identities.some((x, i) => x !== this.made_for[i])) {
       this.by_language.clear();
       this.made_for = identities;
@@ -154,45 +169,60 @@ export class ReportMaterials {
     const job = crypto.randomUUID();
     const modifier_ids = request.modifiers.map((m) => m.id);
     const starting = grid_to_compute(screen);
+    const held = screen.result!;
     if (lang === screen.language) {
-      return { result: screen.result!, schema: screen.schema!, curve: screen.curve, grid: await this.starting(request, starting!, job, lang) };
+      const grid = await this.starting(request, starting!, job, lang);
+      return { result: held, schema: screen.schema!, curve: screen.curve, grid, notice: screen_notice(screen, lang) };
     }
-    const [asked, schema] = await Promise.all([
-      this.api.compute(request, job, undefined, lang),
+    const [answer, schema] = await Promise.all([
+      this.api.compute(request, job, undefined, lang).then(
+        (result): AnswerAgain => ({ result }),
+        (error): AnswerAgain => ({ error }),
+      ),
       this.api.effectiveSchema(request.method_id, modifier_ids, lang),
     ]);
     // The result on screen is reported with its numbers in every language:
     // asked for again with others (an earlier release computed it
-    // otherwise), it is reported as it stands, in the language it was
-    // written in.
-    const result = same_numbers(screen.result!, asked) ? asked : screen.result!;
+    // otherwise), or refused, it is reported as it stands, in the language
+    // it was written in, and the report says why.
+    const outcome = outcome_of(held, answer);
+    if ('error' in answer && outcome.kind === 'none') throw answer.error;
+    const result = outcome.kind === 'same' ? outcome.result : held;
+    const notice =
+      outcome.kind === 'same'
+        ? null
+        : sheet_notice({ held, refusal: outcome.kind === 'refused' ? { [lang]: outcome.message } : null }, lang);
     const curve = screen.curve
-      ? await this.api.designCurve(
-          request.method_id,
-          modifier_ids,
-          request.target,
-          request.values,
-          request.seed,
-          request.simulation,
-          job,
-          undefined,
-          lang,
-        )
+      ? await this.api
+          .designCurve(
+            request.method_id,
+            modifier_ids,
+            request.target,
+            request.values,
+            request.seed,
+            request.simulation,
+            job,
+            undefined,
+            lang,
+          )
+          .catch(() => screen.curve)
       : null;
     let grid: DesignGrid | null = starting === null ? null : await this.starting(request, starting, job, lang);
     if (screen.grid) {
       const { grid: shown, choice } = screen.grid;
       const axis = (a: DesignGrid['axis_a']) => ({ param_id: a.param_id, values: a.values });
-      grid = await this.api.designGrid(
-        grid_request(request, screen.result!, screen.schema!, choice),
-        axis(shown.axis_a),
-        shown.axis_b ? axis(shown.axis_b) : null,
-        job,
-        undefined,
-        lang,
-      );
+      grid = await this.api
+        .designGrid(
+          grid_request(request, held, screen.schema!, choice),
+          axis(shown.axis_a),
+          shown.axis_b ? axis(shown.axis_b) : null,
+          job,
+          undefined,
+          lang,
+        )
+        .catch(() => shown);
     }
-    return { result, schema, curve, grid };
+    return { result, schema, curve, grid, notice };
   }
 
   // The grid the tab starts with, its cells the answer itself, as the tab
@@ -301,6 +331,7 @@ export function build_report_request(
     seal: context.seal,
     project: context.project,
     seal_saved: context.seal_saved,
+    notice: material.notice,
   };
 }
 

@@ -32,11 +32,28 @@ const french: ComputeResult = {
   maturity_label: 'Validée',
 };
 
+const rows = english.assumptions!;
+
 describe('two answers to one request', () => {
   it('hold the same numbers whatever their texts say, in any language, their warnings included, and their rows in any order', () => {
     expect(same_numbers(english, french)).toBe(true);
     expect(same_numbers(english, structuredClone(english))).toBe(true);
     expect(same_numbers(english, { ...french, assumptions: [...french.assumptions!].reverse() })).toBe(true);
+  });
+
+  // A survey's mean as an earlier release answered it (its correction's
+  // convention listed without a value, a default its page then wrote into
+  // the request) and as this release answers the request the file holds.
+  it('hold the same numbers whatever role a row has, beside rows without a value', () => {
+    const correction = { param_id: 'finite_population_correction', label: 'Correction', value: null, display: 'Only with a population', unit: null, role: 'default' };
+    const earlier = { ...english, assumptions: [...rows, correction] };
+    const entered = { ...french, assumptions: french.assumptions!.map((r) => ({ ...r, role: 'entered' })) };
+    expect(same_numbers(earlier, entered)).toBe(true);
+    expect(same_numbers(entered, earlier)).toBe(true);
+  });
+
+  it('hold the same numbers under another fingerprint or engine version, which are no numbers of the answer', () => {
+    expect(same_numbers({ ...english, fingerprint: 'a'.repeat(64) }, { ...french, fingerprint: 'b'.repeat(64), engine_version: '2.1.0' })).toBe(true);
   });
 
   // A pooled t test's exact root as the previous release stored it and as
@@ -47,7 +64,6 @@ describe('two answers to one request', () => {
     expect(same_numbers({ ...english, ...root(63.76561019095235) }, { ...french, ...root(63.76561019) })).toBe(false);
   });
 
-  const rows = english.assumptions!;
   it.each<[string, Partial<ComputeResult>]>([
     ['an effect detected otherwise', { achieved: { detectable_effect: 0.304388, power: 0.8 } }],
     ['an exact size otherwise', { size: { components: [{ ...english.size.components[0], exact: 99.6 }] } }],

@@ -1,11 +1,15 @@
 // Whether two answers to one request hold the same numbers: its sizes,
 // the quantities achieved, every row's value, the simulation's figures,
-// each where the same ids place it. The texts written in a language (labels,
-// displays, units, the sentence, the maturity and power labels) and the
-// warnings are left aside, since one answer written in two languages
-// differs in every one of them; what a text states is a number held beside
-// it. A row that one answer has and the other lacks, or a value that one
-// leaves empty, is a difference too; rows in another order are not.
+// each where the same ids place it. Nothing else of a result is a number of
+// its answer: the texts written in a language (labels, displays, units, the
+// sentence, the maturity and power labels, the warnings) differ in every
+// one of them between two languages, and what a text states is a number
+// held beside it; a row's role says how a value came in (a default the
+// page wrote into the request is entered when the request is asked again),
+// and a row without a value holds no number (an earlier release listed
+// options it did not read, this one leaves them out). A value that one
+// answer has and the other lacks, or leaves empty, is a difference; rows in
+// another order are not.
 //
 // Two numbers are the same when they agree to twelve significant digits:
 // the program writes a computed number with at most six decimals (a size's
@@ -16,46 +20,38 @@
 
 import type { ComputeResult } from '../records/records';
 
-const WRITTEN = new Set(['label', 'display', 'unit', 'justification', 'maturity_label', 'power_label', 'message']);
-
 type Leaf = string | number | boolean | null;
 
-// Every value of the record that is not written in a language, by its
-// path, the members of an object in the order of their names.
-function leaves(value: unknown, path: string, out: [string, Leaf][]): void {
-  if (value === undefined) return;
-  if (value === null || typeof value !== 'object') {
-    out.push([path, value as Leaf]);
-  } else if (Array.isArray(value)) {
-    // Rows are told by their ids, in whatever order they come.
-    const rows = value.every((item) => typeof item?.param_id === 'string');
-    if (rows) {
-      const ids = (value as { param_id: string }[]).map((row) => row.param_id);
-      [...value.keys()]
-        .sort((i, j) => (ids[i] < ids[j] ? -1 : ids[i] > ids[j] ? 1 : 0))
-        .forEach((i) => leaves(value[i], `${path}:${ids[i]}`, out));
-    } else {
-      value.forEach((item, i) => leaves(item, `${path}/${i}`, out));
-    }
-  } else {
-    for (const key of Object.keys(value).sort()) {
-      if (!WRITTEN.has(key)) leaves((value as Record<string, unknown>)[key], `${path}.${key}`, out);
-    }
+// The members of a record that are not objects, by their names in order.
+function members(record: unknown, path: string, out: [string, Leaf][]): void {
+  if (record === null || typeof record !== 'object') return;
+  for (const key of Object.keys(record).sort()) {
+    const value = (record as Record<string, unknown>)[key];
+    if (value === null || typeof value !== 'object') out.push([`${path}.${key}`, (value ?? null) as Leaf]);
   }
 }
 
 function numbers_of(result: ComputeResult): [string, Leaf][] {
-  const { warnings: _warnings, ...held } = result;
   const out: [string, Leaf][] = [];
-  leaves(held, '', out);
+  (result.size?.components ?? []).forEach((component, i) => members(component, `size/${i}`, out));
+  members(result.achieved ?? {}, 'achieved', out);
+  // Rows are told by their ids, in whatever order they come.
+  const valued = (result.assumptions ?? []).filter((row) => row.value !== null && row.value !== undefined);
+  valued.sort((a, b) => (a.param_id < b.param_id ? -1 : a.param_id > b.param_id ? 1 : 0));
+  for (const row of valued) out.push([`row:${row.param_id}`, row.value]);
+  members(result.simulation ?? {}, 'simulation', out);
   return out;
 }
 
 const DIGITS = 1e-12;
 
+// Whether two numbers agree to twelve significant digits.
+export function same_number(a: number, b: number): boolean {
+  return a === b || Math.abs(a - b) <= DIGITS * Math.max(Math.abs(a), Math.abs(b));
+}
+
 function same_leaf(a: Leaf, b: Leaf): boolean {
-  if (typeof a === 'number' && typeof b === 'number') return a === b || Math.abs(a - b) <= DIGITS * Math.max(Math.abs(a), Math.abs(b));
-  return a === b;
+  return typeof a === 'number' && typeof b === 'number' ? same_number(a, b) : a === b;
 }
 
 export function same_numbers(a: ComputeResult, b: ComputeResult): boolean {

@@ -12,6 +12,10 @@ calculate--add-scenario--title = Garder ce scénario et en ouvrir une copie pour
 # EN: This answer is shown as stored, in the language it was written in: this release calculates it otherwise, and calculating it again would change its numbers.
 calculate--answered-otherwise = Cette réponse est présentée telle qu’elle a été enregistrée, dans la langue où elle a été rédigée{"\u202F"}: cette version la calcule autrement, et la calculer à nouveau en changerait les valeurs.
 
+# en: 748e14bf reviewed: no
+# EN: This answer is shown as stored, in the language it was written in: this release refuses to calculate it, and calculating it again would give no answer. {reason}
+calculate--answered-refused = Cette réponse est présentée telle qu’elle a été enregistrée, dans la langue où elle a été rédigée{"\u202F"}: cette version refuse de la calculer, et la calculer à nouveau ne donnerait aucune réponse. { $reason }
+
 # en: 30635f6c reviewed: no
 # EN: Breadcrumb
 calculate--breadcrumb = Fil d’Ariane

@@ -321,6 +321,10 @@ scenarios--notes--sealed = Conservées dans le fichier du projet et scellées av
 # EN: Shown as stored: this release calculates it otherwise
 scenarios--answered-otherwise = Présentée telle qu’enregistrée{"\u202F"}: cette version la calcule autrement
 
+# en: 254b785f reviewed: no
+# EN: Shown as stored: this release refuses to calculate it. {reason}
+scenarios--answered-refused = Présentée telle qu’enregistrée{"\u202F"}: cette version refuse de la calculer. { $reason }
+
 # en: 81a9bc2d reviewed: no
 # EN: {shown} of {total} scenarios shown
 scenarios--list--shown = { $shown } scénarios affichés sur { $total }

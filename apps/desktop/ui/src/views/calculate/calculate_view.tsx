@@ -23,7 +23,7 @@ import {
 import { scrubbing_allowed } from '../../state/calculation_flow';
 import { derived_under, is_simulated, result_state } from '../../state/calculation_run';
 import { band_possible, cell_choice_offered } from '../../state/grid_requests';
-import { answered_otherwise } from '../../state/renderings';
+import { sheet_notice, stored_answer } from '../../state/stored_answers';
 import { input_label } from '../../state/history';
 import { power_words, target_label } from '../../state/targets';
 import { NOT_RUN } from '../../state/validation_runner';
@@ -238,6 +238,8 @@ function CalculateTabContent({ store, schema }: { store: AppStore; schema: Effec
   const { form, calculation, project } = store.state;
   const { progress, refusal, notice, busy, slow } = calculation;
   const result = form.result;
+  // The answer shown as stored, and why.
+  const stored = stored_answer(project.answered_otherwise, project.on_screen_id, result);
   const request = request_of(form);
   const state = result_state(calculation, request, form.shown_request);
   const blocking = refusal !== null && !refusal.missing;
@@ -296,12 +298,9 @@ function CalculateTabContent({ store, schema }: { store: AppStore; schema: Effec
           {notice}
         </p>
       )}
-      {result && !simulating && answered_otherwise(project.answered_otherwise, project.on_screen_id, result) && (
-        <p class="notice" data-testid="answered-otherwise">
-          {render_message(
-            'calculate.answered-otherwise',
-            'This answer is shown as stored, in the language it was written in: this release calculates it otherwise, and calculating it again would change its numbers.',
-          )}
+      {stored && !simulating && (
+        <p class="notice" data-testid="answered-otherwise" data-refused={stored.refusal !== null}>
+          {sheet_notice(stored, store.state.language)}
         </p>
       )}
       {refusal?.missing && (

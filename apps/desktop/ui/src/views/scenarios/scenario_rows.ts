@@ -2,11 +2,12 @@
 // primary scenario, input by input, with the size of each change; the chip
 // of each tile; and the figures under a tile's answer.
 
-import type { ComputeResult, EffectiveSchema, ParamSpec, ParamValue, Scenario } from '../../records/records';
+import type { AssumptionRow, ComputeResult, EffectiveSchema, ParamSpec, ParamValue, Scenario } from '../../records/records';
 import { split_aside, split_note } from '../../display/titles';
 import { value_text } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import { format_count, format_fixed, format_plain, format_size, list_separator, localise_number } from '../../i18n/numbers';
+import { same_number } from '../../state/result_numbers';
 import { power_beside_precision, power_beside_precision_words, target_label } from '../../state/targets';
 import { figure_label, figure_rows, label_cut, precision_item, simulation_of } from '../calculate/sheet_items';
 
@@ -232,8 +233,20 @@ export interface Figure {
   value: string;
 }
 
-// Up to three figures after a tile's answer.
-export function tile_figures(result: ComputeResult, schema: EffectiveSchema | null): Figure[] {
+// A row of a result written in another language than the page's, in the
+// page's words: the engine's derived row of that id for the same request,
+// asked in the page's language (`words`), where it holds the same number;
+// the row as stored otherwise.
+function in_page_words(row: AssumptionRow, words: readonly AssumptionRow[] | null): AssumptionRow {
+  const word = words?.find((w) => w.param_id === row.param_id);
+  if (!word) return row;
+  const same = row.value === null || word.value === null ? row.value === word.value : same_number(row.value, word.value);
+  return same ? { ...row, label: word.label, display: word.display, unit: word.unit } : row;
+}
+
+// Up to three figures after a tile's answer; with `words`, those of a
+// result written in another language, in the page's (in_page_words).
+export function tile_figures(result: ComputeResult, schema: EffectiveSchema | null, words: readonly AssumptionRow[] | null = null): Figure[] {
   const figures: Figure[] = [];
   const size_like = SIZE_LIKE.includes(result.target);
   const components = result.size?.components ?? [];
@@ -252,8 +265,10 @@ export function tile_figures(result: ComputeResult, schema: EffectiveSchema | nu
       const label = render_message('scenarios.stat.power-of-test', 'Power of the test at this size');
       figures.push({ label, title: power_beside_precision_words(), value: format_fixed(power, 3) });
     } else {
-      const label = result.power_label ? label_cut(result.power_label) : render_message('scenarios.stat.power', 'Power');
-      figures.push({ label, title: result.power_label ?? label, value: format_fixed(power, 3) });
+      // The method's own name for its power, in the page's words.
+      const named = words !== null && schema?.power_words ? schema.power_words.label : result.power_label;
+      const label = named ? label_cut(named) : render_message('scenarios.stat.power', 'Power');
+      figures.push({ label, title: named ?? label, value: format_fixed(power, 3) });
     }
   }
   const half = achieved('half_width');
@@ -275,8 +290,9 @@ export function tile_figures(result: ComputeResult, schema: EffectiveSchema | nu
   if (assurance !== null && result.target !== 'assurance') {
     figures.push({ label: target_label('assurance'), title: target_label('assurance'), value: format_fixed(assurance, 3) });
   }
-  for (const row of figure_rows(result, schema)) {
+  for (const stored of figure_rows(result, schema)) {
     if (figures.length >= 3) break;
+    const row = in_page_words(stored, words);
     figures.push({ label: figure_label(row.label), title: row.label, value: row.unit ? `${row.display} ${row.unit}` : row.display });
   }
   return figures.slice(0, 3);

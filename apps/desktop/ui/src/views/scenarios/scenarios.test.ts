@@ -340,4 +340,45 @@ describe('the figures of a tile', () => {
       ['Lower confidence limit for the variance at this size', '1.1'],
     ]);
   });
+
+  // A log-rank power simulated in an English page, on its tile in a French
+  // one: its figures take the engine's French words for the same request
+  // where the number is the one stored; a row the French words lack, or
+  // give with another number, stays as stored.
+  it('state a result written in another language in the words given, with the numbers stored', () => {
+    set_current_language('fr');
+    const logrank = {
+      method_id: 'survival-logrank-exponential',
+      params: [],
+      size_axes: [{ id: 'participants_per_arm', label: 'Participants par bras', solvable: true }],
+    } as unknown as EffectiveSchema;
+    const english = [
+      { ...row('study_duration', '3', 3, 'derived', 'Total study duration, accrual plus follow-up (T)'), unit: 'time units' },
+      row('expected_events', '185.454228', 185.45422751638262, 'derived', 'Expected number of events observed, both arms'),
+      row('power_ceiling', '0.989259', 0.9892587660159708, 'derived', 'Highest power these participants can reach'),
+    ];
+    const simulated: ComputeResult = {
+      method_id: 'survival-logrank-exponential',
+      engine_version: '2.0.1',
+      target: 'power',
+      size: { components: [{ axis_id: 'participants_per_arm', stage: 'analysed', value: 150, exact: 150, whole: true }] },
+      achieved: { power: 0.93476 },
+      assumptions: english,
+      simulation: { replications_requested: 100000, replications_used: 100000, mc_se: 0.00078, early_stopped: false, seed: 20260915 },
+    };
+    const french = [
+      { ...row('study_duration', '3', 3, 'derived', 'Durée totale de l’étude, inclusion plus suivi (T)'), unit: 'unités de temps' },
+      row('expected_events', '185,454228', 185.45422751638262, 'derived', 'Nombre attendu d’événements observés, deux bras réunis'),
+      row('power_ceiling', '0,95', 0.95, 'derived', 'Puissance maximale'),
+    ];
+    expect(tile_figures(simulated, logrank, french).map((f) => [f.label, f.value])).toEqual([
+      ['Participants par bras', '150'],
+      ['Durée totale de l’étude', '3 unités de temps'],
+      ['Nombre attendu d’événements observés', '185,454228'],
+    ]);
+    expect(tile_figures({ ...simulated, assumptions: [english[2]] }, logrank, french).map((f) => [f.label, f.value])[1]).toEqual([
+      'Highest power these participants can reach',
+      '0.989259',
+    ]);
+  });
 });

@@ -5,7 +5,7 @@
 // each change.
 
 import { useEffect, useId, useRef, useState } from 'preact/hooks';
-import type { EffectiveSchema, Scenario } from '../../records/records';
+import type { AssumptionRow, EffectiveSchema, Scenario } from '../../records/records';
 import { sentence_lower } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
 import { format_count } from '../../i18n/numbers';
@@ -13,13 +13,14 @@ import type { AppStore } from '../../state/app_store';
 import { SAVED_NAME_CHARACTERS, over_bound } from '../../state/long_texts';
 import { headline_delta, headline_value } from '../../state/headline';
 import { MAX_SCENARIO_NAME, has_method, name_tooltip, shown_line } from '../../state/project_model';
-import { answered_otherwise } from '../../state/renderings';
+import { stored_answer, tile_notice } from '../../state/stored_answers';
 import { target_label } from '../../state/targets';
 import { use_built_as_scrolled } from '../../ui/built_as_scrolled';
 import { Icon } from '../../ui/icons';
 import { label_cut } from '../calculate/sheet_items';
 import { ScenarioCurves } from './scenario_curves';
 import { ShownOf } from './shown_of';
+import { use_tile_words } from './tile_words';
 import { type Row, SIZE_LIKE, comparison_rows, primary_index, tile_chip, tile_figures } from './scenario_rows';
 
 const colour_of = (index: number) => `var(--color-scenario-${(index % 6) + 1})`;
@@ -190,7 +191,21 @@ function NameField({ name, onDone }: { name: string; onDone(name: string | null)
   );
 }
 
-function Tile({ store, scenarios, index, rows, schema }: { store: AppStore; scenarios: Scenario[]; index: number; rows: Row[]; schema: EffectiveSchema | null }) {
+function Tile({
+  store,
+  scenarios,
+  index,
+  rows,
+  schema,
+  words,
+}: {
+  store: AppStore;
+  scenarios: Scenario[];
+  index: number;
+  rows: Row[];
+  schema: EffectiveSchema | null;
+  words: AssumptionRow[] | null;
+}) {
   const [editing, setEditing] = useState(false);
   const scenario = scenarios[index];
   const p = primary_index(scenarios);
@@ -198,6 +213,7 @@ function Tile({ store, scenarios, index, rows, schema }: { store: AppStore; scen
   const on_screen = scenario.id === store.state.project.on_screen_id;
   const chip = tile_chip(rows, index, p, target_label(scenario.request.target));
   const result = scenario.result;
+  const stored = stored_answer(store.state.project.answered_otherwise, scenario.id, result);
   const headline = result ? headline_value(result) : null;
   const base = primary.result ? headline_value(primary.result) : null;
   // Another method's answer is another quantity: shown, not set against the primary's.
@@ -270,7 +286,7 @@ function Tile({ store, scenarios, index, rows, schema }: { store: AppStore; scen
       )}
       {result && (
         <dl class="grid grid-cols-3 gap-2">
-          {tile_figures(result, schema).map((f) => (
+          {tile_figures(result, schema, words).map((f) => (
             <div key={f.label} class="flex min-w-0 flex-col" data-testid="scenario-figure">
               {/* A long name wraps; the values stay on one line across the tile. */}
               <dt class="flex-1 text-[11.5px] leading-snug text-muted [overflow-wrap:anywhere]" title={f.title}>
@@ -281,9 +297,9 @@ function Tile({ store, scenarios, index, rows, schema }: { store: AppStore; scen
           ))}
         </dl>
       )}
-      {answered_otherwise(store.state.project.answered_otherwise, scenario.id, result) && (
-        <p class="text-[12px] text-warn-ink" data-testid="scenario-answered-otherwise">
-          {render_message('scenarios.answered-otherwise', 'Shown as stored: this release calculates it otherwise')}
+      {stored && (
+        <p class="text-[12px] text-warn-ink" data-testid="scenario-answered-otherwise" data-refused={stored.refusal !== null}>
+          {tile_notice(stored, store.state.language)}
         </p>
       )}
       {result && store.state.engine_version !== null && result.engine_version !== store.state.engine_version && (
@@ -419,6 +435,7 @@ const TILE_BATCH = 30;
 export function ScenariosView({ store }: { store: AppStore }) {
   const scenarios = store.scenarios();
   const schema_of = use_schemas(store, scenarios);
+  const words_of = use_tile_words(store, scenarios);
   const tiles = use_built_as_scrolled<HTMLDivElement>(scenarios.length, TILE_BATCH);
   if (scenarios.length === 0 || (scenarios.length === 1 && !has_method(scenarios[0]))) {
     return (
@@ -449,7 +466,7 @@ export function ScenariosView({ store }: { store: AppStore }) {
       <div class="flex flex-col gap-3">
         <div class="grid grid-cols-[repeat(auto-fill,minmax(260px,1fr))] gap-4">
           {scenarios.slice(0, tiles.shown).map((s, i) => (
-            <Tile key={s.id} store={store} scenarios={scenarios} index={i} rows={rows} schema={schema_of(s)} />
+            <Tile key={s.id} store={store} scenarios={scenarios} index={i} rows={rows} schema={schema_of(s)} words={words_of(s)} />
           ))}
         </div>
         {tiles.shown < scenarios.length && (
