@@ -130,25 +130,28 @@ std::optional<double> inflation_of(const ComputeResult& result) {
 // two-sided, one-sided with each futility rule where it has a sidedness, and
 // under four modifiers, at the levels 0.05 and 1.0588 %: each target from the
 // level to 1e-6 above it is answered or refused in words, in moments; and from
-// 1e-11 above the level up (1e-10 with binding futility), the inflation of a
+// 1e-11 above the level up (1e-12 with binding futility), the inflation of a
 // design whose drift converges as the target nears the level (non-binding
 // futility needs a drift that does not shrink with its fixed one) is within
 // 1e-3 of the inflation 1e-6 above it.
 TEST(NearLevelSearches, EveryDesignWithLooksAnswersAtOnceJustAboveTheLevel) {
     // From which excess over the level the inflation has converged: a binding
-    // futility design places its bounds anew at each drift, each to 1e-12 of
-    // its allotment, which near the level is a share of the excess (1.1e-3 of
-    // the inflation 1e-11 above 1.0588 %, 1.2e-4 at 1e-10).
+    // futility design places its bounds anew at each drift, to the rounding
+    // of their probabilities, and its inflation carries about 2e-16 over the
+    // excess (2e-4 at 1e-12 above the level). Its six looks are those the
+    // drift's search once refused with a solver's text 2e-14 to 1e-13 above
+    // 1.0588 %.
     struct Route {
         std::vector<std::string> modifiers;
         std::vector<std::pair<std::string, std::string>> choices;
         std::optional<double> converged_from = 1e-11;
+        std::optional<std::int64_t> looks = std::nullopt;
     };
     const std::vector<Route> routes = {
         {{"group_sequential"}, {}},
         {{"group_sequential"}, {{"tails", "one_sided"}}},
         {{"group_sequential"}, {{"tails", "one_sided"}, {"futility", "non_binding"}}, std::nullopt},
-        {{"group_sequential"}, {{"tails", "one_sided"}, {"futility", "binding"}}, 1e-10},
+        {{"group_sequential"}, {{"tails", "one_sided"}, {"futility", "binding"}}, 1e-12, 6},
         {{"group_sequential", "dropout", "allocation", "nonadherence"}, {}},
     };
     const std::vector<double> offsets = {0,     3.6e-14, 1e-13, 1e-12, 1.1e-12,
@@ -183,6 +186,9 @@ TEST(NearLevelSearches, EveryDesignWithLooksAnswersAtOnceJustAboveTheLevel) {
                                     request.modifiers.push_back(ModifierSpec{id});
                             for (const auto& [id, option] : route.choices)
                                 request.values.values.insert_or_assign(id, ParamValue::choice(option));
+                            if (route.looks)
+                                request.values.values.insert_or_assign(
+                                    "looks", ParamValue::integer(*route.looks));
                             request.values.set("beta_spending_gamma", -2.0);
                             request.values.units.erase("alpha");
                             request.values.units.erase("power_target");
