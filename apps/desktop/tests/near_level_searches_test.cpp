@@ -288,6 +288,54 @@ TEST(NearLevelSearches, ATargetPowerEqualToTheLevelHasNoSmallestEffectQuotedAsEn
     }
 }
 
+// Just above the level a refusal quotes what holds the target: the power
+// computed next to the null, with the digits that keep it off the target
+// (the level was quoted, "0.050000001 is not above … 0.05", and so with the
+// looks), or, for a target within 1e-12 of the level taken as the level, that
+// it lies within the level's rounding.
+TEST(NearLevelSearches, JustAboveTheLevelARefusalQuotesWhatHoldsTheTarget) {
+    struct Case {
+        const char* name;
+        ComputeRequest request;
+        std::string english;
+        std::string french;
+    };
+    const auto proportion = [](double target, std::vector<std::string_view> looks = {}) {
+        return asking("proportions-one-sample-z", T::detectable_effect,
+                      with_integer(RawValues().set("alpha", 0.05).set("power_target", target),
+                                   "participants", 100),
+                      looks);
+    };
+    const std::string quoted_en = " is not above the power at no effect, 0.0500000002 (the "
+                                  "significance level)";
+    const std::string quoted_fr =
+        " ne dépasse pas la puissance en l’absence d’effet, 0,0500000002 (le risque de première "
+        "espèce)";
+    const std::vector<Case> cases = {
+        {"a one-sample proportion 1e-10 above the level", proportion(0.0500000001),
+         "the target power 0.0500000001" + quoted_en, "la puissance visée 0,0500000001" + quoted_fr},
+        {"the same under the looks, 1e-13 above", proportion(0.0500000000001, {"group_sequential"}),
+         "the target power 0.0500000000001" + quoted_en,
+         "la puissance visée 0,0500000000001" + quoted_fr},
+        {"a delayed-effect log-rank 1e-14 above the level",
+         asking("survival-weighted-logrank", T::detectable_effect,
+                with_integer(RawValues().set("alpha", 0.05).set("power_target", 0.05000000000001),
+                             "participants_total", 162)),
+         "the target power 0.05000000000001 lies within the rounding of the significance level "
+         "0.05, the power at no effect",
+         "la puissance visée 0,05000000000001 ne se distingue du risque de première espèce 0,05, "
+         "la puissance en l’absence d’effet, que par les arrondis du calcul"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [lang, expected] : {std::pair{"en", c.english}, {"fr", c.french}}) {
+            SCOPED_TRACE(std::string(c.name) + " (" + lang + ")");
+            const Outcome answer = compute(c.request, lang);
+            ASSERT_EQ(answer.status, 1) << answer.out;
+            EXPECT_NE(answer.err.find(expected), std::string::npos) << answer.err;
+        }
+    }
+}
+
 // What a request answers, for a comparison of two targets: answered, or
 // refused with the refusal's kind and the field or target it names.
 std::string outcome_of(const std::expected<ComputeResult, ComputeError>& answer) {
@@ -359,6 +407,86 @@ TEST(NearLevelSearches, ATargetEqualToTheLevelIsAnsweredAsOneJustBelowIt) {
                     EXPECT_EQ(outcomes[1], outcomes[0])
                         << method->id() << (route.empty() ? "" : " under " + route.front())
                         << " at the level " << level;
+                }
+            }
+        }
+    }
+}
+
+// The number a text gives right after `words`, as printed (English digits, up
+// to the next space or comma); none where the words are not in it.
+std::optional<double> number_after(const std::string& text, const std::string& words) {
+    const auto at = text.find(words);
+    if (at == std::string::npos) return std::nullopt;
+    const std::size_t from = at + words.size();
+    const std::size_t to = text.find_first_of(" ,", from);
+    return std::stod(text.substr(from, to - from));
+}
+
+// Every method that solves for its effect, at the request of its first
+// published example and at its defaults with the size they need, without
+// modifiers and under the looks where it admits them, at the levels 0.05 and
+// 0.01, for targets from the level to 1e-6 above it: a refusal that says the
+// target is not above the power at no effect quotes a power, as printed, not
+// below the target as printed, and one that puts the target within the
+// rounding of the level quotes a target within 1e-12 of it; none gives a
+// solver's text. The level was quoted as entered for a target 1e-10 or
+// 1e-9 above it ("the target power 0.050000001 is not above the power at no
+// effect, 0.05"), where the power next to the null, 0.050000002, holds the
+// level to 1e-6 and is above the target.
+TEST(NearLevelSearches, ARefusalJustAboveTheLevelSaysWhatIsTrue) {
+    const std::vector<double> offsets = {0,     1e-13, 1e-12, 1e-11, 1e-10,
+                                         1e-9,  1e-8,  1e-7,  1e-6};
+    const std::string not_above = "is not above the power at no effect, ";
+    const std::string within = "lies within the rounding of the significance level ";
+    for (const auto& method : catalogue().methods()) {
+        const auto schema = catalogue().effective_schema(method->id(), {});
+        ASSERT_TRUE(schema) << method->id();
+        const auto offered =
+            std::ranges::find(schema->targets, T::detectable_effect, &TargetAvailability::target);
+        if (offered == schema->targets.end() || !offered->available) continue;
+        std::vector<ComputeRequest> bases;
+        if (auto example = example_requests::base_request(*method, T::detectable_effect))
+            bases.push_back(std::move(*example));
+        bases.push_back(example_requests::sized_defaults(*method, T::detectable_effect));
+        std::vector<std::vector<std::string>> routes = {{}};
+        const auto admitted = method->admitted_modifiers();
+        if (std::ranges::find(admitted, "group_sequential") != admitted.end())
+            routes.push_back({"group_sequential"});
+        for (const ComputeRequest& base : bases) {
+            for (const auto& route : routes) {
+                for (const double level : {0.05, 0.01}) {
+                    for (const double offset : offsets) {
+                        ComputeRequest request = base;
+                        for (const std::string& id : route)
+                            if (std::ranges::find(request.modifiers, id, &ModifierSpec::id) ==
+                                request.modifiers.end())
+                                request.modifiers.push_back(ModifierSpec{id});
+                        request.values.units.erase("alpha");
+                        request.values.units.erase("power_target");
+                        request.values.set("alpha", level);
+                        request.values.set("power_target", level + offset);
+                        request.simulation =
+                            SimulationSpec{SimulationSpec::min_replications, std::nullopt};
+                        const auto answer = catalogue().compute(request);
+                        if (answer) continue;
+                        const std::string text = answer.error().text();
+                        const std::string where =
+                            std::string(method->id()) + (route.empty() ? "" : " under the looks") +
+                            " at " + engine::format_num_en(level) + " + " +
+                            engine::format_num_en(offset) + ": " + text;
+                        EXPECT_FALSE(solver_text(text)) << where;
+                        const auto target = number_after(text, "the target power ");
+                        if (const auto power = number_after(text, not_above)) {
+                            ASSERT_TRUE(target.has_value()) << where;
+                            EXPECT_GE(*power, *target) << where;
+                        }
+                        if (const auto alpha = number_after(text, within)) {
+                            ASSERT_TRUE(target.has_value()) << where;
+                            EXPECT_GT(*target, *alpha) << where;
+                            EXPECT_LE(*target - *alpha, 1e-12 * *alpha) << where;
+                        }
+                    }
                 }
             }
         }
