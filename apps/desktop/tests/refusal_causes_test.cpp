@@ -206,6 +206,14 @@ TEST(RefusalCauses, NameTheTargetAndTheEntryInEitherLanguage) {
          "the non-diseased stratum holds 54000 of the participants screened, beyond the 50000 the "
          "exact test is enumerated for in a stratum",
          "la strate des non-malades compte 54" + nnbsp + "000 des participants dépistés"},
+        // A refusal no effect moves, given at the null itself, is the
+        // answer under the detectable effect as under the size: it was
+        // said that the values entered left the effect too little room.
+        {"MaxCombo's custom weights left at their defaults, under the detectable effect",
+         asking("survival-maxcombo", T::detectable_effect,
+                with_choice(RawValues().set("participants_total", 300.0), "weight_set", "custom")),
+         "invalid_parameter", "fh_rho", "weights 1 and 2 are the same",
+         "les poids 1 et 2 sont identiques"},
         // Beyond the simulation's declared limit, at 0.997 as at 0.995.
         {"a simulated log-rank test at a hazard ratio of 0.997",
          asking("survival-logrank-exponential", T::sample_size,
