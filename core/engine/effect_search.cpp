@@ -47,8 +47,8 @@ class EffectObjective {
 public:
     EffectObjective(const Evaluation& at, double target, const IdMap<double>& sizes, double null)
         : values_(at.nums),
-          at_{at.kernel,   values_,       at.choices, at.vectors, at.effect_scale,
-              at.analysis, at.simulation, at.cancel,  at.dependents},
+          at_{at.kernel,   values_,       at.choices, at.vectors,    at.effect_scale,
+              at.analysis, at.simulation, at.cancel,  at.dependents, at.repeated},
           sizes_(sizes),
           target_(target),
           null_(null) {
