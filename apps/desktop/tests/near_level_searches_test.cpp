@@ -28,6 +28,7 @@
 
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/tests/compute_command.hpp"
+#include "apps/desktop/tests/compute_table.hpp"
 #include "apps/desktop/tests/example_requests.hpp"
 #include "core/base/processor_time.hpp"
 #include "core/i18n/format_num.hpp"
@@ -39,9 +40,9 @@
 namespace sorvelt::shell {
 namespace {
 
+using compute_command::Asked;
 using compute_command::asking;
-using compute_command::compute;
-using compute_command::Outcome;
+using compute_command::each_in_both_languages;
 using compute_command::with_choice;
 using compute_command::with_integer;
 using T = InferenceTarget;
@@ -104,18 +105,12 @@ TEST(NearLevelSearches, AGroupSequentialDesignJustAboveTheLevelIsAnsweredInEithe
          {"inflating the fixed design's size by a factor of 1.0373"},
          {"d’un facteur 1,0373"}},
     };
-    for (const Case& c : cases) {
-        for (const std::string_view lang : {"en", "fr"}) {
-            SCOPED_TRACE(std::string(c.name) + " (" + std::string(lang) + ")");
-            const Outcome answer = compute(c.request, lang);
-            ASSERT_EQ(answer.status, 0) << answer.err;
-            const auto result = nlohmann::json::parse(answer.out);
-            EXPECT_EQ(result.at("size").at("components").at(0).at("value"), c.size);
-            const std::string sentence = result.at("justification");
-            for (const std::string& said : lang == "en" ? c.english : c.french)
-                EXPECT_NE(sentence.find(said), std::string::npos) << said << "\n" << sentence;
-        }
-    }
+    each_in_both_languages(cases, 0, [](const Case& c, const Asked& answer) {
+        EXPECT_EQ(answer.json.at("size").at("components").at(0).at("value"), c.size);
+        const std::string sentence = answer.json.at("justification");
+        for (const std::string& said : answer.lang == "en" ? c.english : c.french)
+            EXPECT_NE(sentence.find(said), std::string::npos) << said << "\n" << sentence;
+    });
 }
 
 // The looks' inflation factor at a request, where it gives one.
@@ -278,14 +273,10 @@ TEST(NearLevelSearches, ATargetPowerEqualToTheLevelHasNoSmallestEffectQuotedAsEn
                             with_integer(RawValues(), "participants", 370), 0.05),
                          en, fr});
     }
-    for (const Case& c : cases) {
-        for (const auto& [lang, expected] : {std::pair{"en", c.english}, {"fr", c.french}}) {
-            SCOPED_TRACE(std::string(c.name) + " (" + lang + ")");
-            const Outcome answer = compute(c.request, lang);
-            ASSERT_EQ(answer.status, 1) << answer.out;
-            EXPECT_NE(answer.err.find(expected), std::string::npos) << answer.err;
-        }
-    }
+    each_in_both_languages(cases, 1, [](const Case& c, const Asked& answer) {
+        EXPECT_NE(answer.err.find(answer.in_its_language(c.english, c.french)), std::string::npos)
+            << answer.err;
+    });
 }
 
 // Just above the level a refusal quotes what holds the target: the power
@@ -326,14 +317,42 @@ TEST(NearLevelSearches, JustAboveTheLevelARefusalQuotesWhatHoldsTheTarget) {
          "la puissance visée 0,05000000000001 ne se distingue du risque de première espèce 0,05, "
          "la puissance en l’absence d’effet, que par les arrondis du calcul"},
     };
-    for (const Case& c : cases) {
-        for (const auto& [lang, expected] : {std::pair{"en", c.english}, {"fr", c.french}}) {
-            SCOPED_TRACE(std::string(c.name) + " (" + lang + ")");
-            const Outcome answer = compute(c.request, lang);
-            ASSERT_EQ(answer.status, 1) << answer.out;
-            EXPECT_NE(answer.err.find(expected), std::string::npos) << answer.err;
-        }
-    }
+    each_in_both_languages(cases, 1, [](const Case& c, const Asked& answer) {
+        EXPECT_NE(answer.err.find(answer.in_its_language(c.english, c.french)), std::string::npos)
+            << answer.err;
+    });
+}
+
+// The requests the sweeps of a method that solves for its effect start from:
+// its first published example's and its defaults with the size they need;
+// none when the method does not offer the detectable effect.
+std::vector<ComputeRequest> effect_bases(const Method& method) {
+    const auto schema = catalogue().effective_schema(method.id(), {});
+    EXPECT_TRUE(schema) << method.id();
+    if (!schema) return {};
+    const auto offered =
+        std::ranges::find(schema->targets, T::detectable_effect, &TargetAvailability::target);
+    if (offered == schema->targets.end() || !offered->available) return {};
+    std::vector<ComputeRequest> bases;
+    if (auto example = example_requests::base_request(method, T::detectable_effect))
+        bases.push_back(std::move(*example));
+    bases.push_back(example_requests::sized_defaults(method, T::detectable_effect));
+    return bases;
+}
+
+// The request under the route's modifiers besides its own, at the level and
+// the target power given, simulated with the fewest replications.
+ComputeRequest at_level(ComputeRequest request, const std::vector<std::string>& route,
+                        double level, double target) {
+    for (const std::string& id : route)
+        if (std::ranges::find(request.modifiers, id, &ModifierSpec::id) == request.modifiers.end())
+            request.modifiers.push_back(ModifierSpec{id});
+    request.values.units.erase("alpha");
+    request.values.units.erase("power_target");
+    request.values.set("alpha", level);
+    request.values.set("power_target", target);
+    request.simulation = SimulationSpec{SimulationSpec::min_replications, std::nullopt};
+    return request;
 }
 
 // What a request answers, for a comparison of two targets: answered, or
@@ -357,15 +376,8 @@ std::string outcome_of(const std::expected<ComputeResult, ComputeError>& answer)
 // smallest effect the level is quoted as entered.
 TEST(NearLevelSearches, ATargetEqualToTheLevelIsAnsweredAsOneJustBelowIt) {
     for (const auto& method : catalogue().methods()) {
-        const auto schema = catalogue().effective_schema(method->id(), {});
-        ASSERT_TRUE(schema) << method->id();
-        const auto offered =
-            std::ranges::find(schema->targets, T::detectable_effect, &TargetAvailability::target);
-        if (offered == schema->targets.end() || !offered->available) continue;
-        std::vector<ComputeRequest> bases;
-        if (auto example = example_requests::base_request(*method, T::detectable_effect))
-            bases.push_back(std::move(*example));
-        bases.push_back(example_requests::sized_defaults(*method, T::detectable_effect));
+        const std::vector<ComputeRequest> bases = effect_bases(*method);
+        if (bases.empty()) continue;
         std::vector<std::vector<std::string>> routes = {{}};
         for (const std::string_view id : method->admitted_modifiers())
             routes.push_back({std::string(id)});
@@ -374,18 +386,8 @@ TEST(NearLevelSearches, ATargetEqualToTheLevelIsAnsweredAsOneJustBelowIt) {
                 for (const double level : {0.05, 0.01}) {
                     std::string outcomes[2];
                     for (int k = 0; k < 2; ++k) {
-                        ComputeRequest request = base;
-                        for (const std::string& id : route)
-                            if (std::ranges::find(request.modifiers, id, &ModifierSpec::id) ==
-                                request.modifiers.end())
-                                request.modifiers.push_back(ModifierSpec{id});
-                        request.values.units.erase("alpha");
-                        request.values.units.erase("power_target");
-                        request.values.set("alpha", level);
-                        request.values.set("power_target", k == 0 ? level * (1 - 1e-6) : level);
-                        request.simulation =
-                            SimulationSpec{SimulationSpec::min_replications, std::nullopt};
-                        const auto answer = catalogue().compute(request);
+                        const auto answer = catalogue().compute(
+                            at_level(base, route, level, k == 0 ? level * (1 - 1e-6) : level));
                         outcomes[k] = outcome_of(answer);
                         // A power at no effect that holds the level is
                         // quoted as the level entered.
@@ -440,15 +442,8 @@ TEST(NearLevelSearches, ARefusalJustAboveTheLevelSaysWhatIsTrue) {
     const std::string not_above = "is not above the power at no effect, ";
     const std::string within = "lies within the rounding of the significance level ";
     for (const auto& method : catalogue().methods()) {
-        const auto schema = catalogue().effective_schema(method->id(), {});
-        ASSERT_TRUE(schema) << method->id();
-        const auto offered =
-            std::ranges::find(schema->targets, T::detectable_effect, &TargetAvailability::target);
-        if (offered == schema->targets.end() || !offered->available) continue;
-        std::vector<ComputeRequest> bases;
-        if (auto example = example_requests::base_request(*method, T::detectable_effect))
-            bases.push_back(std::move(*example));
-        bases.push_back(example_requests::sized_defaults(*method, T::detectable_effect));
+        const std::vector<ComputeRequest> bases = effect_bases(*method);
+        if (bases.empty()) continue;
         std::vector<std::vector<std::string>> routes = {{}};
         const auto admitted = method->admitted_modifiers();
         if (std::ranges::find(admitted, "group_sequential") != admitted.end())
@@ -457,18 +452,8 @@ TEST(NearLevelSearches, ARefusalJustAboveTheLevelSaysWhatIsTrue) {
             for (const auto& route : routes) {
                 for (const double level : {0.05, 0.01}) {
                     for (const double offset : offsets) {
-                        ComputeRequest request = base;
-                        for (const std::string& id : route)
-                            if (std::ranges::find(request.modifiers, id, &ModifierSpec::id) ==
-                                request.modifiers.end())
-                                request.modifiers.push_back(ModifierSpec{id});
-                        request.values.units.erase("alpha");
-                        request.values.units.erase("power_target");
-                        request.values.set("alpha", level);
-                        request.values.set("power_target", level + offset);
-                        request.simulation =
-                            SimulationSpec{SimulationSpec::min_replications, std::nullopt};
-                        const auto answer = catalogue().compute(request);
+                        const auto answer =
+                            catalogue().compute(at_level(base, route, level, level + offset));
                         if (answer) continue;
                         const std::string text = answer.error().text();
                         const std::string where =

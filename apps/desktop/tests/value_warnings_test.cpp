@@ -14,6 +14,8 @@
 
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/tests/compute_command.hpp"
+#include "apps/desktop/tests/compute_table.hpp"
+#include "apps/desktop/tests/compute_table.hpp"
 #include "apps/desktop/tests/example_requests.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/values/param_value.hpp"
@@ -21,9 +23,9 @@
 namespace sorvelt::shell {
 namespace {
 
+using compute_command::Asked;
 using compute_command::asking;
-using compute_command::compute;
-using compute_command::Outcome;
+using compute_command::each_in_both_languages;
 using T = InferenceTarget;
 
 const std::string nnbsp = "\u202F";
@@ -52,14 +54,10 @@ TEST(ValueWarnings, AValueOutsideItsTypicalRangeIsNamedOnceInEitherLanguage) {
              "Participants par bras (bras contrôle lorsque la répartition est déséquilibrée)" +
              nnbsp + "» n’est pas un nombre entier" + nnbsp + ": le calcul utilise 40,5 tel quel"},
     };
-    for (const Case& c : cases) {
-        for (const auto& [lang, expected] : {std::pair{"en", c.english}, {"fr", c.french}}) {
-            SCOPED_TRACE(std::string(c.name) + " (" + lang + ")");
-            const Outcome answer = compute(c.request, lang);
-            ASSERT_EQ(answer.status, 0) << answer.err;
-            EXPECT_NE(answer.err.find(expected), std::string::npos) << answer.err;
-        }
-    }
+    each_in_both_languages(cases, 0, [](const Case& c, const Asked& answer) {
+        EXPECT_NE(answer.err.find(answer.in_its_language(c.english, c.french)), std::string::npos)
+            << answer.err;
+    });
 }
 
 // A value just past the field's typical range, or half a unit off a whole
