@@ -7,12 +7,15 @@
 // 1e-11 above it the fixed drift was 10% off and the design drift's range
 // held no root, a solver's text; one-sided, the design drift's range was
 // narrower than its search's 1e-9 at once, an inflation of 0.998; with
-// binding futility, 1e-9 above, 1.0768 where it is 1.0373. And under the
-// detectable effect a target equal to the level is answered as one just
+// binding futility, 1e-9 above, 1.0768 where it is 1.0373, and closer the
+// level its bounds spend, placed anew at each drift, moved the drift's search
+// off its range (a solver's text) and the inflation off its limit. And under
+// the detectable effect a target equal to the level is answered as one just
 // below it, in every method and at every level, with the level quoted as
 // entered: the last bit of the power next to the null (0.05000000000000004,
 // or 0.04999999999999993) answered a difference of 3.2e-8 with 5.0% power or
-// refused it by turns.
+// refused it by turns; a target just above it that no effect is found for is
+// refused with the power next to the null, not the level below the target.
 
 #include <gtest/gtest.h>
 
@@ -65,6 +68,13 @@ TEST(NearLevelSearches, AGroupSequentialDesignJustAboveTheLevelIsAnsweredInEithe
         if (std::string_view(futility) != "none") values.set("beta_spending_gamma", -2.0);
         return asking("survival-logrank-schoenfeld", T::sample_size, values, looks);
     };
+    // One-sided through a margin of 1e-9.
+    RawValues binding_known_variance = with_integer(
+        RawValues().set("power_target", 0.050000000001).set("margin", 1e-9), "looks", 5);
+    for (const auto& [id, option] :
+         {std::pair{"frame", "superiority_margin"}, {"futility", "binding"},
+          {"alpha_spending", "obrien_fleming"}, {"beta_spending", "obrien_fleming"}})
+        binding_known_variance = with_choice(std::move(binding_known_variance), id, option);
     struct Case {
         const char* name;
         ComputeRequest request;
@@ -104,6 +114,27 @@ TEST(NearLevelSearches, AGroupSequentialDesignJustAboveTheLevelIsAnsweredInEithe
         {"binding futility, 1e-9 above a one-sided 0.05", one_sided(0.050000001, "binding"), 3,
          {"inflating the fixed design's size by a factor of 1.0373"},
          {"d’un facteur 1,0373"}},
+        // Refused with a solver's text, "no sign change over the search
+        // bracket [0.999, 1.00899]", 2e-14 to 1e-13 above the level.
+        {"binding futility, six looks, 2e-14 above a one-sided 1.0588 %",
+         [&] {
+             ComputeRequest request = one_sided(level + 2e-14, "binding");
+             request.values.set("alpha", level);
+             request.values = with_integer(std::move(request.values), "looks", 6);
+             return request;
+         }(),
+         6,
+         {"inflating the fixed design's size by a factor of 1.036"},
+         {"d’un facteur 1,036"}},
+        // 1.964942 where the targets from 3e-11 up give 2.013540: the fixed
+        // design was taken at the nominal level, not the one the bounds
+        // spend.
+        {"binding futility, five O'Brien–Fleming looks, 1e-12 above a one-sided 0.05",
+         asking("means-two-sample-known-variance", T::sample_size, binding_known_variance,
+                {"frame", "group_sequential"}),
+         5,
+         {"inflating the fixed design's size by a factor of 2.0135"},
+         {"d’un facteur 2,0135"}},
     };
     each_in_both_languages(cases, 0, [](const Case& c, const Asked& answer) {
         EXPECT_EQ(answer.json.at("size").at("components").at(0).at("value"), c.size);
