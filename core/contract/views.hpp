@@ -78,6 +78,12 @@ struct PowerContext {
     sim::Simulation* simulation = nullptr;
     // The job's cancel check; null or empty when the run cannot be cancelled.
     const CancelCheck* cancel = nullptr;
+    // Whether the evaluation is one of the many a search or a curve makes of
+    // the design at other sizes or effects (a few hundred at most), rather
+    // than the one a power asks for. A method whose one evaluation does long
+    // but bounded work bounds it more tightly then, so that the whole
+    // search stays short.
+    bool repeated = false;
 
     std::string_view choice(std::string_view id, std::string_view fallback) const;
     // The list, or missing_parameter naming the id when it is absent or
@@ -90,10 +96,10 @@ struct PowerContext {
     // The same context over other sizes or other numbers, for a wrapper that
     // evaluates its inner method elsewhere; the maps given must outlive it.
     PowerContext at_sizes(const IdMap<double>& other) const {
-        return {nums, choices, vectors, other, analysis, simulation, cancel};
+        return {nums, choices, vectors, other, analysis, simulation, cancel, repeated};
     }
     PowerContext with_nums(const IdMap<double>& other) const {
-        return {other, choices, vectors, sizes, analysis, simulation, cancel};
+        return {other, choices, vectors, sizes, analysis, simulation, cancel, repeated};
     }
 };
 

@@ -263,6 +263,7 @@ std::expected<DesignCurve, ComputeError> drawn_curve(
         target == InferenceTarget::detectable_effect
             ? EffectDependents::of(schema, kernel, *canonical)
             : std::nullopt;
+    // A curve evaluates the design at each of its points.
     const Evaluation at{running,
                         nums,
                         canonical->values.choices,
@@ -271,7 +272,8 @@ std::expected<DesignCurve, ComputeError> drawn_curve(
                         prepared->analysis,
                         &record,
                         &hooks.cancelled,
-                        dependents ? &*dependents : nullptr};
+                        dependents ? &*dependents : nullptr,
+                        true};
     if (auto refused = short_size_refusal(at, schema, *canonical, sizes, kind))
         return std::unexpected(std::move(*refused));
     const auto n_op =

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/engine/power_diagnosis.hpp"
+#include "core/i18n/carried_digits.hpp"
 #include "core/i18n/render.hpp"
 
 namespace sorvelt::engine {
@@ -11,6 +12,8 @@ namespace sorvelt::engine {
 namespace {
 
 using i18n::Arg;
+using i18n::conversion_rounding;
+using i18n::shortest_within;
 
 ComputeError unreached(std::string detail) {
     return ComputeError::no_solution("detectable_effect", std::move(detail));
@@ -81,8 +84,24 @@ ComputeError effect_no_smallest(double goal, double power_at_null, double alpha,
     // Next to the null a test rejects at its level, unless the method's
     // null is not where its test holds its level.
     if (power_at_null <= 1.01 * alpha) {
-        const Arg at_zero = holds_the_level(power_at_null, alpha) ? Arg::entered(alpha)
-                                                                  : Arg::apart(power_at_null, goal);
+        // The level is quoted as entered only where the target as shown is
+        // not above it: a target of 0.050000001 is not "not above 0.05",
+        // though the power next to the null, 0.050000002, holds the level.
+        const bool shown_at_level = shortest_within(goal, conversion_rounding) <=
+                                    shortest_within(alpha, conversion_rounding);
+        const bool quote_level = shown_at_level && holds_the_level(power_at_null, alpha);
+        if (!quote_level && power_at_null < goal) {
+            // A target a hair above the level, taken as the level to the
+            // rounding of the goal, above the power computed next to the null.
+            return unreached(i18n::render(
+                "core.effect.no-smallest.within-rounding",
+                "the target power {target} lies within the rounding of the significance level "
+                "{alpha}, the power at no effect: to that rounding every effect is detected at "
+                "least that often, so there is no smallest one. Enter a target power further "
+                "above the level",
+                {{"target", Arg::entered(goal)}, {"alpha", Arg::entered(alpha)}}));
+        }
+        const Arg at_zero = quote_level ? Arg::entered(alpha) : Arg::apart(power_at_null, goal);
         return unreached(i18n::render(
             "core.effect.no-smallest",
             "the target power {target} is not above the power at no effect, {at_zero} (the "

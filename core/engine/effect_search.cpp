@@ -47,8 +47,8 @@ class EffectObjective {
 public:
     EffectObjective(const Evaluation& at, double target, const IdMap<double>& sizes, double null)
         : values_(at.nums),
-          at_{at.kernel,   values_,       at.choices, at.vectors, at.effect_scale,
-              at.analysis, at.simulation, at.cancel,  at.dependents},
+          at_{at.kernel,   values_,       at.choices, at.vectors,    at.effect_scale,
+              at.analysis, at.simulation, at.cancel,  at.dependents, at.repeated},
           sizes_(sizes),
           target_(target),
           null_(null) {
@@ -303,11 +303,14 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
     // the effect is shown in moves (a hazard reduction above 0 is a hazard
     // ratio below 1). A refusal of the significance level (one below what
     // the method's law is computed at) is not the effect's: it is the
-    // answer, as under the other targets. Any other error ends the search as
-    // it is.
+    // answer, as under the other targets; so is a refusal the method gives
+    // at the null itself, which no effect moves (two of MaxCombo's weights
+    // alike). Any other error ends the search as it is.
     const auto refused_first = [&](const ComputeError& error, double sign) {
         const auto* invalid = std::get_if<ComputeError::InvalidParameter>(&error.kind);
         if (invalid == nullptr || invalid->param_id == "alpha") return std::unexpected(error);
+        if (const auto unmoved = g(0.0); !unmoved && unmoved.error() == error)
+            return std::unexpected(error);
         const ShownEffect at_null = shown(show, plan.null);
         const bool above = shown(show, plan.null + sign * first_step).value > at_null.value;
         return std::unexpected(effect_no_room(above, at_null));

@@ -46,14 +46,17 @@ struct Evaluation {
     // The groups worked out from the effect's entries, which a search for
     // the effect converts again at each effect it tries; null when none.
     const EffectDependents* dependents = nullptr;
+    // One of the many evaluations of a search or a curve (PowerContext).
+    bool repeated = false;
 
     // The method's view at these sizes, over the values as entered.
     PowerContext context(const IdMap<double>& sizes) const {
-        return {nums, choices, vectors, sizes, analysis, simulation, cancel};
+        return {nums, choices, vectors, sizes, analysis, simulation, cancel, repeated};
     }
     // The same gate over other numbers, which must outlive it.
     Evaluation with_nums(const IdMap<double>& other) const {
-        return {kernel, other, choices, vectors, effect_scale, analysis, simulation, cancel};
+        return {kernel,     other,  choices, vectors, effect_scale, analysis,
+                simulation, cancel, nullptr, repeated};
     }
     // True once either cancel query answers yes.
     bool cancelled() const;

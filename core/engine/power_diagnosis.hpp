@@ -170,7 +170,10 @@ bool holds_the_level(double power, double alpha);
 
 // The target is not above the power next to the null (equality frame). A
 // power that holds the level is quoted as the level, with its digits as
-// entered.
+// entered, where the target as shown is not above the level; otherwise the
+// power is quoted with the digits that keep it off the target. A target
+// taken as the level, within the rounding of the goal, above the power
+// computed there, is said to lie within that rounding.
 ComputeError effect_no_smallest(double goal, double power_at_null, double alpha,
                                 const ShownEffect& null);
 

@@ -78,11 +78,13 @@ struct RunState {
     // effect's entries (effect_dependents.hpp); none otherwise.
     std::optional<EffectDependents> dependents{};
 
-    // The evaluation gate over the running method and the current values.
+    // The evaluation gate over the running method and the current values;
+    // every target but the power is a search, which repeats it.
     Evaluation evaluation() {
         return Evaluation{*running,          canonical.values.nums, canonical.values.choices,
                           canonical.values.vectors, effect_scale,   analysis,
-                          &simulation,       &hooks.cancelled,      dependents ? &*dependents : nullptr};
+                          &simulation,       &hooks.cancelled,      dependents ? &*dependents : nullptr,
+                          target != InferenceTarget::power};
     }
     // The method's view of the current values at these sizes.
     PowerContext context(const IdMap<double>& at_sizes) {

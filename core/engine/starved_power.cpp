@@ -55,7 +55,8 @@ std::optional<ComputeError> starved_power(const StarvedSearch& s) {
             l != defaulted->values.vectors.end())
             vectors.insert_or_assign(spec.id, l->second);
         const Evaluation at{s.at.kernel,       nums,          s.at.choices,    vectors,
-                            s.at.effect_scale, s.at.analysis, s.at.simulation, s.at.cancel};
+                            s.at.effect_scale, s.at.analysis, s.at.simulation, s.at.cancel,
+                            nullptr,           s.at.repeated};
         const auto power = power_at(at, s.sizes_at_top);
         if (!power || !(*power >= s.goal)) continue;
         return ComputeError::no_solution(

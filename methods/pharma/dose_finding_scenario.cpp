@@ -130,8 +130,8 @@ ParamSpec pcs_target() {
     p.expert_label = "PCS target (probability of correct selection)";
     if (p.typical) {
         p.typical->note =
-            "demanding for a dose-finding trial: Cheung's bortezomib design selects the true MTD "
-            "in 58% to 68% of trials at 20 patients (2011, Table 8.6)";
+            "demanding for a dose-finding trial: in Cheung's Table 8.6 (2011) the bortezomib "
+            "design selects the true MTD in 58% to 68% of trials at 20 patients";
     }
     return p;
 }

@@ -40,23 +40,28 @@ TEST(CountInputs, ACountThatIsNotWholeIsWarnedOfWhateverItsType) {
         {"cluster-stepped-wedge-means", "participants_per_cluster_period", 10.5,
          "of 10.5 is not a whole number, although it counts whole units: the computation and "
          "the result use 10.5 as entered",
-         "(10,5) n’est pas un nombre entier, alors qu’il s’agit d’un dénombrement"},
+         "la valeur 10,5 de «\u202FParticipants par grappe et par période (m)\u202F» n’est pas un "
+         "nombre entier, alors qu’il s’agit d’un dénombrement"},
         {"survey-cluster-two-stage", "clusters_population", 108.1,
          "of 108.1 is not a whole number, although it counts whole units",
-         "(108,1) n’est pas un nombre entier"},
+         "la valeur 108,1 de «\u202FGrappes de la population (M)\u202F» n’est pas un nombre entier"},
         {"survey-mean-simple-random", "population_size", 1000.5,
          "of 1000.5 is not a whole number, although it counts whole units",
-         "(1\u202F000,5) n’est pas un nombre entier"},
+         "la valeur 1\u202F000,5 de «\u202FTaille de la population (N)\u202F» n’est pas un nombre "
+         "entier"},
         {"pilot-main-trial-ucl", "pilot_participants_two_arm", 30.5,
          "of 30.5 is not a whole number, although it counts whole units",
-         "(30,5) n’est pas un nombre entier"},
+         "la valeur 30,5 de «\u202FParticipants d’une étude pilote à deux bras, les deux bras réunis "
+         "(M)\u202F» n’est pas un nombre entier"},
         {"cluster-multisite-means", "participants_per_site", 20.5,
          "of 20.5 is not a whole number, although it counts whole units",
-         "(20,5) n’est pas un nombre entier"},
+         "la valeur 20,5 de «\u202FParticipants par centre, deux bras confondus (n)\u202F» n’est pas "
+         "un nombre entier"},
         {"means-two-sample-pooled", "participants_per_arm", 40.5,
          "of 40.5 is not a whole number: the computation uses 40.5 as entered, while the counts "
          "the result states are rounded up to 41",
-         "(40,5) n’est pas un nombre entier\u202F: le calcul utilise 40,5 tel quel"},
+         "la valeur 40,5 de «\u202FParticipants par bras (bras contrôle lorsque la répartition est "
+         "déséquilibrée)\u202F» n’est pas un nombre entier\u202F: le calcul utilise 40,5 tel quel"},
     };
     for (const Case& c : cases) {
         for (const i18n::Lang lang : {i18n::Lang::En, i18n::Lang::Fr}) {

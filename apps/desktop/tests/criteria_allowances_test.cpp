@@ -21,6 +21,7 @@
 
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/tests/compute_command.hpp"
+#include "apps/desktop/tests/compute_table.hpp"
 #include "core/values/compute_request.hpp"
 #include "core/values/design_size.hpp"
 #include "core/values/inference_target.hpp"
@@ -29,8 +30,10 @@
 namespace sorvelt::shell {
 namespace {
 
+using compute_command::Asked;
 using compute_command::asking;
 using compute_command::compute;
+using compute_command::each_in_both_languages;
 using compute_command::Outcome;
 
 const std::string nb = "\u202F";
@@ -75,19 +78,14 @@ TEST(CriteriaAllowances, AnAllowanceNoSizeMeetsIsRefusedOnItsOwnField) {
          "le plan y atteint 0,9999998. Saisissez une valeur plus petite dans «" + nb +
              "Facteur de rétrécissement à garantir, S" + nb + "»."},
     };
-    for (const Case& c : cases) {
-        for (const std::string_view lang : {"en", "fr"}) {
-            SCOPED_TRACE(std::string(c.name) + " (" + std::string(lang) + ")");
-            const Outcome answer = compute(c.request, lang);
-            ASSERT_EQ(answer.status, 1) << answer.out;
-            const auto error = nlohmann::json::parse(answer.out);
-            EXPECT_EQ(error.at("kind"), "invalid_parameter") << error.dump();
-            EXPECT_EQ(error.at("param_id"), c.field) << error.dump();
-            EXPECT_NE(answer.err.find(lang == "en" ? c.english : c.french), std::string::npos)
-                << answer.err;
-            EXPECT_EQ(answer.err.find("Criteria index target"), std::string::npos) << answer.err;
-        }
-    }
+    each_in_both_languages(cases, 1, [&](const Case& c, const Asked& answer) {
+        const nlohmann::json& error = answer.json;
+        EXPECT_EQ(error.at("kind"), "invalid_parameter") << error.dump();
+        EXPECT_EQ(error.at("param_id"), c.field) << error.dump();
+        EXPECT_NE(answer.err.find(answer.lang == "en" ? c.english : c.french), std::string::npos)
+            << answer.err;
+        EXPECT_EQ(answer.err.find("Criteria index target"), std::string::npos) << answer.err;
+    });
 
     // Just inside the largest size searched, as the width falls: the size
     // goes as 1/w².

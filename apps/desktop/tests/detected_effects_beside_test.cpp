@@ -19,6 +19,7 @@
 
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/tests/compute_command.hpp"
+#include "apps/desktop/tests/compute_table.hpp"
 #include "apps/desktop/tests/effect_requests.hpp"
 #include "core/i18n/format_num.hpp"
 #include "core/values/compute_request.hpp"
@@ -30,8 +31,10 @@
 namespace sorvelt::shell {
 namespace {
 
+using compute_command::Asked;
 using compute_command::asking;
 using compute_command::compute;
+using compute_command::each_in_both_languages;
 using compute_command::Outcome;
 using compute_command::with_choice;
 using compute_command::with_integer;
@@ -102,48 +105,43 @@ TEST(DetectedEffects, ASurvivalDetectedIsStatedAtTheTimeEntered) {
              std::nullopt});
     }
     std::optional<double> two_arms;
-    for (const Case& c : cases) {
-        for (const std::string_view lang : {"en", "fr"}) {
-            SCOPED_TRACE(c.name + " (" + std::string(lang) + ")");
-            const Outcome answer = compute(c.request, lang);
-            ASSERT_EQ(answer.status, 0) << answer.out << answer.err;
-            // The time is neither named as unread nor as a default.
-            EXPECT_EQ(answer.err.find("survival_time"), std::string::npos) << answer.err;
-            const auto result = nlohmann::json::parse(answer.out);
-            const double effect = result.at("achieved").at("detectable_effect").get<double>();
-            if (c.request.method_id == "survival-logrank-exponential") {
-                if (two_arms) {
-                    EXPECT_NEAR(effect, *two_arms, 1e-12);
-                }
-                two_arms = effect;
+    each_in_both_languages(cases, 0, [&](const Case& c, const Asked& answer) {
+        // The time is neither named as unread nor as a default.
+        EXPECT_EQ(answer.err.find("survival_time"), std::string::npos) << answer.err;
+        const nlohmann::json& result = answer.json;
+        const double effect = result.at("achieved").at("detectable_effect").get<double>();
+        if (c.request.method_id == "survival-logrank-exponential") {
+            if (two_arms) {
+                EXPECT_NEAR(effect, *two_arms, 1e-12);
             }
-            std::optional<double> treated;
-            for (const auto& row : result.at("assumptions")) {
-                const std::string& id = row.at("param_id").get_ref<const std::string&>();
-                if (id == "survival_time") {
-                    EXPECT_EQ(row.at("display"), engine::format_num_en(c.time));
-                    EXPECT_EQ(row.at("role"), "entered");
-                }
-                if (id == "survival_control") {
-                    EXPECT_NEAR(row.at("value").get<double>(), c.control, 1e-9);
-                }
-                if (id == "survival_treatment") treated = row.at("value").get<double>();
-            }
-            ASSERT_TRUE(treated.has_value());
-            EXPECT_NEAR(*treated, c.treated(effect, c.time), 1e-9);
-            if (c.at_most) {
-                EXPECT_LE(*treated, *c.at_most);
-            }
-            if (lang != "en") continue;
-            ComputeRequest powered = c.request;
-            powered.target = T::power;
-            powered.values.values.insert_or_assign("survival_treatment", ParamValue::real(*treated));
-            const Outcome power = compute(powered, "en");
-            ASSERT_EQ(power.status, 0) << power.out << power.err;
-            EXPECT_NEAR(nlohmann::json::parse(power.out).at("achieved").at("power").get<double>(),
-                        0.8, 1e-6);
+            two_arms = effect;
         }
-    }
+        std::optional<double> treated;
+        for (const auto& row : result.at("assumptions")) {
+            const std::string& id = row.at("param_id").get_ref<const std::string&>();
+            if (id == "survival_time") {
+                EXPECT_EQ(row.at("display"), engine::format_num_en(c.time));
+                EXPECT_EQ(row.at("role"), "entered");
+            }
+            if (id == "survival_control") {
+                EXPECT_NEAR(row.at("value").get<double>(), c.control, 1e-9);
+            }
+            if (id == "survival_treatment") treated = row.at("value").get<double>();
+        }
+        ASSERT_TRUE(treated.has_value());
+        EXPECT_NEAR(*treated, c.treated(effect, c.time), 1e-9);
+        if (c.at_most) {
+            EXPECT_LE(*treated, *c.at_most);
+        }
+        if (answer.lang != "en") return;
+        ComputeRequest powered = c.request;
+        powered.target = T::power;
+        powered.values.values.insert_or_assign("survival_treatment", ParamValue::real(*treated));
+        const Outcome power = compute(powered, "en");
+        ASSERT_EQ(power.status, 0) << power.out << power.err;
+        EXPECT_NEAR(nlohmann::json::parse(power.out).at("achieved").at("power").get<double>(),
+                    0.8, 1e-6);
+    });
 }
 
 // The numbers of the variant the request reads the effect's group in that

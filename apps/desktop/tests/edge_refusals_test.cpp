@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/desktop/tests/compute_command.hpp"
+#include "apps/desktop/tests/compute_table.hpp"
 #include "core/i18n/arg.hpp"
 #include "core/values/compute_request.hpp"
 #include "core/values/inference_target.hpp"
@@ -24,8 +25,10 @@
 namespace sorvelt::shell {
 namespace {
 
+using compute_command::Asked;
 using compute_command::asking;
 using compute_command::compute;
+using compute_command::each_in_both_languages;
 using compute_command::Outcome;
 using compute_command::with_choice;
 using compute_command::with_integer;
@@ -354,34 +357,29 @@ TEST(EdgeRefusals, NameTheRealCauseInEitherLanguage) {
          "trop élevé pour la récurrence, même à son pas le plus fin, 1/10\u202F000 d’unité de "
          "temps"},
     };
-    for (const Case& c : cases) {
-        for (const std::string_view lang : {"en", "fr"}) {
-            SCOPED_TRACE(std::string(c.name) + " (" + std::string(lang) + ")");
-            const Outcome answer = compute(c.request, lang);
-            ASSERT_EQ(answer.status, 1) << answer.out;
-            const std::string& said = lang == "en" ? c.english : c.french;
-            EXPECT_NE(answer.err.find(said), std::string::npos) << answer.err;
-            for (const char* residue : residues) {
-                if (entered_as(c.request.values, residue)) continue;
-                EXPECT_EQ(answer.err.find(residue), std::string::npos) << answer.err;
-            }
-            for (const char* word : arithmetic_words)
-                EXPECT_EQ(answer.err.find(word), std::string::npos) << answer.err;
-            // Every effect here lies on the null, or off it on the side tested.
-            EXPECT_EQ(answer.err.find("points the other way"), std::string::npos) << answer.err;
-            EXPECT_EQ(answer.err.find("sens opposé"), std::string::npos) << answer.err;
-            // The refusal blames an input entered, or the quantity solved for.
-            const auto error = nlohmann::json::parse(answer.out);
-            const std::string kind = error.at("kind");
-            if (kind == "invalid_parameter") {
-                EXPECT_TRUE(c.request.values.values.contains(error.at("param_id").get<std::string>()))
-                    << error.dump();
-            } else {
-                EXPECT_EQ(kind, "no_solution");
-                EXPECT_EQ(error.at("target"), target_name(c.request.target)) << error.dump();
-            }
+    each_in_both_languages(cases, 1, [&](const Case& c, const Asked& answer) {
+        const std::string& said = answer.lang == "en" ? c.english : c.french;
+        EXPECT_NE(answer.err.find(said), std::string::npos) << answer.err;
+        for (const char* residue : residues) {
+            if (entered_as(c.request.values, residue)) continue;
+            EXPECT_EQ(answer.err.find(residue), std::string::npos) << answer.err;
         }
-    }
+        for (const char* word : arithmetic_words)
+            EXPECT_EQ(answer.err.find(word), std::string::npos) << answer.err;
+        // Every effect here lies on the null, or off it on the side tested.
+        EXPECT_EQ(answer.err.find("points the other way"), std::string::npos) << answer.err;
+        EXPECT_EQ(answer.err.find("sens opposé"), std::string::npos) << answer.err;
+        // The refusal blames an input entered, or the quantity solved for.
+        const nlohmann::json& error = answer.json;
+        const std::string kind = error.at("kind");
+        if (kind == "invalid_parameter") {
+            EXPECT_TRUE(c.request.values.values.contains(error.at("param_id").get<std::string>()))
+                << error.dump();
+        } else {
+            EXPECT_EQ(kind, "no_solution");
+            EXPECT_EQ(error.at("target"), target_name(c.request.target)) << error.dump();
+        }
+    });
 }
 
 // Under the power target an effect on the null has its power, the

@@ -7,12 +7,15 @@
 // 1e-11 above it the fixed drift was 10% off and the design drift's range
 // held no root, a solver's text; one-sided, the design drift's range was
 // narrower than its search's 1e-9 at once, an inflation of 0.998; with
-// binding futility, 1e-9 above, 1.0768 where it is 1.0373. And under the
-// detectable effect a target equal to the level is answered as one just
+// binding futility, 1e-9 above, 1.0768 where it is 1.0373, and closer the
+// level its bounds spend, placed anew at each drift, moved the drift's search
+// off its range (a solver's text) and the inflation off its limit. And under
+// the detectable effect a target equal to the level is answered as one just
 // below it, in every method and at every level, with the level quoted as
 // entered: the last bit of the power next to the null (0.05000000000000004,
 // or 0.04999999999999993) answered a difference of 3.2e-8 with 5.0% power or
-// refused it by turns.
+// refused it by turns; a target just above it that no effect is found for is
+// refused with the power next to the null, not the level below the target.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +31,7 @@
 
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/tests/compute_command.hpp"
+#include "apps/desktop/tests/compute_table.hpp"
 #include "apps/desktop/tests/example_requests.hpp"
 #include "core/base/processor_time.hpp"
 #include "core/i18n/format_num.hpp"
@@ -39,9 +43,9 @@
 namespace sorvelt::shell {
 namespace {
 
+using compute_command::Asked;
 using compute_command::asking;
-using compute_command::compute;
-using compute_command::Outcome;
+using compute_command::each_in_both_languages;
 using compute_command::with_choice;
 using compute_command::with_integer;
 using T = InferenceTarget;
@@ -64,6 +68,13 @@ TEST(NearLevelSearches, AGroupSequentialDesignJustAboveTheLevelIsAnsweredInEithe
         if (std::string_view(futility) != "none") values.set("beta_spending_gamma", -2.0);
         return asking("survival-logrank-schoenfeld", T::sample_size, values, looks);
     };
+    // One-sided through a margin of 1e-9.
+    RawValues binding_known_variance = with_integer(
+        RawValues().set("power_target", 0.050000000001).set("margin", 1e-9), "looks", 5);
+    for (const auto& [id, option] :
+         {std::pair{"frame", "superiority_margin"}, {"futility", "binding"},
+          {"alpha_spending", "obrien_fleming"}, {"beta_spending", "obrien_fleming"}})
+        binding_known_variance = with_choice(std::move(binding_known_variance), id, option);
     struct Case {
         const char* name;
         ComputeRequest request;
@@ -103,19 +114,34 @@ TEST(NearLevelSearches, AGroupSequentialDesignJustAboveTheLevelIsAnsweredInEithe
         {"binding futility, 1e-9 above a one-sided 0.05", one_sided(0.050000001, "binding"), 3,
          {"inflating the fixed design's size by a factor of 1.0373"},
          {"d’un facteur 1,0373"}},
+        // Refused with a solver's text, "no sign change over the search
+        // bracket [0.999, 1.00899]", 2e-14 to 1e-13 above the level.
+        {"binding futility, six looks, 2e-14 above a one-sided 1.0588 %",
+         [&] {
+             ComputeRequest request = one_sided(level + 2e-14, "binding");
+             request.values.set("alpha", level);
+             request.values = with_integer(std::move(request.values), "looks", 6);
+             return request;
+         }(),
+         6,
+         {"inflating the fixed design's size by a factor of 1.036"},
+         {"d’un facteur 1,036"}},
+        // 1.964942 where the targets from 3e-11 up give 2.013540: the fixed
+        // design was taken at the nominal level, not the one the bounds
+        // spend.
+        {"binding futility, five O'Brien–Fleming looks, 1e-12 above a one-sided 0.05",
+         asking("means-two-sample-known-variance", T::sample_size, binding_known_variance,
+                {"frame", "group_sequential"}),
+         5,
+         {"inflating the fixed design's size by a factor of 2.0135"},
+         {"d’un facteur 2,0135"}},
     };
-    for (const Case& c : cases) {
-        for (const std::string_view lang : {"en", "fr"}) {
-            SCOPED_TRACE(std::string(c.name) + " (" + std::string(lang) + ")");
-            const Outcome answer = compute(c.request, lang);
-            ASSERT_EQ(answer.status, 0) << answer.err;
-            const auto result = nlohmann::json::parse(answer.out);
-            EXPECT_EQ(result.at("size").at("components").at(0).at("value"), c.size);
-            const std::string sentence = result.at("justification");
-            for (const std::string& said : lang == "en" ? c.english : c.french)
-                EXPECT_NE(sentence.find(said), std::string::npos) << said << "\n" << sentence;
-        }
-    }
+    each_in_both_languages(cases, 0, [](const Case& c, const Asked& answer) {
+        EXPECT_EQ(answer.json.at("size").at("components").at(0).at("value"), c.size);
+        const std::string sentence = answer.json.at("justification");
+        for (const std::string& said : answer.lang == "en" ? c.english : c.french)
+            EXPECT_NE(sentence.find(said), std::string::npos) << said << "\n" << sentence;
+    });
 }
 
 // The looks' inflation factor at a request, where it gives one.
@@ -130,25 +156,28 @@ std::optional<double> inflation_of(const ComputeResult& result) {
 // two-sided, one-sided with each futility rule where it has a sidedness, and
 // under four modifiers, at the levels 0.05 and 1.0588 %: each target from the
 // level to 1e-6 above it is answered or refused in words, in moments; and from
-// 1e-11 above the level up (1e-10 with binding futility), the inflation of a
+// 1e-11 above the level up (1e-12 with binding futility), the inflation of a
 // design whose drift converges as the target nears the level (non-binding
 // futility needs a drift that does not shrink with its fixed one) is within
 // 1e-3 of the inflation 1e-6 above it.
 TEST(NearLevelSearches, EveryDesignWithLooksAnswersAtOnceJustAboveTheLevel) {
     // From which excess over the level the inflation has converged: a binding
-    // futility design places its bounds anew at each drift, each to 1e-12 of
-    // its allotment, which near the level is a share of the excess (1.1e-3 of
-    // the inflation 1e-11 above 1.0588 %, 1.2e-4 at 1e-10).
+    // futility design places its bounds anew at each drift, to the rounding
+    // of their probabilities, and its inflation carries about 2e-16 over the
+    // excess (2e-4 at 1e-12 above the level). Its six looks are those the
+    // drift's search once refused with a solver's text 2e-14 to 1e-13 above
+    // 1.0588 %.
     struct Route {
         std::vector<std::string> modifiers;
         std::vector<std::pair<std::string, std::string>> choices;
         std::optional<double> converged_from = 1e-11;
+        std::optional<std::int64_t> looks = std::nullopt;
     };
     const std::vector<Route> routes = {
         {{"group_sequential"}, {}},
         {{"group_sequential"}, {{"tails", "one_sided"}}},
         {{"group_sequential"}, {{"tails", "one_sided"}, {"futility", "non_binding"}}, std::nullopt},
-        {{"group_sequential"}, {{"tails", "one_sided"}, {"futility", "binding"}}, 1e-10},
+        {{"group_sequential"}, {{"tails", "one_sided"}, {"futility", "binding"}}, 1e-12, 6},
         {{"group_sequential", "dropout", "allocation", "nonadherence"}, {}},
     };
     const std::vector<double> offsets = {0,     3.6e-14, 1e-13, 1e-12, 1.1e-12,
@@ -183,6 +212,9 @@ TEST(NearLevelSearches, EveryDesignWithLooksAnswersAtOnceJustAboveTheLevel) {
                                     request.modifiers.push_back(ModifierSpec{id});
                             for (const auto& [id, option] : route.choices)
                                 request.values.values.insert_or_assign(id, ParamValue::choice(option));
+                            if (route.looks)
+                                request.values.values.insert_or_assign(
+                                    "looks", ParamValue::integer(*route.looks));
                             request.values.set("beta_spending_gamma", -2.0);
                             request.values.units.erase("alpha");
                             request.values.units.erase("power_target");
@@ -272,14 +304,86 @@ TEST(NearLevelSearches, ATargetPowerEqualToTheLevelHasNoSmallestEffectQuotedAsEn
                             with_integer(RawValues(), "participants", 370), 0.05),
                          en, fr});
     }
-    for (const Case& c : cases) {
-        for (const auto& [lang, expected] : {std::pair{"en", c.english}, {"fr", c.french}}) {
-            SCOPED_TRACE(std::string(c.name) + " (" + lang + ")");
-            const Outcome answer = compute(c.request, lang);
-            ASSERT_EQ(answer.status, 1) << answer.out;
-            EXPECT_NE(answer.err.find(expected), std::string::npos) << answer.err;
-        }
-    }
+    each_in_both_languages(cases, 1, [](const Case& c, const Asked& answer) {
+        EXPECT_NE(answer.err.find(answer.in_its_language(c.english, c.french)), std::string::npos)
+            << answer.err;
+    });
+}
+
+// Just above the level a refusal quotes what holds the target: the power
+// computed next to the null, with the digits that keep it off the target
+// (the level was quoted, "0.050000001 is not above … 0.05", and so with the
+// looks), or, for a target within 1e-12 of the level taken as the level, that
+// it lies within the level's rounding.
+TEST(NearLevelSearches, JustAboveTheLevelARefusalQuotesWhatHoldsTheTarget) {
+    struct Case {
+        const char* name;
+        ComputeRequest request;
+        std::string english;
+        std::string french;
+    };
+    const auto proportion = [](double target, std::vector<std::string_view> looks = {}) {
+        return asking("proportions-one-sample-z", T::detectable_effect,
+                      with_integer(RawValues().set("alpha", 0.05).set("power_target", target),
+                                   "participants", 100),
+                      looks);
+    };
+    const std::string quoted_en = " is not above the power at no effect, 0.0500000002 (the "
+                                  "significance level)";
+    const std::string quoted_fr =
+        " ne dépasse pas la puissance en l’absence d’effet, 0,0500000002 (le risque de première "
+        "espèce)";
+    const std::vector<Case> cases = {
+        {"a one-sample proportion 1e-10 above the level", proportion(0.0500000001),
+         "the target power 0.0500000001" + quoted_en, "la puissance visée 0,0500000001" + quoted_fr},
+        {"the same under the looks, 1e-13 above", proportion(0.0500000000001, {"group_sequential"}),
+         "the target power 0.0500000000001" + quoted_en,
+         "la puissance visée 0,0500000000001" + quoted_fr},
+        {"a delayed-effect log-rank 1e-14 above the level",
+         asking("survival-weighted-logrank", T::detectable_effect,
+                with_integer(RawValues().set("alpha", 0.05).set("power_target", 0.05000000000001),
+                             "participants_total", 162)),
+         "the target power 0.05000000000001 lies within the rounding of the significance level "
+         "0.05, the power at no effect",
+         "la puissance visée 0,05000000000001 ne se distingue du risque de première espèce 0,05, "
+         "la puissance en l’absence d’effet, que par les arrondis du calcul"},
+    };
+    each_in_both_languages(cases, 1, [](const Case& c, const Asked& answer) {
+        EXPECT_NE(answer.err.find(answer.in_its_language(c.english, c.french)), std::string::npos)
+            << answer.err;
+    });
+}
+
+// The requests the sweeps of a method that solves for its effect start from:
+// its first published example's and its defaults with the size they need;
+// none when the method does not offer the detectable effect.
+std::vector<ComputeRequest> effect_bases(const Method& method) {
+    const auto schema = catalogue().effective_schema(method.id(), {});
+    EXPECT_TRUE(schema) << method.id();
+    if (!schema) return {};
+    const auto offered =
+        std::ranges::find(schema->targets, T::detectable_effect, &TargetAvailability::target);
+    if (offered == schema->targets.end() || !offered->available) return {};
+    std::vector<ComputeRequest> bases;
+    if (auto example = example_requests::base_request(method, T::detectable_effect))
+        bases.push_back(std::move(*example));
+    bases.push_back(example_requests::sized_defaults(method, T::detectable_effect));
+    return bases;
+}
+
+// The request under the route's modifiers besides its own, at the level and
+// the target power given, simulated with the fewest replications.
+ComputeRequest at_level(ComputeRequest request, const std::vector<std::string>& route,
+                        double level, double target) {
+    for (const std::string& id : route)
+        if (std::ranges::find(request.modifiers, id, &ModifierSpec::id) == request.modifiers.end())
+            request.modifiers.push_back(ModifierSpec{id});
+    request.values.units.erase("alpha");
+    request.values.units.erase("power_target");
+    request.values.set("alpha", level);
+    request.values.set("power_target", target);
+    request.simulation = SimulationSpec{SimulationSpec::min_replications, std::nullopt};
+    return request;
 }
 
 // What a request answers, for a comparison of two targets: answered, or
@@ -303,15 +407,8 @@ std::string outcome_of(const std::expected<ComputeResult, ComputeError>& answer)
 // smallest effect the level is quoted as entered.
 TEST(NearLevelSearches, ATargetEqualToTheLevelIsAnsweredAsOneJustBelowIt) {
     for (const auto& method : catalogue().methods()) {
-        const auto schema = catalogue().effective_schema(method->id(), {});
-        ASSERT_TRUE(schema) << method->id();
-        const auto offered =
-            std::ranges::find(schema->targets, T::detectable_effect, &TargetAvailability::target);
-        if (offered == schema->targets.end() || !offered->available) continue;
-        std::vector<ComputeRequest> bases;
-        if (auto example = example_requests::base_request(*method, T::detectable_effect))
-            bases.push_back(std::move(*example));
-        bases.push_back(example_requests::sized_defaults(*method, T::detectable_effect));
+        const std::vector<ComputeRequest> bases = effect_bases(*method);
+        if (bases.empty()) continue;
         std::vector<std::vector<std::string>> routes = {{}};
         for (const std::string_view id : method->admitted_modifiers())
             routes.push_back({std::string(id)});
@@ -320,18 +417,8 @@ TEST(NearLevelSearches, ATargetEqualToTheLevelIsAnsweredAsOneJustBelowIt) {
                 for (const double level : {0.05, 0.01}) {
                     std::string outcomes[2];
                     for (int k = 0; k < 2; ++k) {
-                        ComputeRequest request = base;
-                        for (const std::string& id : route)
-                            if (std::ranges::find(request.modifiers, id, &ModifierSpec::id) ==
-                                request.modifiers.end())
-                                request.modifiers.push_back(ModifierSpec{id});
-                        request.values.units.erase("alpha");
-                        request.values.units.erase("power_target");
-                        request.values.set("alpha", level);
-                        request.values.set("power_target", k == 0 ? level * (1 - 1e-6) : level);
-                        request.simulation =
-                            SimulationSpec{SimulationSpec::min_replications, std::nullopt};
-                        const auto answer = catalogue().compute(request);
+                        const auto answer = catalogue().compute(
+                            at_level(base, route, level, k == 0 ? level * (1 - 1e-6) : level));
                         outcomes[k] = outcome_of(answer);
                         // A power at no effect that holds the level is
                         // quoted as the level entered.
@@ -353,6 +440,69 @@ TEST(NearLevelSearches, ATargetEqualToTheLevelIsAnsweredAsOneJustBelowIt) {
                     EXPECT_EQ(outcomes[1], outcomes[0])
                         << method->id() << (route.empty() ? "" : " under " + route.front())
                         << " at the level " << level;
+                }
+            }
+        }
+    }
+}
+
+// The number a text gives right after `words`, as printed (English digits, up
+// to the next space or comma); none where the words are not in it.
+std::optional<double> number_after(const std::string& text, const std::string& words) {
+    const auto at = text.find(words);
+    if (at == std::string::npos) return std::nullopt;
+    const std::size_t from = at + words.size();
+    const std::size_t to = text.find_first_of(" ,", from);
+    return std::stod(text.substr(from, to - from));
+}
+
+// Every method that solves for its effect, at the request of its first
+// published example and at its defaults with the size they need, without
+// modifiers and under the looks where it admits them, at the levels 0.05 and
+// 0.01, for targets from the level to 1e-6 above it: a refusal that says the
+// target is not above the power at no effect quotes a power, as printed, not
+// below the target as printed, and one that puts the target within the
+// rounding of the level quotes a target within 1e-12 of it; none gives a
+// solver's text. The level was quoted as entered for a target 1e-10 or
+// 1e-9 above it ("the target power 0.050000001 is not above the power at no
+// effect, 0.05"), where the power next to the null, 0.050000002, holds the
+// level to 1e-6 and is above the target.
+TEST(NearLevelSearches, ARefusalJustAboveTheLevelSaysWhatIsTrue) {
+    const std::vector<double> offsets = {0,     1e-13, 1e-12, 1e-11, 1e-10,
+                                         1e-9,  1e-8,  1e-7,  1e-6};
+    const std::string not_above = "is not above the power at no effect, ";
+    const std::string within = "lies within the rounding of the significance level ";
+    for (const auto& method : catalogue().methods()) {
+        const std::vector<ComputeRequest> bases = effect_bases(*method);
+        if (bases.empty()) continue;
+        std::vector<std::vector<std::string>> routes = {{}};
+        const auto admitted = method->admitted_modifiers();
+        if (std::ranges::find(admitted, "group_sequential") != admitted.end())
+            routes.push_back({"group_sequential"});
+        for (const ComputeRequest& base : bases) {
+            for (const auto& route : routes) {
+                for (const double level : {0.05, 0.01}) {
+                    for (const double offset : offsets) {
+                        const auto answer =
+                            catalogue().compute(at_level(base, route, level, level + offset));
+                        if (answer) continue;
+                        const std::string text = answer.error().text();
+                        const std::string where =
+                            std::string(method->id()) + (route.empty() ? "" : " under the looks") +
+                            " at " + engine::format_num_en(level) + " + " +
+                            engine::format_num_en(offset) + ": " + text;
+                        EXPECT_FALSE(solver_text(text)) << where;
+                        const auto target = number_after(text, "the target power ");
+                        if (const auto power = number_after(text, not_above)) {
+                            ASSERT_TRUE(target.has_value()) << where;
+                            EXPECT_GE(*power, *target) << where;
+                        }
+                        if (const auto alpha = number_after(text, within)) {
+                            ASSERT_TRUE(target.has_value()) << where;
+                            EXPECT_GT(*target, *alpha) << where;
+                            EXPECT_LE(*target - *alpha, 1e-12 * *alpha) << where;
+                        }
+                    }
                 }
             }
         }

@@ -20,6 +20,7 @@
 
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/tests/compute_command.hpp"
+#include "apps/desktop/tests/compute_table.hpp"
 #include "apps/desktop/tests/example_requests.hpp"
 #include "core/i18n/format_num.hpp"
 #include "core/values/compute_request.hpp"
@@ -30,9 +31,9 @@
 namespace sorvelt::shell {
 namespace {
 
+using compute_command::Asked;
 using compute_command::asking;
-using compute_command::compute;
-using compute_command::Outcome;
+using compute_command::each_in_both_languages;
 using compute_command::with_choice;
 using compute_command::with_integer;
 
@@ -102,16 +103,11 @@ TEST(PowerTargets, TheFirstSizeThatCertifiesTheTargetInEitherLanguage) {
          {"Avec 13 flacons de chaque produit et 2 mesures répétées sur chacun",
           "avec une puissance de 75,7" + nnbsp + "%"}},
     };
-    for (const Case& c : cases) {
-        for (const std::string_view lang : {"en", "fr"}) {
-            SCOPED_TRACE(std::string(c.name) + " (" + std::string(lang) + ")");
-            const Outcome answer = compute(c.request, lang);
-            ASSERT_EQ(answer.status, 0) << answer.err;
-            const std::string sentence = nlohmann::json::parse(answer.out).at("justification");
-            for (const std::string& said : lang == "en" ? c.english : c.french)
-                EXPECT_NE(sentence.find(said), std::string::npos) << said << "\n" << sentence;
-        }
-    }
+    each_in_both_languages(cases, 0, [](const Case& c, const Asked& answer) {
+        const std::string sentence = answer.json.at("justification");
+        for (const std::string& said : answer.lang == "en" ? c.english : c.french)
+            EXPECT_NE(sentence.find(said), std::string::npos) << said << "\n" << sentence;
+    });
 }
 
 // Every method that sizes for a target power, at its defaults and at the
@@ -225,23 +221,18 @@ TEST(PowerTargets, AtOrBelowTheLevelAGroupSequentialDesignAnswersInWords) {
          {"The target power was 5.00000001%;"},
          {"La puissance visée était de 5,00000001" + nnbsp + "%"}},
     };
-    for (const Answer& c : answers) {
-        for (const std::string_view lang : {"en", "fr"}) {
-            SCOPED_TRACE(std::string(c.name) + " (" + std::string(lang) + ")");
-            const Outcome answer = compute(c.request, lang);
-            ASSERT_EQ(answer.status, 0) << answer.err;
-            const auto result = nlohmann::json::parse(answer.out);
-            EXPECT_EQ(result.at("size").at("components").at(0).at("value"), c.size);
-            EXPECT_EQ(std::ranges::any_of(result.at("assumptions"),
-                                          [](const nlohmann::json& row) {
-                                              return row.at("param_id") == "gs_inflation_factor";
-                                          }),
-                      c.inflated);
-            const std::string sentence = result.at("justification");
-            for (const std::string& said : lang == "en" ? c.english : c.french)
-                EXPECT_NE(sentence.find(said), std::string::npos) << said << "\n" << sentence;
-        }
-    }
+    each_in_both_languages(answers, 0, [](const Answer& c, const Asked& answer) {
+        const nlohmann::json& result = answer.json;
+        EXPECT_EQ(result.at("size").at("components").at(0).at("value"), c.size);
+        EXPECT_EQ(std::ranges::any_of(result.at("assumptions"),
+                                      [](const nlohmann::json& row) {
+                                          return row.at("param_id") == "gs_inflation_factor";
+                                      }),
+                  c.inflated);
+        const std::string sentence = result.at("justification");
+        for (const std::string& said : answer.lang == "en" ? c.english : c.french)
+            EXPECT_NE(sentence.find(said), std::string::npos) << said << "\n" << sentence;
+    });
 
     struct Refusal {
         const char* name;
@@ -270,14 +261,10 @@ TEST(PowerTargets, AtOrBelowTheLevelAGroupSequentialDesignAnswersInWords) {
          "aucune solution pour `detectable_effect`" + nnbsp +
              ": la puissance visée 0,05 ne dépasse pas la puissance en l’absence d’effet"},
     };
-    for (const Refusal& c : refusals) {
-        for (const auto& [lang, expected] : {std::pair{"en", c.english}, {"fr", c.french}}) {
-            SCOPED_TRACE(std::string(c.name) + " (" + lang + ")");
-            const Outcome answer = compute(c.request, lang);
-            EXPECT_EQ(answer.status, 1) << answer.out;
-            EXPECT_NE(answer.err.find(expected), std::string::npos) << answer.err;
-        }
-    }
+    each_in_both_languages(refusals, 1, [](const Refusal& c, const Asked& answer) {
+        EXPECT_NE(answer.err.find(answer.in_its_language(c.english, c.french)), std::string::npos)
+            << answer.err;
+    });
 }
 
 // Every method that sizes for a target power or solves for the effect, at

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/desktop/tests/compute_command.hpp"
+#include "apps/desktop/tests/compute_table.hpp"
 #include "core/engine/search_bounds.hpp"
 #include "core/values/compute_request.hpp"
 #include "core/values/inference_target.hpp"
@@ -23,8 +24,10 @@
 namespace sorvelt::shell {
 namespace {
 
+using compute_command::Asked;
 using compute_command::asking;
 using compute_command::compute;
+using compute_command::each_in_both_languages;
 using compute_command::Outcome;
 using compute_command::with_choice;
 
@@ -143,21 +146,16 @@ TEST(PrecisionTargets, AnUnreachedTargetIsRefusedInTheFieldTheFormAsksForItIn) {
          {"le plan y atteint 2,962647. Saisissez une valeur plus petite dans «" + nb +
           "Seuil que l’intervalle doit exclure" + nb + "»"}},
     };
-    for (const Case& c : cases) {
-        for (const std::string_view lang : {"en", "fr"}) {
-            SCOPED_TRACE(std::string(c.name) + " (" + std::string(lang) + ")");
-            const Outcome answer = compute(c.request, lang);
-            ASSERT_EQ(answer.status, 1) << answer.out;
-            const auto error = nlohmann::json::parse(answer.out);
-            EXPECT_EQ(error.at("kind"), "invalid_parameter") << error.dump();
-            EXPECT_EQ(error.at("param_id"), c.field) << error.dump();
-            for (const std::string& said : lang == "en" ? c.english : c.french)
-                EXPECT_NE(answer.err.find(said), std::string::npos) << answer.err;
-            for (const char* words : shared_field_words)
-                EXPECT_EQ(answer.err.find(words), std::string::npos) << answer.err;
-            EXPECT_EQ(engine::search_bound_named(answer.err), std::nullopt) << answer.err;
-        }
-    }
+    each_in_both_languages(cases, 1, [&](const Case& c, const Asked& answer) {
+        const nlohmann::json& error = answer.json;
+        EXPECT_EQ(error.at("kind"), "invalid_parameter") << error.dump();
+        EXPECT_EQ(error.at("param_id"), c.field) << error.dump();
+        for (const std::string& said : answer.lang == "en" ? c.english : c.french)
+            EXPECT_NE(answer.err.find(said), std::string::npos) << answer.err;
+        for (const char* words : shared_field_words)
+            EXPECT_EQ(answer.err.find(words), std::string::npos) << answer.err;
+        EXPECT_EQ(engine::search_bound_named(answer.err), std::nullopt) << answer.err;
+    });
 }
 
 // The engine's own half-width field is pointed at too; and an exact
@@ -306,28 +304,23 @@ TEST(PrecisionTargets, ASearchThatCannotSettleAndAPopulationLimitSpeakOfTheField
           "une estimation plus précise exige une autre répartition ou un recensement de chaque "
           "strate"}},
     };
-    for (const Refusal& r : refusals) {
-        for (const std::string_view lang : {"en", "fr"}) {
-            SCOPED_TRACE(std::string(r.name) + " (" + std::string(lang) + ")");
-            const Outcome answer = compute(r.request, lang);
-            ASSERT_EQ(answer.status, 1) << answer.out;
-            const auto error = nlohmann::json::parse(answer.out);
-            if (r.field.empty()) {
-                EXPECT_EQ(error.at("kind"), "no_solution") << error.dump();
-            } else {
-                EXPECT_EQ(error.at("kind"), "invalid_parameter") << error.dump();
-                EXPECT_EQ(error.at("param_id"), r.field) << error.dump();
-            }
-            for (const std::string& said : lang == "en" ? r.english : r.french)
-                EXPECT_NE(answer.err.find(said), std::string::npos) << answer.err;
-            for (const char* words : shared_field_words)
-                EXPECT_EQ(answer.err.find(words), std::string::npos) << answer.err;
-            EXPECT_EQ(
-                answer.err.find(lang == "en" ? "smaller half-width" : "demi-largeur plus faible"),
-                std::string::npos)
-                << answer.err;
+    each_in_both_languages(refusals, 1, [&](const Refusal& r, const Asked& answer) {
+        const nlohmann::json& error = answer.json;
+        if (r.field.empty()) {
+            EXPECT_EQ(error.at("kind"), "no_solution") << error.dump();
+        } else {
+            EXPECT_EQ(error.at("kind"), "invalid_parameter") << error.dump();
+            EXPECT_EQ(error.at("param_id"), r.field) << error.dump();
         }
-    }
+        for (const std::string& said : answer.lang == "en" ? r.english : r.french)
+            EXPECT_NE(answer.err.find(said), std::string::npos) << answer.err;
+        for (const char* words : shared_field_words)
+            EXPECT_EQ(answer.err.find(words), std::string::npos) << answer.err;
+        EXPECT_EQ(
+            answer.err.find(answer.lang == "en" ? "smaller half-width" : "demi-largeur plus faible"),
+            std::string::npos)
+            << answer.err;
+    });
 }
 
 // A precision target that another target sets aside takes nothing from the

@@ -28,6 +28,7 @@
 
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/tests/compute_command.hpp"
+#include "apps/desktop/tests/compute_table.hpp"
 #include "apps/desktop/tests/example_requests.hpp"
 #include "core/i18n/arg.hpp"
 #include "core/i18n/format_num.hpp"
@@ -41,8 +42,9 @@
 namespace sorvelt::shell {
 namespace {
 
+using compute_command::Asked;
 using compute_command::asking;
-using compute_command::compute;
+using compute_command::each_in_both_languages;
 using compute_command::Outcome;
 using compute_command::with_choice;
 
@@ -362,19 +364,15 @@ TEST(QuotedValues, AsEnteredAndWithTheirReasonsInEitherLanguage) {
              "; 54 dans le bras contrôle et 108 dans le bras traité à recruter après majoration "
              "pour les sorties d’étude, 162 au total)"},
     };
-    for (const Case& c : cases) {
-        for (const std::string_view lang : {"en", "fr"}) {
-            SCOPED_TRACE(std::string(c.name) + " (" + std::string(lang) + ")");
-            const Outcome answer = compute(c.request, lang);
-            ASSERT_EQ(answer.status, c.where == Where::refusal ? 1 : 0) << answer.err;
-            const std::string text = shown(answer, c);
-            const std::string& said = lang == "en" ? c.english : c.french;
-            EXPECT_NE(text.find(said), std::string::npos) << text;
-            if (c.where == Where::refusal) {
-                EXPECT_EQ(text.find("outside the legal range"), std::string::npos) << text;
-            }
+    const auto status = [](const Case& c) { return c.where == Where::refusal ? 1 : 0; };
+    each_in_both_languages(cases, status, [&](const Case& c, const Asked& answer) {
+        const std::string text = shown(answer, c);
+        const std::string& said = answer.lang == "en" ? c.english : c.french;
+        EXPECT_NE(text.find(said), std::string::npos) << text;
+        if (c.where == Where::refusal) {
+            EXPECT_EQ(text.find("outside the legal range"), std::string::npos) << text;
         }
-    }
+    });
 }
 
 // Whether text holds number as a number of its own: not inside a longer

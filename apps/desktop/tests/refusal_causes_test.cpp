@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/desktop/tests/compute_command.hpp"
+#include "apps/desktop/tests/compute_table.hpp"
 #include "core/values/compute_request.hpp"
 #include "core/values/inference_target.hpp"
 #include "core/values/param_value.hpp"
@@ -21,9 +22,9 @@
 namespace sorvelt::shell {
 namespace {
 
+using compute_command::Asked;
 using compute_command::asking;
-using compute_command::compute;
-using compute_command::Outcome;
+using compute_command::each_in_both_languages;
 using compute_command::with_choice;
 
 struct Case {
@@ -206,6 +207,14 @@ TEST(RefusalCauses, NameTheTargetAndTheEntryInEitherLanguage) {
          "the non-diseased stratum holds 54000 of the participants screened, beyond the 50000 the "
          "exact test is enumerated for in a stratum",
          "la strate des non-malades compte 54" + nnbsp + "000 des participants dépistés"},
+        // A refusal no effect moves, given at the null itself, is the
+        // answer under the detectable effect as under the size: it was
+        // said that the values entered left the effect too little room.
+        {"MaxCombo's custom weights left at their defaults, under the detectable effect",
+         asking("survival-maxcombo", T::detectable_effect,
+                with_choice(RawValues().set("participants_total", 300.0), "weight_set", "custom")),
+         "invalid_parameter", "fh_rho", "weights 1 and 2 are the same",
+         "les poids 1 et 2 sont identiques"},
         // Beyond the simulation's declared limit, at 0.997 as at 0.995.
         {"a simulated log-rank test at a hazard ratio of 0.997",
          asking("survival-logrank-exponential", T::sample_size,
@@ -213,21 +222,16 @@ TEST(RefusalCauses, NameTheTargetAndTheEntryInEitherLanguage) {
          "no_solution", "sample_size", "the largest size the design admits",
          "la plus grande taille que le plan admet"},
     };
-    for (const Case& c : cases) {
-        for (const std::string_view lang : {"en", "fr"}) {
-            SCOPED_TRACE(std::string(c.name) + " (" + std::string(lang) + ")");
-            const Outcome answer = compute(c.request, lang);
-            ASSERT_EQ(answer.status, 1) << answer.out;
-            const auto error = nlohmann::json::parse(answer.out);
-            EXPECT_EQ(error.at("kind"), c.kind) << error.dump();
-            const char* field = c.kind == "invalid_parameter" ? "param_id" : "target";
-            EXPECT_EQ(error.at(field), c.named) << error.dump();
-            const std::string& said = lang == "en" ? c.english : c.french;
-            EXPECT_NE(answer.err.find(said), std::string::npos) << answer.err;
-            for (const char* text : never_shown)
-                EXPECT_EQ(answer.err.find(text), std::string::npos) << answer.err;
-        }
-    }
+    each_in_both_languages(cases, 1, [&](const Case& c, const Asked& answer) {
+        const nlohmann::json& error = answer.json;
+        EXPECT_EQ(error.at("kind"), c.kind) << error.dump();
+        const char* field = c.kind == "invalid_parameter" ? "param_id" : "target";
+        EXPECT_EQ(error.at(field), c.named) << error.dump();
+        const std::string& said = answer.lang == "en" ? c.english : c.french;
+        EXPECT_NE(answer.err.find(said), std::string::npos) << answer.err;
+        for (const char* text : never_shown)
+            EXPECT_EQ(answer.err.find(text), std::string::npos) << answer.err;
+    });
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/tests/compute_command.hpp"
+#include "apps/desktop/tests/compute_table.hpp"
 #include "apps/desktop/tests/example_requests.hpp"
 #include "core/engine/search_bounds.hpp"
 #include "core/i18n/lang.hpp"
@@ -26,9 +27,9 @@
 namespace sorvelt::shell {
 namespace {
 
+using compute_command::Asked;
 using compute_command::asking;
-using compute_command::compute;
-using compute_command::Outcome;
+using compute_command::each_in_both_languages;
 
 struct Case {
     const char* name;
@@ -87,16 +88,11 @@ TEST(SearchedSizes, TheLargestSizeSearchedIsGivenInEitherLanguage) {
          "subjects per arm)",
          "jusqu’au plus grand essayé (" + billion + " sujets par bras)"},
     };
-    for (const Case& c : cases) {
-        for (const std::string_view lang : {"en", "fr"}) {
-            SCOPED_TRACE(std::string(c.name) + " (" + std::string(lang) + ")");
-            const Outcome answer = compute(c.request, lang);
-            ASSERT_EQ(answer.status, 1) << answer.out;
-            EXPECT_NE(answer.err.find(lang == "en" ? c.english : c.french), std::string::npos)
-                << answer.err;
-            EXPECT_FALSE(engine::searched_size_unstated(answer.err)) << answer.err;
-        }
-    }
+    each_in_both_languages(cases, 1, [&](const Case& c, const Asked& answer) {
+        EXPECT_NE(answer.err.find(answer.lang == "en" ? c.english : c.french), std::string::npos)
+            << answer.err;
+        EXPECT_FALSE(engine::searched_size_unstated(answer.err)) << answer.err;
+    });
 }
 
 // Every method, under each target that searches along a size or a length,

@@ -264,9 +264,9 @@ TEST(Canonicalise, ASizeThatIsNotWholeSaysWhatTheResultStates) {
               "while the counts the result states are rounded up to 41");
     const auto french = i18n::scope(i18n::Lang::Fr);
     EXPECT_EQ(run(raw)->warnings.at(0).message,
-              "Participants (40,5) n’est pas un nombre entier\u202F: le calcul utilise 40,5 tel "
-              "quel, tandis que les effectifs indiqués dans le résultat sont arrondis à l’entier "
-              "supérieur, 41");
+              "la valeur 40,5 de «\u202FParticipants\u202F» n’est pas un nombre entier\u202F: le "
+              "calcul utilise 40,5 tel quel, tandis que les effectifs indiqués dans le résultat "
+              "sont arrondis à l’entier supérieur, 41");
     raw = complete_entries();
     raw.values.insert_or_assign("arms", ParamValue::real(2.5));
     EXPECT_EQ(run(raw).error(), ComputeError::invalid_parameter(
@@ -554,8 +554,8 @@ TEST(Canonicalise, RefusalsAndWarningsInFrench) {
     const auto c = run(raw);
     ASSERT_TRUE(c.has_value());
     EXPECT_EQ(c->warnings.at(0).message,
-              "Target power (0,95) se situe hors de l’intervalle usuel 0,8\u20130,9 (0.80 is "
-              "conventional; 0.90 for definitive trials)");
+              "la valeur 0,95 de «\u202FTarget power\u202F» se situe hors de l’intervalle usuel "
+              "0,8\u20130,9 (0.80 is conventional; 0.90 for definitive trials)");
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/engine/design_curve.hpp"
 #include "core/engine/tests/run_kernel.hpp"
@@ -65,6 +67,23 @@ TEST(DesignCurveRun, PowerTargetAtTheEnteredSizeHasNoGoalLine) {
     const auto missing = design_curve(bare.kernel, bare.modifiers, schema, bare.target, bare.values,
                                       std::nullopt, std::nullopt, std::nullopt);
     EXPECT_EQ(missing.error(), ComputeError::missing_parameter("power_target"));
+}
+
+// A curve evaluates the design at each of its points, and tells the method
+// its evaluations are repeated, whatever the target.
+TEST(DesignCurveRun, TellsTheMethodItsEvaluationsAreRepeated) {
+    Scenario s = testing::ruda(InferenceTarget::power);
+    s.values.set("n", 64);
+    std::vector<bool> told;
+    const testing::RunOperation power_fn = s.kernel.power_fn;
+    s.kernel.power_fn = [&](const PowerContext& ctx) {
+        told.push_back(ctx.repeated);
+        return power_fn(ctx);
+    };
+    const auto curve = curve_of(s);
+    ASSERT_TRUE(curve.has_value()) << curve.error().text();
+    ASSERT_FALSE(told.empty());
+    EXPECT_TRUE(std::ranges::all_of(told, [](bool repeated) { return repeated; }));
 }
 
 TEST(DesignCurveRun, DetectableEffectSolvesTheEffectAtTheEnteredSize) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/base/sha256.hpp"
 #include "core/engine/run.hpp"
@@ -17,6 +18,7 @@
 #include "core/i18n/format_num.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/numeric/sim/simulation.hpp"
+#include "core/values/inference_target.hpp"
 
 namespace sorvelt::engine {
 namespace {
@@ -514,6 +516,35 @@ TEST(Run, ReportsThePowerTheSearchFoundWithoutAskingAgain) {
     const auto at_size = evaluated.run();
     ASSERT_TRUE(at_size.has_value()) << at_size.error().text();
     EXPECT_EQ(*result->achieved.get("power"), *at_size->achieved.get("power"));
+}
+
+// A search evaluates the method again and again, a power once: the method
+// is told which, so that work it may do once it can bound more tightly in a
+// search (the weighted log-rank's recursion, repeated at every size tried).
+TEST(Run, TellsTheMethodWhetherASearchRepeatsItsEvaluation) {
+    const i18n::Scope english(i18n::Lang::En);
+    for (const InferenceTarget target : {sample_size, power, detectable_effect, precision}) {
+        Scenario s = testing::ruda(target);
+        if (target != sample_size) s.values.set("n", 64);
+        if (target == precision) s.values.set("sd", 1.0).set("half_width_target", 0.5);
+        std::vector<bool> told;
+        const testing::RunOperation power_fn = s.kernel.power_fn;
+        s.kernel.power_fn = [&](const PowerContext& ctx) {
+            told.push_back(ctx.repeated);
+            return power_fn(ctx);
+        };
+        const testing::RunOperation half_width_fn = s.kernel.half_width_fn;
+        s.kernel.half_width_fn = [&](const PowerContext& ctx) {
+            told.push_back(ctx.repeated);
+            return half_width_fn(ctx);
+        };
+        const auto result = s.run();
+        ASSERT_TRUE(result.has_value()) << target_name(target) << ": " << result.error().text();
+        ASSERT_FALSE(told.empty()) << target_name(target);
+        const bool searched = target != power;
+        EXPECT_TRUE(std::ranges::all_of(told, [&](bool repeated) { return repeated == searched; }))
+            << target_name(target);
+    }
 }
 
 TEST(Run, ForPowerEvaluatesTheEnteredSize) {

@@ -52,7 +52,7 @@ core--value--refusal--entry-lost-beside = à côté de la valeur { $value }, le 
 core--value--refusal--entry-lost-beside--unreadable = à côté de la valeur { $value }, le calcul ne peut pas conserver «{"\u202F"}{ $lost }{"\u202F"}» à { $lost_value }
 
 # EN: {label} of {x} is outside the typical range {low}–{high} ({note})
-core--value--warning--atypical = { $label } ({ $x }) se situe hors de l’intervalle usuel { $low }–{ $high } ({ $note })
+core--value--warning--atypical = la valeur { $x } de «{"\u202F"}{ $label }{"\u202F"}» se situe hors de l’intervalle usuel { $low }–{ $high } ({ $note })
 
 # EN: yes
 core--value--yes = oui
@@ -100,10 +100,10 @@ core--value--refusal--count-too-large = la valeur { $x } dépasse les nombres en
 core--value--refusal--not-whole = la valeur { $x } n’est pas un nombre entier
 
 # EN: {label} of {x} is not a whole number: the computation uses {x} as entered, while the counts the result states are rounded up to {n}
-core--value--warning--size-not-whole = { $label } ({ $x }) n’est pas un nombre entier{"\u202F"}: le calcul utilise { $x } tel quel, tandis que les effectifs indiqués dans le résultat sont arrondis à l’entier supérieur, { $n }
+core--value--warning--size-not-whole = la valeur { $x } de «{"\u202F"}{ $label }{"\u202F"}» n’est pas un nombre entier{"\u202F"}: le calcul utilise { $x } tel quel, tandis que les effectifs indiqués dans le résultat sont arrondis à l’entier supérieur, { $n }
 
 # EN: {label} of {x} is not a whole number, although it counts whole units: the computation and the result use {x} as entered
-core--value--warning--count-not-whole = { $label } ({ $x }) n’est pas un nombre entier, alors qu’il s’agit d’un dénombrement{"\u202F"}: le calcul et le résultat utilisent { $x } tel quel
+core--value--warning--count-not-whole = la valeur { $x } de «{"\u202F"}{ $label }{"\u202F"}» n’est pas un nombre entier, alors qu’il s’agit d’un dénombrement{"\u202F"}: le calcul et le résultat utilisent { $x } tel quel
 
 # EN: {reason}; the unit `{unit}` was given under `{id}`, which names no parameter, and was not applied
 core--value--refusal--unit-under-unknown-id = { $reason }{"\u202F"}; l’unité `{ $unit }` a été indiquée sous `{ $id }`, qui ne correspond à aucun paramètre, et n’a pas été appliquée

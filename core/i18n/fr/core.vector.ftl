@@ -25,10 +25,10 @@ core--vector--refusal--element = { $element } ({ $x }){"\u202F"}: { $what }
 core--vector--refusal--out-of-range = la valeur est hors du domaine admis ({ $range })
 
 # EN: {label} at {element} of {x} is outside the typical range {low}–{high} ({note})
-core--vector--warning--atypical = { $label }, { $element } ({ $x }), se situe hors de l’intervalle usuel { $low }–{ $high } ({ $note })
+core--vector--warning--atypical = la valeur { $x } de «{"\u202F"}{ $label }{"\u202F"}», { $element }, se situe hors de l’intervalle usuel { $low }–{ $high } ({ $note })
 
 # EN: value is too close to {end}, which the legal range ({range}) excludes, to compute with: the critical values and limits computed from it cannot tell it from {end}; it must lie more than 2⁻⁵³ (about 1.1 × 10⁻¹⁶) from {end}
 core--vector--refusal--near-excluded-end = la valeur est trop proche de { $end }, que le domaine admis ({ $range }) exclut, pour permettre un calcul{"\u202F"}: les valeurs critiques et les bornes qui en sont calculées ne la distinguent pas de { $end }{"\u202F"}; elle doit s’écarter de { $end } de plus de 2⁻⁵³ (environ 1,1 × 10⁻¹⁶)
 
 # EN: {label} at {element} of {x} is not a whole number, although it counts whole units: the computation and the result use {x} as entered
-core--vector--warning--count-not-whole = { $label }, { $element } ({ $x }), n’est pas un nombre entier, alors qu’il s’agit d’un dénombrement{"\u202F"}: le calcul et le résultat utilisent { $x } tel quel
+core--vector--warning--count-not-whole = la valeur { $x } de «{"\u202F"}{ $label }{"\u202F"}», { $element }, n’est pas un nombre entier, alors qu’il s’agit d’un dénombrement{"\u202F"}: le calcul et le résultat utilisent { $x } tel quel

@@ -70,6 +70,20 @@ double relative_to(double allotment) {
     return std::ldexp(1.0, -std::ilogb(allotment));
 }
 
+// The factor that makes an efficacy bound's search stop relative to the
+// smaller of its allotment and `spent_within`: a binding futility design
+// within 2^-10 of the level places its efficacy bounds anew at each trial
+// drift, and the level they spend (α, to 1e-12 of each allotment: 1.2e-14 at
+// a one-sided 0.05 over five looks) moves by a share of the target's excess
+// from one drift to the next; the drift's search then met a level above the
+// target at the low end of its range (2e-14 above 1.0588 %, refused with a
+// solver's text) and the inflation jumped (1.965 at 1e-12 above 0.05 where
+// it is 2.0135). Stopping relative to the excess places them to the
+// rounding of their probabilities instead.
+double spent_scale(double allotment, double spent_within) {
+    return relative_to(std::min(allotment, spent_within));
+}
+
 // What the construction at one drift gives.
 struct Construction {
     std::vector<double> efficacy;
@@ -128,6 +142,7 @@ std::expected<double, ComputeError> efficacy_bound(const BoundarySpec& spec, dou
                                                    const Layer* null_before, double s, double d,
                                                    std::size_t look,
                                                    std::vector<std::string>& notes,
+                                                   double spent_within = inf,
                                                    const std::vector<double>* nearby = nullptr,
                                                    const std::vector<double>* under_way = nullptr) {
     const double z_floor = spec.two_sided ? 0.0 : one_sided_floor;
@@ -138,7 +153,7 @@ std::expected<double, ComputeError> efficacy_bound(const BoundarySpec& spec, dou
         return (spec.two_sided ? p.above + p.below : p.above) - a;
     };
     const std::string label = i18n::render("core.sequential.solving.efficacy", "efficacy boundary");
-    const double scale = relative_to(a);
+    const double scale = spent_scale(a, spent_within);
     // A root found near the seed lies strictly inside the range, so the
     // probability spent falls across the allotment there: neither end case
     // below applies.
@@ -209,11 +224,14 @@ std::expected<NullPaths, ComputeError> null_paths(const BoundarySpec& spec,
 // `nearby`, the construction at a nearby drift, each bound's search starts
 // from that construction's bound at the same look; with futility, the
 // searches start from the bound of the look before where there is none.
+// Each efficacy bound spends its allotment to within 1e-12 of the smaller of
+// the allotment and `spent_within`, relative to it (spent_scale).
 std::expected<Construction, ComputeError> build(const BoundarySpec& spec,
                                                 const std::vector<double>& alpha_allotted,
                                                 const std::vector<double>& beta_allotted,
                                                 double theta, const NullPaths* known = nullptr,
-                                                const Construction* nearby = nullptr) {
+                                                const Construction* nearby = nullptr,
+                                                double spent_within = inf) {
     const std::size_t looks = spec.fractions.size();
     const bool with_futility = spec.futility != FutilityRule::none;
 
@@ -239,7 +257,7 @@ std::expected<Construction, ComputeError> build(const BoundarySpec& spec,
             out.notes.insert(out.notes.end(), known->notes[k].begin(), known->notes[k].end());
         } else {
             const auto bound = efficacy_bound(
-                spec, alpha_allotted[k], null_before, s, d, k, out.notes,
+                spec, alpha_allotted[k], null_before, s, d, k, out.notes, spent_within,
                 nearby ? &nearby->efficacy : nullptr, with_futility ? &out.efficacy : nullptr);
             if (!bound) return std::unexpected(bound.error());
             e = *bound;
@@ -392,6 +410,26 @@ double fixed_test_drift(bool two_sided, double power, double alpha, double scale
     return root ? *root : hi;
 }
 
+// The level the bounds spend: their power at no drift, which differs from α
+// by their rounding.
+double level_spent(const Boundaries& bounds) {
+    return bounds.power(std::vector<double>(bounds.looks(), 0.0));
+}
+
+// The drift of the fixed design the inflation compares with, near the level:
+// the fixed-sample test at the level the bounds spend, reaching `reached`.
+// Near the level the bounds' rounding is a share of the target's excess that
+// grows as the excess shrinks, and would pass into the inflation at nominal
+// α. None where that level is not a probability or no drift above 0 reaches
+// `reached`.
+std::optional<double> fixed_drift_at(bool two_sided, double reached, double level) {
+    if (!(level > 0 && level < 1)) return std::nullopt;
+    const double drift =
+        fixed_test_drift(two_sided, reached, level, near_level_scale(reached - level));
+    if (!(drift > 0)) return std::nullopt;
+    return drift;
+}
+
 double times(double value, double scale) {
     return value * scale;
 }
@@ -408,17 +446,22 @@ std::expected<double, ComputeError> times(std::expected<double, ComputeError> va
 // the fixed drift, which near a one-sided level is itself below Brent's 1e-9
 // in x (1e-10 for a target 1e-11 above α, where the bracket stopped at once at
 // its low end, an inflation of 0.998), and power_short is multiplied by
-// excess_scale. The drift returned is the very double power_short was last
-// asked for there.
+// excess_scale. The ends of the range are asked for as the very doubles
+// given, whose powers the caller has seen (a futility design's power at a
+// drift one unit in the last place away is another construction's), and the
+// drift returned is the very double power_short was last asked for there.
 template <class F>
 std::expected<double, ComputeError> drift_root(F& power_short, const std::string& label, double lo,
                                                double hi, double unit, double excess_scale) {
     if (!(excess_scale > 1)) return solver::brent(power_short, label, lo, hi);
+    const double lo_share = lo / unit;
+    const double hi_share = hi / unit;
+    const auto drift = [&](double u) { return u == lo_share ? lo : u == hi_share ? hi : u * unit; };
     const auto share = solver::brent(
-        [&](double u) { return times(power_short(u * unit), excess_scale); }, label, lo / unit,
-        hi / unit);
+        [&](double u) { return times(power_short(drift(u)), excess_scale); }, label, lo_share,
+        hi_share);
     if (!share) return share;
-    return *share * unit;
+    return drift(*share);
 }
 
 // The normal quantile of a probability, kept finite at 0 and 1.
@@ -589,6 +632,10 @@ std::expected<Boundaries, ComputeError> boundaries(const BoundarySpec& spec) {
             fixed_null = std::move(*paths);
         }
         const NullPaths* known = fixed_null ? &*fixed_null : nullptr;
+        const double excess_scale = near_level_scale(power - spec.alpha);
+        const bool binding_near_level =
+            spec.futility == FutilityRule::binding && excess_scale > 1;
+        const double spent_within = binding_near_level ? power - spec.alpha : inf;
         std::vector<std::pair<double, Construction>> tried;
         auto power_short = [&](double x) -> std::expected<double, ComputeError> {
             const Construction* nearby = nullptr;
@@ -601,7 +648,8 @@ std::expected<Boundaries, ComputeError> boundaries(const BoundarySpec& spec) {
                     nearby = &construction;
                 }
             }
-            auto built = build(spec, alpha_allotted, beta_allotted, x, known, nearby);
+            auto built =
+                build(spec, alpha_allotted, beta_allotted, x, known, nearby, spent_within);
             if (!built) return std::unexpected(built.error());
             const double reached = built->power;
             tried.emplace_back(x, std::move(*built));
@@ -622,7 +670,6 @@ std::expected<Boundaries, ComputeError> boundaries(const BoundarySpec& spec) {
                                          1.01 * low, high);
         const auto short_at_likely = power_short(likely);
         if (!short_at_likely) return std::unexpected(short_at_likely.error());
-        const double excess_scale = near_level_scale(power - spec.alpha);
         if (*short_at_likely > 0) {
             theta = drift_root(power_short, label, low, likely, fixed_drift, excess_scale);
         } else {
@@ -632,9 +679,19 @@ std::expected<Boundaries, ComputeError> boundaries(const BoundarySpec& spec) {
         }
         if (!theta) return std::unexpected(theta.error());
         for (auto& [x, construction] : tried) {
-            if (std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(*theta))
-                return assemble(spec, std::move(construction), alpha_allotted, beta_allotted,
-                                *theta, fixed_drift);
+            if (std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(*theta)) continue;
+            const double reached = construction.power;
+            Boundaries out = assemble(spec, std::move(construction), alpha_allotted,
+                                      beta_allotted, *theta, fixed_drift);
+            // Binding futility bounds move the level they spend with the
+            // drift, each trial's by the rounding of its own bounds: the
+            // fixed design is taken at this construction's level and at the
+            // power it reaches, within that rounding of the target.
+            if (binding_near_level) {
+                if (const auto at_level = fixed_drift_at(spec.two_sided, reached, level_spent(out)))
+                    out.fixed_drift = *at_level;
+            }
+            return out;
         }
     } else {
         // Without futility the bounds do not depend on the drift: build once
@@ -644,19 +701,18 @@ std::expected<Boundaries, ComputeError> boundaries(const BoundarySpec& spec) {
         Boundaries fixed_bounds = assemble(spec, std::move(*built), alpha_allotted,
                                            beta_allotted, fixed_drift, fixed_drift);
         // Near the level the fixed design the inflation compares with is
-        // taken at the level these bounds spend, which differs from α by
-        // their rounding (1.4e-15 at a two-sided 0.05, three looks): a share
-        // of the target's excess that grows as the excess shrinks, and would
-        // pass into the inflation (1.0066 for 1e-13 above α, against 1.0208
-        // from 1e-8 up).
-        double level = spec.alpha;
-        const double scale = near_level_scale(power - spec.alpha);
-        if (scale > 1) {
-            level = fixed_bounds.power(std::vector<double>(looks, 0.0));
-            fixed_drift = fixed_test_drift(spec.two_sided, power, level,
-                                           near_level_scale(power - level));
-            if (!(fixed_drift > 0) || !(level > 0 && level < 1)) return without_drift();
+        // taken at the level these bounds spend (1.4e-15 off α at a
+        // two-sided 0.05, three looks: at nominal α the inflation was 1.0066
+        // for 1e-13 above α, against 1.0208 from 1e-8 up), and the drift is
+        // searched relative to the target's excess over that level.
+        double excess_scale = 1.0;
+        if (near_level_scale(power - spec.alpha) > 1) {
+            const double level = level_spent(fixed_bounds);
+            const auto at_level = fixed_drift_at(spec.two_sided, power, level);
+            if (!at_level) return without_drift();
+            fixed_drift = *at_level;
             fixed_bounds.fixed_drift = fixed_drift;
+            excess_scale = near_level_scale(power - level);
         }
         const auto power_short = [&](double x) {
             return fixed_bounds.power(look_drifts(spec.fractions, x)) - power;
@@ -664,7 +720,7 @@ std::expected<Boundaries, ComputeError> boundaries(const BoundarySpec& spec) {
         const auto top = widened_top(power_short, 2.5 * fixed_drift, label, power);
         if (!top) return std::unexpected(top.error());
         theta = drift_root(power_short, label, 0.999 * fixed_drift, *top, fixed_drift,
-                           scale > 1 ? near_level_scale(power - level) : 1.0);
+                           excess_scale);
         if (!theta) return std::unexpected(theta.error());
         Boundaries out = fixed_bounds;
         out.drift = *theta;

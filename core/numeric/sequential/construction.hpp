@@ -29,11 +29,15 @@
 // O'Brien–Fleming-type looks); one-sided drifts agree with rpact to 4e-8,
 // two-sided drifts lie up to 1.9e-4 below rpact's, whose two-sided power
 // counts upper crossings only. Within 2^-10 of the level the drifts are
-// searched to a stop relative to the target's excess e over the level, and
-// the inflation carries the rounding of the walks, about 1.5e-17/e of it
-// without futility (6e-7 at 1e-11 above a two-sided 0.05, 3e-5 at 1e-12),
-// and with binding futility that of the bounds placed anew at each drift,
-// about 1.1e-14/e (1.2e-4 at 1e-10 above a one-sided 1.0588 %).
+// searched to a stop relative to the target's excess e over the level, the
+// fixed design the inflation compares with is taken at the level the bounds
+// spend, and the inflation carries the rounding of the walks, about
+// 1.5e-17/e of it without futility (6e-7 at 1e-11 above a two-sided 0.05,
+// 3e-5 at 1e-12). With binding futility the efficacy bounds, placed anew at
+// each drift, spend their allotments to the rounding of their probabilities
+// there, and the inflation is within 2e-16/e of its value 1e-6 above the
+// level (2e-4 at 1e-12 above a one-sided 0.05); from 1e-3 above the level up
+// it agrees with rpact 3.3.4 to 4e-7.
 
 #include <expected>
 #include <span>

@@ -18,8 +18,8 @@ kernel--pharma-dose-escalation-crm--param--power_target--help = La probabilité 
 # EN: PCS target (probability of correct selection)
 kernel--pharma-dose-escalation-crm--param--power_target--expert = PCS visée (probabilité de sélection correcte)
 
-# EN: demanding for a dose-finding trial: Cheung's bortezomib design selects the true MTD in 58% to 68% of trials at 20 patients (2011, Table 8.6)
-kernel--pharma-dose-escalation-crm--param--power_target--typical = exigeant pour un essai de recherche de dose{"\u202F"}: le plan bortézomib de Cheung sélectionne la DMT vraie dans 58{"\u202F"}% à 68{"\u202F"}% des essais à 20 patients (2011, table 8.6)
+# EN: demanding for a dose-finding trial: in Cheung's Table 8.6 (2011) the bortezomib design selects the true MTD in 58% to 68% of trials at 20 patients
+kernel--pharma-dose-escalation-crm--param--power_target--typical = exigeant pour un essai de recherche de dose{"\u202F"}: dans la table 8.6 de Cheung (2011), le plan bortézomib sélectionne la DMT vraie dans 58{"\u202F"}% à 68{"\u202F"}% des essais à 20 patients
 
 # EN: Target DLT probability (θ)
 kernel--pharma-dose-escalation-crm--param--target_toxicity--label = Probabilité de DLT visée (θ)

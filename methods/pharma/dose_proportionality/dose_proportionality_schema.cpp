@@ -91,7 +91,7 @@ ParameterSchema DoseProportionality::schema() const {
              "exploratory assessment across a first-in-human dose range, where 1.25 rarely has "
              "the power.",
              above_one, 1.25)
-            .with_typical("1.25 definitive, 2 exploratory (Hummel et al.)", 1.25, 2)
+            .with_typical("1.25 definitive, 2 exploratory, after Hummel et al.", 1.25, 2)
             .in_variant("limits", "ratio"),
         real("slope_limit", "Upper acceptance limit for the slope (b_U)",
              "The same limit on the slope's scale, 1 + ln(θ_H)/ln(r), the goal post Sethuraman "

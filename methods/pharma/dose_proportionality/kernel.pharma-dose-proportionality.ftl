@@ -69,8 +69,8 @@ kernel--pharma-dose-proportionality--param--ratio_limit--label = Limite supérie
 # EN: Proportionality is shown when the ratio of dose-normalised geometric means between the highest and the lowest dose is shown to lie between 1/θ_H and θ_H. 1.25 (0.80 to 1.25) is the bioequivalence default Smith et al. illustrate and Sethuraman et al. use for a definitive study; Hummel et al. propose 2 (0.5 to 2) for an exploratory assessment across a first-in-human dose range, where 1.25 rarely has the power.
 kernel--pharma-dose-proportionality--param--ratio_limit--help = La proportionnalité est démontrée lorsque le rapport des moyennes géométriques normalisées par la dose entre la dose la plus forte et la plus faible est démontré compris entre 1/θ_H et θ_H. 1,25 (0,80 à 1,25) est la valeur par défaut de la bioéquivalence qu’illustrent Smith et al. et qu’utilisent Sethuraman et al. pour une étude définitive{"\u202F"}; Hummel et al. proposent 2 (0,5 à 2) pour une évaluation exploratoire sur l’étendue de doses d’une première administration chez l’homme, où 1,25 a rarement la puissance voulue.
 
-# EN: 1.25 definitive, 2 exploratory (Hummel et al.)
-kernel--pharma-dose-proportionality--param--ratio_limit--typical = 1,25 en confirmatoire, 2 en exploratoire (Hummel et al.)
+# EN: 1.25 definitive, 2 exploratory, after Hummel et al.
+kernel--pharma-dose-proportionality--param--ratio_limit--typical = 1,25 en confirmatoire, 2 en exploratoire, d’après Hummel et al.
 
 # EN: Upper acceptance limit for the slope (b_U)
 kernel--pharma-dose-proportionality--param--slope_limit--label = Limite supérieure d’acceptation de la pente (b_U)

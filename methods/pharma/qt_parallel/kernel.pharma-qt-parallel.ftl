@@ -15,8 +15,8 @@ kernel--pharma-qt-parallel--param--replicates--label = Répétitions d’enregis
 # EN: How many ECGs are recorded for each subject at the time point…
 kernel--pharma-qt-parallel--param--replicates--help = Le nombre d’ECG enregistrés pour chaque sujet au temps de mesure, à quelques minutes de l’heure nominale{"\u202F"}; l’intervalle QT du sujet est leur moyenne. Une seule répétition correspond à l’enregistrement unique habituel.
 
-# EN: Malik and Camm recommend three to five replicate ECGs at each time point (as Ruda cites them)
-kernel--pharma-qt-parallel--param--replicates--typical = Malik et Camm recommandent trois à cinq ECG répétés à chaque temps de mesure (tels que Ruda les cite)
+# EN: Malik and Camm recommend three to five replicate ECGs at each time point, as Ruda cites them
+kernel--pharma-qt-parallel--param--replicates--typical = Malik et Camm recommandent trois à cinq ECG répétés à chaque temps de mesure, tels que Ruda les cite
 
 # EN: K (recording replicates)
 kernel--pharma-qt-parallel--param--replicates--expert = K (répétitions d’enregistrement)

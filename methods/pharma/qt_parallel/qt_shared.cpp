@@ -31,7 +31,7 @@ SharedParams shared_params() {
                            Dimension::count, Bounds{1.0, std::nullopt, false, false})
             .with_default(ParamValue::integer(3))
             .with_typical("Malik and Camm recommend three to five replicate ECGs at each time "
-                          "point (as Ruda cites them)",
+                          "point, as Ruda cites them",
                           3, 5)
             .with_expert_label("K (recording replicates)"),
         ParamSpec::real("replicate_correlation",

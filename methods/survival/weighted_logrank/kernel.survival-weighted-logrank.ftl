@@ -213,6 +213,15 @@ kernel--survival-weighted-logrank--refusal--intervals--steps = la récurrence de
 # EN: a study of {length} time units is too long for this method, which follows at most {max} of them; enter a shorter accrual or follow-up
 kernel--survival-weighted-logrank--refusal--length = une étude de { $length } unités de temps est trop longue pour cette méthode, qui en suit au plus { $max }{"\u202F"}; saisissez une période de recrutement ou un suivi plus courts
 
+# EN: a search runs the recursion again at every value it tries, and at {steps} steps over the study one run is more than the {max} a search admits; use at most {fit} sub-interval{fit||s} per unit time over this study's {length} time units, or ask for the power at a given size
+kernel--survival-weighted-logrank--refusal--intervals--repeated = une recherche refait la récurrence pour chaque valeur qu’elle essaie, et avec { $steps } pas sur l’étude une seule exécution dépasse les { $max } qu’une recherche admet{"\u202F"}; prenez au plus { $fit } { $fit ->
+        [one] sous-intervalle
+       *[other] sous-intervalles
+    } par unité de temps sur les { $length } unités de temps de cette étude, ou calculez la puissance pour un effectif donné
+
+# EN: a search runs the recursion again at every value it tries, and a study of {length} time units is too long for that: a search follows at most {max} of them, at one sub-interval per unit time. Enter a shorter accrual or follow-up, or ask for the power at a given size
+kernel--survival-weighted-logrank--refusal--length--repeated = une recherche refait la récurrence pour chaque valeur qu’elle essaie, et une étude de { $length } unités de temps est trop longue pour cela{"\u202F"}: une recherche en suit au plus { $max }, à un sous-intervalle par unité de temps. Saisissez une période de recrutement ou un suivi plus courts, ou calculez la puissance pour un effectif donné
+
 # EN: the allocation ratio must be positive
 kernel--survival-weighted-logrank--refusal--allocation_ratio = le rapport de répartition doit être positif
 

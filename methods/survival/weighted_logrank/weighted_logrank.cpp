@@ -91,6 +91,10 @@ std::expected<double, ComputeError> WeightedLogrank::power(const PowerContext& c
     if (!n) return std::unexpected(n.error());
     if (design->simulated) return simulated_power(*design, *n, ctx);
     if (auto refusal = design->step_refusal()) return std::unexpected(std::move(*refusal));
+    if (ctx.repeated) {
+        if (auto refusal = design->repeated_run_refusal())
+            return std::unexpected(std::move(*refusal));
+    }
     return design->formula_power(*n, ctx.analysis);
 }
 

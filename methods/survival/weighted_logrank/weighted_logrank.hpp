@@ -22,6 +22,13 @@ inline constexpr std::uint64_t max_intervals = 10000;
 // The recursion's steps ⌊(T_a + T_f)·b⌋ are bounded so that one evaluation
 // cannot run unbounded: nothing polls cancellation inside it.
 inline constexpr std::uint64_t max_steps = 10000000;
+// A search or a curve runs the recursion again at every size or effect it
+// tries, a few hundred times at most (some 40 for a size, 190 for an
+// effect, 250 for a size no study reaches), and nothing bounded the whole:
+// 6 million steps a run took 3 s to size and 17.5 s to refuse. Within one,
+// a run is bounded by this, which keeps a whole search to about a second
+// (a run of 250,000 steps takes 3 ms).
+inline constexpr std::uint64_t max_repeated_steps = 250000;
 
 struct Design {
     double hazard_control = 0;
@@ -36,6 +43,8 @@ struct Design {
     bool one_sided = false;
     bool simulated = false;
 
+    // The recursion's steps over the study, ⌊(T_a + T_f)·b⌋.
+    std::uint64_t steps() const;
     // The recursion's power at N participants in all.
     double formula_power(double participants, const Analysis& analysis) const;
     // The refusal of a sub-interval too long for the hazards: an arm's hazard
@@ -43,6 +52,10 @@ struct Design {
     // than there are participants at risk. None when every step is short
     // enough.
     std::optional<ComputeError> step_refusal() const;
+    // The refusal of a recursion too long to repeat, on the setting that
+    // makes it long (the sub-intervals, or the study's length when even one
+    // per unit time is too many): none within max_repeated_steps.
+    std::optional<ComputeError> repeated_run_refusal() const;
     // The trial the simulated route draws at N participants in all.
     std::expected<sim::survival::SurvivalTrial, ComputeError> trial(double participants) const;
 };

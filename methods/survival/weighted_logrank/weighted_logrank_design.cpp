@@ -90,8 +90,7 @@ std::expected<Design, ComputeError> design_from(const IdMap<double>& values,
                                                "the sub-intervals per unit time must lie between 1 "
                                                "and 10000")));
     }
-    const auto steps =
-        saturate_cast<std::uint64_t>((d.accrual + d.follow_up) * static_cast<double>(d.intervals));
+    const std::uint64_t steps = d.steps();
     if (steps > max_steps) {
         const double length = d.accrual + d.follow_up;
         if (length > static_cast<double>(max_steps)) {
@@ -202,6 +201,38 @@ std::optional<ComputeError> Design::step_refusal() const {
                                 {{"intervals", Arg::num(per)},
                                  {"hazard", Arg::num(highest)},
                                  {"least", Arg::num(std::ceil(highest))}}));
+}
+
+std::uint64_t Design::steps() const {
+    return saturate_cast<std::uint64_t>((accrual + follow_up) * static_cast<double>(intervals));
+}
+
+std::optional<ComputeError> Design::repeated_run_refusal() const {
+    const double length = accrual + follow_up;
+    if (steps() <= max_repeated_steps) return std::nullopt;
+    if (length > static_cast<double>(max_repeated_steps)) {
+        return refused(
+            accrual >= follow_up ? "accrual_duration" : "follow_up_duration",
+            i18n::render("kernel.survival-weighted-logrank.refusal.length.repeated",
+                         "a search runs the recursion again at every value it tries, and a study "
+                         "of {length} time units is too long for that: a search follows at most "
+                         "{max} of them, at one sub-interval per unit time. Enter a shorter "
+                         "accrual or follow-up, or ask for the power at a given size",
+                         {{"length", Arg::num(length)},
+                          {"max", Arg::integer(static_cast<std::int64_t>(max_repeated_steps))}}));
+    }
+    const double fit = std::floor(static_cast<double>(max_repeated_steps) / length);
+    return refused(
+        "intervals_per_unit",
+        i18n::render("kernel.survival-weighted-logrank.refusal.intervals.repeated",
+                     "a search runs the recursion again at every value it tries, and at {steps} "
+                     "steps over the study one run is more than the {max} a search admits; use at "
+                     "most {fit} sub-interval{fit||s} per unit time over this study's {length} "
+                     "time units, or ask for the power at a given size",
+                     {{"steps", Arg::num(static_cast<double>(steps()))},
+                      {"max", Arg::integer(static_cast<std::int64_t>(max_repeated_steps))},
+                      {"fit", Arg::num(fit)},
+                      {"length", Arg::num(length)}}));
 }
 
 double Design::formula_power(double participants, const Analysis& analysis) const {

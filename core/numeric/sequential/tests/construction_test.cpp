@@ -10,6 +10,7 @@
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/sequential/construction.hpp"
 #include "core/numeric/sequential/tests/reference/rpact_designs.hpp"
+#include "core/numeric/sequential/tests/reference/rpact_near_level.hpp"
 
 namespace sorvelt::sequential {
 namespace {
@@ -482,6 +483,55 @@ TEST(BoundaryConstruction, AFailedSearchIsNamedAfterItsLabel) {
     ASSERT_FALSE(got_fr.has_value());
     EXPECT_EQ(std::get<ComputeError::NoSolution>(got_fr.error().kind).target,
               "dérive du plan séquentiel groupé");
+}
+
+// The inflation of a binding futility design, the squared ratio of its drift
+// to the fixed design's. Just above the level the efficacy bounds are placed
+// anew at each trial drift; they spent α only to 1e-12 of each allotment, so
+// the level they spent moved by a share of the target's excess from drift to
+// drift, and the fixed design was taken at the nominal α: 1e-12 above a
+// one-sided 0.05, five O'Brien–Fleming-type looks had an inflation of 1.965
+// where the targets from 3e-11 up converge to 2.0135 (Pocock, three looks,
+// 1.431 against 1.4165; O'Brien–Fleming, two looks, 1.4322 against 1.4436).
+// Against rpact where its own searches settle (1e-3 above the level and up),
+// and, closer, within 2e-16/e (e the excess) of the inflation 1e-6 above.
+double inflation_of(const Boundaries& b) {
+    return std::pow(b.drift / b.fixed_drift, 2);
+}
+
+TEST(BoundaryConstruction, BindingFutilityInflatesSmoothlyDownToTheLevel) {
+    for (const reference::NearLevelRow& row : reference::rpact_near_level) {
+        std::vector<double> fractions;
+        for (int k = 1; k <= row.looks; ++k)
+            fractions.push_back(static_cast<double>(k) / row.looks);
+        const Spending spending = family(row.family, 0, {});
+        const auto at = [&](double excess) {
+            return boundaries({fractions, row.alpha, 1 - (row.alpha + excess), &spending,
+                               spending, FutilityRule::binding, false});
+        };
+        const std::string name = std::to_string(row.looks) + " looks of family " +
+                                 std::string(1, row.family) + " at " + std::to_string(row.alpha);
+        const auto published = at(row.excess);
+        ASSERT_TRUE(published.has_value()) << name << ": " << published.error().text();
+        EXPECT_NEAR(inflation_of(*published) / row.inflation, 1.0, 1e-6)
+            << name << ", " << row.excess << " above";
+        if (row.excess != 0.001) continue;
+
+        const auto reference = at(1e-6);
+        ASSERT_TRUE(reference.has_value()) << name;
+        for (const double excess : {3.6e-14, 1e-13, 3e-13, 1e-12, 3e-12, 1e-11, 3e-11, 1e-10,
+                                    1e-9, 1e-8}) {
+            if (met_without_drift(row.alpha + excess, row.alpha)) continue;
+            const auto got = at(excess);
+            ASSERT_TRUE(got.has_value()) << name << ", " << excess << ": " << got.error().text();
+            EXPECT_NEAR(inflation_of(*got) / inflation_of(*reference), 1.0,
+                        std::max(2e-16 / excess, 1e-5))
+                << name << ", " << excess << " above: " << inflation_of(*got) << " against "
+                << inflation_of(*reference);
+            // The level the bounds spend is α to the rounding of the walk.
+            EXPECT_NEAR(got->type_i_error(), row.alpha, 1e-16) << name << ", " << excess;
+        }
+    }
 }
 
 TEST(DriftFromPower, OneAndTwoSidedFixedSampleDrifts) {

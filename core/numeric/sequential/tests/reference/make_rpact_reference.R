@@ -184,3 +184,44 @@ writeLines(c(header("Group-sequential designs from rpact's getDesignGroupSequent
              "",
              "}  // namespace sorvelt::sequential::reference"),
            file.path(out_dir, "rpact_designs.hpp"))
+
+# --- binding futility just above the level --------------------------------------
+# The inflation of the maximum information over the fixed design's, one-sided,
+# with α and β spent by the same family and binding futility, for target
+# powers e above the level. rpact's searches settle to their own tolerance,
+# so below e = 1e-3 its inflation drifts from the limit the targets approach
+# (2.0122 at 1e-4 for five O'Brien–Fleming-type looks at 0.05, where the
+# targets from 1e-6 up give 2.0127 and 2.0135): those are left out.
+near <- character()
+for (alpha in c(0.05, 0.025)) {
+  for (f in list(list(k = 5, a = "asOF", b = "bsOF"), list(k = 3, a = "asP", b = "bsP"),
+                 list(k = 2, a = "asOF", b = "bsOF"))) {
+    for (e in c(0.1, 0.01, 0.001)) {
+      d <- getDesignGroupSequential(kMax = f$k, alpha = alpha, beta = 1 - (alpha + e), sided = 1,
+                                    typeOfDesign = f$a, typeBetaSpending = f$b,
+                                    bindingFutility = TRUE)
+      near <- c(near, sprintf("    {%d, '%s', %s, %s, %s},", f$k, code_of[[f$a]], num(alpha),
+                              num(e), num(getDesignCharacteristics(d)$inflationFactor)))
+    }
+  }
+}
+writeLines(c(header("Inflation factors of binding futility designs just above the level, from rpact's getDesignCharacteristics"),
+             "namespace sorvelt::sequential::reference {",
+             "",
+             "// Equally spaced looks, one-sided; α and β both spent by the family",
+             "// ('O' O'Brien–Fleming type, 'P' Pocock type); the target power is the",
+             "// level plus excess.",
+             "struct NearLevelRow {",
+             "    int looks;",
+             "    char family;",
+             "    double alpha;",
+             "    double excess;",
+             "    double inflation;",
+             "};",
+             "",
+             "inline constexpr NearLevelRow rpact_near_level[] = {",
+             near,
+             "};",
+             "",
+             "}  // namespace sorvelt::sequential::reference"),
+           file.path(out_dir, "rpact_near_level.hpp"))
