@@ -321,6 +321,10 @@ scenarios--answered-otherwise = Présentée telle qu’enregistrée{"\u202F"}: c
 # EN: {shown} of {total} scenarios shown
 scenarios--list--shown = { $shown } scénarios affichés sur { $total }
 
+# en: 2585aee9 reviewed: no
+# EN: {shown} of {total} rows shown
+scenarios--differs--rows-shown = { $shown } lignes affichées sur { $total }
+
 # en: cdacaedd reviewed: no
 # EN: Show more
 scenarios--list--more = En afficher davantage
