@@ -8,14 +8,13 @@
 // answering a script in 2 to 3 s with WebKit's process past 7 GB.
 
 #include <chrono>
-#include <cstdlib>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iostream>
 
 #include "apps/desktop/tests/resident_memory.hpp"
-#include "apps/desktop/window/tests/web_process.hpp"
-#include "apps/desktop/window/tests/window_fixture.hpp"
+#include "apps/desktop/window/tests/page_work.hpp"
 #include "project/tests/bundle_at_every_limit.hpp"
 
 namespace sorvelt::window::testing {
@@ -51,22 +50,6 @@ TEST_F(WindowTest, ABundleAtEveryLimitOpensInMomentsAndTheWindowAnswers) {
     EXPECT_LT(resident_mebibytes() - before, 1024) << before << " MiB before the file was opened";
 }
 
-// The window with scrollbars that stay drawn. An overlay scrollbar fades
-// after each change of view, and drawn without a GPU, under Xvfb, its fade
-// takes the web process's main thread up to a second, whatever the project:
-// a test of the page's own work leaves it out.
-class PageWork : public WindowTest {
-protected:
-    void SetUp() override {
-        setenv("GTK_OVERLAY_SCROLLING", "0", 1);
-        WindowTest::SetUp();
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        unsetenv("GTK_OVERLAY_SCROLLING");
-    }
-};
-
 // The Scenarios view of the bundle used to hold the page's main thread for
 // 82 to 93 s of processor time, for 1.8 to 3 s at a stretch, leaving
 // WebKit's process at 1.6 GB: each of the 999 copies of one request fetched
@@ -87,12 +70,6 @@ TEST_F(PageWork, EachViewOfABundleAtEveryLimitTakesLittleWork) {
                R"("999")";
     })) << "the project's scenarios never showed";
 
-    // A timer of the page's own tells how long the page was held at a
-    // stretch, for the record: a busy machine stretches it.
-    page(R"(window.__held = 0; let due = performance.now() + 50;
-        const tick = () => { const now = performance.now(); window.__held = Math.max(window.__held, now - due);
-                             due = now + 50; setTimeout(tick, 50); };
-        setTimeout(tick, 50); return 0)");
     const auto press_keys = [this](const char* keys) { return [this, keys] { press(program->window(), keys); }; };
     struct View {
         const char* name;
@@ -116,30 +93,18 @@ TEST_F(PageWork, EachViewOfABundleAtEveryLimitTakesLittleWork) {
         {"report", press_keys("ctrl+shift+e"), "[data-testid=report-preview][data-busy=false] img", 4},
     };
     for (const View& view : views) {
-        page("window.__held = 0; return 0");
+        // A timer of the page's own tells how long the page was held at a
+        // stretch, for the record: a busy machine stretches it.
+        time_holds();
         const double start = main_thread_seconds(web);
         view.reach();
         ASSERT_TRUE(page_shows(view.drawn)) << view.name << " was not drawn";
-        // Its work is done once the page's main thread has stayed idle for
-        // longer than the page's own timers wait (an autosave follows an
-        // edit by 2 s): a page with work left runs for more than 2 % of a
-        // processor even beside a hundred busy ones.
-        double last = main_thread_seconds(web);
-        int quiet = 0;
-        spin_until(
-            [&] {
-                spin_for(500ms);
-                const double now = main_thread_seconds(web);
-                quiet = now - last < 0.01 ? quiet + 1 : 0;
-                last = now;
-                return quiet == 5;
-            },
-            30s);
+        until_quiet(web);
         const double work = main_thread_seconds(web) - start;
         const std::uint64_t resident = shell::testing::resident_memory(web).now;
         std::cout << view.name << ": " << work << " s of the page's processor time, held at most "
-                  << page("return Math.round(window.__held)") << " ms, web process "
-                  << shell::testing::megabytes(resident) << " MB\n";
+                  << std::lround(holds().longest) << " ms, web process " << shell::testing::megabytes(resident)
+                  << " MB\n";
         EXPECT_LT(work, view.bound_seconds) << view.name;
         EXPECT_LT(shell::testing::megabytes(resident - std::min(resident, before)), 1024u)
             << view.name << ": the web process holds " << shell::testing::megabytes(resident) << " MB, "

@@ -329,6 +329,10 @@ scenarios--answered-refused = Présentée telle qu’enregistrée{"\u202F"}: cet
 # EN: {shown} of {total} scenarios shown
 scenarios--list--shown = { $shown } scénarios affichés sur { $total }
 
+# en: 2585aee9 reviewed: no
+# EN: {shown} of {total} rows shown
+scenarios--differs--rows-shown = { $shown } lignes affichées sur { $total }
+
 # en: cdacaedd reviewed: no
 # EN: Show more
 scenarios--list--more = En afficher davantage

@@ -43,21 +43,44 @@ export function needs_span(curve: DesignCurve, span: { lo: number; hi: number })
   return curve.points.length === 0 || curve.points[0].n !== span.lo || curve.points.at(-1)!.n !== span.hi;
 }
 
+// Each curve's values by size, made once for each curve the page holds.
+const values_by_size = new WeakMap<DesignCurve, Map<number, number>>();
+function values_of(curve: DesignCurve): Map<number, number> {
+  let values = values_by_size.get(curve);
+  if (values === undefined) {
+    values = new Map(curve.points.map((p) => [p.n, p.value]));
+    values_by_size.set(curve, values);
+  }
+  return values;
+}
+
+// Whether a curve's points share at least two sizes with the values of
+// another and agree with them at each shared size within 1e-9 of the
+// value. It stops at the first size they disagree at: the curves of a
+// chart of hundreds of scenarios are compared two by two, and most differ
+// at once.
+function same_curve(points: readonly CurvePoint[], values: ReadonlyMap<number, number>): boolean {
+  let shared = 0;
+  for (const p of points) {
+    const v = values.get(p.n);
+    if (v === undefined) continue;
+    if (Math.abs(v - p.value) > 1e-9 * Math.max(1, Math.abs(p.value))) return false;
+    shared += 1;
+  }
+  return shared >= 2;
+}
+
 // For each series, the index of the earlier series it is drawn onto: one
 // not itself drawn onto another, sharing at least two sizes and agreeing
 // at every shared size within 1e-9 of the value.
 export function drawn_onto(series: readonly Series[]): (number | null)[] {
   const onto: (number | null)[] = [];
+  const lines: number[] = [];
   series.forEach((s, i) => {
-    const values = new Map(s.curve.points.map((p) => [p.n, p.value]));
-    let found: number | null = null;
-    for (let j = 0; j < i && found === null; j += 1) {
-      if (onto[j] !== null) continue;
-      const shared = series[j].curve.points.filter((p) => values.has(p.n));
-      const agree = shared.every((p) => Math.abs(values.get(p.n)! - p.value) <= 1e-9 * Math.max(1, Math.abs(p.value)));
-      if (shared.length >= 2 && agree) found = j;
-    }
-    onto.push(found);
+    const values = values_of(s.curve);
+    const found = lines.find((j) => same_curve(series[j].curve.points, values));
+    onto.push(found ?? null);
+    if (found === undefined) lines.push(i);
   });
   return onto;
 }

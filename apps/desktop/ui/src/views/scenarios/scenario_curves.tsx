@@ -4,7 +4,7 @@
 // curve, simulated curves only on request; read at one size for every
 // curve with the pointer or the arrow keys.
 
-import { useEffect, useRef, useState } from 'preact/hooks';
+import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import type { Api } from '../../state/app_store';
 import { shown_line } from '../../state/project_model';
 import type { ComputeRequest, DesignCurve, Scenario } from '../../records/records';
@@ -17,23 +17,12 @@ import { format_fixed, format_plain } from '../../i18n/numbers';
 import { use_built_as_scrolled } from '../../ui/built_as_scrolled';
 import { before_note } from '../calculate/sheet_items';
 import { DASHES, type Series, answer_labels, chart_key, common_spans, drawn_onto, drawn_points, needs_span, value_at } from './curve_series';
+import { use_render_soon } from './render_soon';
+import { request_text } from './request_text';
 import { is_simulated_result } from './scenario_rows';
 import { ShownOf } from './shown_of';
 
 type Entry = { kind: 'loading' } | { kind: 'done'; curve: DesignCurve } | { kind: 'error'; message: string } | { kind: 'skipped' };
-
-// A request's text, written once for each request the page holds: a
-// project's requests may each hold a thousand numbers, and the view asks
-// for their texts at every drawing.
-const request_texts = new WeakMap<ComputeRequest, string>();
-function key_of(request: ComputeRequest): string {
-  let text = request_texts.get(request);
-  if (text === undefined) {
-    text = JSON.stringify(request);
-    request_texts.set(request, text);
-  }
-  return text;
-}
 
 function fetch_curve(api: Api, request: ComputeRequest, job: string, span?: { lo: number; hi: number }) {
   return api.designCurve(
@@ -57,10 +46,9 @@ function fetch_curve(api: Api, request: ComputeRequest, job: string, span?: { lo
 function use_curves(api: Api, scenarios: readonly Scenario[], simulated: boolean) {
   const entries = useRef(new Map<string, Entry>());
   const spanned = useRef(new Map<string, DesignCurve>());
-  const [, setVersion] = useState(0);
-  const bump = () => setVersion((v) => v + 1);
+  const bump = use_render_soon();
   const with_method = scenarios.filter((s) => s.request.method_id !== '');
-  const key = (s: Scenario) => key_of(s.request);
+  const key = (s: Scenario) => request_text(s.request);
   const round = JSON.stringify([with_method.map((s) => [key(s), is_simulated_result(s.result)]), simulated]);
   useEffect(() => {
     const jobs: string[] = [];
@@ -156,11 +144,11 @@ const LEGEND_BATCH = 12;
 const PLOT_W = 600;
 const PLOT_H = 240;
 
-function Chart({ series }: { series: Series[] }) {
+function Chart({ series, onto }: { series: Series[]; onto: (number | null)[] }) {
   const [reading, setReading] = useState<number | null>(null);
   const svg = useRef<SVGSVGElement>(null);
-  const onto = drawn_onto(series);
-  const lines = series.map((_, i) => (onto[i] === null ? drawn_points(series, onto, i) : []));
+  // Drawn again at every size read: the lines are made once for the curves.
+  const lines = useMemo(() => series.map((_, i) => (onto[i] === null ? drawn_points(series, onto, i) : [])), [onto]);
   const all = lines.flat();
   const lo = Math.min(...all.map((p) => p.n), ...series.map((s) => s.curve.operating.n));
   const hi = Math.max(...all.map((p) => p.n), ...series.map((s) => s.curve.operating.n));
@@ -378,7 +366,12 @@ export function ScenarioCurves({ api, scenarios, colour_of }: { api: Api; scenar
     else if (entry?.kind === 'loading') still.push(name);
   });
   const charts = new Map<string, Series[]>();
-  for (const s of series) charts.set(chart_key(s.curve), [...(charts.get(chart_key(s.curve)) ?? []), s]);
+  for (const s of series) {
+    const key = chart_key(s.curve);
+    const group = charts.get(key);
+    if (group) group.push(s);
+    else charts.set(key, [s]);
+  }
   const primary = series.find((s) => s.primary);
   const shown = (chosen && charts.has(chosen) ? chosen : null) ?? (primary ? chart_key(primary.curve) : null) ?? [...charts.keys()][0] ?? null;
   const chart = shown ? charts.get(shown)! : null;
@@ -398,7 +391,9 @@ export function ScenarioCurves({ api, scenarios, colour_of }: { api: Api; scenar
         : named !== null
           ? render_message('scenarios.curves.title.named', 'Curves of {quantity}, on one scale', { quantity: named_lower! })
           : render_message('scenarios.curves.title.power', 'Power curves, on one scale');
-  const onto = chart ? drawn_onto(chart) : [];
+  // Which curves are drawn onto others, found again only when the chart's
+  // curves change.
+  const onto = useMemo(() => (chart ? drawn_onto(chart) : []), chart?.map((s) => s.curve) ?? []);
   // The legend, and the note of the curves that others keep, name the first
   // scenarios of a chart, and more on request.
   const legend = use_built_as_scrolled<HTMLLIElement>(chart?.length ?? 0, LEGEND_BATCH);
@@ -498,7 +493,7 @@ export function ScenarioCurves({ api, scenarios, colour_of }: { api: Api; scenar
         </div>
       )}
       {chart ? (
-        <Chart series={chart} />
+        <Chart series={chart} onto={onto} />
       ) : (
         <p class="text-[13px] text-muted">
           {loading ? render_message('scenarios.curves.drawing', 'Drawing the curves…') : render_message('scenarios.curves.none', 'No curve to draw.')}

@@ -27,6 +27,8 @@ export interface Row {
   numeric: boolean;
   // Counts among the assumptions shown on request.
   assumption: boolean;
+  // Some cell of the row is changed.
+  changed: boolean;
 }
 
 export type SchemaOf = (scenario: Scenario) => EffectiveSchema | null;
@@ -51,9 +53,13 @@ export function delta_text(a: number, b: number, probability: boolean): string {
   return render_message('scenarios.delta.percent', '{value}%', { value: sign + value });
 }
 
-function solved_in(scenario: Scenario, schema: EffectiveSchema | null, id: string): boolean {
-  if (SIZE_LIKE.includes(scenario.request.target) && schema?.size_axes?.some((a) => a.id === id)) return true;
-  return (scenario.result?.assumptions ?? []).some((r) => r.param_id === id && r.role === 'solved');
+// The ids a scenario solves for: the size axes of its schema when its
+// target is size-like, and the parameters its result holds as solved.
+function solved_ids(scenario: Scenario, schema: EffectiveSchema | null): Set<string> {
+  const ids = new Set<string>();
+  if (SIZE_LIKE.includes(scenario.request.target)) for (const a of schema?.size_axes ?? []) ids.add(a.id);
+  for (const r of scenario.result?.assumptions ?? []) if (r.role === 'solved') ids.add(r.param_id);
+  return ids;
 }
 
 function solved_text(scenario: Scenario, id: string): string {
@@ -76,38 +82,64 @@ function same_value(a: ParamValue | undefined, b: ParamValue | undefined): boole
 // texts of the rows it shows, and the texts of a value of a thousand
 // numbers in each of hundreds of scenarios took a tenth of a second at
 // every drawing.
-function written_when_read(text: () => string, cell: Omit<Cell, 'text'>): Cell {
-  let written: string | undefined;
-  return {
-    ...cell,
-    get text() {
-      written ??= text();
-      return written;
-    },
-  };
+class WrittenWhenRead implements Cell {
+  private written: string | undefined;
+  constructor(
+    private readonly write: () => string,
+    readonly changed: boolean,
+    readonly solved: boolean,
+    readonly delta: string | null,
+  ) {}
+  get text(): string {
+    this.written ??= this.write();
+    return this.written;
+  }
 }
+
+// The cell of a scenario without a value or a schema for a row, one for
+// all such scenarios: a project of many methods has hundreds of rows, each
+// with a cell in every scenario, nearly all of them empty.
+const EMPTY: Cell = Object.freeze({ text: '—', changed: false, solved: false, delta: null });
+const EMPTY_CHANGED: Cell = Object.freeze({ text: '—', changed: true, solved: false, delta: null });
 
 function same_cells(texts: string[], changed: (i: number) => boolean): Cell[] {
   return texts.map((text, i) => ({ text, changed: changed(i), solved: false, delta: null }));
 }
 
+// Each schema's parameters by id, made once for each schema the page holds.
+const params_by_id = new WeakMap<EffectiveSchema, Map<string, ParamSpec>>();
+function params_of(schema: EffectiveSchema): Map<string, ParamSpec> {
+  let params = params_by_id.get(schema);
+  if (params === undefined) {
+    params = new Map(schema.params.map((q) => [q.id, q]));
+    params_by_id.set(schema, params);
+  }
+  return params;
+}
+
+// The rows of what differs. Each row has a cell in every scenario, and a
+// project of scenarios of many methods has a row for each input any of
+// them enters: what is looked up for a cell is looked up once for each
+// scenario and each schema, so that the rows take time in proportion to
+// their cells.
 export function comparison_rows(scenarios: readonly Scenario[], schema_of: SchemaOf, title_of: (method_id: string) => string): Row[] {
   const p = primary_index(scenarios);
   const primary = scenarios[p];
   const schemas = scenarios.map(schema_of);
   // An input of another method is another quantity, however it is named:
   // it is shown, not compared with the primary's.
-  const same_method = (i: number) => scenarios[i].request.method_id === primary.request.method_id;
+  const same = scenarios.map((s) => s.request.method_id === primary.request.method_id);
   const rows: Row[] = [];
+  const push = (row: Omit<Row, 'changed'>) => rows.push({ ...row, changed: row.cells.some((c) => c.changed) });
   const add = (key: string, label: string, texts: string[], differs: (i: number) => boolean, assumption = false) => {
     if (!scenarios.some((_, i) => differs(i))) return;
-    rows.push({ key, label, cells: same_cells(texts, differs), numeric: false, assumption });
+    push({ key, label, cells: same_cells(texts, differs), numeric: false, assumption });
   };
   add(
     'method',
     render_message('scenarios.row.method', 'Method'),
     scenarios.map((s) => split_aside(title_of(s.request.method_id)).short),
-    (i) => scenarios[i].request.method_id !== primary.request.method_id,
+    (i) => !same[i],
   );
   add(
     'target',
@@ -115,7 +147,7 @@ export function comparison_rows(scenarios: readonly Scenario[], schema_of: Schem
     scenarios.map((s) => target_label(s.request.target)),
     (i) => scenarios[i].request.target !== primary.request.target,
   );
-  const modifier_ids = (s: Scenario) => s.request.modifiers.map((m) => m.id).sort();
+  const modifier_ids = scenarios.map((s) => JSON.stringify(s.request.modifiers.map((m) => m.id).sort()));
   add(
     'options',
     render_message('scenarios.row.options', 'Options'),
@@ -124,62 +156,95 @@ export function comparison_rows(scenarios: readonly Scenario[], schema_of: Schem
       if (ids.length === 0) return render_message('scenarios.row.options.none', 'none');
       return ids.map((id) => schemas[i]?.admitted_modifiers?.find((m) => m.id === id)?.title ?? id).join(list_separator());
     }),
-    (i) => JSON.stringify(modifier_ids(scenarios[i])) !== JSON.stringify(modifier_ids(primary)),
+    (i) => modifier_ids[i] !== modifier_ids[p],
   );
 
-  // The parameterisation groups, the primary's first.
-  const group_ids: string[] = [];
-  for (const schema of [schemas[p], ...schemas]) for (const g of schema?.groups ?? []) if (!group_ids.includes(g.id)) group_ids.push(g.id);
-  for (const id of group_ids) {
-    const variant = (i: number) => {
-      const group = schemas[i]?.groups?.find((g) => g.id === id);
-      if (!group) return null;
-      const chosen = scenarios[i].request.values.variants[id] ?? group.default_variant;
-      return { id: chosen, label: group.variants?.find((v) => v.id === chosen)?.label ?? chosen, group: group.label ?? id };
-    };
-    const variants = scenarios.map((_, i) => variant(i));
-    const label = variants.find((v) => v !== null)?.group ?? id;
-    const differs = (i: number) => same_method(i) && variants[i] !== null && variants[p] !== null && variants[i]!.id !== variants[p]!.id;
-    const cells = same_cells(variants.map((v) => v?.label ?? '—'), differs);
-    rows.push({ key: `variant:${id}`, label: render_message('scenarios.row.variant', '{group} expressed as', { group: label }), cells, numeric: false, assumption: true });
+  // The parameterisation groups, the primary's first; in each, the variant
+  // of every scenario whose schema has the group. A group's row is named as
+  // the schema of the first scenario that has it names the group.
+  const variants = new Map<string, Map<number, { id: string; label: string; group: string }>>();
+  for (const i of [p, ...scenarios.keys()]) {
+    for (const g of schemas[i]?.groups ?? []) {
+      let chosen = variants.get(g.id);
+      if (chosen === undefined) {
+        chosen = new Map();
+        variants.set(g.id, chosen);
+      }
+      if (chosen.has(i)) continue;
+      const id = scenarios[i].request.values.variants[g.id] ?? g.default_variant;
+      chosen.set(i, { id, label: g.variants?.find((v) => v.id === id)?.label ?? id, group: g.label ?? g.id });
+    }
+  }
+  for (const [id, chosen] of variants) {
+    const base = chosen.get(p);
+    const group = chosen.get(Math.min(...chosen.keys()))!.group;
+    const cells = scenarios.map((_, i): Cell => {
+      const v = chosen.get(i);
+      if (v === undefined) return EMPTY;
+      return { text: v.label, changed: same[i] && base !== undefined && v.id !== base.id, solved: false, delta: null };
+    });
+    push({ key: `variant:${id}`, label: render_message('scenarios.row.variant', '{group} expressed as', { group }), cells, numeric: false, assumption: true });
   }
 
   // The entered parameters: the schemas' in schema order, then any other.
-  // Scenarios of one method share one schema, each looked at once.
-  const entered = new Set(scenarios.flatMap((s) => Object.keys(s.request.values.values)));
+  // Scenarios of one method share one schema, each looked at once. A row's
+  // cells are looked at only where a scenario holds or solves its input, or
+  // shares the primary's method; every other cell is empty.
+  const holders = new Map<string, number[]>();
+  scenarios.forEach((s, i) => {
+    for (const id of Object.keys(s.request.values.values)) {
+      const found = holders.get(id);
+      if (found) found.push(i);
+      else holders.set(id, [i]);
+    }
+  });
+  const distinct = [...new Set(schemas)].filter((s): s is EffectiveSchema => s !== null);
   const ids = new Set<string>();
-  for (const schema of new Set(schemas)) for (const param of schema?.params ?? []) if (entered.has(param.id)) ids.add(param.id);
-  for (const id of entered) ids.add(id);
+  for (const schema of distinct) for (const param of schema.params) if (holders.has(param.id)) ids.add(param.id);
+  for (const id of holders.keys()) ids.add(id);
+  const solved_sets = scenarios.map((s, i) => solved_ids(s, schemas[i]));
+  const solvers = new Map<string, number[]>();
+  solved_sets.forEach((set, i) => {
+    for (const id of set) {
+      const found = solvers.get(id);
+      if (found) found.push(i);
+      else solvers.set(id, [i]);
+    }
+  });
+  const of_primary_method = [...scenarios.keys()].filter((i) => same[i]);
   for (const id of ids) {
-    const spec = (i: number): ParamSpec | undefined => schemas[i]?.params.find((q) => q.id === id);
-    const param = schemas.map((_, i) => spec(i)).find((q) => q !== undefined);
-    const solved = scenarios.map((s, i) => solved_in(s, schemas[i], id));
+    const held = holders.get(id)!;
+    const solved = (i: number) => solved_sets[i].has(id);
+    if (held.every(solved)) continue;
     const value = (i: number): ParamValue | undefined => scenarios[i].request.values.values[id];
-    if (scenarios.every((_, i) => solved[i] || value(i) === undefined)) continue;
+    const param = distinct.map((schema) => params_of(schema).get(id)).find((q) => q !== undefined);
     const numeric = param?.type === 'real' || param?.type === 'integer';
     const unit = (i: number) => scenarios[i].request.values.units[id] ?? param?.default_unit ?? null;
     const loose = param?.source?.source === 'modifier' || !!param?.group;
-    const cells = scenarios.map((_, i): Cell => {
-      if (solved[i]) return { text: solved_text(scenarios[i], id), changed: false, solved: true, delta: null };
-      const v = value(i);
+    const base = value(p);
+    const primary_solves = solved(p);
+    const cell = (i: number): Cell => {
+      if (solved(i)) return { text: solved_text(scenarios[i], id), changed: false, solved: true, delta: null };
+      const v = value(i)!;
       const text = () => {
         const u = unit(i);
-        const shown = param ? value_text(param, v) : v ? String(v.value) : '—';
-        return v && param && u && u !== param.default_unit ? `${shown} ${param.unit_choices?.find((c) => c.id === u)?.label ?? u}` : shown;
+        const shown = param ? value_text(param, v) : String(v.value);
+        return param && u && u !== param.default_unit ? `${shown} ${param.unit_choices?.find((c) => c.id === u)?.label ?? u}` : shown;
       };
-      const base = value(p);
-      const differs =
-        same_method(i) &&
-        !solved[p] &&
-        (!same_value(v, base) || (v !== undefined && unit(i) !== unit(p))) &&
-        (!loose || (v !== undefined && base !== undefined));
+      const differs = same[i] && !primary_solves && (!same_value(v, base) || unit(i) !== unit(p)) && (!loose || base !== undefined);
       let delta: string | null = null;
-      if (differs && numeric && v && base && (v.kind === 'real' || v.kind === 'integer') && (base.kind === 'real' || base.kind === 'integer') && unit(i) === unit(p)) {
+      if (differs && numeric && base && (v.kind === 'real' || v.kind === 'integer') && (base.kind === 'real' || base.kind === 'integer') && unit(i) === unit(p)) {
         delta = delta_text(v.value, base.value, param?.dimension === 'probability');
       }
-      return written_when_read(text, { changed: differs, solved: false, delta });
-    });
-    rows.push({ key: `value:${id}`, label: param ? split_note(param.label).head : id, cells, numeric, assumption: true });
+      return new WrittenWhenRead(text, differs, false, delta);
+    };
+    const cells: Cell[] = new Array(scenarios.length).fill(EMPTY);
+    // A scenario of the primary's method without the primary's value
+    // differs from it, unless the value belongs to an option or a group.
+    if (!primary_solves && base !== undefined && !loose) for (const i of of_primary_method) cells[i] = EMPTY_CHANGED;
+    for (const i of held) cells[i] = cell(i);
+    for (const i of solvers.get(id) ?? []) cells[i] = cell(i);
+    push({ key: `value:${id}`, label: param ? split_note(param.label).head : id, cells, numeric, assumption: true });
   }
 
   const simulation = (s: Scenario) => {
@@ -190,14 +255,8 @@ export function comparison_rows(scenarios: readonly Scenario[], schema_of: Schem
       ? render_message('scenarios.row.simulation.replications', '{replications} replications', { replications: count })
       : render_message('scenarios.row.simulation.seeded', '{replications}, seed {seed}', { replications: count, seed: String(s.request.seed) });
   };
-  add(
-    'simulation',
-    render_message('scenarios.row.simulation', 'Simulation'),
-    scenarios.map(simulation),
-    (i) =>
-      JSON.stringify([scenarios[i].request.simulation, scenarios[i].request.seed]) !==
-      JSON.stringify([primary.request.simulation, primary.request.seed]),
-  );
+  const simulations = scenarios.map((s) => JSON.stringify([s.request.simulation, s.request.seed]));
+  add('simulation', render_message('scenarios.row.simulation', 'Simulation'), scenarios.map(simulation), (i) => simulations[i] !== simulations[p]);
   return rows;
 }
 
@@ -207,12 +266,30 @@ export interface Chip {
   tone: 'primary' | 'same' | 'change';
 }
 
+// The changed rows of each scenario, found once for each set of rows: each
+// tile asks for its own.
+const changed_by_column = new WeakMap<readonly Row[], Row[][]>();
+function changed_rows(rows: readonly Row[], index: number): Row[] {
+  let columns = changed_by_column.get(rows);
+  if (columns === undefined) {
+    columns = [];
+    for (const row of rows) {
+      if (!row.changed) continue;
+      row.cells.forEach((cell, i) => {
+        if (cell.changed) (columns![i] ??= []).push(row);
+      });
+    }
+    changed_by_column.set(rows, columns);
+  }
+  return columns[index] ?? [];
+}
+
 export function tile_chip(rows: readonly Row[], index: number, primary: number, target_of: string): Chip {
   if (index === primary) {
     const text = render_message('scenarios.primary', 'Primary');
     return { text, title: text, tone: 'primary' };
   }
-  const changed = rows.filter((r) => r.cells[index]?.changed);
+  const changed = changed_rows(rows, index);
   const title = changed.map((r) => `${label_cut(r.label)} ${r.cells[index].text}`).join(' · ');
   if (changed.length === 0) {
     const text = render_message('scenarios.chip.same', 'Same assumptions');

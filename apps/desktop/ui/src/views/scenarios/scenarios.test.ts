@@ -92,6 +92,30 @@ describe('the rows of what differs', () => {
     expect(tile_chip(rows, 1, 0, 'Sample size').text).toBe('Another method');
   });
 
+  it("leave a cell empty where a scenario has no such input, changed only in the primary's method", () => {
+    const other_schema = { method_id: 'other', params: [param('rate', 'Event rate', 'probability')], size_axes: [] } as unknown as EffectiveSchema;
+    const of_method = (s: Scenario, method_id: string) => ({ ...s, request: { ...s.request, method_id } });
+    const scenarios = [
+      scenario('primary', { effect: 0.5, p_control: 0.3 }, true),
+      scenario('no control rate', { effect: 0.5 }),
+      of_method(scenario('other', { rate: 0.2 }), 'other'),
+    ];
+    const rows = comparison_rows(scenarios, (s) => (s.request.method_id === 'other' ? other_schema : schema), (id) => id);
+    const cells = (key: string) => rows.find((r) => r.key === key)!.cells.map((c) => [c.text, c.changed]);
+    expect(cells('value:p_control')).toEqual([
+      ['0.3', false],
+      ['—', true],
+      ['—', false],
+    ]);
+    expect(cells('value:rate')).toEqual([
+      ['—', false],
+      ['—', false],
+      ['0.2', false],
+    ]);
+    expect(tile_chip(rows, 1, 0, 'Sample size').text).toBe('Control rate changed');
+    expect(tile_chip(rows, 2, 0, 'Sample size').text).toBe('Another method');
+  });
+
   it('compare a list of numbers number by number, a kind against its kind', () => {
     const with_values = (id: string, values: Scenario['request']['values']['values'], primary = false) => {
       const s = scenario(id, {}, primary);
@@ -168,6 +192,13 @@ describe('the scenario curves', () => {
     expect(line.at(-1)!.n).toBe(300);
     expect(value_at(line, 30, (n) => n)).toBeCloseTo(0.03, 12);
     expect(value_at(line, 400, (n) => n)).toBeNull();
+  });
+
+  it('draw a curve onto another only when they agree at every size they share', () => {
+    const parting = curve(20, 200, (n) => (n < 100 ? n / 1000 : n / 900));
+    expect(drawn_onto([series('p', curve(20, 200), true), series('q', parting)])).toEqual([null, null]);
+    // One size in common is no shared curve.
+    expect(drawn_onto([series('p', curve(20, 200), true), series('q', curve(200, 400))])).toEqual([null, null]);
   });
 });
 

@@ -4,7 +4,8 @@
 // table of what differs from the primary, input by input, with the size of
 // each change.
 
-import { useEffect, useId, useRef, useState } from 'preact/hooks';
+import type { VNode } from 'preact';
+import { useEffect, useId, useMemo, useRef, useState } from 'preact/hooks';
 import type { AssumptionRow, EffectiveSchema, Scenario } from '../../records/records';
 import { sentence_lower } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
@@ -20,16 +21,19 @@ import { Icon } from '../../ui/icons';
 import { label_cut } from '../calculate/sheet_items';
 import { ScenarioCurves } from './scenario_curves';
 import { ShownOf } from './shown_of';
+import { use_render_soon } from './render_soon';
+import { request_text } from './request_text';
+import { type Row, SIZE_LIKE, type SchemaOf, comparison_rows, primary_index, tile_chip, tile_figures } from './scenario_rows';
 import { use_tile_words } from './tile_words';
-import { type Row, SIZE_LIKE, comparison_rows, primary_index, tile_chip, tile_figures } from './scenario_rows';
 
 const colour_of = (index: number) => `var(--color-scenario-${(index % 6) + 1})`;
 
 // Each scenario's schema, fetched once per method and modifiers; a failed
-// fetch is tried again later.
+// fetch is tried again later. The version counts the answers drawn.
 function use_schemas(store: AppStore, scenarios: readonly Scenario[]) {
   const cache = useRef(new Map<string, EffectiveSchema | 'loading'>());
-  const [, setVersion] = useState(0);
+  const version = useRef(0);
+  const render_soon = use_render_soon();
   const key_of = (s: Scenario) => JSON.stringify([s.request.method_id, s.request.modifiers.map((m) => m.id).sort(), store.state.language]);
   const wanted = scenarios.filter(has_method).map(key_of).join('\n');
   useEffect(() => {
@@ -41,13 +45,17 @@ function use_schemas(store: AppStore, scenarios: readonly Scenario[]) {
         .effectiveSchema(s.request.method_id, s.request.modifiers.map((m) => m.id))
         .then((schema) => cache.current.set(key, schema))
         .catch(() => cache.current.delete(key))
-        .finally(() => setVersion((v) => v + 1));
+        .finally(() => {
+          version.current += 1;
+          render_soon();
+        });
     }
   }, [wanted]);
-  return (s: Scenario): EffectiveSchema | null => {
+  const schema_of = (s: Scenario): EffectiveSchema | null => {
     const found = cache.current.get(key_of(s));
     return found && found !== 'loading' ? found : null;
   };
+  return { schema_of, version: version.current };
 }
 
 function Menu({ name, removable, onDuplicate, onRename, onRemove }: { name: string; removable: boolean; onDuplicate(): void; onRename(): void; onRemove(): void }) {
@@ -331,14 +339,48 @@ function Tile({
   );
 }
 
-// The columns of the table built at once, and then as it scrolls sideways.
+function DiffersRow({ row, columns }: { row: Row; columns: number }) {
+  return (
+    <tr class="border-t border-line-soft" data-testid="differs-row" data-row={row.key}>
+      <td class="px-3 py-2 text-ink-soft">{row.label}</td>
+      {row.cells.slice(0, columns).map((cell, i) => (
+        <td
+          key={i}
+          class={`px-3 py-2 ${cell.changed ? 'bg-change font-semibold text-change-ink' : cell.solved ? 'text-muted' : ''} ${row.numeric ? 'font-mono' : ''}`}
+          data-changed={cell.changed || undefined}
+        >
+          {cell.text}
+          {cell.delta && <span class="ml-1.5 font-mono text-[11.5px] font-normal" data-testid="differs-delta">{cell.delta}</span>}
+        </td>
+      ))}
+    </tr>
+  );
+}
+
+// The columns of the table built at once, and then as it scrolls sideways;
+// its rows likewise as it scrolls down. Every assumption of two hundred
+// scenarios of as many methods is some five hundred rows, and built whole
+// the table took the page for seconds and its process a gigabyte.
 const COLUMN_BATCH = 12;
+const ROW_BATCH = 40;
 
 function Differs({ scenarios, rows }: { scenarios: Scenario[]; rows: Row[] }) {
   const [every, setEvery] = useState(false);
   const columns = use_built_as_scrolled<HTMLTableCellElement>(scenarios.length, COLUMN_BATCH, 'across');
   const built = scenarios.slice(0, columns.shown);
-  const shown = rows.filter((r) => r.cells.some((c) => c.changed) || (every && r.assumption));
+  const listed = rows.filter((r) => r.changed || (every && r.assumption));
+  const lines = use_built_as_scrolled<HTMLTableRowElement>(listed.length, ROW_BATCH);
+  const shown = listed.slice(0, lines.shown);
+  // A row is drawn again only when it or the columns built change, not as
+  // more rows are built below it.
+  const drawn = useRef(new WeakMap<Row, { columns: number; node: VNode }>());
+  const drawn_row = (row: Row) => {
+    const known = drawn.current.get(row);
+    if (known?.columns === built.length) return known.node;
+    const node = <DiffersRow key={row.key} row={row} columns={built.length} />;
+    drawn.current.set(row, { columns: built.length, node });
+    return node;
+  };
   return (
     <section class="flex flex-col gap-3" data-testid="scenario-differs">
       <header class="flex items-center justify-between">
@@ -349,7 +391,9 @@ function Differs({ scenarios, rows }: { scenarios: Scenario[]; rows: Row[] }) {
             : render_message('scenarios.differs.every', 'Show every assumption')}
         </button>
       </header>
-      <div class="overflow-x-auto rounded-[14px] border border-line">
+      {/* Scrolled sideways only: the page scrolls the table down, and the
+          rows are built as it does. */}
+      <div class="overflow-x-auto overflow-y-hidden rounded-[14px] border border-line">
         <table class="w-full min-w-[640px] text-[13px]">
           <thead>
             <tr class="text-left text-[12px] text-muted">
@@ -379,21 +423,16 @@ function Differs({ scenarios, rows }: { scenarios: Scenario[]; rows: Row[] }) {
                 </td>
               </tr>
             )}
-            {shown.map((row) => (
-              <tr key={row.key} class="border-t border-line-soft" data-testid="differs-row" data-row={row.key}>
-                <td class="px-3 py-2 text-ink-soft">{row.label}</td>
-                {row.cells.slice(0, built.length).map((cell, i) => (
-                  <td
-                    key={i}
-                    class={`px-3 py-2 ${cell.changed ? 'bg-change font-semibold text-change-ink' : cell.solved ? 'text-muted' : ''} ${row.numeric ? 'font-mono' : ''}`}
-                    data-changed={cell.changed || undefined}
-                  >
-                    {cell.text}
-                    {cell.delta && <span class="ml-1.5 font-mono text-[11.5px] font-normal" data-testid="differs-delta">{cell.delta}</span>}
-                  </td>
-                ))}
+            {shown.map(drawn_row)}
+            {lines.shown < listed.length && (
+              <tr ref={lines.mark} class="border-t border-line-soft" data-testid="differs-rows-more">
+                <td colSpan={built.length + 1} class="px-3 py-2 text-[12.5px] text-muted">
+                  <span class="flex items-center gap-3">
+                    <ShownOf shown={lines.shown} total={listed.length} onMore={lines.more} of="rows" />
+                  </span>
+                </td>
               </tr>
-            ))}
+            )}
             <tr class="border-t border-line-soft">
               <td class="px-3 py-2 text-ink-soft">{render_message('scenarios.differs.fingerprint', 'Fingerprint')}</td>
               {built.map((s) => (
@@ -429,14 +468,31 @@ function ProjectNotes({ notes }: { notes: string }) {
   );
 }
 
+// The rows of what differs, made again only when what they show changes:
+// the scenarios' requests and results, their schemas, the catalogue's
+// titles and the language. Made at every drawing, the rows of two hundred
+// scenarios of as many methods, a cell for each input of each in every
+// scenario, held the page for seconds as the schemas and curves arrived.
+function use_rows(store: AppStore, scenarios: readonly Scenario[], schemas: { schema_of: SchemaOf; version: number }): Row[] {
+  const { catalogue, language } = store.state;
+  const compared = scenarios.flatMap((s) => [request_text(s.request), s.result, s.is_primary]);
+  return useMemo(() => {
+    if (scenarios.length === 0) return [];
+    const titles = new Map(catalogue.map((m) => [m.id, m.title]));
+    return comparison_rows(scenarios, schemas.schema_of, (id) => titles.get(id) ?? id);
+  }, [schemas.version, catalogue, language, ...compared]);
+}
+
 // The tiles built at once, and then as the list scrolls into view.
 const TILE_BATCH = 30;
 
 export function ScenariosView({ store }: { store: AppStore }) {
   const scenarios = store.scenarios();
-  const schema_of = use_schemas(store, scenarios);
+  const schemas = use_schemas(store, scenarios);
+  const schema_of = schemas.schema_of;
   const words_of = use_tile_words(store, scenarios);
   const tiles = use_built_as_scrolled<HTMLDivElement>(scenarios.length, TILE_BATCH);
+  const rows = use_rows(store, scenarios, schemas);
   if (scenarios.length === 0 || (scenarios.length === 1 && !has_method(scenarios[0]))) {
     return (
       <div class="flex h-full items-center justify-center p-8" data-testid="scenarios-view">
@@ -457,8 +513,6 @@ export function ScenariosView({ store }: { store: AppStore }) {
       </div>
     );
   }
-  const title_of = (id: string) => store.state.catalogue.find((m) => m.id === id)?.title ?? id;
-  const rows = comparison_rows(scenarios, schema_of, title_of);
   const with_method = scenarios.flatMap((s, i) => (has_method(s) ? [{ s, i }] : []));
   return (
     <div class="flex flex-col gap-8 p-8 max-[759px]:p-4" data-testid="scenarios-view">
