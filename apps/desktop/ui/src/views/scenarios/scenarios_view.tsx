@@ -21,7 +21,7 @@ import { Icon } from '../../ui/icons';
 import { label_cut } from '../calculate/sheet_items';
 import { ScenarioCurves } from './scenario_curves';
 import { ShownOf } from './shown_of';
-import { use_render_soon } from './render_soon';
+import { use_fetched_by_key } from './fetched_by_key';
 import { request_text } from './request_text';
 import { type Row, SIZE_LIKE, type SchemaOf, comparison_rows, primary_index, tile_chip, tile_figures } from './scenario_rows';
 import { use_tile_words } from './tile_words';
@@ -31,31 +31,15 @@ const colour_of = (index: number) => `var(--color-scenario-${(index % 6) + 1})`;
 // Each scenario's schema, fetched once per method and modifiers; a failed
 // fetch is tried again later. The version counts the answers drawn.
 function use_schemas(store: AppStore, scenarios: readonly Scenario[]) {
-  const cache = useRef(new Map<string, EffectiveSchema | 'loading'>());
-  const version = useRef(0);
-  const render_soon = use_render_soon();
   const key_of = (s: Scenario) => JSON.stringify([s.request.method_id, s.request.modifiers.map((m) => m.id).sort(), store.state.language]);
-  const wanted = scenarios.filter(has_method).map(key_of).join('\n');
-  useEffect(() => {
-    for (const s of scenarios.filter(has_method)) {
-      const key = key_of(s);
-      if (cache.current.has(key)) continue;
-      cache.current.set(key, 'loading');
-      store.api
-        .effectiveSchema(s.request.method_id, s.request.modifiers.map((m) => m.id))
-        .then((schema) => cache.current.set(key, schema))
-        .catch(() => cache.current.delete(key))
-        .finally(() => {
-          version.current += 1;
-          render_soon();
-        });
-    }
-  }, [wanted]);
-  const schema_of = (s: Scenario): EffectiveSchema | null => {
-    const found = cache.current.get(key_of(s));
-    return found && found !== 'loading' ? found : null;
-  };
-  return { schema_of, version: version.current };
+  const fetched = use_fetched_by_key<EffectiveSchema>(
+    scenarios.filter(has_method).map((s) => ({
+      key: key_of(s),
+      fetch: () => store.api.effectiveSchema(s.request.method_id, s.request.modifiers.map((m) => m.id)),
+    })),
+  );
+  const schema_of = (s: Scenario): EffectiveSchema | null => fetched.answer(key_of(s));
+  return { schema_of, version: fetched.version };
 }
 
 function Menu({ name, removable, onDuplicate, onRename, onRemove }: { name: string; removable: boolean; onDuplicate(): void; onRename(): void; onRemove(): void }) {

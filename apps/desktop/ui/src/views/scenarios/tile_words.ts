@@ -6,36 +6,25 @@
 // in the page's language, beside the numbers stored (tile_figures). Fetched
 // once per request and language; a failed fetch is tried again later.
 
-import { useEffect, useRef, useState } from 'preact/hooks';
 import type { AssumptionRow, Scenario } from '../../records/records';
 import type { AppStore } from '../../state/app_store';
 import { written_language } from '../../state/written_language';
+import { use_fetched_by_key } from './fetched_by_key';
 import { is_simulated_result } from './scenario_rows';
 
 export function use_tile_words(store: AppStore, scenarios: readonly Scenario[]) {
-  const cache = useRef(new Map<string, AssumptionRow[] | 'loading'>());
-  const [, setVersion] = useState(0);
   const { language, catalogue, catalogue_language } = store.state;
   const foreign = (s: Scenario) =>
     s.result !== null && is_simulated_result(s.result) && (written_language(s.result, catalogue, catalogue_language) ?? language) !== language;
   const key_of = (s: Scenario) => JSON.stringify([s.request, language]);
-  const wanted = scenarios.filter(foreign).map(key_of).join('\n');
-  useEffect(() => {
-    for (const s of scenarios.filter(foreign)) {
-      const key = key_of(s);
-      if (cache.current.has(key)) continue;
-      cache.current.set(key, 'loading');
-      const { method_id, modifiers, values, target } = s.request;
-      store.api
-        .derivedValues(method_id, modifiers.map((m) => m.id), values, target)
-        .then((rows) => cache.current.set(key, rows))
-        .catch(() => cache.current.delete(key))
-        .finally(() => setVersion((v) => v + 1));
-    }
-  }, [wanted]);
-  return (s: Scenario): AssumptionRow[] | null => {
-    if (!foreign(s)) return null;
-    const found = cache.current.get(key_of(s));
-    return found && found !== 'loading' ? found : null;
-  };
+  const fetched = use_fetched_by_key<AssumptionRow[]>(
+    scenarios.filter(foreign).map((s) => ({
+      key: key_of(s),
+      fetch: () => {
+        const { method_id, modifiers, values, target } = s.request;
+        return store.api.derivedValues(method_id, modifiers.map((m) => m.id), values, target);
+      },
+    })),
+  );
+  return (s: Scenario): AssumptionRow[] | null => (foreign(s) ? fetched.answer(key_of(s)) : null);
 }
