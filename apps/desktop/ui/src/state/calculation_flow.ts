@@ -495,7 +495,8 @@ export class CalculationFlow {
     this.update_form({ values: { ...this.state.form.values, values: entered } });
   }
 
-  // The band of one input's range on the curve, shown on the Calculate tab.
+  // The band of one input's range on the curve, shown on the Calculate tab;
+  // its grid follows the request (curve_band.ts).
   set_band(param_id: string, values: readonly number[]): void {
     const band_request: BandRequest = { param_id, low: Math.min(...values), high: Math.max(...values) };
     this.host.commit({ tab: 'calculate', ...this.run_patch({ band_request }) });
