@@ -1,9 +1,12 @@
 // The calculation on screen as it runs: opening a method, its effective
 // schema and derived values, the calculation as a job with an id that can
-// be cancelled and that reports progress, live recalculation, the curve
-// after a result, switching the target, restoring a request, the history of
-// answers, the sensitivity grid, the band a one-way range draws on the
-// curve, and recomputing every scenario.
+// be cancelled and that reports progress (sheet_job.ts), live
+// recalculation, the curve after a result, switching the target, restoring
+// a request, the history of answers, the sensitivity grid, and recomputing
+// every scenario. Beside it, each with its own jobs: the curve of a result
+// put back on the sheet (restored_curve.ts), the sheet asked for again in a
+// new language (sheet_language.ts), and the band a one-way range draws on
+// the curve (curve_band.ts).
 //
 // Every answer is checked before use: calculations and curves by the
 // current job id, schemas and derived values by generation counters that a
@@ -15,7 +18,6 @@ import { dialog_status_text, parse_command_error } from '../bridge/errors';
 import type {
   ComputeRequest,
   ComputeResult,
-  DesignCurve,
   InferenceTarget,
   ParamValue,
   Progress,
@@ -39,28 +41,22 @@ import {
   type CalculationRun,
   DERIVED_DELAY_MS,
   LIVE_DELAY_MS,
-  SLOW_AFTER_MS,
   idle_run,
   is_simulated,
   refusal_of,
-  traced,
 } from './calculation_run';
 import type { AppState } from './app_state';
-import {
-  type BandRequest,
-  type CellChoice,
-  band_grid,
-  band_of,
-  band_possible,
-  cell_choice_offered,
-  grid_request,
-} from './grid_requests';
+import { CurveBand } from './curve_band';
+import { type BandRequest, type CellChoice, cell_choice_offered, grid_request } from './grid_requests';
 import { type Opening, recorded, reexpressed, restarted_history } from './history';
 import type { NavigatorAnswers, Recommendation } from './navigator_answers';
 import { has_method } from './project_model';
+import { RestoredCurve } from './restored_curve';
+import { SheetJob, type JobHost } from './sheet_job';
+import { SheetLanguage } from './sheet_language';
+import type { AnswerAgain } from './stored_answers';
 import { switched_target } from './target_switch';
-import { type AnswerAgain, answered_in, stored_answer } from './stored_answers';
-import { ChangeWait, Wait } from './wait';
+import { ChangeWait } from './wait';
 
 type Api = typeof CommandApi;
 
@@ -83,26 +79,29 @@ export class CalculationFlow {
   private derived_generation = 0;
   private readonly live_wait = new ChangeWait();
   private readonly derived_wait = new ChangeWait();
-  private readonly slow_wait = new Wait();
-  private readonly band_wait = new Wait();
-  private band_key = '';
-  private band_job: string | null = null;
-  // The job drawing the curve of a restored result.
-  private restored_curve_job: string | null = null;
-  // The request of the calculation job running (its answer, then its
-  // curve); null while the job is a grid.
-  private calculating: string | null = null;
-  // The language the refusal on screen was written in.
-  private refusal_language: Lang | null = null;
-  // The answer on the sheet whose asking again in a language the user
-  // cancelled: it is not asked for again in that language by itself, until
-  // the page takes another language.
-  private declined: { result: ComputeResult; language: Lang } | null = null;
+  private readonly sheet_job: SheetJob;
+  private readonly restored_curve: RestoredCurve;
+  private readonly sheet_language: SheetLanguage;
+  private readonly band: CurveBand;
 
   constructor(
     private readonly api: Api,
     private readonly host: FlowHost,
-  ) {}
+  ) {
+    const run: JobHost = {
+      state: () => this.state,
+      update_run: (patch) => this.update_run(patch),
+      set_status: (text) => host.set_status(text),
+    };
+    this.sheet_job = new SheetJob(api, run);
+    this.restored_curve = new RestoredCurve(api, run);
+    this.band = new CurveBand(api, run);
+    this.sheet_language = new SheetLanguage(api, this.sheet_job, this.restored_curve, {
+      ...run,
+      calculate: () => this.calculate(),
+      take_asked_again: (held, answer, language) => host.take_asked_again(held, answer, language),
+    });
+  }
 
   private get state(): AppState {
     return this.host.state();
@@ -130,9 +129,9 @@ export class CalculationFlow {
     this.derived_generation += 1;
     this.live_wait.forget();
     this.derived_wait.forget();
-    this.slow_wait.stop();
-    this.forget_band();
-    this.forget_restored_curve();
+    this.sheet_job.reset();
+    this.band.forget();
+    this.restored_curve.forget();
     const job = this.state.calculation.job_id;
     if (job !== null) this.api.cancelCompute(job).catch(() => {});
     return idle_run(live);
@@ -267,7 +266,7 @@ export class CalculationFlow {
     // the calculation waits until they are corrected.
     const problems = simulation_problems(form.simulation, simulation_limits(form.schema));
     if (problems.replications || problems.target_mc_se) {
-      this.refusal_language = state.language;
+      this.sheet_language.refused_in(state.language);
       this.update_run({
         refusal: {
           message: render_message(
@@ -287,14 +286,13 @@ export class CalculationFlow {
     const on_open = state.calculation.first_run;
     const request = request_of(form);
     const asked_in = state.language;
-    this.calculating = JSON.stringify(request);
     this.live_wait.stop();
-    this.forget_restored_curve();
-    this.started(job, { first_run: false });
+    this.restored_curve.forget();
+    this.sheet_job.start(job, request, { first_run: false });
     let gave_up = false;
-    const traced_progress = this.progress_of(job);
+    const traced_progress = this.sheet_job.progress_of(job);
     const on_progress = (message: unknown) => {
-      if (!this.current(job) || gave_up) return;
+      if (!this.sheet_job.current(job) || gave_up) return;
       if (on_open) {
         // A simulated method opened with compute-on-open waits for the user.
         gave_up = true;
@@ -313,54 +311,26 @@ export class CalculationFlow {
     this.api
       .compute(request, job, on_progress, asked_in)
       .then(async (result) => {
-        if (!this.current(job)) return;
+        if (!this.sheet_job.current(job)) return;
         this.succeeded(request, result, asked_in);
-        await this.follow_with_curve(request, job, on_progress, asked_in);
+        await this.sheet_job.follow_with_curve(request, job, on_progress, asked_in);
       })
       .catch((error) => {
-        if (!this.current(job)) return;
+        if (!this.sheet_job.current(job)) return;
         const parsed = parse_command_error(error);
         if (parsed.kind === 'cancelled') {
           this.update_run({ live: false });
           if (!gave_up) this.host.set_status(render_message('status.calculation-cancelled', 'Calculation cancelled.'));
         } else {
-          this.refusal_language = asked_in;
+          this.sheet_language.refused_in(asked_in);
           this.update_run({ refusal: refusal_of(parsed) });
         }
       })
       .finally(() => {
-        if (!this.current(job)) return;
-        this.slow_wait.stop();
-        this.update_run({ job_id: null, progress: null, busy: false, slow: false });
-        // Asked for before a switch of language that the shell has taken up.
-        const { language, confirmed_language } = this.state;
-        if (confirmed_language === language && asked_in !== language) this.language_confirmed(language);
+        if (!this.sheet_job.current(job)) return;
+        this.sheet_job.ended();
+        this.sheet_language.calculation_ended(asked_in);
       });
-  }
-
-  // A job started as the current one: busy under its id, nothing left of
-  // the run before it (its progress and trace, a notice, an answer asked
-  // for again), slow once it has run 800 ms unless told otherwise.
-  private started(job: string, patch: Partial<CalculationRun> = {}, slows = true): void {
-    this.update_run({ job_id: job, busy: true, rewriting: null, slow: false, notice: null, trace: [], progress: null, ...patch });
-    if (!slows) return;
-    this.slow_wait.restart(SLOW_AFTER_MS, (alive) => {
-      if (alive() && this.current(job) && this.state.calculation.busy) this.update_run({ slow: true });
-    });
-  }
-
-  // The job's progress records, while it is current: the progress shown and
-  // the trace of the sizes tried.
-  private progress_of(job: string): (message: unknown) => void {
-    return (message) => {
-      if (!this.current(job)) return;
-      const record = message as Progress;
-      this.update_run({ progress: record, trace: traced(this.state.calculation.trace, record) });
-    };
-  }
-
-  private current(job: string): boolean {
-    return this.state.calculation.job_id === job;
   }
 
   private succeeded(request: ComputeRequest, result: ComputeResult, language: Lang): void {
@@ -380,41 +350,6 @@ export class CalculationFlow {
     });
   }
 
-  // The power curve of the answer, drawn under the same job. Cancelled, it
-  // leaves the answer on the sheet and says that the curve was not drawn.
-  private async follow_with_curve(
-    request: ComputeRequest,
-    job: string,
-    on_progress: (m: unknown) => void,
-    language?: Lang,
-  ): Promise<void> {
-    const written = language ?? this.state.language;
-    try {
-      const curve = await this.curve_of(request, job, on_progress, written);
-      if (this.current(job)) this.update_run({ curve, curve_language: written });
-    } catch (error) {
-      if (!this.current(job)) return;
-      const cancelled = parse_command_error(error).kind === 'cancelled';
-      this.update_run({ curve: null, curve_cancelled: cancelled });
-      if (cancelled) {
-        this.host.set_status(render_message('status.curve-cancelled', 'Curve cancelled; the answer stands.'));
-      }
-    }
-  }
-
-  // The design curve of a request's inputs, under a job, in the language
-  // given or the page's.
-  private curve_of(
-    request: ComputeRequest,
-    job: string,
-    on_progress?: (m: unknown) => void,
-    language?: Lang,
-  ): Promise<DesignCurve> {
-    const modifiers = request.modifiers.map((m) => m.id);
-    const { method_id, target, values, seed, simulation } = request;
-    return this.api.designCurve(method_id, modifiers, target, values, seed, simulation, job, on_progress, language);
-  }
-
   // Draws the curve of the answer on the sheet again after it was
   // cancelled, as a job of its own with its progress shown and Cancel.
   draw_curve(): void {
@@ -422,162 +357,37 @@ export class CalculationFlow {
     const request = form.shown_request;
     if (request === null || form.result === null || calculation.busy) return;
     const job = crypto.randomUUID();
-    this.calculating = JSON.stringify(request);
-    this.forget_restored_curve();
-    this.started(job, { curve_cancelled: false }, false);
-    const on_progress = this.progress_of(job);
-    void this.follow_with_curve(request, job, on_progress).finally(() => {
-      if (this.current(job)) this.update_run({ job_id: null, progress: null, busy: false });
+    this.restored_curve.forget();
+    this.sheet_job.start(job, request, { curve_cancelled: false }, false);
+    const on_progress = this.sheet_job.progress_of(job);
+    void this.sheet_job.follow_with_curve(request, job, on_progress).finally(() => {
+      if (this.sheet_job.current(job)) this.update_run({ job_id: null, progress: null, busy: false });
     });
   }
 
-  // A result put back on the sheet (a project opened or recovered, another
-  // scenario chosen, a copy made) brings its curve, as a fresh one does. It
-  // is drawn under a job of its own, with no progress shown over the sheet;
-  // a reset or a newer answer on the sheet makes it stale.
+  // A result put back on the sheet brings its curve (restored_curve.ts).
   draw_restored_curve(): void {
-    const { shown_request: request, result } = this.state.form;
-    this.forget_restored_curve();
-    if (request === null || result === null) return;
-    const job = crypto.randomUUID();
-    this.restored_curve_job = job;
-    // The curve belongs to the result: once its schema has come, the same
-    // result answers the request the form sends then (load_schema).
-    const still_shown = () => this.restored_curve_job === job && this.state.form.result === result;
-    const written = this.state.language;
-    this.curve_of(request, job, undefined, written)
-      .then((curve) => {
-        if (still_shown()) this.update_run({ curve, curve_language: written });
-      })
-      .catch(() => {})
-      .finally(() => {
-        if (this.restored_curve_job === job) this.restored_curve_job = null;
-      });
+    this.restored_curve.draw();
   }
 
-  private forget_restored_curve(): void {
-    if (this.restored_curve_job !== null) this.api.cancelCompute(this.restored_curve_job).catch(() => {});
-    this.restored_curve_job = null;
-  }
-
-  // An answer asked for again in another language is given up at once:
-  // the sheet keeps the answer it holds, whatever the job answers later.
+  // An answer asked for again in another language is given up at once
+  // (SheetLanguage.cancel); any other job is cancelled in the shell.
   cancel(): void {
-    const { job_id: job, rewriting } = this.state.calculation;
-    if (job === null) return;
-    if (rewriting !== null) {
-      const result = this.state.form.result;
-      if (result !== null) this.declined = { result, language: rewriting };
-      this.forget_rewrite();
-      this.host.set_status(
-        render_message('status.rewrite-cancelled', 'Cancelled: the answer stays in the language it was written in.'),
-      );
-      return;
-    }
+    const job = this.state.calculation.job_id;
+    if (job === null || this.sheet_language.cancel()) return;
     this.api.cancelCompute(job).catch((error) => this.host.set_status(dialog_status_text(error)));
   }
 
   // The shell writes in a new language: what the engine wrote on screen in
-  // another one is asked for again, the answer on the sheet with its curve
-  // (the rows' labels and numbers, the notes, the sentence, the curve's
-  // names) and a refusal. The answer is asked for as it stands, whatever
-  // the form now holds, and a refusal once it has come; a calculation under
-  // way is left to end, and its own language is looked at then. An answer
-  // asked for again in the language left is asked for no more.
+  // another one is asked for again (SheetLanguage.language_confirmed).
   language_confirmed(language: Lang): void {
-    const { calculation } = this.state;
-    if (this.declined !== null && this.declined.language !== language) this.declined = null;
-    if (calculation.rewriting !== null && calculation.rewriting !== language) this.forget_rewrite();
-    if (this.state.calculation.busy && !this.state.calculation.grid_running) return;
-    if (this.to_ask_again(language)) this.rewrite_answer(language);
-    else this.refusal_in(language);
+    this.sheet_language.language_confirmed(language);
   }
 
-  // A refusal on screen written in another language than the page's, asked
-  // for again.
-  private refusal_in(language: Lang): void {
-    if (this.state.calculation.refusal !== null && this.refusal_language !== language) this.calculate();
-  }
-
-  // The answer put back on the sheet (a file, another scenario), written in
-  // another language than the one the shell writes in: asked for again, as
-  // after a switch (language_confirmed), unless it is asked for again
-  // already, a calculation under way will replace it, or there is no need
-  // (to_ask_again). Says whether it is asked for.
+  // The answer put back on the sheet, asked for again in the language
+  // unless there is no need; says whether it is (SheetLanguage.show_in).
   show_in(language: Lang): boolean {
-    const { calculation } = this.state;
-    if (calculation.rewriting !== null || (calculation.busy && !calculation.grid_running)) return false;
-    if (!this.to_ask_again(language)) return false;
-    this.rewrite_answer(language);
-    return true;
-  }
-
-  // Whether the answer on the sheet is to be asked for again in the
-  // language by itself: when it is written in another, unless what this
-  // release answers to it is known (other numbers: it is shown as held, in
-  // whatever language); and when this release refuses it, until the
-  // refusal's words are known in that language. Never in a language in
-  // which the user cancelled it.
-  private to_ask_again(language: Lang): boolean {
-    const { form, calculation, project } = this.state;
-    if (form.result === null) return false;
-    if (this.declined !== null && this.declined.result === form.result && this.declined.language === language) return false;
-    const stored = stored_answer(project.answered_otherwise, project.on_screen_id, form.result);
-    return stored === null ? calculation.result_language !== language : !answered_in(stored, language);
-  }
-
-  // The answer on the sheet and its curve, asked for again in the page's
-  // language as it was asked (its seed as it stands: a simulation drawn
-  // without one is drawn again from the engine's own), as a calculation
-  // whose status says so, with its progress and Cancel; the history does
-  // not change, nor does what the scenario stores
-  // (FlowHost.take_asked_again). The answer is shown only when it holds the
-  // numbers of the one on the sheet: otherwise the sheet keeps the answer
-  // it held and says that this release calculates it otherwise, or refuses
-  // it and why. A newer
-  // answer on the sheet, a reset or another language drops it; the schema
-  // arriving meanwhile does not, since the answer then answers the request
-  // the form sends (load_schema). A grid under way gives its job up.
-  private rewrite_answer(language: Lang): void {
-    const { shown_request: request, result } = this.state.form;
-    if (request === null || result === null) return;
-    // Its curve comes with it, in the new language.
-    this.forget_restored_curve();
-    const previous = this.state.calculation.job_id;
-    if (previous !== null) this.api.cancelCompute(previous).catch(() => {});
-    const job = crypto.randomUUID();
-    this.calculating = JSON.stringify(request);
-    this.started(job, { grid_running: false, rewriting: language, curve_cancelled: false });
-    const on_progress = this.progress_of(job);
-    this.api
-      .compute(request, job, on_progress, language)
-      .then(
-        (rewritten): AnswerAgain => ({ result: rewritten }),
-        (error): AnswerAgain => ({ error }),
-      )
-      .then(async (answer) => {
-        if (!this.current(job) || this.state.form.result !== result) return;
-        this.update_run({ progress: null });
-        this.host.take_asked_again(result, answer, language);
-        // An answer brings its curve; a refusal leaves the sheet's as it is.
-        if ('result' in answer) await this.follow_with_curve(request, job, on_progress, language);
-      })
-      .finally(() => {
-        if (!this.current(job)) return;
-        this.slow_wait.stop();
-        this.update_run({ job_id: null, progress: null, busy: false, slow: false, rewriting: null });
-        if (this.state.confirmed_language === language) this.refusal_in(language);
-      });
-  }
-
-  // The answer asked for again, dropped: its job is cancelled in the shell
-  // (a failure ignored) and the sheet keeps the answer it holds.
-  private forget_rewrite(): void {
-    const { job_id, rewriting } = this.state.calculation;
-    if (rewriting === null || job_id === null) return;
-    this.api.cancelCompute(job_id).catch(() => {});
-    this.slow_wait.stop();
-    this.update_run({ job_id: null, progress: null, busy: false, slow: false, rewriting: null });
+    return this.sheet_language.show_in(language);
   }
 
   // --- target, restore, history ------------------------------------------------------
@@ -651,26 +461,20 @@ export class CalculationFlow {
     const choice = this.cell_choice();
     const request = grid_request(shown, form.result, form.schema, choice);
     const job = crypto.randomUUID();
-    this.calculating = null;
-    this.update_run({ job_id: job, busy: true, grid_running: true, slow: false, progress: null, trace: [] });
-    this.slow_wait.restart(SLOW_AFTER_MS, (alive) => {
-      if (alive() && this.current(job) && this.state.calculation.busy) this.update_run({ slow: true });
-    });
+    this.sheet_job.start_grid(job);
     const on_progress = (message: unknown) => {
-      if (this.current(job)) this.update_run({ progress: message as Progress });
+      if (this.sheet_job.current(job)) this.update_run({ progress: message as Progress });
     };
     this.api
       .designGrid(request, axis_a, axis_b, job, on_progress)
       .then((grid) => {
-        if (this.current(job)) this.update_run({ grid: { grid, request: shown, choice } });
+        if (this.sheet_job.current(job)) this.update_run({ grid: { grid, request: shown, choice } });
       })
       .catch((error) => {
-        if (this.current(job)) this.host.set_status(parse_command_error(error).message);
+        if (this.sheet_job.current(job)) this.host.set_status(parse_command_error(error).message);
       })
       .finally(() => {
-        if (!this.current(job)) return;
-        this.slow_wait.stop();
-        this.update_run({ job_id: null, progress: null, busy: false, grid_running: false, slow: false });
+        if (this.sheet_job.current(job)) this.sheet_job.ended({ grid_running: false });
       });
     return true;
   }
@@ -691,7 +495,8 @@ export class CalculationFlow {
     this.update_form({ values: { ...this.state.form.values, values: entered } });
   }
 
-  // The band of one input's range on the curve, shown on the Calculate tab.
+  // The band of one input's range on the curve, shown on the Calculate tab;
+  // its grid follows the request (curve_band.ts).
   set_band(param_id: string, values: readonly number[]): void {
     const band_request: BandRequest = { param_id, low: Math.min(...values), high: Math.max(...values) };
     this.host.commit({ tab: 'calculate', ...this.run_patch({ band_request }) });
@@ -699,59 +504,6 @@ export class CalculationFlow {
 
   remove_band(): void {
     this.update_run({ band_request: null, band: null });
-  }
-
-  private forget_band(): void {
-    this.band_wait.stop();
-    this.band_key = '';
-    if (this.band_job !== null) this.api.cancelCompute(this.band_job).catch(() => {});
-    this.band_job = null;
-  }
-
-  // The band follows its request, the curve and the answer: a change drops
-  // the band's grid in flight and asks again, once the change is committed.
-  private schedule_band(): void {
-    const { form, calculation } = this.state;
-    const key =
-      calculation.band_request === null
-        ? ''
-        : JSON.stringify([calculation.band_request, calculation.curve, form.shown_request, form.schema?.method_id]);
-    if (key === this.band_key) return;
-    this.forget_band();
-    this.band_key = key;
-    this.band_wait.restart(0, (alive) => {
-      if (alive()) this.start_band();
-    });
-  }
-
-  private start_band(): void {
-    const { form, calculation } = this.state;
-    const { band_request, curve } = calculation;
-    const { shown_request, result, schema } = form;
-    if (
-      band_request === null ||
-      curve === null ||
-      shown_request === null ||
-      result === null ||
-      !band_possible(curve, schema, band_request.param_id)
-    ) {
-      if (calculation.band !== null) this.update_run({ band: null });
-      return;
-    }
-    const { request, axis_a, axis_b } = band_grid(curve, shown_request, result, schema!, band_request);
-    const job = crypto.randomUUID();
-    this.band_job = job;
-    this.api
-      .designGrid(request, axis_a, axis_b, job)
-      .then((grid) => {
-        if (this.band_job === job) this.update_run({ band: band_of(grid, schema!, band_request) });
-      })
-      .catch(() => {
-        if (this.band_job === job) this.update_run({ band: null });
-      })
-      .finally(() => {
-        if (this.band_job === job) this.band_job = null;
-      });
   }
 
   // --- every scenario ----------------------------------------------------------------
@@ -796,7 +548,7 @@ export class CalculationFlow {
   after_commit(): void {
     this.schedule_derived();
     this.schedule_live();
-    this.schedule_band();
+    this.band.schedule();
   }
 
   // 150 ms after the last change of method, modifiers, values, target or
@@ -842,7 +594,7 @@ export class CalculationFlow {
       const asked = JSON.stringify(request_of(now.form));
       const shown = now.form.shown_request === null ? null : JSON.stringify(now.form.shown_request);
       const calculating = now.calculation.busy && now.calculation.rewriting === null;
-      const settled = calculating ? asked === this.calculating : asked === shown && now.calculation.refusal === null;
+      const settled = calculating ? this.sheet_job.asks_for(asked) : asked === shown && now.calculation.refusal === null;
       if (settled) return;
       this.calculate();
     });
