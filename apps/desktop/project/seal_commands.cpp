@@ -10,13 +10,11 @@
 
 namespace sorvelt::shell {
 
-std::expected<project::Seal, std::string> seal_project(const Ulvarn& catalogue,
-                                                       const ProjectPayload& payload,
-                                                       Clock::time_point now, const project::LongTextsRead& read) {
-    auto seal = project::seal_to_keep(project_of(catalogue, payload, now), utc_text(now), project::app_version,
-                                      engine::engine_version, project::bundle_limits, read);
-    if (!seal) return std::unexpected(seal.error().text());
-    return std::move(*seal);
+std::expected<project::Seal, project::ProjectError> seal_project(const Ulvarn& catalogue,
+                                                                 const ProjectPayload& payload, Clock::time_point now,
+                                                                 const project::LongTextsRead& read) {
+    return project::seal_to_keep(project_of(catalogue, payload, now), utc_text(now), project::app_version,
+                                 engine::engine_version, project::bundle_limits, read);
 }
 
 std::optional<SealStatus> seal_status(const Ulvarn& catalogue, const ProjectPayload& payload) {

@@ -2,8 +2,9 @@
 // as a user opens it: twenty scenarios calculated across the catalogue, each
 // justified in the user's own wording at length, sealed at one amendment
 // after another until one more seal would take the file past what it may
-// unpack to. "Seal again" is refused on the status line, saying why and what
-// to do, where it used to give a seal, "not saved yet", whose save was then
+// unpack to. "Seal again" is refused on the status line, saying which limit
+// binds and about how many scenarios would have to go, where it used to
+// give a seal, "not saved yet", whose save was then
 // refused, leaving the user a digest that no file held. No seal is added:
 // the chip still shows the newest seal, saved, the file is as it was, and
 // Ctrl+S saves it again with every seal.
@@ -56,8 +57,8 @@ TEST_F(WindowTest, ASealNoProjectFileCouldHoldIsRefusedAndTheFileKeepsItsSeals) 
     screenshot("seal-refused-at-the-limit");
     EXPECT_EQ(status(),
               "\"the plan was not sealed: with one more seal, the project takes more than 16 MiB in all, the most a "
-              "project file holds; each seal keeps a copy of every scenario and the seals made stay in the file, so "
-              "to seal again remove scenarios the plan no longer needs or shorten its notes\"");
+              "project file holds; each seal keeps a copy of every scenario and of the notes, and the seals made "
+              "stay in the file, so to seal again remove about 9 of its 20 scenarios\"");
     spin_for(500ms);
     EXPECT_EQ(chip(), newest) << "a seal was added";
     EXPECT_EQ(project::testing::read_file(path), written);
