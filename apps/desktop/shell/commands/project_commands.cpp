@@ -52,7 +52,7 @@ void seal_project(const Context& ctx, const Arguments& args, Reply reply) {
         reply(guarded(command, [&] {
             const auto guard = i18n::scope(lang);
             const auto seal = shell::seal_project(catalogue(), payload, now, read);
-            return seal ? json_answer(*seal) : failure(seal.error().text());
+            return seal ? json_answer(*seal) : failure(shell::unsealed_answer(seal.error()));
         }));
     });
 }
