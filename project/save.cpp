@@ -87,9 +87,9 @@ std::string scenario_entry(const Scenario& scenario, std::string_view text, cons
     return scenario_entry_name(composed(scenario.id));
 }
 
-// The manifest as the file holds it: the scenario order and the seal entries
-// filled from the project.
-Manifest manifest_to_write(const Project& project) {
+}  // namespace
+
+Manifest manifest_written(const Project& project) {
     Manifest manifest = project.manifest;
     manifest.scenario_order.clear();
     for (const Scenario& scenario : project.scenarios) manifest.scenario_order.push_back(scenario.id);
@@ -99,6 +99,8 @@ Manifest manifest_to_write(const Project& project) {
     }
     return manifest;
 }
+
+namespace {
 
 std::expected<std::string, ProjectError> bundle_bytes(const Project& project, SaveLimits& within,
                                                       const UncomposedNamesRead& uncomposed) {
@@ -110,7 +112,7 @@ std::expected<std::string, ProjectError> bundle_bytes(const Project& project, Sa
         }
         return {};
     };
-    const json::Value manifest_value = json::to_value(manifest_to_write(project));
+    const json::Value manifest_value = json::to_value(manifest_written(project));
     std::string manifest = json::pretty(manifest_value);
     if (auto refused = within.refused_manifest(manifest_value, manifest.size())) {
         return std::unexpected(std::move(*refused));

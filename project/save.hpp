@@ -45,6 +45,10 @@ std::expected<void, ProjectError> save(const std::filesystem::path& target, cons
                                        const BundleLimits& limits = bundle_limits,
                                        const LongTextsRead& read = LongTextsRead::none());
 
+// The manifest as the bundle holds it: the scenario order and the seal
+// entries filled from the project.
+Manifest manifest_written(const Project& project);
+
 // The bytes save would write for the project, once every check above has
 // passed and the bundle has been read back as opening reads it; or save's
 // refusal. Nothing is written: this is how a part of the program that adds

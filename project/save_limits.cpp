@@ -42,16 +42,43 @@ RecordOf SaveLimits::scenario_record(const Scenario& scenario) const {
     return RecordOf{project_.manifest.created, StoredRecord::scenario, scenario.id};
 }
 
-std::optional<ProjectError> SaveLimits::refused_parts() const {
-    const std::uint64_t most = limits_.entries - 1;  // beside the manifest
-    if (project_.scenarios.size() + project_.seals.size() <= most) return std::nullopt;
+ProjectError too_many_parts(std::size_t scenarios, std::size_t seals, const BundleLimits& limits) {
     return ProjectError::malformed(i18n::render(
         "project.error.too-many-parts",
         "the project has {scenarios} {scenarios|scenario|scenarios} and {seals} {seals|seal|seals}, more than the "
         "{limit} a project file holds together",
-        {{"scenarios", Arg::integer(static_cast<std::int64_t>(project_.scenarios.size()))},
-         {"seals", Arg::integer(static_cast<std::int64_t>(project_.seals.size()))},
-         {"limit", Arg::integer(static_cast<std::int64_t>(most))}}));
+        {{"scenarios", Arg::integer(static_cast<std::int64_t>(scenarios))},
+         {"seals", Arg::integer(static_cast<std::int64_t>(seals))},
+         {"limit", Arg::integer(static_cast<std::int64_t>(limits.entries - 1))}}));
+}
+
+ProjectError too_many_values(const BundleLimits& limits) {
+    return ProjectError::malformed(i18n::render(
+        "project.error.project-too-many-values",
+        "the project takes more than {limit} JSON values in all, the most a project file holds",
+        {{"limit", Arg::integer(static_cast<std::int64_t>(limits.values))}}));
+}
+
+ProjectError too_large_in_all(const BundleLimits& limits) {
+    return ProjectError::malformed(i18n::render("project.error.project-too-large",
+                                                "the project takes more than {limit} MiB in all, the most a project "
+                                                "file holds",
+                                                {{"limit", mebibytes(limits.total_bytes)}}));
+}
+
+ProjectError seal_too_large(std::size_t position, const Seal& seal, const BundleLimits& limits) {
+    return ProjectError::malformed(i18n::render(
+        "project.error.seal-too-large",
+        "seal {n}, made at {sealed_at}, takes more than {limit} MiB, the most a project file holds for one seal",
+        {{"n", Arg::integer(static_cast<std::int64_t>(position))},
+         {"sealed_at", Arg::from(shown_name(seal.sealed_at))},
+         {"limit", mebibytes(limits.entry_bytes)}}));
+}
+
+std::optional<ProjectError> SaveLimits::refused_parts() const {
+    const std::uint64_t most = limits_.entries - 1;  // beside the manifest
+    if (project_.scenarios.size() + project_.seals.size() <= most) return std::nullopt;
+    return too_many_parts(project_.scenarios.size(), project_.seals.size(), limits_);
 }
 
 std::optional<ProjectError> SaveLimits::refused_id(const Scenario& scenario) const {
@@ -71,7 +98,7 @@ std::optional<ProjectError> SaveLimits::refused_manifest(const json::Value& valu
             "the project's name holds more than {limit} characters, the most a project file holds for it",
             {{"limit", Arg::integer(static_cast<std::int64_t>(limits_.texts.name_characters))}}));
     }
-    if (!values_.take(json::value_count(value))) return too_many_values();
+    if (!values_.take(json::value_count(value))) return too_many_values(limits_);
     if (bytes <= limits_.entry_bytes) return refused_total(bytes);
     // The notes, when their text alone is over the limit.
     const Arg limit = mebibytes(limits_.entry_bytes);
@@ -92,7 +119,7 @@ std::optional<ProjectError> SaveLimits::refused_scenario(const Scenario& scenari
     if (auto long_text = first_long_text(value, scenario_record(scenario), limits_.texts, read_)) {
         return in_scenario(scenario, *long_text);
     }
-    if (!values_.take(json::value_count(value))) return too_many_values();
+    if (!values_.take(json::value_count(value))) return too_many_values(limits_);
     if (bytes > limits_.entry_bytes) {
         return ProjectError::malformed(
             i18n::render("project.error.scenario-too-large",
@@ -106,33 +133,16 @@ std::optional<ProjectError> SaveLimits::refused_seal(std::size_t position, const
     // Opening counts a document's values as far as it is JSON, as this parse.
     const auto read = json::parse(seal.document, values_);
     if (!read && read.error().syntax && read.error().syntax->kind == json::SyntaxError::Kind::too_many_values) {
-        return too_many_values();
+        return too_many_values(limits_);
     }
-    if (bytes > limits_.entry_bytes) {
-        return ProjectError::malformed(i18n::render(
-            "project.error.seal-too-large",
-            "seal {n}, made at {sealed_at}, takes more than {limit} MiB, the most a project file holds for one seal",
-            {{"n", Arg::integer(static_cast<std::int64_t>(position))},
-             {"sealed_at", Arg::from(shown_name(seal.sealed_at))},
-             {"limit", mebibytes(limits_.entry_bytes)}}));
-    }
+    if (bytes > limits_.entry_bytes) return seal_too_large(position, seal, limits_);
     return refused_total(bytes);
 }
 
 std::optional<ProjectError> SaveLimits::refused_total(std::size_t bytes) {
     total_ += bytes;
     if (total_ <= limits_.total_bytes) return std::nullopt;
-    return ProjectError::malformed(i18n::render("project.error.project-too-large",
-                                                "the project takes more than {limit} MiB in all, the most a project "
-                                                "file holds",
-                                                {{"limit", mebibytes(limits_.total_bytes)}}));
-}
-
-std::optional<ProjectError> SaveLimits::too_many_values() const {
-    return ProjectError::malformed(i18n::render(
-        "project.error.project-too-many-values",
-        "the project takes more than {limit} JSON values in all, the most a project file holds",
-        {{"limit", Arg::integer(static_cast<std::int64_t>(limits_.values))}}));
+    return too_large_in_all(limits_);
 }
 
 std::optional<ProjectError> SaveLimits::refused_file(std::size_t bytes) const {

@@ -17,6 +17,16 @@
 
 namespace sorvelt::project {
 
+// The words of a save refused at each limit of a project file that a part
+// of the project passes, which a seal refused at the same limit repeats
+// (seal_room.hpp): more scenarios and seals than entries, more JSON values
+// or more bytes unpacked in all than a file holds, a seal's document larger
+// than an entry holds.
+ProjectError too_many_parts(std::size_t scenarios, std::size_t seals, const BundleLimits& limits);
+ProjectError too_many_values(const BundleLimits& limits);
+ProjectError too_large_in_all(const BundleLimits& limits);
+ProjectError seal_too_large(std::size_t position, const Seal& seal, const BundleLimits& limits);
+
 class SaveLimits {
 public:
     // read: the texts over their bounds that a save writes all the same,
@@ -45,7 +55,6 @@ private:
     RecordOf manifest_record() const;
     RecordOf scenario_record(const Scenario& scenario) const;
     std::optional<ProjectError> refused_total(std::size_t bytes);
-    std::optional<ProjectError> too_many_values() const;
 
     const Project& project_;
     const BundleLimits& limits_;

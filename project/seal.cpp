@@ -9,6 +9,7 @@
 #include "core/i18n/render.hpp"
 #include "core/json/read.hpp"
 #include "project/save.hpp"
+#include "project/seal_room.hpp"
 #include "project/stored_time.hpp"
 
 namespace sorvelt::project {
@@ -100,6 +101,10 @@ std::expected<Seal, ProjectError> seal_to_keep(Project project, std::string_view
     if (const auto without = bundle(project, limits, read); !without) {
         return std::unexpected(ProjectError::unsealable(without.error().text()));
     }
+    project.seals.push_back(*made);
+    if (auto room = seal_refusal(project, limits)) return std::unexpected(ProjectError::unsealable(std::move(*room)));
+    // A limit not counted there, the file's size once compressed, which
+    // either remedy brings down.
     const ProjectError& why = with_it.error();
     return std::unexpected(ProjectError::unsealable(i18n::render(
         "project.error.seal-not-held",

@@ -50,9 +50,10 @@ std::expected<Seal, ProjectError> seal(const Project& project, std::string_view 
 // when the project with the seal appended saves within every limit of a
 // project file (save.hpp's own checks, bundle, which write the texts over
 // their bounds that read holds). Otherwise it is refused as unsealable:
-// when the project with its seals so far saves, the detail says what one
-// more seal would take past which limit and what the user can do; when it
-// does not, the detail is save's refusal.
+// when the project with its seals so far saves, the detail says which limit
+// one more seal would pass and about how many scenarios, or how much of the
+// notes, would have to go for it to fit (seal_room.hpp); when it does not,
+// the detail is save's refusal.
 std::expected<Seal, ProjectError> seal_to_keep(Project project, std::string_view sealed_at,
                                                std::string_view app_version, std::string_view engine_version,
                                                const BundleLimits& limits = bundle_limits,

@@ -288,7 +288,7 @@ PreviewServer::PreviewServer(PreviewSetup setup)
             return;
         }
         const shell::Command* found = shell::find_command(command);
-        const bool long_command = found != nullptr && found->task != nullptr;
+        const bool long_command = found != nullptr && (found->task != nullptr || found->pooled != nullptr);
         const std::optional<TaskSlots::Held> slot =
             long_command ? routes_->tasks.take() : std::optional<TaskSlots::Held>();
         if (long_command && !slot) {

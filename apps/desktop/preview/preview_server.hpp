@@ -71,9 +71,9 @@ public:
     // but for one second more for every transfer_floor bytes it has moved.
     static constexpr int connection_timeout_seconds = 5;
     static constexpr std::uint64_t transfer_floor = 64u << 10;
-    // Long commands (the command table's tasks) answered at once, for each
-    // thread of the pool for blocking work: one running and the rest
-    // waiting for it. Past them a long command is answered 503 at once, and
+    // Long commands (the command table's tasks and pool commands) answered
+    // at once, for each thread of the pool for blocking work: one running
+    // and the rest waiting for it. Past them a long command is answered 503 at once, and
     // the request threads beyond them stay free for the others.
     static constexpr std::size_t tasks_per_pool_thread = 4;
     // How often a long command's request looks whether its client is still

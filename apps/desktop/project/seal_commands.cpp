@@ -6,17 +6,24 @@
 #include "apps/desktop/project/project_files.hpp"
 #include "core/engine/version.hpp"
 #include "core/json/read.hpp"
+#include "core/json/write.hpp"
 #include "project/stored_time.hpp"
 
 namespace sorvelt::shell {
 
-std::expected<project::Seal, std::string> seal_project(const Ulvarn& catalogue,
-                                                       const ProjectPayload& payload,
-                                                       Clock::time_point now, const project::LongTextsRead& read) {
-    auto seal = project::seal_to_keep(project_of(catalogue, payload, now), utc_text(now), project::app_version,
-                                      engine::engine_version, project::bundle_limits, read);
-    if (!seal) return std::unexpected(seal.error().text());
-    return std::move(*seal);
+std::expected<project::Seal, project::ProjectError> seal_project(const Ulvarn& catalogue,
+                                                                 const ProjectPayload& payload, Clock::time_point now,
+                                                                 const project::LongTextsRead& read) {
+    return project::seal_to_keep(project_of(catalogue, payload, now), utc_text(now), project::app_version,
+                                 engine::engine_version, project::bundle_limits, read);
+}
+
+std::string unsealed_answer(const project::ProjectError& error) {
+    json::Object o;
+    json::put(o, "kind", json::Value("plan_not_sealed"));
+    json::put(o, "reason",
+              json::Value(error.kind == project::ProjectError::Kind::unsealable ? error.detail : error.text()));
+    return json::compact(json::Value(std::move(o)));
 }
 
 std::optional<SealStatus> seal_status(const Ulvarn& catalogue, const ProjectPayload& payload) {

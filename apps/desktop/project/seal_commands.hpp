@@ -38,10 +38,17 @@ struct SealStatus {
 // it and nothing is stored. Given only when the project with its seals and
 // this one can be saved (project::seal_to_keep), its texts over their
 // bounds that read holds written as they are: the front end saves the seal
-// at once, and a digest the user deposits is one that a file holds. The
-// failure is the project error's text.
-std::expected<project::Seal, std::string> seal_project(const Ulvarn& catalogue, const ProjectPayload& payload,
-                                                       Clock::time_point now, const project::LongTextsRead& read);
+// at once, and a digest the user deposits is one that a file holds.
+std::expected<project::Seal, project::ProjectError> seal_project(const Ulvarn& catalogue,
+                                                                 const ProjectPayload& payload, Clock::time_point now,
+                                                                 const project::LongTextsRead& read);
+
+// The failure text of the seal command for a seal refused, tagged by "kind"
+// as a computation's error is, so that the page says it as it says a file
+// not opened: {"kind":"plan_not_sealed","reason"}, the reason being the
+// refusal's detail, without its frame ("the plan was not sealed: "), which
+// the page gives as its title.
+std::string unsealed_answer(const project::ProjectError& error);
 
 // The status of the payload's newest seal, or none when it has none. Never
 // fails: a document that does not read answers unchanged false, and one

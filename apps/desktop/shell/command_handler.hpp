@@ -17,7 +17,9 @@ public:
     // Called on the main thread. A name that is not in the table is answered
     // "Command {command} not found" and no body runs; a main-thread command
     // runs to its end inside the call; a task command reads its arguments
-    // and starts its work here, and answers later from wherever it ends.
+    // and starts its work here, and answers later from wherever it ends; a
+    // pool command is handed to the pool whole, its arguments read there
+    // (from their text, when the bridge gave that) and answered from there.
     void handle(Call call) const;
 
 private:

@@ -17,11 +17,19 @@ constexpr Command as_task(std::string_view name,
                           void (*body)(const Context&, const Arguments&, Reply)) {
     return Command{name, nullptr, body};
 }
+constexpr Command on_pool(std::string_view name, Answer (*body)(const Context&, const Arguments&)) {
+    return Command{name, nullptr, nullptr, body};
+}
 
 // In the order of the front end's command interface; a task's work runs on
 // the pool for blocking work, after its dialog where it has one (the save
 // dialog of the two exports and of save_project, the unsaved-changes
-// question and the open dialog of open_project).
+// question and the open dialog of open_project). The commands that are sent
+// the whole project to check or write it run on the pool from the reading
+// of their arguments on: the 12 MB a project at the limits of its file
+// sends take 70 ms to read and 2 to 5 ms more to become the shell's
+// records, and twenty seals asked side by side held the main thread's
+// quick commands for seconds.
 constexpr std::array<Command, 31> table = {
     main_thread("modules", modules),
     main_thread("catalogue", catalogue),
@@ -40,11 +48,11 @@ constexpr std::array<Command, 31> table = {
     as_task("preview_report", preview_report),                      // pool, one at a time
     main_thread("reproducible_call", reproducible_call),
     main_thread("seal_status", seal_status),
-    as_task("seal_project", seal_project),        // pool
-    as_task("save_project", save_project),        // pool
-    as_task("save_project_to", save_project_to),  // pool
-    as_task("open_project", open_project),        // pool
-    as_task("autosave", autosave),                 // pool
+    on_pool("seal_project", seal_project),
+    as_task("save_project", save_project),  // pool
+    on_pool("save_project_to", save_project_to),
+    as_task("open_project", open_project),  // pool
+    on_pool("autosave", autosave),
     as_task("recover", recover),                   // pool
     main_thread("recovery_status", recovery_status),
     main_thread("discard_recovery", discard_recovery),

@@ -4,8 +4,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 
-#include "apps/desktop/shell/call_arguments.hpp"
 #include "apps/desktop/window/front_end_scheme.hpp"
 #include "apps/desktop/window/top_frame_relay.hpp"
 #include "core/i18n/render.hpp"
@@ -23,6 +23,10 @@ struct ScriptBridge::Page {
     // Counts the pages loaded; a channel delivers only into the page it was
     // opened by.
     std::atomic<std::uint64_t> generation{0};
+    // The texts of calls' arguments arriving in parts, by the name the relay
+    // gives each, until the call that names it takes it. Main thread only; a
+    // page loaded anew drops them.
+    std::map<std::string, std::string> arriving;
     gulong message_signal = 0;
     gulong load_signal = 0;
 };
@@ -31,6 +35,11 @@ namespace {
 
 using Page = ScriptBridge::Page;
 constexpr const char* handler_name = "ulvarn";
+// The most a text arriving in parts may hold, as a request's body to the
+// preview server may, and the texts that may arrive at once, as many long
+// commands as the preview server takes at once on a machine of 16 threads.
+constexpr std::size_t max_arguments = 64u << 20;
+constexpr std::size_t max_arriving = 64;
 
 // A reply WebKit waits for, with the script context its value is made in.
 class PendingReply {
@@ -157,23 +166,64 @@ void set_theme(const Page& page, JSCValue* message, PendingReply& reply) {
     reply.answer_null();
 }
 
+// {part, of}: a part of the text named by `of`, added to what has come of
+// it. Answered null; refused when the text would pass its bound, which
+// drops it, or when it would be one more than may arrive at once.
+void add_part(Page& page, JSCValue* message, PendingReply& reply) {
+    const auto guard = i18n::scope(page.setup.language.get());
+    auto part = text_property(message, "part");
+    auto of = text_property(message, "of");
+    if (!part || !*part || !of || !*of) return reply.answer(shell::failure(malformed()));
+    const auto text = page.arriving.find(**of);
+    if (text == page.arriving.end() && page.arriving.size() >= max_arriving) {
+        return reply.answer(shell::failure(
+            i18n::render("shell.bridge.too-many-arriving", "the arguments of more than {limit} calls are arriving at once",
+                         {{"limit", i18n::Arg::integer(static_cast<std::int64_t>(max_arriving))}})));
+    }
+    const std::size_t so_far = text == page.arriving.end() ? 0 : text->second.size();
+    if (so_far + (*part)->size() > max_arguments) {
+        if (text != page.arriving.end()) page.arriving.erase(text);
+        return reply.answer(shell::failure(
+            i18n::render("shell.bridge.arguments-too-large",
+                         "the arguments of a call are larger than the {limit} byte{limit||s} accepted",
+                         {{"limit", i18n::Arg::integer(static_cast<std::int64_t>(max_arguments))}})));
+    }
+    page.arriving[**of] += **part;
+    reply.answer_null();
+}
+
+// The arguments' text of a call: given whole (args), or gathered from the
+// parts of the text it names (args_from), which it takes; none when it has
+// neither.
+std::expected<std::optional<std::string>, std::string> call_arguments_text(Page& page, JSCValue* message) {
+    auto from = text_property(message, "args_from");
+    if (!from) return std::unexpected(from.error());
+    if (!*from) return text_property(message, "args");
+    const auto gathered = page.arriving.find(**from);
+    if (gathered == page.arriving.end()) return std::unexpected(malformed());
+    std::string text = std::move(gathered->second);
+    page.arriving.erase(gathered);
+    return std::optional<std::string>(std::move(text));
+}
+
 // The bridge's own refusals are in the interface language; the command
 // chooses its own.
 void call_command(const std::shared_ptr<Page>& page, JSCValue* message,
                   std::shared_ptr<PendingReply> reply) {
     std::optional<std::string> command;
-    std::expected<json::Value, std::string> args = std::unexpected(std::string());
+    std::optional<std::string> args;
     {
         const auto guard = i18n::scope(page->setup.language.get());
         auto named = text_property(message, "command");
-        auto args_text = text_property(message, "args");
+        auto args_text = call_arguments_text(*page, message);
         if (!named || !*named || !args_text) return reply->answer(shell::failure(malformed()));
         command = std::move(**named);
-        args = shell::call_arguments(args_text->value_or(""));
+        args = std::move(*args_text);
     }
-    if (!args) return reply->answer(shell::failure(args.error()));
+    // The handler reads the text where the command runs: the project a
+    // page sends to be sealed or saved is read on the pool, not here.
     shell::Call call{
-        std::move(*command), std::move(*args), channel_opener(page),
+        std::move(*command), shell::ArgumentsText{std::move(args).value_or("")}, channel_opener(page),
         [weak = std::weak_ptr<Page>(page), &main = page->setup.main,
          reply = std::move(reply)](shell::Answer answer) mutable {
             main.post([weak, reply = std::move(reply), answer = std::move(answer)] {
@@ -201,6 +251,9 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message,
                !jsc_value_object_has_property(message, "command")) {
         const auto guard = i18n::scope(page->setup.language.get());
         set_theme(*page, message, *reply);
+    } else if (jsc_value_object_has_property(message, "part") &&
+               !jsc_value_object_has_property(message, "command")) {
+        add_part(*page, message, *reply);
     } else {
         call_command(page, message, std::move(reply));
     }
@@ -208,7 +261,10 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message,
 }
 
 void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
-    if (event == WEBKIT_LOAD_COMMITTED) ++static_cast<Page*>(data)->generation;
+    if (event != WEBKIT_LOAD_COMMITTED) return;
+    auto& page = *static_cast<Page*>(data);
+    ++page.generation;
+    page.arriving.clear();
 }
 
 void release_page(gpointer data, GClosure*) {

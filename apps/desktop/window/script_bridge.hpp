@@ -5,10 +5,16 @@
 // apps/desktop/ui/src/bridge/transport.ts states it.
 //
 // - postMessage({command, args}) with args the JSON text of the argument
-//   object (or left out) goes to the command handler on the main thread; the
-//   promise resolves with the answer's JSON text or rejects with the failure
-//   text as its error's message. Answers come from any thread and are handed
-//   to the main thread, where WebKit is called.
+//   object (or left out) goes to the command handler on the main thread,
+//   which reads the text where the command runs; the promise resolves with
+//   the answer's JSON text or rejects with the failure text as its error's
+//   message. Answers come from any thread and are handed to the main
+//   thread, where WebKit is called.
+// - postMessage({part, of}) adds the text part to the text named of, and
+//   resolves with null; postMessage({command, args_from: of}) is the call
+//   with that text as its args, which it takes (in_parts_script in
+//   top_frame_relay.hpp sends long arguments so). A text holds at most
+//   64 MiB, and at most 64 arrive at once; a page loaded anew drops them.
 // - postMessage({theme}) sets the window's appearance ("light", "dark", or
 //   null to follow the system) and resolves with null.
 // - A channel argument {"channel": id} becomes a channel whose messages are

@@ -18,10 +18,12 @@ constexpr const char* connect = "ulvarn-shell-connect";
 // the first such message connects: the page's own way posts it before any
 // script of the page runs, and a later one, whoever posts it (a frame
 // inside the page through a function of the page's, which makes the page
-// its source), is ignored.
+// its source), is ignored. Each call goes to the handler as
+// in_parts_script makes it.
 std::string relay_script(const char* handler_name) {
     return std::string(R"((() => {
   const shell = window.webkit.messageHandlers[")") + handler_name + R"("];
+  const in_parts = )" + in_parts_script() + R"(;
   let connected = false;
   window.addEventListener('message', (event) => {
     if (event.source !== window || event.data !== ")" + connect + R"(" || event.ports.length !== 1) return;
@@ -31,7 +33,7 @@ std::string relay_script(const char* handler_name) {
     const port = event.ports[0];
     port.onmessage = ({ data }) => {
       if (typeof data !== 'object' || data === null) return;
-      shell.postMessage(data.message).then(
+      in_parts(shell, data.message).then((message) => shell.postMessage(message)).then(
         (answer) => port.postMessage({ id: data.id, answer }),
         (error) => port.postMessage({ id: data.id, error: error instanceof Error ? error.message : String(error) }));
     };
@@ -83,6 +85,35 @@ void add(WebKitUserContentManager* contents, WebKitUserScript* script) {
 }
 
 }  // namespace
+
+std::string in_parts_script() {
+    return R"((() => {
+  const part = 1 << 18;
+  let texts = 0;
+  // One text's parts at a time, so that the shell is sent one part at once.
+  let sending = Promise.resolve();
+  const send = async (shell, args, of) => {
+    for (let at = 0; at < args.length;) {
+      let end = Math.min(at + part, args.length);
+      // Never between the two halves of a character outside the BMP.
+      const last = args.charCodeAt(end - 1);
+      if (end < args.length && last >= 0xd800 && last <= 0xdbff) end -= 1;
+      await shell.postMessage({ part: args.slice(at, end), of });
+      at = end;
+    }
+  };
+  return async (shell, message) => {
+    if (typeof message !== 'object' || message === null || typeof message.args !== 'string' ||
+        message.args.length <= part) return message;
+    const { args, ...rest } = message;
+    const of = String(++texts);
+    const sent = sending.then(() => send(shell, args, of));
+    sending = sent.catch(() => {});
+    await sent;
+    return { ...rest, args_from: of };
+  };
+})())";
+}
 
 void add_top_frame_relay(WebKitUserContentManager* contents, const char* handler_name) {
     add(contents, webkit_user_script_new_for_world(relay_script(handler_name).c_str(),

@@ -13,12 +13,26 @@
 // page's window, finds no way there once the front end has taken it (the
 // content policy lets the page load no frame at all).
 
+#include <string>
+
 typedef struct _WebKitUserContentManager WebKitUserContentManager;
 
 namespace sorvelt::window {
 
 // The script world the handler is registered in.
 inline constexpr const char* shell_world = "ulvarn-shell";
+
+// A script expression: a function (handler, message) that hands the handler
+// a call's arguments longer than a part ahead of the call, as {part, of}
+// messages, each answered before the next is sent and one text after
+// another, and answers the call to send, which names the text they make
+// ({…, args_from: of}); any other message it answers as it is. The
+// window's main thread converts each text it is given to UTF-8, 50 ms for
+// the 12 MB of a project at the limits of its file, which each seal and
+// save of it sends; in parts of 256 Ki characters, a millisecond or two
+// each, the page's other calls are answered between them. The relay hands
+// on every call so.
+std::string in_parts_script();
 
 // Adds both scripts to the view's user content; handler_name is the
 // handler's name in the shell's world.

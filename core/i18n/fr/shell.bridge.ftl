@@ -26,3 +26,12 @@ shell--bridge--repeated-key = l’argument `{ $key }` figure deux fois
 
 # EN: this caller cannot open channels
 shell--bridge--no-channels = cet appelant ne peut pas ouvrir de canaux
+
+# EN: the arguments of a call are larger than the {limit} byte{limit||s} accepted
+shell--bridge--arguments-too-large = les arguments d’un appel dépassent les { $limit } { $limit ->
+        [one] octet
+       *[other] octets
+    } acceptés
+
+# EN: the arguments of more than {limit} calls are arriving at once
+shell--bridge--too-many-arriving = les arguments de plus de { $limit } appels arrivent en même temps

@@ -5,6 +5,7 @@
 // simulation is passed over, for it takes seconds to calculate; past the
 // last method the scenarios begin again at the first.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,23 +15,30 @@
 #include "apps/desktop/project/project_payload.hpp"
 #include "core/contract/fixture.hpp"
 #include "core/engine/version.hpp"
+#include "core/json/write.hpp"
 #include "project/seal.hpp"
 
 namespace sorvelt::shell::testing {
 
+// The method's first published example, calculated; none for a method
+// without one or whose example rests on a simulation.
+inline std::optional<project::Scenario> calculated_scenario(const Method& method) {
+    const std::vector<Fixture> fixtures = method.fixtures();
+    if (fixtures.empty()) return std::nullopt;
+    ComputeRequest request = request_for(method.id(), fixtures.front());
+    auto result = catalogue().compute(request);
+    if (!result || result->simulation) return std::nullopt;
+    project::Scenario s;
+    s.name = method.metadata().title;
+    s.request = std::move(request);
+    s.result = std::move(*result);
+    return s;
+}
+
 inline std::vector<project::Scenario> calculated_scenarios() {
     std::vector<project::Scenario> scenarios;
     for (const auto& method : catalogue().methods()) {
-        const std::vector<Fixture> fixtures = method->fixtures();
-        if (fixtures.empty()) continue;
-        ComputeRequest request = request_for(method->id(), fixtures.front());
-        auto result = catalogue().compute(request);
-        if (!result || result->simulation) continue;
-        project::Scenario s;
-        s.name = method->metadata().title;
-        s.request = std::move(request);
-        s.result = std::move(*result);
-        scenarios.push_back(std::move(s));
+        if (auto s = calculated_scenario(*method)) scenarios.push_back(std::move(*s));
     }
     return scenarios;
 }
@@ -47,6 +55,40 @@ inline ProjectPayload calculated_project(std::size_t count) {
         payload.scenarios.push_back(std::move(s));
     }
     return payload;
+}
+
+// count copies of one calculated scenario, the two-sample t test of a
+// pooled variance at its first published example, as a user who copies a
+// scenario again and again to vary it builds them.
+inline ProjectPayload copies_of_one_calculation(std::size_t count) {
+    static const project::Scenario calculated = [] {
+        for (const auto& method : catalogue().methods()) {
+            if (method->id() == "means-two-sample-pooled") return *calculated_scenario(*method);
+        }
+        return project::Scenario{};
+    }();
+    ProjectPayload payload;
+    payload.name = "One calculation, copied";
+    payload.notes = "Each copy is a variant of the primary analysis.";
+    for (std::size_t i = 0; i < count; ++i) {
+        project::Scenario s = calculated;
+        s.id = "s" + std::to_string(i + 1);
+        s.name = "Variant " + std::to_string(i + 1);
+        s.is_primary = i == 0;
+        payload.scenarios.push_back(std::move(s));
+    }
+    return payload;
+}
+
+// The payload's JSON as the page sends it.
+inline std::string payload_json(const ProjectPayload& payload) {
+    json::Object o;
+    json::put(o, "name", json::Value(payload.name));
+    json::put(o, "scenarios", json::records_value(payload.scenarios));
+    json::put(o, "created", payload.created ? json::Value(*payload.created) : json::Value());
+    json::put(o, "notes", payload.notes ? json::Value(*payload.notes) : json::Value());
+    json::put(o, "seals", json::records_value(payload.seals));
+    return json::compact(json::Value(std::move(o)));
 }
 
 // The project sealed at one amendment after another, a minute apart from

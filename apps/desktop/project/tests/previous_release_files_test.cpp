@@ -73,10 +73,10 @@ TEST(PreviousReleaseFiles, TheirLongTextsAreSavedAndSealedOnlyOnceTheyWereRead) 
         EXPECT_NE(written.error().find("holds more than 1000 characters"), std::string::npos) << written.error();
         const auto refused = seal_project(catalogue(), payload, testing::an_instant(), testing::nothing_read);
         ASSERT_FALSE(refused.has_value());
-        EXPECT_EQ(refused.error(), "the plan was not sealed: " + written.error());
+        EXPECT_EQ(refused.error().text(), "the plan was not sealed: " + written.error());
 
         const auto seal = seal_project(catalogue(), payload, testing::an_instant(), texts_read);
-        ASSERT_TRUE(seal.has_value()) << seal.error();
+        ASSERT_TRUE(seal.has_value()) << seal.error().text();
         payload.seals.push_back(*seal);
         const std::filesystem::path copy = scratch / file.filename().string();
         const auto saved = write_project(catalogue(), copy, payload, testing::an_instant(), texts_read);
@@ -115,7 +115,7 @@ TEST(PreviousReleaseFiles, ALongWordingMovedIntoAnIdIsRefusedAsAnIdOverItsBound)
     EXPECT_EQ(saved.error(), refusal);
     const auto sealed = seal_project(catalogue(), payload, testing::an_instant(), texts_read);
     ASSERT_FALSE(sealed.has_value());
-    EXPECT_EQ(sealed.error(), "the plan was not sealed: " + refusal);
+    EXPECT_EQ(sealed.error().text(), "the plan was not sealed: " + refusal);
     unsaved::DIRTY.store(true);
     const auto kept = recovery::write_at(catalogue(), scratch / "recovery", payload, std::nullopt,
                                          testing::an_instant(), texts_read);

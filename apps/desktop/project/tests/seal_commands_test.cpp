@@ -153,8 +153,11 @@ TEST(SealCommands, TwoSealsInOneSecondCarryOneTime) {
 // user calculates across the catalogue: fifty of them take a seal at each of
 // sixty amendments and more, every seal given is saved with the project and
 // opens again whole, and the first seal that no project file could hold is
-// refused in the user's language, saying why and what to do, rather than
-// given as a digest that no file holds.
+// refused in the user's language, saying which limit binds and about how
+// many scenarios would have to go, rather than given as a digest that no
+// file holds. The count is the one that makes room: of the scenarios taken
+// off the end of the list, the fewest that let a seal through lie within a
+// tenth of it, and the notes and the name emptied let none through.
 TEST(SealCommands, FiftyCalculatedScenariosTakeSixtySealsAndTheFirstNoFileCouldHoldIsRefused) {
     ProjectPayload payload = testing::calculated_project(50);
     const auto at = [](std::size_t seals) { return an_instant() + std::chrono::seconds(seals); };
@@ -162,23 +165,47 @@ TEST(SealCommands, FiftyCalculatedScenariosTakeSixtySealsAndTheFirstNoFileCouldH
     for (std::size_t i = 0; i + 1 < 60; ++i)
         payload.seals.push_back(*project::seal(project_of(catalogue(), payload, at(i)), utc_text(at(i)),
                                                project::app_version, engine::engine_version));
-    std::expected<project::Seal, std::string> next;
+    std::expected<project::Seal, project::ProjectError> next;
     while ((next = seal_project(catalogue(), payload, at(payload.seals.size()), nothing_read)))
         payload.seals.push_back(*next);
-    EXPECT_GE(payload.seals.size(), 60u) << next.error();
-    EXPECT_EQ(next.error(),
+    EXPECT_GE(payload.seals.size(), 60u) << next.error().text();
+    const std::size_t seals = payload.seals.size();
+    EXPECT_EQ(next.error().text(),
               "the plan was not sealed: with one more seal, the project takes more than 1000000 JSON values in all, "
               "the most a project file holds; each seal keeps a copy of every scenario and the seals made stay in "
-              "the file, so to seal again remove scenarios the plan no longer needs or shorten its notes");
+              "the file, so to seal again remove about 8 of its 50 scenarios, each of which takes some 297 values "
+              "in its own entry and as many in the new seal; the notes and the name are one value each, however "
+              "long");
     {
         const auto guard = i18n::scope(i18n::Lang::Fr);
-        EXPECT_EQ(seal_project(catalogue(), payload, at(payload.seals.size()), nothing_read).error(),
+        EXPECT_EQ(seal_project(catalogue(), payload, at(seals), nothing_read).error().text(),
                   "le plan n’a pas été scellé\u202F: avec un scellé de plus, le projet dépasse 1\u202F000\u202F000 "
                   "valeurs JSON au total, le maximum qu’un fichier de projet peut contenir\u202F; chaque scellé "
                   "conserve une copie de tous les scénarios et les scellés déjà établis restent dans le "
-                  "fichier\u202F: pour sceller à nouveau, retirez les scénarios dont le plan n’a plus besoin ou "
-                  "raccourcissez ses notes");
+                  "fichier\u202F: pour sceller à nouveau, retirez environ 8 des 50 scénarios, dont chacun compte "
+                  "quelque 297 valeurs dans sa propre entrée et autant dans le nouveau scellé\u202F; les notes et le "
+                  "nom ne comptent que pour une valeur chacun, quelle que soit leur longueur");
     }
+    const auto gives_a_seal = [&](ProjectPayload p) {
+        return seal_project(catalogue(), p, at(seals), nothing_read).has_value();
+    };
+    const auto without_last = [&](std::size_t k) {
+        ProjectPayload p = payload;
+        p.scenarios.resize(p.scenarios.size() - k);
+        return p;
+    };
+    ProjectPayload bare = payload;
+    bare.notes = "";
+    bare.name = "";
+    EXPECT_FALSE(gives_a_seal(bare)) << "the notes and the name made room";
+    // The fewest taken off the end that let a seal through, found by halves.
+    std::size_t refused = 0;
+    std::size_t given = payload.scenarios.size() - 1;
+    while (given - refused > 1) {
+        const std::size_t k = (refused + given) / 2;
+        (gives_a_seal(without_last(k)) ? given : refused) = k;
+    }
+    EXPECT_NEAR(static_cast<double>(given), 8.0, 1.0);
 
     ::sorvelt::testing::ScratchDir dir;
     ASSERT_TRUE(write_project(catalogue(), dir / "sealed.sorvelt", payload, at(payload.seals.size()), nothing_read));

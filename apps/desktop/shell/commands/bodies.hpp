@@ -1,6 +1,7 @@
 #pragma once
 // The bodies of the commands, one family per file; the command table names
-// them. Main-thread bodies answer; task bodies answer through the reply.
+// them. Main-thread and pool bodies answer; task bodies answer through the
+// reply.
 
 #include "apps/desktop/shell/answer.hpp"
 #include "apps/desktop/shell/arguments.hpp"
@@ -38,15 +39,16 @@ Answer set_language(const Context& ctx, const Arguments& args);
 Answer menu_state(const Context& ctx, const Arguments& args);
 Answer menu_events(const Context& ctx, const Arguments& args);
 
-// The open project's seals and recovery files (the seal status and the
-// recovery files' on the main thread, a new seal and the recovery copy on
-// the pool).
+// The open project's seals and recovery files: the seal status and the
+// recovery files' status and removal on the main thread, the recovery copy
+// read back as a task, and a new seal and the recovery copy written on the
+// pool.
 Answer seal_status(const Context& ctx, const Arguments& args);
 Answer recovery_status(const Context& ctx, const Arguments& args);
 Answer discard_recovery(const Context& ctx, const Arguments& args);
-void seal_project(const Context& ctx, const Arguments& args, Reply reply);
-void autosave(const Context& ctx, const Arguments& args, Reply reply);
 void recover(const Context& ctx, const Arguments& args, Reply reply);
+Answer seal_project(const Context& ctx, const Arguments& args);
+Answer autosave(const Context& ctx, const Arguments& args);
 
 // Computations (tasks whose work runs on the pool for blocking work).
 void compute(const Context& ctx, const Arguments& args, Reply reply);
@@ -57,10 +59,10 @@ void method_validation(const Context& ctx, const Arguments& args, Reply reply);
 
 void export_validation_report(const Context& ctx, const Arguments& args, Reply reply);
 
-// The project file (tasks: a dialog first where there is one, then the file
-// written or read on the pool).
+// The project file (tasks: a dialog first, then the file written or read on
+// the pool; saved to a path given, on the pool).
 void save_project(const Context& ctx, const Arguments& args, Reply reply);
-void save_project_to(const Context& ctx, const Arguments& args, Reply reply);
+Answer save_project_to(const Context& ctx, const Arguments& args);
 void open_project(const Context& ctx, const Arguments& args, Reply reply);
 
 // Reports (tasks whose work runs on the pool; the export after its dialog).

@@ -1,6 +1,7 @@
 // The commands of the open project that need no dialog: its seal status and
-// the recovery files' status and removal (main thread), and its seal and the
-// recovery copy written and read back (on the pool for blocking work). The
+// the recovery files' status and removal (main thread), the recovery copy
+// read back (a task), and, from the reading of the project sent on, its
+// seal and the recovery copy written (on the pool for blocking work). The
 // shell keeps no copy of the project: each reads the payload it is sent.
 // Their texts are in the page's language.
 
@@ -38,23 +39,17 @@ Answer seal_status(const Context& ctx, const Arguments& args) {
     return optional_answer(shell::seal_status(ctx.services.catalogue(), *payload));
 }
 
-void seal_project(const Context& ctx, const Arguments& args, Reply reply) {
-    auto payload = args.required<ProjectPayload>("payload");
-    if (!payload) return reply(failure(payload.error()));
+// A seal is given once the bundle a save would write with it has been built
+// and read back, as long as a save takes.
+Answer seal_project(const Context& ctx, const Arguments& args) {
+    const auto payload = args.required<ProjectPayload>("payload");
+    if (!payload) return failure(payload.error());
     const auto language = texts_language(ctx, args);
-    if (!language) return reply(failure(language.error()));
-    // A seal is given once the bundle a save would write with it has been
-    // built and read back, as long as a save takes: on the pool, as a save.
-    // The seal's time is taken when the command starts.
-    ctx.services.pool->submit([catalogue = ctx.services.catalogue, command = args.command(),
-                               lang = *language, &read = ctx.state.long_texts_read,
-                               payload = std::move(*payload), now = Clock::now(), reply = std::move(reply)]() mutable {
-        reply(guarded(command, [&] {
-            const auto guard = i18n::scope(lang);
-            const auto seal = shell::seal_project(catalogue(), payload, now, read);
-            return seal ? json_answer(*seal) : failure(seal.error());
-        }));
-    });
+    if (!language) return failure(language.error());
+    const auto guard = i18n::scope(*language);
+    const auto seal =
+        shell::seal_project(ctx.services.catalogue(), *payload, Clock::now(), ctx.state.long_texts_read);
+    return seal ? json_answer(*seal) : failure(shell::unsealed_answer(seal.error()));
 }
 
 Answer recovery_status(const Context& ctx, const Arguments& args) {
@@ -74,38 +69,27 @@ Answer discard_recovery(const Context& ctx, const Arguments&) {
     return null_answer();
 }
 
-void autosave(const Context& ctx, const Arguments& args, Reply reply) {
-    auto payload = args.required<ProjectPayload>("payload");
-    if (!payload) return reply(failure(payload.error()));
-    auto path = args.optional<std::string>("path");
-    if (!path) return reply(failure(path.error()));
+Answer autosave(const Context& ctx, const Arguments& args) {
+    const auto payload = args.required<ProjectPayload>("payload");
+    if (!payload) return failure(payload.error());
+    const auto path = args.optional<std::string>("path");
+    if (!path) return failure(path.error());
     const auto language = texts_language(ctx, args);
-    if (!language) return reply(failure(language.error()));
-    const i18n::Lang lang = *language;
-    const auto guard = i18n::scope(lang);
+    if (!language) return failure(language.error());
+    const auto guard = i18n::scope(*language);
     // The path is only recorded, for the recovered project to be saved
     // there again: the same policy as a save refuses it now.
     if (*path) {
-        if (const auto usable = ctx.services.files->resolve(**path); !usable)
-            return reply(failure(usable.error()));
+        if (const auto usable = ctx.services.files->resolve(**path); !usable) return failure(usable.error());
     }
-    auto folder = ctx.services.files->recovery_dir();
-    if (!folder) return reply(failure(folder.error()));
-    // The copy's time is taken when the command starts.
-    ctx.services.pool->submit([catalogue = ctx.services.catalogue, command = args.command(), lang,
-                               &read = ctx.state.long_texts_read, folder = std::move(*folder),
-                               payload = std::move(*payload),
-                               path = std::move(*path), now = Clock::now(),
-                               reply = std::move(reply)]() mutable {
-        reply(guarded(command, [&] {
-            const auto guard = i18n::scope(lang);
-            // Written only while the project is marked unsaved: the time of
-            // the copy, or null when nothing was written.
-            const auto saved = recovery::write_at(catalogue(), folder, payload, path, now, read);
-            if (!saved) return failure(saved.error());
-            return *saved ? json_answer(json::Value(**saved)) : null_answer();
-        }));
-    });
+    const auto folder = ctx.services.files->recovery_dir();
+    if (!folder) return failure(folder.error());
+    // Written only while the project is marked unsaved: the time of the
+    // copy, or null when nothing was written.
+    const auto saved =
+        recovery::write_at(ctx.services.catalogue(), *folder, *payload, *path, Clock::now(), ctx.state.long_texts_read);
+    if (!saved) return failure(saved.error());
+    return *saved ? json_answer(json::Value(**saved)) : null_answer();
 }
 
 void recover(const Context& ctx, const Arguments& args, Reply reply) {

@@ -29,19 +29,16 @@ FileFilter project_filter() {
     return FileFilter{i18n::localize("shell.project.filter", "Sorvelt project"), {"sorvelt"}};
 }
 
-// Writes the payload's project to path on the pool; on success the path,
+// Writes the payload's project to path, on the pool; on success the path,
 // the flag cleared and the recovery files gone.
-void write_on_pool(const Context& ctx, std::string_view command, i18n::Lang lang,
-                   std::filesystem::path path, ProjectPayload payload, Reply reply) {
-    answer_on_pool(ctx, command, lang, std::move(reply),
-                   [catalogue = ctx.services.catalogue, files = ctx.services.files,
-                    &read = ctx.state.long_texts_read, path = std::move(path), payload = std::move(payload)] {
-                       const auto note = recovery::note_write(files->recovery_dir(), path);
-                       const auto written = write_project(catalogue(), path, payload, Clock::now(), read);
-                       if (!written) return failure(written.error());
-                       recovery::after_save(files->recovery_dir());
-                       return json_answer(json::Value(*written));
-                   });
+Answer written_to(const Context& ctx, const std::filesystem::path& path, const ProjectPayload& payload) {
+    const FilePolicy& files = *ctx.services.files;
+    const auto note = recovery::note_write(files.recovery_dir(), path);
+    const auto written =
+        write_project(ctx.services.catalogue(), path, payload, Clock::now(), ctx.state.long_texts_read);
+    if (!written) return failure(written.error());
+    recovery::after_save(files.recovery_dir());
+    return json_answer(json::Value(*written));
 }
 
 // The open dialog, then the chosen file read on the pool.
@@ -87,27 +84,25 @@ void save_project(const Context& ctx, const Arguments& args, Reply reply) {
                         std::filesystem::path path, Reply reply) mutable {
                         // A project saved as "Trial A.sorvelt" is named "Trial A".
                         ProjectPayload named = named_after_file(std::move(payload), path);
-                        write_on_pool(ctx, command, lang, std::move(path), std::move(named),
-                                      std::move(reply));
+                        answer_on_pool(ctx, command, lang, std::move(reply),
+                                       [ctx, path = std::move(path), named = std::move(named)] {
+                                           return written_to(ctx, path, named);
+                                       });
                     }));
 }
 
-void save_project_to(const Context& ctx, const Arguments& args, Reply reply) {
-    auto payload = args.required<ProjectPayload>("payload");
-    if (!payload) return reply(failure(payload.error()));
+Answer save_project_to(const Context& ctx, const Arguments& args) {
+    const auto payload = args.required<ProjectPayload>("payload");
+    if (!payload) return failure(payload.error());
     const auto given = args.required<std::string>("path");
-    if (!given) return reply(failure(given.error()));
+    if (!given) return failure(given.error());
     const auto language = texts_language(ctx, args);
-    if (!language) return reply(failure(language.error()));
-    const i18n::Lang lang = *language;
-    auto path = [&] {
-        const auto guard = i18n::scope(lang);
-        return ctx.services.files->resolve(*given);
-    }();
-    if (!path) return reply(failure(path.error()));
+    if (!language) return failure(language.error());
+    const auto guard = i18n::scope(*language);
+    const auto path = ctx.services.files->resolve(*given);
+    if (!path) return failure(path.error());
     // The payload's name stays as sent, whatever the file is called.
-    write_on_pool(ctx, args.command(), lang, std::move(*path), std::move(*payload),
-                  std::move(reply));
+    return written_to(ctx, *path, *payload);
 }
 
 void open_project(const Context& ctx, const Arguments& args, Reply reply) {

@@ -139,6 +139,16 @@ public:
         return answer;
     }
 
+    // Calls the command with the text of its arguments, as the window's
+    // bridge hands it over, unread.
+    std::future<Answer> call_text(const std::string& command, std::string text) {
+        auto promise = std::make_shared<std::promise<Answer>>();
+        auto answer = promise->get_future();
+        handler_.handle(Call{command, ArgumentsText{std::move(text)}, {},
+                             [promise](Answer a) { promise->set_value(std::move(a)); }});
+        return answer;
+    }
+
     // call, waited for, described.
     std::string answer(const std::string& command, std::string_view args,
                        std::shared_ptr<Channel> channel = nullptr) {

@@ -4,9 +4,13 @@
 // and a project file whose manifest gives its seal another time than the
 // sealed document holds shows the document's time and says the seal is
 // damaged as it opens, on screen and in the report; the same instant in
-// another form is no other time.
+// another form is no other time. A seal that the project's file cannot hold
+// is refused in a dialog, as a file that does not open is, saying which
+// limit binds and about how many scenarios would have to go, in English and
+// in French.
 
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
@@ -127,4 +131,75 @@ describe('sealing', () => {
       if (index < cases.length - 1) await context.close();
     }
   }, 240_000);
+
+  it('refuses in a dialog a seal the file cannot hold, saying about how many scenarios would have to go', async () => {
+    const server = suite.server();
+    // Two hundred copies of one calculated scenario, sealed until the file
+    // holds no more: its million JSON values bind.
+    const computed = await computed_payload(server);
+    const first = computed.scenarios[0];
+    const payload = {
+      ...computed,
+      name: 'At the budget',
+      notes: 'Each copy is a variant of the primary analysis.',
+      scenarios: Array.from({ length: 200 }, (_, i) => ({ ...first, id: `s${i + 1}`, name: `Variant ${i + 1}`, is_primary: i === 0 })),
+    };
+    for (;;) {
+      const sealed = await server.command('seal_project', { payload });
+      if (sealed.status !== 200) break;
+      payload.seals.push(JSON.parse(sealed.text));
+    }
+    const file = 'at-the-budget.sorvelt';
+    const written = await server.command('save_project_to', { payload, path: file });
+    expect(written.status, written.text).toBe(200);
+    const bytes = readFileSync(join(server.sandbox, file));
+    // What removing scenarios off the end does, as the shell answers it.
+    const seals_without = async (k: number) =>
+      (await server.command('seal_project', { payload: { ...payload, scenarios: payload.scenarios.slice(0, 200 - k) } })).status;
+
+    const cases = [
+      {
+        locale: 'en-GB',
+        title: 'The plan was not sealed',
+        reason: /^With one more seal, the project takes more than 1000000 JSON values in all, the most a project file holds; each seal keeps a copy of every scenario and the seals made stay in the file, so to seal again remove about (\d+) of its 200 scenarios, each of which takes some \d+ values in its own entry and as many in the new seal; the notes and the name are one value each, however long\.$/,
+        unchanged: 'Nothing was changed: no seal was added to at-the-budget.',
+        button: 'Seal again',
+      },
+      {
+        locale: 'fr-FR',
+        title: 'Le plan n’a pas été scellé',
+        reason: /^Avec un scellé de plus, le projet dépasse 1\u202F000\u202F000 valeurs JSON au total, le maximum qu’un fichier de projet peut contenir\u202F; chaque scellé conserve une copie de tous les scénarios et les scellés déjà établis restent dans le fichier\u202F: pour sceller à nouveau, retirez environ (\d+) des 200 scénarios, dont chacun compte quelque \d+ valeurs dans sa propre entrée et autant dans le nouveau scellé\u202F; les notes et le nom ne comptent que pour une valeur chacun, quelle que soit leur longueur\.$/,
+        unchanged: 'Rien n’a été modifié\u202F: aucun sceau n’a été ajouté à at-the-budget.',
+        button: 'Sceller à nouveau',
+      },
+    ];
+    for (const c of cases) {
+      const { page } = await suite.open_file(file, { locale: c.locale });
+      await page.keyboard.press('Control+3');
+      const chip = page.getByTestId('seal-state');
+      await expect.poll(() => chip.innerText(), { message: c.locale }).toMatch(/^(Sealed|Scellé) /);
+      const sealed = await chip.innerText();
+      const status = page.getByTestId('status-line');
+      await page.getByRole('button', { name: c.button }).click();
+      const dialog = page.getByTestId('unsealed-plan');
+      await dialog.waitFor();
+      // Shown once it has come in.
+      await dialog.evaluate((shown) => Promise.all(shown.getAnimations({ subtree: true }).map((a) => a.finished)));
+      await screenshot(page, `seal-refused-${c.locale}`);
+      expect(await dialog.getByRole('heading').innerText()).toBe(c.title);
+      const reason = await page.getByTestId('unsealed-reason').innerText();
+      const count = Number(reason.match(c.reason)?.[1]);
+      expect(count, reason).toBeGreaterThan(0);
+      expect(await dialog.innerText()).toContain(c.unchanged);
+      // The refusal is the dialog's alone.
+      expect(await status.innerText()).not.toMatch(/not sealed|pas été scellé/);
+      await page.keyboard.press('Escape');
+      await dialog.waitFor({ state: 'detached' });
+      expect(await chip.innerText()).toBe(sealed);
+      expect(readFileSync(join(server.sandbox, file)).equals(bytes)).toBe(true);
+      // The count said makes room, one fewer does not.
+      expect(await seals_without(count), c.locale).toBe(200);
+      expect(await seals_without(count - 1), c.locale).toBe(422);
+    }
+  }, 300_000);
 });

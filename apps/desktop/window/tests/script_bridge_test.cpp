@@ -8,6 +8,7 @@
 
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/window/tests/window_fixture.hpp"
+#include "apps/desktop/window/top_frame_relay.hpp"
 #include "core/json/codec.hpp"
 #include "core/json/parse.hpp"
 
@@ -76,6 +77,41 @@ TEST_F(WindowTest, CommandsAnswerThroughTheScriptHandlerAsTheFrontEndExpects) {
     EXPECT_EQ(text(7), malformed);
     EXPECT_EQ(text(8), malformed);
     EXPECT_EQ(text(9), malformed);
+}
+
+// Arguments longer than a part go to the handler in parts, as the page's
+// relay sends them, and the call is answered as if they had come whole:
+// here a language tag of 600,000 characters, which the refusal quotes back,
+// with a character outside the BMP across the first cut. A call naming a
+// text that never came is refused as a malformed message, and a text past
+// 64 MiB is refused for its size.
+TEST_F(WindowTest, ArgumentsSentInPartsAnswerAsIfSentWhole) {
+    const std::string got = in_shell_world(std::string(post_each) + "const in_parts = " + in_parts_script() + R"(;
+        const tag = 'a'.repeat((1 << 18) - 1) + '\u{1D4B3}' + 'b'.repeat(340000);
+        const whole = await post({command: 'set_language', args: JSON.stringify({language: tag})});
+        const sent = await in_parts(shell, {command: 'set_language', args: JSON.stringify({language: tag})});
+        const parted = await post(sent);
+        const unknown = await post({command: 'engine_version', args_from: 'no such text'});
+        const huge = await in_parts(shell, {command: 'engine_version', args: 'x'.repeat((64 << 20) + 1)})
+            .then(() => 'sent', (error) => error.message);
+        return [sent.args === undefined && typeof sent.args_from === 'string', whole, parted, unknown, huge,
+                tag.length];)");
+    const auto answers = json::parse(got);
+    ASSERT_TRUE(answers && answers->is_array()) << got.substr(0, 300);
+    const json::Array& a = answers->as_array();
+    EXPECT_TRUE(a.at(0).as_bool()) << "the arguments were not sent in parts";
+    const auto text = [&](std::size_t i) {
+        return a.at(i).as_array().at(0).as_string() + " " + a.at(i).as_array().at(1).as_string();
+    };
+    EXPECT_EQ(text(2), text(1));
+    EXPECT_TRUE(text(2).starts_with("failure `aaa")) << text(2).substr(0, 80);
+    EXPECT_NE(text(2).find("a\xF0\x9D\x92\xB3" "b"), std::string::npos)
+        << "the character across the cut was not kept";
+    EXPECT_EQ(text(3),
+              "failure a message to the shell names a command and gives its arguments as the JSON "
+              "text of one object, or names a theme");
+    EXPECT_EQ(a.at(4).as_string(), "the arguments of a call are larger than the 67108864 bytes accepted");
+    EXPECT_EQ(a.at(5).as_double(), (1 << 18) - 1 + 2 + 340000);
 }
 
 // Only the page's top-level frame reaches the shell. The content policy

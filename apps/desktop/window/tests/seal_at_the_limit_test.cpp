@@ -2,15 +2,18 @@
 // as a user opens it: twenty scenarios calculated across the catalogue, each
 // justified in the user's own wording at length, sealed at one amendment
 // after another until one more seal would take the file past what it may
-// unpack to. "Seal again" is refused on the status line, saying why and what
-// to do, where it used to give a seal, "not saved yet", whose save was then
-// refused, leaving the user a digest that no file held. No seal is added:
-// the chip still shows the newest seal, saved, the file is as it was, and
-// Ctrl+S saves it again with every seal.
+// unpack to. "Seal again" is refused in a dialog, as a file that does not
+// open is, saying which limit binds and about how many scenarios would have
+// to go (as many as do make room), where it used to give a seal, "not saved
+// yet", whose save was then refused, leaving the user a digest that no file
+// held, and then said so only on the status line, in lower case. No seal is
+// added: the chip still shows the newest seal, saved, the file is as it
+// was, and Ctrl+S saves it again with every seal.
 
 #include <filesystem>
 
 #include "apps/desktop/project/project_files.hpp"
+#include "apps/desktop/project/seal_commands.hpp"
 #include "apps/desktop/project/tests/calculated_project.hpp"
 #include "apps/desktop/project/tests/previous_release_files.hpp"
 #include "apps/desktop/project/tests/shell_project_sample.hpp"
@@ -45,19 +48,36 @@ TEST_F(WindowTest, ASealNoProjectFileCouldHoldIsRefusedAndTheFileKeepsItsSeals) 
     press(program->window(), "ctrl+3");
     ASSERT_TRUE(spin_until([&] { return chip().starts_with("\"Sealed "); })) << chip();
     const std::string newest = chip();
-    const std::string on_opening = status();
     ASSERT_TRUE(click_in_page("button[title^='Write the plan as it stands']"));
-    // The status line is empty while the seal is checked against the file's
-    // limits, which takes a busy machine a while: the answer is the next text.
-    ASSERT_TRUE(spin_until([&] {
-        const std::string now = status();
-        return now != on_opening && now != "\"\"";
-    })) << "no answer to the seal";
+    // The seal is checked against the file's limits, which takes a busy
+    // machine a while: the dialog is the answer.
+    ASSERT_TRUE(page_shows("[data-testid=unsealed-plan]")) << "no answer to the seal";
+    spin_for(500ms);
     screenshot("seal-refused-at-the-limit");
-    EXPECT_EQ(status(),
-              "\"the plan was not sealed: with one more seal, the project takes more than 16 MiB in all, the most a "
-              "project file holds; each seal keeps a copy of every scenario and the seals made stay in the file, so "
-              "to seal again remove scenarios the plan no longer needs or shorten its notes\"");
+    EXPECT_EQ(page("return document.querySelector('#unsealed-title').textContent"), "\"The plan was not sealed\"");
+    const std::string reason = page("return document.querySelector('[data-testid=unsealed-reason]').textContent");
+    const std::string said =
+        "\"With one more seal, the project takes more than 16 MiB in all, the most a project file holds; each seal "
+        "keeps a copy of every scenario and of the notes, and the seals made stay in the file, so to seal again "
+        "remove about ";
+    ASSERT_TRUE(reason.starts_with(said)) << reason;
+    EXPECT_TRUE(reason.ends_with(" of its 20 scenarios.\"")) << reason;
+    const std::size_t count = std::stoul(reason.substr(said.size()));
+    EXPECT_EQ(status().find("not sealed"), std::string::npos) << "the status line said the refusal too";
+    press(program->window(), "Escape");
+    ASSERT_TRUE(spin_until(
+        [&] { return page("return !document.querySelector('[data-testid=unsealed-plan]')") == "true"; }));
+    // As many scenarios as the refusal says make room for the seal, one
+    // fewer does not.
+    const auto seals_without = [&](std::size_t k) {
+        shell::ProjectPayload fewer = sealed;
+        fewer.scenarios.resize(fewer.scenarios.size() - k);
+        return shell::seal_project(shell::catalogue(), fewer, shell::testing::an_instant(),
+                                   shell::testing::nothing_read)
+            .has_value();
+    };
+    EXPECT_TRUE(seals_without(count));
+    EXPECT_FALSE(seals_without(count - 1));
     spin_for(500ms);
     EXPECT_EQ(chip(), newest) << "a seal was added";
     EXPECT_EQ(project::testing::read_file(path), written);

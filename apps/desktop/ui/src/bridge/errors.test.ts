@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { set_current_language } from '../i18n/language';
-import { dialog_status_text, parse_command_error, unopened_project } from './errors';
+import { dialog_status_text, parse_command_error, unopened_project, unsealed_plan } from './errors';
 
 afterEach(() => set_current_language('en'));
 
@@ -74,5 +74,17 @@ describe('unopened_project', () => {
     ['a closed dialog', 'open cancelled', null],
   ])('reads %s', (_, text, expected) => {
     expect(unopened_project(text)).toEqual(expected);
+  });
+});
+
+describe('unsealed_plan', () => {
+  const record = { kind: 'plan_not_sealed', reason: 'with one more seal, the project takes more than 16 MiB in all' };
+  it.each([
+    ['a seal refused', JSON.stringify(record), record],
+    ['a record without its reason', JSON.stringify({ kind: 'plan_not_sealed' }), null],
+    ['a file that did not open', JSON.stringify({ kind: 'project_not_opened', detail: 'x' }), null],
+    ['a plain failure', 'the plan was not sealed: x', null],
+  ])('reads %s', (_, text, expected) => {
+    expect(unsealed_plan(text)).toEqual(expected);
   });
 });

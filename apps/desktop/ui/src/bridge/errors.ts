@@ -1,7 +1,7 @@
 // What a failed command gives back, as text for the user.
 
 import { render_message } from '../i18n/messages';
-import type { UnopenedProject } from '../records/records';
+import type { UnopenedProject, UnsealedPlan } from '../records/records';
 
 // A failure shown to the user: the parsed ComputeError's fields, when the
 // failure was one, and its message.
@@ -90,4 +90,12 @@ export function unopened_project(error: unknown): UnopenedProject | null {
   if (typeof file !== 'string' || typeof path !== 'string' || typeof detail !== 'string') return null;
   if (typeof cause !== 'string' || !UNOPENED_CAUSES.includes(cause)) return null;
   return { kind: 'project_not_opened', file, path, cause: cause as UnopenedProject['cause'], detail };
+}
+
+// The seal that seal_project refused, when that is what the failure says;
+// none for any other failure.
+export function unsealed_plan(error: unknown): UnsealedPlan | null {
+  const record = parse_command_error(error);
+  if (record.kind !== 'plan_not_sealed' || typeof record.reason !== 'string') return null;
+  return { kind: 'plan_not_sealed', reason: record.reason };
 }

@@ -21,6 +21,7 @@ import { Sidebar } from './sidebar';
 import { StatusFooter } from './status_footer';
 import { TopBar } from './top_bar';
 import { UnopenedDialog } from './unopened_dialog';
+import { UnsealedDialog } from './unsealed_dialog';
 import { use_app_commands } from './use_app_commands';
 import { use_store } from './use_store';
 
@@ -54,6 +55,7 @@ export function RootView({ preferences }: { preferences: Preferences }) {
           report_shown ||
           state.opening !== null ||
           state.unopened !== null ||
+          state.unsealed !== null ||
           state.renaming !== null
         }
       >
@@ -90,6 +92,7 @@ export function RootView({ preferences }: { preferences: Preferences }) {
       {commands.layers.palette_open && <PaletteHost store={store} layers={commands.layers} />}
       {state.opening && <OpeningQuestion store={store} opening={state.opening} />}
       {state.unopened && <UnopenedDialog store={store} unopened={state.unopened} />}
+      {state.unsealed && <UnsealedDialog store={store} unsealed={state.unsealed} />}
       {state.renaming && <RenamingQuestion store={store} renamed={state.renaming} />}
     </>
   );

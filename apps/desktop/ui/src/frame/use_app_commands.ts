@@ -56,7 +56,7 @@ export function use_app_commands(store: AppStore): AppCommands {
       ...action_context(store),
       palette_open,
       report_open,
-      asking: store.state.opening !== null || store.state.unopened !== null,
+      asking: store.state.opening !== null || store.state.unopened !== null || store.state.unsealed !== null,
     });
     if (command === null) return;
     event.preventDefault();

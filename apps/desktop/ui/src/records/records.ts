@@ -366,6 +366,15 @@ export interface UnopenedProject {
   detail: string;
 }
 
+// How seal_project fails: the file could not hold the project with one more
+// seal, or the project cannot be saved as it stands.
+export interface UnsealedPlan {
+  kind: 'plan_not_sealed';
+  // The program's own words: which limit one more seal would pass and what
+  // would make room, or why the project cannot be saved.
+  reason: string;
+}
+
 export interface RecoveryInfo {
   saved_at: string;
   path: string | null;

@@ -4,7 +4,15 @@
 // preferences. The calculation's flow (calculation_flow.ts) reads and patches
 // it through the store.
 
-import type { MethodSummary, ModuleRow, RecoveryInfo, Scenario, SealStatus, UnopenedProject } from '../records/records';
+import type {
+  MethodSummary,
+  ModuleRow,
+  RecoveryInfo,
+  Scenario,
+  SealStatus,
+  UnopenedProject,
+  UnsealedPlan,
+} from '../records/records';
 import type { Lang } from '../i18n/language';
 import type { CalculationForm } from './calculation_form';
 import type { CalculationRun } from './calculation_run';
@@ -73,6 +81,8 @@ export interface AppState {
   // A project file chosen in the open dialog that did not open, held while
   // the page says so.
   unopened: UnopenedProject | null;
+  // A seal refused, held while the page says why and what would make room.
+  unsealed: UnsealedPlan | null;
   // The scenarios of the newest seal that a save would write under new ids,
   // held while the page asks whether to save.
   renaming: RenamedId[] | null;

@@ -702,6 +702,38 @@ describe('the project flows', () => {
     expect(newest_seal_saved(store.state.project)).toBe(true);
   });
 
+  it('seal: a seal refused is held for the page to say why, nothing is saved, and it closes once another project opens', async () => {
+    const store = await started();
+    store.set_project_name('Mine');
+    const project = store.state.project;
+    const status = store.state.status;
+    const reason =
+      'with one more seal, the project takes more than 1000000 JSON values in all, the most a project file holds; ' +
+      'each seal keeps a copy of every scenario and the seals made stay in the file, so to seal again remove about ' +
+      '51 of its 200 scenarios, each of which takes some 196 values in its own entry and as many in the new seal; ' +
+      'the notes and the name are one value each, however long';
+    api.sealProject.mockRejectedValueOnce(JSON.stringify({ kind: 'plan_not_sealed', reason }));
+    await store.seal_plan();
+    expect(store.state.unsealed).toEqual({ kind: 'plan_not_sealed', reason });
+    expect(store.state.project).toBe(project);
+    expect(store.state.status).toBe(status);
+    expect(api.saveProject).not.toHaveBeenCalled();
+    expect(api.saveProjectTo).not.toHaveBeenCalled();
+    store.dismiss_unsealed();
+    expect(store.state.unsealed).toBeNull();
+
+    // Any other failure goes to the status line, as before.
+    api.sealProject.mockRejectedValueOnce('invalid args `payload` for command `seal_project`: x');
+    await store.seal_plan();
+    expect(store.state.unsealed).toBeNull();
+    expect(store.state.status).toBe('invalid args `payload` for command `seal_project`: x');
+
+    api.sealProject.mockRejectedValueOnce(JSON.stringify({ kind: 'plan_not_sealed', reason }));
+    await store.seal_plan();
+    await opened_project(store, { scenarios: [scenario('primary', 'P')] });
+    expect(store.state.unsealed).toBeNull();
+  });
+
   it('save: scenarios whose ids no file can hold are saved under fresh ids, and the status says which', async () => {
     const store = await started();
     await opened_project(store, {

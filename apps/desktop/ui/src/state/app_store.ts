@@ -10,8 +10,8 @@
 // calculation's answers by its flow (calculation_flow.ts).
 
 import type { CommandApi } from '../bridge/command_api';
-import { dialog_status_text, unopened_project } from '../bridge/errors';
-import type { ComputeResult, OpenedProject, ProjectPayload, Recovered, Scenario } from '../records/records';
+import { dialog_status_text, unopened_project, unsealed_plan } from '../bridge/errors';
+import type { ComputeResult, OpenedProject, ProjectPayload, Recovered, Scenario, Seal } from '../records/records';
 import { type Lang, set_current_language } from '../i18n/language';
 import { render_message } from '../i18n/messages';
 import type { AppState, CalculateTab, PendingOpening, ViewId } from './app_state';
@@ -143,6 +143,7 @@ export class AppStore {
       inspector_overlay: false,
       opening: null,
       unopened: null,
+      unsealed: null,
       renaming: null,
     };
     this.flow = new CalculationFlow(api, {
@@ -455,9 +456,10 @@ export class AppStore {
       tab: 'calculate',
       baseline: PENDING,
       opening: null,
-      // What a refusal to open another file said of the project on screen
-      // no longer holds.
+      // What a refusal to open another file, or to seal the plan, said of
+      // the project on screen no longer holds.
       unopened: null,
+      unsealed: null,
     });
     this.api.discardRecovery().catch(() => {});
     this.set_status(render_message('status.new-project', 'New project.'));
@@ -561,12 +563,22 @@ export class AppStore {
   }
 
   // Seals the plan as it stands and saves the project with its new seal; a
-  // seal made before a failed save stays, so the project shows unsaved.
+  // seal made before a failed save stays, so the project shows unsaved. A
+  // seal refused is said as a refusal to open a file is, in a dialog that
+  // says why and what would make room, nothing being changed.
   async seal_plan(): Promise<void> {
     // The new seal freezes the ids the save writes.
     const renamed = this.state.project.file_ids;
+    let seal: Seal;
     try {
-      const seal = await this.api.sealProject(this.payload());
+      seal = await this.api.sealProject(this.payload());
+    } catch (error) {
+      const unsealed = unsealed_plan(error);
+      if (unsealed) this.commit({ unsealed });
+      else this.set_status(dialog_status_text(error));
+      return;
+    }
+    try {
       this.commit({ project: { ...this.state.project, seals: [...this.state.project.seals, seal] } });
       const state = this.state;
       const payload = this.payload(state);
@@ -601,6 +613,10 @@ export class AppStore {
 
   dismiss_unopened(): void {
     this.commit({ unopened: null });
+  }
+
+  dismiss_unsealed(): void {
+    this.commit({ unsealed: null });
   }
 
   dismiss_recovery(): void {
@@ -693,6 +709,7 @@ export class AppStore {
       baseline,
       recovery: null,
       unopened: null,
+      unsealed: null,
     });
     this.answers.project_opened();
   }

@@ -39,3 +39,15 @@ seal--copy = Copier le sceau
 # en: 0c065935 reviewed: no
 # EN: Copy the seal, the SHA-256 digest {digest}
 seal--copy--title = Copier le sceau, l’empreinte SHA-256 { $digest }
+
+# en: 090dd855 reviewed: no
+# EN: The plan was not sealed
+seal--refused--title = Le plan n’a pas été scellé
+
+# en: dd168786 reviewed: no
+# EN: Nothing was changed: no seal was added to {project}.
+seal--refused--unchanged = Rien n’a été modifié : aucun sceau n’a été ajouté à { $project }.
+
+# en: cd86acc3 reviewed: no
+# EN: Close
+seal--refused--close = Fermer
