@@ -73,6 +73,11 @@ void Store::register_channel(std::shared_ptr<Channel> channel) {
     // The earlier channel is let go outside the lock.
 }
 
+bool Store::has_channel() const {
+    const std::lock_guard lock(channel_mutex_);
+    return channel_ != nullptr;
+}
+
 void Store::send(std::string_view id) const {
     std::shared_ptr<Channel> channel;
     {

@@ -64,6 +64,8 @@ public:
     // Registers the front end's channel in place of (and releasing) any
     // earlier one.
     void register_channel(std::shared_ptr<Channel> channel);
+    // Whether the front end has registered a channel yet.
+    bool has_channel() const;
 
     // Sends the id as a JSON string on the registered channel; without one,
     // or when it cannot be delivered, the id is dropped.

@@ -27,6 +27,12 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        // The page registers its own channel once, in an effect after its
+        // first drawing, which a busy machine runs late: the test's channel
+        // must come after it, or the page's replaces it and every item goes
+        // to the page alone.
+        ASSERT_TRUE(spin_until([&] { return program->state().menu.has_channel(); }))
+            << "the page never registered its menu channel";
         // The page collects the menu channel's messages; the test opens the
         // channel from the shell's world.
         page(R"(
