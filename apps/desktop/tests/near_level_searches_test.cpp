@@ -313,8 +313,9 @@ TEST(NearLevelSearches, ATargetPowerEqualToTheLevelHasNoSmallestEffectQuotedAsEn
 // Just above the level a refusal quotes what holds the target: the power
 // computed next to the null, with the digits that keep it off the target
 // (the level was quoted, "0.050000001 is not above … 0.05", and so with the
-// looks), or, for a target within 1e-12 of the level taken as the level, that
-// it lies within the level's rounding.
+// looks) and no fewer than tell it from the target (at 0.025, 0.03), said to
+// be the level only where it holds it, or, for a target within 1e-12 of the
+// level taken as the level, that it lies within the level's rounding.
 TEST(NearLevelSearches, JustAboveTheLevelARefusalQuotesWhatHoldsTheTarget) {
     struct Case {
         const char* name;
@@ -322,9 +323,10 @@ TEST(NearLevelSearches, JustAboveTheLevelARefusalQuotesWhatHoldsTheTarget) {
         std::string english;
         std::string french;
     };
-    const auto proportion = [](double target, std::vector<std::string_view> looks = {}) {
+    const auto proportion = [](double target, std::vector<std::string_view> looks = {},
+                               double level = 0.05) {
         return asking("proportions-one-sample-z", T::detectable_effect,
-                      with_integer(RawValues().set("alpha", 0.05).set("power_target", target),
+                      with_integer(RawValues().set("alpha", level).set("power_target", target),
                                    "participants", 100),
                       looks);
     };
@@ -339,6 +341,22 @@ TEST(NearLevelSearches, JustAboveTheLevelARefusalQuotesWhatHoldsTheTarget) {
         {"the same under the looks, 1e-13 above", proportion(0.0500000000001, {"group_sequential"}),
          "the target power 0.0500000000001" + quoted_en,
          "la puissance visée 0,0500000000001" + quoted_fr},
+        // Rounded to the fewest digits that stay above the target, the
+        // power 0.02500000014 read 0.03, neither the power nor the level.
+        {"a one-sample proportion 1e-10 above 0.025", proportion(0.0250000001, {}, 0.025),
+         "the target power 0.0250000001 is not above the power at no effect, 0.02500000014 (the "
+         "significance level)",
+         "la puissance visée 0,0250000001 ne dépasse pas la puissance en l’absence d’effet, "
+         "0,02500000014 (le risque de première espèce)"},
+        // A test whose size at no effect is not its level was said to
+        // reject at it: "0.050183 (the significance level)".
+        {"two sensitivities, whose test's size is 0.050183 at a level of 0.05",
+         asking("diagnostic-two-sensitivities", T::detectable_effect,
+                with_integer(RawValues().set("power_target", 0.05), "diseased_per_group", 292)),
+         "the target power 0.05 is not above the power at no effect, 0.050183: every effect is "
+         "detected at least that often",
+         "la puissance visée 0,05 ne dépasse pas la puissance en l’absence d’effet, "
+         "0,050183" + nnbsp + ": tout effet est détecté au moins aussi souvent"},
         {"a delayed-effect log-rank 1e-14 above the level",
          asking("survival-weighted-logrank", T::detectable_effect,
                 with_integer(RawValues().set("alpha", 0.05).set("power_target", 0.05000000000001),
@@ -459,9 +477,12 @@ std::optional<double> number_after(const std::string& text, const std::string& w
 // Every method that solves for its effect, at the request of its first
 // published example and at its defaults with the size they need, without
 // modifiers and under the looks where it admits them, at the levels 0.05 and
-// 0.01, for targets from the level to 1e-6 above it: a refusal that says the
-// target is not above the power at no effect quotes a power, as printed, not
-// below the target as printed, and one that puts the target within the
+// 0.01 and 0.025, for targets from the level to 1e-6 above it: a refusal that
+// says the target is not above the power at no effect quotes a power, as
+// printed, not below the target as printed and, where it is said to be the
+// level, within 1e-6 of it (at 0.025 it read 0.03, and a test whose size at
+// no effect is 0.050183 was said to reject at its level of 0.05), and one
+// that puts the target within the
 // rounding of the level quotes a target within 1e-12 of it; none gives a
 // solver's text. The level was quoted as entered for a target 1e-10 or
 // 1e-9 above it ("the target power 0.050000001 is not above the power at no
@@ -481,7 +502,7 @@ TEST(NearLevelSearches, ARefusalJustAboveTheLevelSaysWhatIsTrue) {
             routes.push_back({"group_sequential"});
         for (const ComputeRequest& base : bases) {
             for (const auto& route : routes) {
-                for (const double level : {0.05, 0.01}) {
+                for (const double level : {0.05, 0.01, 0.025}) {
                     for (const double offset : offsets) {
                         const auto answer =
                             catalogue().compute(at_level(base, route, level, level + offset));
@@ -496,6 +517,8 @@ TEST(NearLevelSearches, ARefusalJustAboveTheLevelSaysWhatIsTrue) {
                         if (const auto power = number_after(text, not_above)) {
                             ASSERT_TRUE(target.has_value()) << where;
                             EXPECT_GE(*power, *target) << where;
+                            if (text.find(" (the significance level)") != std::string::npos)
+                                EXPECT_LE(std::abs(*power - level), 1e-6 * level) << where;
                         }
                         if (const auto alpha = number_after(text, within)) {
                             ASSERT_TRUE(target.has_value()) << where;
