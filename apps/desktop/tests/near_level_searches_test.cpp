@@ -310,6 +310,43 @@ TEST(NearLevelSearches, ATargetPowerEqualToTheLevelHasNoSmallestEffectQuotedAsEn
     });
 }
 
+// Under a superiority margin nearer the null than the search's first step
+// (1e-9), a target at or a hair above the level is detected at the margin,
+// as it is under a wider one: the power just past the margin already held
+// the target, so the search turned to the effects below the null and
+// refused the request, "no effect in the direction the test looks for
+// raises the power above 0.0249999995" (at a level of 0.025), and so with
+// the looks.
+TEST(NearLevelSearches, UnderAMarginNearerThanTheFirstStepTheLevelIsDetectedAtTheMargin) {
+    struct Case {
+        const char* name;
+        ComputeRequest request;
+        double margin;
+    };
+    const auto at_margin = [](double margin, double target,
+                              std::vector<std::string_view> modifiers) {
+        RawValues values = with_integer(RawValues()
+                                            .set("alpha", 0.025)
+                                            .set("power_target", target)
+                                            .set("sd", 1.0)
+                                            .set("margin", margin),
+                                        "participants_per_arm", 63);
+        return asking("means-two-sample-known-variance", T::detectable_effect,
+                      with_choice(std::move(values), "frame", "superiority_margin"), modifiers);
+    };
+    const std::vector<Case> cases = {
+        {"a margin of 5e-10 at the level", at_margin(5e-10, 0.025, {"frame"}), 5e-10},
+        {"a margin of 1e-9 at the level", at_margin(1e-9, 0.025, {"frame"}), 1e-9},
+        {"a margin of 1e-9 under the looks, 1e-16 above the level",
+         at_margin(1e-9, 0.025 + 1e-16, {"frame", "group_sequential"}), 1e-9},
+    };
+    each_in_both_languages(cases, 0, [](const Case& c, const Asked& answer) {
+        const auto& achieved = answer.json.at("achieved");
+        EXPECT_NEAR(achieved.at("detectable_effect").get<double>(), c.margin, 1e-6 * c.margin);
+        EXPECT_NEAR(achieved.at("power").get<double>(), 0.025, 1e-12);
+    });
+}
+
 // Just above the level a refusal quotes what holds the target: the power
 // computed next to the null, with the digits that keep it off the target
 // (the level was quoted, "0.050000001 is not above … 0.05", and so with the
