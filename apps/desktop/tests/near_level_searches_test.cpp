@@ -402,6 +402,17 @@ TEST(NearLevelSearches, JustAboveTheLevelARefusalQuotesWhatHoldsTheTarget) {
          "0.05, the power at no effect",
          "la puissance visée 0,05000000000001 ne se distingue du risque de première espèce 0,05, "
          "la puissance en l’absence d’effet, que par les arrondis du calcul"},
+        // The level left at its default was quoted as the target within
+        // 1e-12 of it that the user entered: "… of the significance level
+        // 0.05000000000001".
+        {"the same with the level left at its default",
+         asking("survival-weighted-logrank", T::detectable_effect,
+                with_integer(RawValues().set("power_target", 0.05000000000001),
+                             "participants_total", 162)),
+         "the target power 0.05000000000001 lies within the rounding of the significance level "
+         "0.05, the power at no effect",
+         "la puissance visée 0,05000000000001 ne se distingue du risque de première espèce 0,05, "
+         "la puissance en l’absence d’effet, que par les arrondis du calcul"},
     };
     each_in_both_languages(cases, 1, [](const Case& c, const Asked& answer) {
         EXPECT_NE(answer.err.find(answer.in_its_language(c.english, c.french)), std::string::npos)
