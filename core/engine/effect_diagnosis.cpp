@@ -30,14 +30,6 @@ std::string where_words(const ShownEffect& effect, bool at_null = false) {
                         {{"field", Arg::from(field_label(effect.label))}, {"at", at}});
 }
 
-// The significance level in its own digits: as an entered number it would
-// be quoted as a target within 1e-12 of it that the user's numbers hold,
-// where the level itself was left at its default ("lies within the rounding
-// of the significance level 0.05000000000001").
-Arg level_digits(double alpha) {
-    return Arg::real(shortest_within(alpha, conversion_rounding));
-}
-
 }  // namespace
 
 ComputeError effect_unreached(const EffectSeen& seen) {
@@ -107,9 +99,9 @@ ComputeError effect_no_smallest(double goal, double power_at_null, double alpha,
                 "{alpha}, the power at no effect: to that rounding every effect is detected at "
                 "least that often, so there is no smallest one. Enter a target power further "
                 "above the level",
-                {{"target", Arg::entered(goal)}, {"alpha", level_digits(alpha)}}));
+                {{"target", Arg::entered(goal)}, {"alpha", Arg::entered(alpha)}}));
         }
-        const Arg at_zero = quote_level ? level_digits(alpha) : Arg::apart(power_at_null, goal);
+        const Arg at_zero = quote_level ? Arg::entered(alpha) : Arg::apart(power_at_null, goal);
         if (holds_the_level(power_at_null, alpha)) {
             return unreached(i18n::render(
                 "core.effect.no-smallest",

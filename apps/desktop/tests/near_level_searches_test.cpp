@@ -310,6 +310,35 @@ TEST(NearLevelSearches, ATargetPowerEqualToTheLevelHasNoSmallestEffectQuotedAsEn
     });
 }
 
+// A level left at its default is quoted as itself beside a target power
+// within 1e-12 of it: the sentence and the level's row read "0.05000000000001",
+// the target's digits, of a level of 0.05.
+TEST(NearLevelSearches, ALevelLeftAtItsDefaultIsQuotedAsItselfBesideTheTarget) {
+    struct Case {
+        const char* name;
+        ComputeRequest request;
+    };
+    const std::vector<Case> cases = {
+        {"a pooled t test 1e-14 above the level",
+         asking("means-two-sample-pooled", T::sample_size,
+                RawValues().set("difference", 0.5).set("power_target", 0.05000000000001))},
+    };
+    each_in_both_languages(cases, 0, [](const Case&, const Asked& answer) {
+        const std::string sentence = answer.json.at("justification");
+        const std::string level = answer.in_its_language(
+            "at a two-sided significance level of 0.05 (",
+            "à un seuil de signification bilatéral de 0,05 (");
+        EXPECT_NE(sentence.find(level), std::string::npos) << sentence;
+        for (const auto& row : answer.json.at("assumptions")) {
+            if (row.at("param_id") == "alpha")
+                EXPECT_EQ(row.at("display"), answer.in_its_language("0.05", "0,05"));
+            if (row.at("param_id") == "power_target")
+                EXPECT_EQ(row.at("display"),
+                          answer.in_its_language("0.05000000000001", "0,05000000000001"));
+        }
+    });
+}
+
 // Under a superiority margin nearer the null than the search's first step
 // (1e-9), a target at or a hair above the level is detected at the margin,
 // as it is under a wider one: the power just past the margin already held

@@ -161,6 +161,20 @@ TEST(CarriedDigits, EnteredNumbersInScopeAreQuotedAsEntered) {
         EXPECT_EQ(Arg::num(c.x).render(Lang::En), c.engine_form);
 }
 
+// The value of an input left at its default is itself, not a read-back of
+// an entry within 1e-12 of it: a level of 0.05 left at its default was
+// quoted as the target power 0.05000000000001 typed beside it, in the
+// sentence and in the level's row. A number read back next to the entry
+// still reads as the entry.
+TEST(CarriedDigits, ADefaultIsQuotedAsItselfBesideAnEntryNextToIt) {
+    const EnteredNumbers scope({0.05000000000001}, {}, {}, {0.05});
+    EXPECT_EQ(Arg::num(0.05).render(Lang::En), "0.05");
+    EXPECT_EQ(Arg::num(0.05).render(Lang::Fr), "0,05");
+    EXPECT_EQ(Arg::entered(0.05).render(Lang::En), "0.05");
+    EXPECT_EQ(Arg::num(0.05000000000001).render(Lang::En), "0.05000000000001");
+    EXPECT_EQ(Arg::num(0.05000000000001 * (1 + 1e-15)).render(Lang::En), "0.05000000000001");
+}
+
 // A percentage of a probability has one decimal, and reads as 0 % or 100 %
 // only when it is that.
 TEST(CarriedDigits, PercentagesTellAShareFromItsLimits) {

@@ -555,10 +555,6 @@ std::expected<void, ComputeError> check(const BoundarySpec& spec) {
             // whose four units in the last place of 1 are no digit of it.
             const double rounding = 0x1p-50 / power;
             const i18n::Arg target = i18n::Arg::carried(power, rounding);
-            // The level in its own digits: a target within 1e-12 of it,
-            // which the user's numbers hold, would be quoted in its place.
-            const i18n::Arg level =
-                i18n::Arg::real(i18n::shortest_within(spec.alpha, i18n::conversion_rounding));
             if (i18n::shortest_within(power, rounding) <= spec.alpha) {
                 return std::unexpected(refusal(
                     "power_target",
@@ -568,7 +564,7 @@ std::expected<void, ComputeError> check(const BoundarySpec& spec) {
                                  "and a target power of {power}, at or below the significance "
                                  "level {alpha}, is reached with no effect at all. Enter a target "
                                  "power above the level, or switch futility off",
-                                 {{"power", target}, {"alpha", level}})));
+                                 {{"power", target}, {"alpha", i18n::Arg::num(spec.alpha)}})));
             }
             // Above the level, within 1e-12 of it: 0.01058800000001 is not
             // "at or below 0.010588".
@@ -580,7 +576,7 @@ std::expected<void, ComputeError> check(const BoundarySpec& spec) {
                              "power of {power} lies within the rounding of the significance level "
                              "{alpha}: to that rounding it is reached with no effect at all. Enter "
                              "a target power further above the level, or switch futility off",
-                             {{"power", target}, {"alpha", level}})));
+                             {{"power", target}, {"alpha", i18n::Arg::num(spec.alpha)}})));
         }
     }
     return {};
