@@ -7,6 +7,7 @@
 
 #include "core/engine/assumption_rows.hpp"
 #include "core/engine/frames.hpp"
+#include "core/i18n/carried_digits.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/sequential/construction.hpp"
 #include "methods/shared/choice_param.hpp"
@@ -73,6 +74,17 @@ bool equally_spaced(const std::vector<double>& fractions) {
         if (!(std::fabs(fractions[i] - static_cast<double>(i + 1) / k) < 1e-9)) return false;
     }
     return true;
+}
+
+// Whether the target power, as its row shows it, lies above the level: a
+// target within 1e-12 of the level is reached with no effect, and one of
+// 0.01058800000001 is not "at or below" 0.010588.
+bool above_the_level(const Reported& reported) {
+    const AssumptionRow* target = reported.row("power_target");
+    const AssumptionRow* level = reported.row("alpha");
+    if (target == nullptr || level == nullptr || !target->value || !level->value) return false;
+    return i18n::shortest_within(*target->value, i18n::conversion_rounding) >
+           i18n::shortest_within(*level->value, i18n::conversion_rounding);
 }
 
 }  // namespace
@@ -314,9 +326,14 @@ std::optional<std::string> GroupSequentialModifier::justification_clause(
                                  ", inflating the fixed design's size by a factor of {x}",
                                  {{"x", Arg::from(*factor)}});
     } else if (reported.row("gs_type_i_error") != nullptr) {
-        inflation = i18n::render("modifier.group_sequential.clause.no-inflation",
-                                 ", with nothing to inflate, since a target power at or below the "
-                                 "significance level is reached with no effect at all");
+        inflation = above_the_level(reported)
+                        ? i18n::render("modifier.group_sequential.clause.no-inflation.within-rounding",
+                                       ", with nothing to inflate, since a target power within the "
+                                       "rounding of the significance level is reached with no "
+                                       "effect at all")
+                        : i18n::render("modifier.group_sequential.clause.no-inflation",
+                                       ", with nothing to inflate, since a target power at or below "
+                                       "the significance level is reached with no effect at all");
     }
     std::string futility;
     if (config->beta_spending) {

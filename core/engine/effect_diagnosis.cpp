@@ -102,11 +102,20 @@ ComputeError effect_no_smallest(double goal, double power_at_null, double alpha,
                 {{"target", Arg::entered(goal)}, {"alpha", Arg::entered(alpha)}}));
         }
         const Arg at_zero = quote_level ? Arg::entered(alpha) : Arg::apart(power_at_null, goal);
+        if (holds_the_level(power_at_null, alpha)) {
+            return unreached(i18n::render(
+                "core.effect.no-smallest",
+                "the target power {target} is not above the power at no effect, {at_zero} (the "
+                "significance level): every effect is detected at least that often, so there is "
+                "no smallest one",
+                {{"target", Arg::entered(goal)}, {"at_zero", at_zero}}));
+        }
+        // A test whose size at no effect is not its level (0.050183 at a
+        // level of 0.05) is not said to reject at the level.
         return unreached(i18n::render(
-            "core.effect.no-smallest",
-            "the target power {target} is not above the power at no effect, {at_zero} (the "
-            "significance level): every effect is detected at least that often, so there is no "
-            "smallest one",
+            "core.effect.no-smallest.off-level",
+            "the target power {target} is not above the power at no effect, {at_zero}: every "
+            "effect is detected at least that often, so there is no smallest one",
             {{"target", Arg::entered(goal)}, {"at_zero", at_zero}}));
     }
     return unreached(i18n::render(

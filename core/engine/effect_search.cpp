@@ -333,8 +333,15 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
         case FrameKind::superiority_margin:
         case FrameKind::non_inferiority:
             // Next to the null the power already exceeds the target: the
-            // smallest effect reaching it lies the other way.
-            if (y0 > 0) factor = -1.0;
+            // smallest effect reaching it lies the other way, unless the
+            // power at the null itself falls short of the target, where a
+            // margin nearer the null than the first step (5e-10) puts the
+            // crossing between them.
+            if (y0 > 0) {
+                if (const auto at_null = g(0.0); at_null && *at_null < 0)
+                    return crossing(g, plan.null, plan.sign, 0.0, first_step, false);
+                factor = -1.0;
+            }
             break;
         case FrameKind::equality:
             if (y0 >= 0 || met_at_null(y0 + target_power)) {

@@ -41,10 +41,16 @@ i18n::EnteredNumbers quoting_entries(const EffectiveSchema& schema, const Canoni
     std::vector<double> as_typed;
     std::vector<double> converted;
     std::vector<i18n::EnteredNumber> share_forms;
+    std::vector<double> defaults;
     // A default may be worked out from another (a median from a hazard),
-    // and is quoted as any computed number is.
+    // and is quoted as any computed number is: as itself, never as an entry
+    // it lies within 1e-12 of (a level of 0.05 beside a target power of
+    // 0.05000000000001).
     for (const auto& [id, x] : canonical.as_entered) {
-        if (canonical.defaulted_ids.contains(id)) continue;
+        if (canonical.defaulted_ids.contains(id)) {
+            defaults.push_back(x);
+            continue;
+        }
         const auto typed = raw.values.find(id);
         const double* real = typed == raw.values.end() ? nullptr : typed->second.if_real();
         const std::int64_t* whole =
@@ -62,7 +68,8 @@ i18n::EnteredNumbers quoting_entries(const EffectiveSchema& schema, const Canoni
         into.insert(into.end(), list.begin(), list.end());
         if (is_share(schema, id)) push_share_forms(share_forms, list);
     }
-    return i18n::EnteredNumbers(std::move(as_typed), std::move(converted), std::move(share_forms));
+    return i18n::EnteredNumbers(std::move(as_typed), std::move(converted), std::move(share_forms),
+                                std::move(defaults));
 }
 
 }  // namespace sorvelt::engine

@@ -43,10 +43,15 @@ double shortest_between(double a, double b) {
 
 double apart_from(double x, double other) {
     if (!std::isfinite(x) || !std::isfinite(other) || x == other) return x;
-    const bool above = x > other;
+    // The fewest digits that round x by less than it lies from other, which
+    // keeps it on its own side, off other, and closer to x than other is.
+    // Its own side is not enough: rounded to one digit, a power of
+    // 0.02500002 is 0.03, above a target of 0.02500001 but far from the
+    // power, and one of 0.02499999 is 0.02 below a target of 0.025.
+    const double gap = std::fabs(x - other);
     for (int significant = 1; significant < 17; ++significant) {
         const double y = rounded(x, significant);
-        if (y != other && (y > other) == above) return y;
+        if (std::fabs(y - x) < gap) return y;
     }
     return x;
 }

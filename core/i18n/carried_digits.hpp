@@ -20,10 +20,12 @@ double shortest_within(double x, double relative);
 // (a limit of 0 that a search closed in on from 3.46945e-18).
 double shortest_between(double a, double b);
 
-// x rounded to the fewest significant digits (1 to 17) that keep it on its
-// own side of other, and off other: the smallest number of digits with which
-// a power of 0.79999999 no longer reads as the target 0.8 it falls short
-// of. x itself when x equals other or either is not finite.
+// x rounded to the fewest significant digits (1 to 17) that move it by less
+// than it lies from other, which keeps it on its own side of other and off
+// other: the smallest number of digits with which a power of 0.79999999 no
+// longer reads as the target 0.8 it falls short of, and with which a power
+// of 0.02500002 reads so above a target of 0.02500001 (not 0.03). x itself
+// when x equals other or either is not finite.
 double apart_from(double x, double other);
 
 }  // namespace sorvelt::i18n

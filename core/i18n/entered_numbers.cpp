@@ -28,9 +28,10 @@ std::vector<EnteredNumber> read_within(const std::vector<double>& converted,
 }  // namespace
 
 EnteredNumbers::EnteredNumbers(std::vector<double> as_typed, std::vector<double> converted,
-                               std::vector<EnteredNumber> shown_for)
+                               std::vector<EnteredNumber> shown_for, std::vector<double> defaults)
     : as_typed_(sorted(std::move(as_typed))),
       read_within_(read_within(converted, std::move(shown_for))),
+      defaults_(sorted(std::move(defaults))),
       previous_(innermost) {
     innermost = this;
 }
@@ -64,6 +65,9 @@ std::optional<EnteredNumber> entered_number(double x) {
                                             &EnteredNumber::value);
          it != innermost->read_within_.end() && it->value <= x + reach; ++it)
         if (!other || std::fabs(it->value - x) < std::fabs(other->value - x)) other = *it;
+    if (typed && *typed == x) return EnteredNumber{*typed, 0.0};
+    // A default's own value is itself, whatever entry lies next to it.
+    if (std::ranges::binary_search(innermost->defaults_, x)) return std::nullopt;
     if (typed && (!other || std::fabs(*typed - x) <= std::fabs(other->value - x)))
         return EnteredNumber{*typed, 0.0};
     return other;

@@ -32,9 +32,13 @@ class [[nodiscard]] EnteredNumbers {
 public:
     // The numbers typed in canonical units, those converted from another
     // unit, and numbers a text shows in place of an entry, each with the
-    // rounding its digits are read within (a share's percentage).
+    // rounding its digits are read within (a share's percentage); and the
+    // values of inputs left at their defaults, each of which is itself and
+    // no read-back of an entry within read_back of it (a level of 0.05 left
+    // at its default beside a target power of 0.05000000000001).
     EnteredNumbers(std::vector<double> as_typed, std::vector<double> converted,
-                   std::vector<EnteredNumber> shown_for = {});
+                   std::vector<EnteredNumber> shown_for = {},
+                   std::vector<double> defaults = {});
     ~EnteredNumbers();
     EnteredNumbers(const EnteredNumbers&) = delete;
     EnteredNumbers& operator=(const EnteredNumbers&) = delete;
@@ -60,6 +64,7 @@ private:
     // roundings.
     std::vector<double> as_typed_;
     std::vector<EnteredNumber> read_within_;
+    std::vector<double> defaults_;
     const EnteredNumbers* previous_;
 
     friend std::optional<EnteredNumber> entered_number(double x);
@@ -70,7 +75,8 @@ private:
 // read_back of it, the rounding a conversion to another form and back
 // leaves (a coefficient of variation of 0.3000000099 read back from its
 // log-scale SD, a rate ratio from the two rates it gave). The nearest, a
-// number typed on a tie. Nothing without a scope or for another number.
+// number typed on a tie. Nothing without a scope, for another number, or
+// for the value of an input left at its default that is not itself typed.
 std::optional<EnteredNumber> entered_number(double x);
 
 // The relative distance within which a number reads back as an entry.

@@ -310,11 +310,78 @@ TEST(NearLevelSearches, ATargetPowerEqualToTheLevelHasNoSmallestEffectQuotedAsEn
     });
 }
 
+// A level left at its default is quoted as itself beside a target power
+// within 1e-12 of it: the sentence and the level's row read "0.05000000000001",
+// the target's digits, of a level of 0.05.
+TEST(NearLevelSearches, ALevelLeftAtItsDefaultIsQuotedAsItselfBesideTheTarget) {
+    struct Case {
+        const char* name;
+        ComputeRequest request;
+    };
+    const std::vector<Case> cases = {
+        {"a pooled t test 1e-14 above the level",
+         asking("means-two-sample-pooled", T::sample_size,
+                RawValues().set("difference", 0.5).set("power_target", 0.05000000000001))},
+    };
+    each_in_both_languages(cases, 0, [](const Case&, const Asked& answer) {
+        const std::string sentence = answer.json.at("justification");
+        const std::string level = answer.in_its_language(
+            "at a two-sided significance level of 0.05 (",
+            "à un seuil de signification bilatéral de 0,05 (");
+        EXPECT_NE(sentence.find(level), std::string::npos) << sentence;
+        for (const auto& row : answer.json.at("assumptions")) {
+            if (row.at("param_id") == "alpha")
+                EXPECT_EQ(row.at("display"), answer.in_its_language("0.05", "0,05"));
+            if (row.at("param_id") == "power_target")
+                EXPECT_EQ(row.at("display"),
+                          answer.in_its_language("0.05000000000001", "0,05000000000001"));
+        }
+    });
+}
+
+// Under a superiority margin nearer the null than the search's first step
+// (1e-9), a target at or a hair above the level is detected at the margin,
+// as it is under a wider one: the power just past the margin already held
+// the target, so the search turned to the effects below the null and
+// refused the request, "no effect in the direction the test looks for
+// raises the power above 0.0249999995" (at a level of 0.025), and so with
+// the looks.
+TEST(NearLevelSearches, UnderAMarginNearerThanTheFirstStepTheLevelIsDetectedAtTheMargin) {
+    struct Case {
+        const char* name;
+        ComputeRequest request;
+        double margin;
+    };
+    const auto at_margin = [](double margin, double target,
+                              std::vector<std::string_view> modifiers) {
+        RawValues values = with_integer(RawValues()
+                                            .set("alpha", 0.025)
+                                            .set("power_target", target)
+                                            .set("sd", 1.0)
+                                            .set("margin", margin),
+                                        "participants_per_arm", 63);
+        return asking("means-two-sample-known-variance", T::detectable_effect,
+                      with_choice(std::move(values), "frame", "superiority_margin"), modifiers);
+    };
+    const std::vector<Case> cases = {
+        {"a margin of 5e-10 at the level", at_margin(5e-10, 0.025, {"frame"}), 5e-10},
+        {"a margin of 1e-9 at the level", at_margin(1e-9, 0.025, {"frame"}), 1e-9},
+        {"a margin of 1e-9 under the looks, 1e-16 above the level",
+         at_margin(1e-9, 0.025 + 1e-16, {"frame", "group_sequential"}), 1e-9},
+    };
+    each_in_both_languages(cases, 0, [](const Case& c, const Asked& answer) {
+        const auto& achieved = answer.json.at("achieved");
+        EXPECT_NEAR(achieved.at("detectable_effect").get<double>(), c.margin, 1e-6 * c.margin);
+        EXPECT_NEAR(achieved.at("power").get<double>(), 0.025, 1e-12);
+    });
+}
+
 // Just above the level a refusal quotes what holds the target: the power
 // computed next to the null, with the digits that keep it off the target
 // (the level was quoted, "0.050000001 is not above … 0.05", and so with the
-// looks), or, for a target within 1e-12 of the level taken as the level, that
-// it lies within the level's rounding.
+// looks) and no fewer than tell it from the target (at 0.025, 0.03), said to
+// be the level only where it holds it, or, for a target within 1e-12 of the
+// level taken as the level, that it lies within the level's rounding.
 TEST(NearLevelSearches, JustAboveTheLevelARefusalQuotesWhatHoldsTheTarget) {
     struct Case {
         const char* name;
@@ -322,9 +389,10 @@ TEST(NearLevelSearches, JustAboveTheLevelARefusalQuotesWhatHoldsTheTarget) {
         std::string english;
         std::string french;
     };
-    const auto proportion = [](double target, std::vector<std::string_view> looks = {}) {
+    const auto proportion = [](double target, std::vector<std::string_view> looks = {},
+                               double level = 0.05) {
         return asking("proportions-one-sample-z", T::detectable_effect,
-                      with_integer(RawValues().set("alpha", 0.05).set("power_target", target),
+                      with_integer(RawValues().set("alpha", level).set("power_target", target),
                                    "participants", 100),
                       looks);
     };
@@ -339,9 +407,36 @@ TEST(NearLevelSearches, JustAboveTheLevelARefusalQuotesWhatHoldsTheTarget) {
         {"the same under the looks, 1e-13 above", proportion(0.0500000000001, {"group_sequential"}),
          "the target power 0.0500000000001" + quoted_en,
          "la puissance visée 0,0500000000001" + quoted_fr},
+        // Rounded to the fewest digits that stay above the target, the
+        // power 0.02500000014 read 0.03, neither the power nor the level.
+        {"a one-sample proportion 1e-10 above 0.025", proportion(0.0250000001, {}, 0.025),
+         "the target power 0.0250000001 is not above the power at no effect, 0.02500000014 (the "
+         "significance level)",
+         "la puissance visée 0,0250000001 ne dépasse pas la puissance en l’absence d’effet, "
+         "0,02500000014 (le risque de première espèce)"},
+        // A test whose size at no effect is not its level was said to
+        // reject at it: "0.050183 (the significance level)".
+        {"two sensitivities, whose test's size is 0.050183 at a level of 0.05",
+         asking("diagnostic-two-sensitivities", T::detectable_effect,
+                with_integer(RawValues().set("power_target", 0.05), "diseased_per_group", 292)),
+         "the target power 0.05 is not above the power at no effect, 0.050183: every effect is "
+         "detected at least that often",
+         "la puissance visée 0,05 ne dépasse pas la puissance en l’absence d’effet, "
+         "0,050183" + nnbsp + ": tout effet est détecté au moins aussi souvent"},
         {"a delayed-effect log-rank 1e-14 above the level",
          asking("survival-weighted-logrank", T::detectable_effect,
                 with_integer(RawValues().set("alpha", 0.05).set("power_target", 0.05000000000001),
+                             "participants_total", 162)),
+         "the target power 0.05000000000001 lies within the rounding of the significance level "
+         "0.05, the power at no effect",
+         "la puissance visée 0,05000000000001 ne se distingue du risque de première espèce 0,05, "
+         "la puissance en l’absence d’effet, que par les arrondis du calcul"},
+        // The level left at its default was quoted as the target within
+        // 1e-12 of it that the user entered: "… of the significance level
+        // 0.05000000000001".
+        {"the same with the level left at its default",
+         asking("survival-weighted-logrank", T::detectable_effect,
+                with_integer(RawValues().set("power_target", 0.05000000000001),
                              "participants_total", 162)),
          "the target power 0.05000000000001 lies within the rounding of the significance level "
          "0.05, the power at no effect",
@@ -459,9 +554,12 @@ std::optional<double> number_after(const std::string& text, const std::string& w
 // Every method that solves for its effect, at the request of its first
 // published example and at its defaults with the size they need, without
 // modifiers and under the looks where it admits them, at the levels 0.05 and
-// 0.01, for targets from the level to 1e-6 above it: a refusal that says the
-// target is not above the power at no effect quotes a power, as printed, not
-// below the target as printed, and one that puts the target within the
+// 0.01 and 0.025, for targets from the level to 1e-6 above it: a refusal that
+// says the target is not above the power at no effect quotes a power, as
+// printed, not below the target as printed and, where it is said to be the
+// level, within 1e-6 of it (at 0.025 it read 0.03, and a test whose size at
+// no effect is 0.050183 was said to reject at its level of 0.05), and one
+// that puts the target within the
 // rounding of the level quotes a target within 1e-12 of it; none gives a
 // solver's text. The level was quoted as entered for a target 1e-10 or
 // 1e-9 above it ("the target power 0.050000001 is not above the power at no
@@ -481,7 +579,7 @@ TEST(NearLevelSearches, ARefusalJustAboveTheLevelSaysWhatIsTrue) {
             routes.push_back({"group_sequential"});
         for (const ComputeRequest& base : bases) {
             for (const auto& route : routes) {
-                for (const double level : {0.05, 0.01}) {
+                for (const double level : {0.05, 0.01, 0.025}) {
                     for (const double offset : offsets) {
                         const auto answer =
                             catalogue().compute(at_level(base, route, level, level + offset));
@@ -496,6 +594,8 @@ TEST(NearLevelSearches, ARefusalJustAboveTheLevelSaysWhatIsTrue) {
                         if (const auto power = number_after(text, not_above)) {
                             ASSERT_TRUE(target.has_value()) << where;
                             EXPECT_GE(*power, *target) << where;
+                            if (text.find(" (the significance level)") != std::string::npos)
+                                EXPECT_LE(std::abs(*power - level), 1e-6 * level) << where;
                         }
                         if (const auto alpha = number_after(text, within)) {
                             ASSERT_TRUE(target.has_value()) << where;

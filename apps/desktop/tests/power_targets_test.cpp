@@ -163,6 +163,9 @@ TEST(PowerTargets, NoTargetIsRefusedBelowOneThatIsAnswered) {
 // drift to reach it and inflates nothing, and says so. Futility boundaries,
 // which spend 1 − the target power under the design's drift, refuse it on the
 // target power; the detectable effect refuses it as it does without looks.
+// A target within 1e-12 above the level is said to lie within its rounding,
+// not to be at or below it ("a target power of 0.05, at or below the
+// significance level 0.05" was said of 0.05000000000001).
 // Just above the level a futility design needs many times the fixed drift,
 // and its search goes on to find it.
 TEST(PowerTargets, AtOrBelowTheLevelAGroupSequentialDesignAnswersInWords) {
@@ -215,6 +218,15 @@ TEST(PowerTargets, AtOrBelowTheLevelAGroupSequentialDesignAnswersInWords) {
         {"log-rank, one-sided, 0.01", schoenfeld(0.01, "none"), 3, false,
          {"The target power was 1%; the design reported achieves 8.7%.", nothing_en},
          {nothing_fr}},
+        // 1e-14 above the level, within its rounding: not at or below it.
+        {"log-rank, one-sided, 1e-14 above the level", schoenfeld(0.05000000000001, "none"), 3,
+         false,
+         {"The target power was 5.000000000001%;",
+          "Kim & Lan, with nothing to inflate, since a target power within the rounding of the "
+          "significance level is reached with no effect at all."},
+         {"Kim et Lan, sans majoration de l’effectif, puisqu’une puissance visée qui ne se "
+          "distingue du seuil de signification que par les arrondis du calcul est atteinte sans "
+          "aucun effet."}},
         {"log-rank, non-binding futility, just above the level", schoenfeld(0.0500000001, "non_binding"),
          3,
          true,
@@ -252,6 +264,23 @@ TEST(PowerTargets, AtOrBelowTheLevelAGroupSequentialDesignAnswersInWords) {
              "visée de 0,04, inférieure ou égale au seuil de signification 0,05, est atteinte "
              "sans aucun effet. Saisissez une puissance visée supérieure au seuil, ou renoncez "
              "aux bornes de futilité"},
+        // The level in its own digits, which quoted the target's beside it.
+        {"log-rank, binding futility, 1e-13 below the level",
+         schoenfeld(0.0499999999999, "binding"),
+         "a target power of 0.0499999999999, at or below the significance level 0.05, is reached",
+         "une puissance visée de 0,0499999999999, inférieure ou égale au seuil de signification "
+         "0,05, est atteinte"},
+        // Read back from 1 − β to 0.05, as the level, though entered above it.
+        {"log-rank, binding futility, 1e-14 above the level",
+         schoenfeld(0.05000000000001, "binding"),
+         "futility boundaries spend the type II error, 1 − the target power, under the drift at "
+         "which the design reaches that power, and a target power of 0.05000000000001 lies within "
+         "the rounding of the significance level 0.05: to that rounding it is reached with no "
+         "effect at all. Enter a target power further above the level, or switch futility off",
+         "or une puissance visée de 0,05000000000001 ne se distingue du seuil de signification "
+         "0,05 que par les arrondis du calcul" + nnbsp +
+             ": à ces arrondis près, elle est atteinte sans aucun effet. Saisissez une puissance "
+             "visée plus nettement supérieure au seuil, ou renoncez aux bornes de futilité"},
         {"two proportions, detectable effect at the level",
          asking("proportions-two-sample-z", T::detectable_effect,
                 with_integer(RawValues().set("power_target", 0.05), "participants_per_arm", 100),

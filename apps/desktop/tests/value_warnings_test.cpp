@@ -18,6 +18,7 @@
 #include "apps/desktop/tests/compute_table.hpp"
 #include "apps/desktop/tests/example_requests.hpp"
 #include "core/i18n/lang.hpp"
+#include "core/i18n/tests/parentheses.hpp"
 #include "core/values/param_value.hpp"
 
 namespace sorvelt::shell {
@@ -26,6 +27,7 @@ namespace {
 using compute_command::Asked;
 using compute_command::asking;
 using compute_command::each_in_both_languages;
+using i18n::testing::parentheses_side_by_side;
 using T = InferenceTarget;
 
 const std::string nnbsp = "\u202F";
@@ -109,6 +111,36 @@ TEST(ValueWarnings, NoWarningAboutAValueDoublesItsParentheses) {
                         EXPECT_EQ(w.message.find(doubled), std::string::npos)
                             << method->id() << " " << spec.id << ": " << w.message;
                 }
+            }
+        }
+    }
+}
+
+// A field's French label sets no parentheses side by side that its English
+// does not, for any field of any method or of a modifier it admits: a label
+// is named in parentheses in the warnings ("`variance_control` (Variance de
+// la référence (témoin) (σ²_R))").
+TEST(ValueWarnings, NoFrenchLabelSetsParenthesesSideBySideWhereTheEnglishDoesNot) {
+    for (const auto& method : catalogue().methods()) {
+        std::vector<ModifierSpec> modifiers;
+        for (const std::string_view id : method->admitted_modifiers())
+            modifiers.push_back(ModifierSpec{std::string(id)});
+        for (const auto& requested : {std::vector<ModifierSpec>{}, modifiers}) {
+            const auto english = [&] {
+                const auto language = i18n::scope(i18n::Lang::En);
+                return catalogue().effective_schema(method->id(), requested);
+            }();
+            const auto french = [&] {
+                const auto language = i18n::scope(i18n::Lang::Fr);
+                return catalogue().effective_schema(method->id(), requested);
+            }();
+            if (!english || !french) continue;
+            ASSERT_EQ(english->params.size(), french->params.size()) << method->id();
+            for (std::size_t i = 0; i < english->params.size(); ++i) {
+                EXPECT_LE(parentheses_side_by_side(french->params[i].label),
+                          parentheses_side_by_side(english->params[i].label))
+                    << method->id() << " " << french->params[i].id << ": "
+                    << french->params[i].label;
             }
         }
     }

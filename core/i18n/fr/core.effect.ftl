@@ -3,6 +3,9 @@
 # EN: the target power {target} is not above the power at no effect, {at_zero} (the significance level): every effect is detected at least that often, so there is no smallest one
 core--effect--no-smallest = la puissance visée { $target } ne dépasse pas la puissance en l’absence d’effet, { $at_zero } (le risque de première espèce){"\u202F"}: tout effet est détecté au moins aussi souvent, il n’existe donc pas de plus petit effet détectable
 
+# EN: the target power {target} is not above the power at no effect, {at_zero}: every effect is detected at least that often, so there is no smallest one
+core--effect--no-smallest--off-level = la puissance visée { $target } ne dépasse pas la puissance en l’absence d’effet, { $at_zero }{"\u202F"}: tout effet est détecté au moins aussi souvent, il n’existe donc pas de plus petit effet détectable
+
 # EN: the target power {target} lies within the rounding of the significance level {alpha}, the power at no effect: to that rounding every effect is detected at least that often, so there is no smallest one. Enter a target power further above the level
 core--effect--no-smallest--within-rounding = la puissance visée { $target } ne se distingue du risque de première espèce { $alpha }, la puissance en l’absence d’effet, que par les arrondis du calcul{"\u202F"}: à ces arrondis près, tout effet est détecté au moins aussi souvent, il n’existe donc pas de plus petit effet détectable. Saisissez une puissance visée plus nettement supérieure au seuil
 

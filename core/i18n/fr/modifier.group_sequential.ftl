@@ -285,6 +285,9 @@ modifier--group_sequential--clause--sided--two = bilatéral
 # EN: , inflating the fixed design's size by a factor of {x}
 modifier--group_sequential--clause--inflation = , ce qui majore l’effectif du plan fixe d’un facteur { $x }
 
+# EN: , with nothing to inflate, since a target power within the rounding of the significance level is reached with no effect at all
+modifier--group_sequential--clause--no-inflation--within-rounding = , sans majoration de l’effectif, puisqu’une puissance visée qui ne se distingue du seuil de signification que par les arrondis du calcul est atteinte sans aucun effet
+
 # EN: , with nothing to inflate, since a target power at or below the significance level is reached with no effect at all
 modifier--group_sequential--clause--no-inflation = , sans majoration de l’effectif, puisqu’une puissance visée inférieure ou égale au seuil de signification est atteinte sans aucun effet
 

@@ -84,6 +84,12 @@ TEST(CarriedDigits, QuotedNumbersInEitherLanguage) {
         {Arg::apart(0.0500000001, 0.05), "0.0500000001", "0,0500000001"},
         {Arg::apart(0.123456789, 0.8), "0.123457", "0,123457"},
         {Arg::apart(0.8, 0.8), "0.8", "0,8"},
+        // Its digits stay the power's: rounded to one, 0.02500002 would
+        // still lie above a target of 0.02500001, as 0.03, and 0.02499999
+        // below 0.025, as 0.02.
+        {Arg::apart(0.02500002, 0.02500001), "0.02500002", "0,02500002"},
+        {Arg::apart(0.0105880000003, 0.0105880000001), "0.0105880000003", "0,0105880000003"},
+        {Arg::apart(0.02499999, 0.025), "0.02499999", "0,02499999"},
         // Residues of the arithmetic beside 1 read as the limits they are.
         {Arg::apart(0x1p-53, 0.8), "0", "0"},
         {Arg::apart(1 - 0x1p-52, 0.8), "1", "1"},
@@ -153,6 +159,20 @@ TEST(CarriedDigits, EnteredNumbersInScopeAreQuotedAsEntered) {
     }
     for (const Case& c : cases)
         EXPECT_EQ(Arg::num(c.x).render(Lang::En), c.engine_form);
+}
+
+// The value of an input left at its default is itself, not a read-back of
+// an entry within 1e-12 of it: a level of 0.05 left at its default was
+// quoted as the target power 0.05000000000001 typed beside it, in the
+// sentence and in the level's row. A number read back next to the entry
+// still reads as the entry.
+TEST(CarriedDigits, ADefaultIsQuotedAsItselfBesideAnEntryNextToIt) {
+    const EnteredNumbers scope({0.05000000000001}, {}, {}, {0.05});
+    EXPECT_EQ(Arg::num(0.05).render(Lang::En), "0.05");
+    EXPECT_EQ(Arg::num(0.05).render(Lang::Fr), "0,05");
+    EXPECT_EQ(Arg::entered(0.05).render(Lang::En), "0.05");
+    EXPECT_EQ(Arg::num(0.05000000000001).render(Lang::En), "0.05000000000001");
+    EXPECT_EQ(Arg::num(0.05000000000001 * (1 + 1e-15)).render(Lang::En), "0.05000000000001");
 }
 
 // A percentage of a probability has one decimal, and reads as 0 % or 100 %

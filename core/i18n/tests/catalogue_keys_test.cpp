@@ -24,6 +24,7 @@
 
 #include "core/i18n/catalogue.hpp"
 #include "core/i18n/embedded_catalogue.hpp"
+#include "core/i18n/tests/parentheses.hpp"
 #include "core/i18n/tests/source_scan.hpp"
 
 namespace sorvelt::i18n {
@@ -31,6 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace source_scan;
+using testing::parentheses_side_by_side;
 
 // The arguments an English text counts a word by: n of "{n|one|other}".
 std::set<std::string> counted_by(const std::string& english) {
@@ -233,6 +235,77 @@ TEST(CatalogueKeys, EveryWordTheEnglishCountsIsCountedInFrench) {
     for (const std::string& p : problems)
         report += p + "\n";
     EXPECT_TRUE(problems.empty()) << problems.size() << " French messages to count:\n" << report;
+}
+
+// A pattern as one line of text: its runs as written, a variable as "X", a
+// string literal as a space (the catalogue writes its narrow spaces so), a
+// select as its default variant.
+void flat_text(const fluent::Pattern& pattern, std::string& out);
+
+void flat_text(const fluent::Expression& e, std::string& out) {
+    using Kind = fluent::Expression::Kind;
+    switch (e.kind) {
+        case Kind::string_literal:
+            out += ' ';
+            return;
+        case Kind::placeable:
+            if (e.inner) flat_text(*e.inner, out);
+            return;
+        case Kind::select:
+            for (const fluent::Variant& v : e.variants)
+                if (v.is_default) flat_text(v.value, out);
+            return;
+        default:
+            out += 'X';
+    }
+}
+
+void flat_text(const fluent::Pattern& pattern, std::string& out) {
+    for (const fluent::Element& element : pattern.elements) {
+        out += element.text;
+        if (element.expression) flat_text(*element.expression, out);
+    }
+}
+
+// The English text with its placeholders as "X".
+std::string flat_english(const std::string& english) {
+    std::string out;
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        if (english[i] != '{') {
+            out += english[i];
+            continue;
+        }
+        const std::size_t close = english.find('}', i);
+        if (close == std::string::npos) break;
+        out += 'X';
+        i = close;
+    }
+    return out;
+}
+
+// A French message writes no parentheses side by side that its English does
+// not: the French put a label's own parentheses, or a symbol's, beside a
+// citation's or a value's ("le test de la théorie normale (z) (Ruda …)",
+// "Variance de la référence (témoin) (σ²_R)").
+TEST(CatalogueKeys, NoFrenchMessageSetsParenthesesSideBySideWhereTheEnglishDoesNot) {
+    EXPECT_EQ(parentheses_side_by_side("(a) (b) c (d)(e)"), 2U);
+    EXPECT_EQ(flat_english("{n} pair{n||s} (x)"), "X pairX (x)");
+    const Scan scanned = scan_sources();
+    const Catalogue& catalogue = french();
+    std::set<std::string> problems;
+    for (const CallSite& site : scanned.sites) {
+        if (!site.english) continue;
+        const fluent::Pattern* pattern = catalogue.find(site.key);
+        if (pattern == nullptr) continue;
+        std::string text;
+        flat_text(*pattern, text);
+        if (parentheses_side_by_side(text) > parentheses_side_by_side(flat_english(*site.english)))
+            problems.insert(site.key + ": " + text);
+    }
+    std::string report;
+    for (const std::string& p : problems)
+        report += p + "\n";
+    EXPECT_TRUE(problems.empty()) << problems.size() << " French messages to reword:\n" << report;
 }
 
 TEST(CatalogueKeys, TheCompiledCatalogueReadsWithoutJunkOrRepeatedIdentifiers) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/i18n/carried_digits.hpp"
 #include "core/i18n/render.hpp"
 #include "core/numeric/dist/normal.hpp"
 #include "core/numeric/sequential/recursive_integration.hpp"
@@ -549,17 +550,33 @@ std::expected<void, ComputeError> check(const BoundarySpec& spec) {
             return std::unexpected(ComputeError::missing_parameter("beta_spending"));
         if (auto vetted = check_custom(*spec.beta_spending, t.size(), "beta_spend"); !vetted)
             return vetted;
-        if (met_without_drift(1 - spec.beta, spec.alpha)) {
+        if (const double power = 1 - spec.beta; met_without_drift(power, spec.alpha)) {
+            // The target as entered: 1 − β is read back to its rounding,
+            // whose four units in the last place of 1 are no digit of it.
+            const double rounding = 0x1p-50 / power;
+            const i18n::Arg target = i18n::Arg::carried(power, rounding);
+            if (i18n::shortest_within(power, rounding) <= spec.alpha) {
+                return std::unexpected(refusal(
+                    "power_target",
+                    i18n::render("core.sequential.refusal.futility-at-level",
+                                 "futility boundaries spend the type II error, 1 − the target "
+                                 "power, under the drift at which the design reaches that power, "
+                                 "and a target power of {power}, at or below the significance "
+                                 "level {alpha}, is reached with no effect at all. Enter a target "
+                                 "power above the level, or switch futility off",
+                                 {{"power", target}, {"alpha", i18n::Arg::num(spec.alpha)}})));
+            }
+            // Above the level, within 1e-12 of it: 0.01058800000001 is not
+            // "at or below 0.010588".
             return std::unexpected(refusal(
                 "power_target",
-                i18n::render("core.sequential.refusal.futility-at-level",
+                i18n::render("core.sequential.refusal.futility-within-rounding",
                              "futility boundaries spend the type II error, 1 − the target power, "
                              "under the drift at which the design reaches that power, and a target "
-                             "power of {power}, at or below the significance level {alpha}, is "
-                             "reached with no effect at all. Enter a target power above the level, "
-                             "or switch futility off",
-                             {{"power", i18n::Arg::carried(1 - spec.beta, 1e-12)},
-                              {"alpha", i18n::Arg::num(spec.alpha)}})));
+                             "power of {power} lies within the rounding of the significance level "
+                             "{alpha}: to that rounding it is reached with no effect at all. Enter "
+                             "a target power further above the level, or switch futility off",
+                             {{"power", target}, {"alpha", i18n::Arg::num(spec.alpha)}})));
         }
     }
     return {};

@@ -46,7 +46,7 @@ methods--diagnostic--paired--clause--method--connor = l’approximation normale 
 methods--diagnostic--paired--clause--method--machin = l’approximation normale de Machin, Campbell, Fayers et Pinol (1997), celle du chapitre 276 de PASS
 
 # EN: Miettinen's (1968) normal approximation (Machin, Campbell, Tan & Tan 2009, eq. 13.18)
-methods--diagnostic--paired--clause--method--miettinen = l’approximation normale de Miettinen (1968) (Machin, Campbell, Tan et Tan 2009, éq. 13.18)
+methods--diagnostic--paired--clause--method--miettinen = l’approximation normale proposée par Miettinen en 1968 (Machin, Campbell, Tan et Tan 2009, éq. 13.18)
 
 # EN: McNemar's test with the power enumerated over the discordant pairs (PASS chapter 276 after Schork & Ruzaduda 1980)
 methods--diagnostic--paired--clause--method--exact = le test de McNemar, la puissance étant énumérée sur les paires discordantes (PASS, chapitre 276, d’après Schork et Ruzaduda 1980)

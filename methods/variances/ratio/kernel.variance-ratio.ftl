@@ -10,13 +10,13 @@ kernel--variance-ratio--summary = Calcule l’effectif d’une étude en deux br
 kernel--variance-ratio--synonyms = rapport de variances | test F | deux variances | variabilité totale | équivalence de variances | comparaison de variabilités | homogénéité des variances
 
 # EN: Reference (control) variance (σ²_R)
-kernel--variance-ratio--param--variance_control--label = Variance de la référence (témoin) (σ²_R)
+kernel--variance-ratio--param--variance_control--label = Variance de la référence, ou témoin (σ²_R)
 
 # EN: The variance of the reference product, in the outcome's squared units. The interval is built from it and the ratio.
 kernel--variance-ratio--param--variance_control--help = La variance du produit de référence, dans l’unité du critère au carré. L’intervalle est construit à partir d’elle et du rapport.
 
 # EN: Test (treatment) variance (σ²_T)
-kernel--variance-ratio--param--variance_treatment--label = Variance du produit testé (traitement) (σ²_T)
+kernel--variance-ratio--param--variance_treatment--label = Variance du produit testé, ou traitement (σ²_T)
 
 # EN: The variance of the test product; the reduction ln(σ²_R/σ²_T) is derived.
 kernel--variance-ratio--param--variance_treatment--help = La variance du produit testé{"\u202F"}; la réduction ln(σ²_R/σ²_T) en est déduite.

@@ -234,6 +234,25 @@ describe('a project of the previous release with long texts', () => {
     }
   });
 
+  it('keeps the work in its recovery copy while an edit of its project name is longer than a file takes', async () => {
+    const file = 'written-by-its-commands.sorvelt';
+    const { path, page } = await opened_sealed(file, '.sorvelt');
+    const project_name = manifest_of(path).name as string;
+    const project_field = page.getByTestId('project-name');
+    await project_field.press('End');
+    await project_field.press('Backspace');
+    await page.getByTestId('project-name-over-bound').waitFor();
+    // The recovery copy, which its bound refused as a save is refused,
+    // holds the name as it was opened, and so every character typed.
+    const recovered = async () => {
+      const { text } = await suite.server().command('recovery_status');
+      return (JSON.parse(text) as { name: string } | null)?.name ?? null;
+    };
+    await expect.poll(recovered).toBe(project_name);
+    await page.keyboard.press('Control+s');
+    await expect.poll(() => page.getByTestId('status-line').innerText()).toMatch(/^the project cannot be saved: the project's name holds more than 1000 characters/);
+  });
+
   it('of the previous release, shows its notes whole and keeps them, and an edit of its name of 911 characters whole', async () => {
     const file = 'long-notes-and-names.sorvelt';
     const { path, page, stored } = await opened_sealed(file);

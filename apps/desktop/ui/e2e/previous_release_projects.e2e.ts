@@ -15,7 +15,7 @@
 // every language, and the page says that this release calculates it
 // otherwise; one it refuses, that it refuses it and why, in the words of
 // the refusal, and a report in either language gives it as the sheet
-// shows it. Rows in other roles, or without a value, are no other numbers.
+// shows it; the figures of its tile are in the page's words. Rows in other roles, or without a value, are no other numbers.
 // A simulated answer is asked for again as any calculation is, its status
 // saying so, with its progress and Cancel.
 
@@ -346,6 +346,12 @@ describe('a sealed project of the previous release', () => {
     await page.keyboard.press('Control+3');
     await page.getByTestId('scenario-answered-otherwise').waitFor();
     expect(await page.locator('body').innerText()).not.toMatch(/304388/);
+    // Its tile's figures in the page's words, where the engine's rows for
+    // the request hold the numbers stored: they stayed English.
+    if (file === 'between-subject-variance.sorvelt') {
+      const figure = language === 'fr' ? 'Écart-type total du produit testé\n0,411825' : 'Total standard deviation of the test product\n0.411825';
+      await expect.poll(() => page.getByTestId('scenario-figure').allInnerTexts()).toContain(figure);
+    }
     await to_primary(page);
   }
 

@@ -945,8 +945,15 @@ describe('long texts of an earlier release', () => {
     store.set_project_name(name.slice(0, -1));
     expect(store.state.project.name).toBe(name.slice(0, -1));
     expect(project_name_over_bound(store.state.project)).toEqual({ characters: 1499, limit: 1000, kept: name.slice(0, 1000) });
+    // A recovery copy, which a file's bound would refuse as a save is, holds
+    // the name as it was opened meanwhile: it was not written at all.
+    const autosaved = () => (api.autosave.mock.calls.at(-1) as unknown as [{ name: string }])[0].name;
+    vi.advanceTimersByTime(AUTOSAVE_DELAY_MS);
+    expect(autosaved()).toBe(name);
     store.set_project_name(name.slice(0, 1000));
     expect(project_name_over_bound(store.state.project)).toBeNull();
+    vi.advanceTimersByTime(AUTOSAVE_DELAY_MS);
+    expect(autosaved()).toBe(name.slice(0, 1000));
     store.set_project_name(name);
     expect(store.unsaved()).toBe(false);
 

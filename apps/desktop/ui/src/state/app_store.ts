@@ -54,7 +54,7 @@ import {
   with_primary,
   without_scenario,
 } from './project_model';
-import { added_copy, names_in_language, recovered_name, with_project_name, with_scenario_name } from './project_names';
+import { added_copy, names_in_language, recovered_name, recovery_name, with_project_name, with_scenario_name } from './project_names';
 import { type Baseline, NO_BASELINE, PENDING, baseline_of, is_unsaved } from './unsaved';
 import { PageLanguageAnswers } from './page_language_answers';
 import { with_filed_results } from './renderings';
@@ -403,8 +403,9 @@ export class AppStore {
     if (!unsaved) return;
     this.autosave_wait.restart(AUTOSAVE_DELAY_MS, () => {
       if (!this.unsaved() || !this.state.recovery_checked || this.state.recovery !== null) return;
+      const payload = this.payload();
       this.api
-        .autosave(this.payload(), this.state.project.path)
+        .autosave({ ...payload, name: recovery_name(this.state.project, payload.name) }, this.state.project.path)
         .then((saved_at) => {
           if (saved_at) this.commit({ autosaved_at: saved_at });
         })

@@ -35,6 +35,15 @@ export function project_name_over_bound(project: ProjectState): OverBound | null
   return over_bound(project.name, SAVED_NAME_CHARACTERS);
 }
 
+// The project's name as a recovery copy holds it: while an edit of a longer
+// name it was opened with is longer than a file takes, which a save
+// refuses, and the copy would too (keeping none of the work meanwhile), the
+// name as it was opened, which still holds every character the edit keeps;
+// else the name a save writes.
+export function recovery_name(project: ProjectState, saved_name: string): string {
+  return project_name_over_bound(project) !== null && project.read_name !== null ? project.read_name : saved_name;
+}
+
 // A scenario under the name the user gave it, which is then its own in
 // every language: no default name of a file is written back in its place.
 export function with_scenario_name(project: ProjectState, id: string, name: string): ProjectState {
