@@ -57,18 +57,33 @@ export function format_count(x: number, lang: Lang = current_language()): string
   return (x < 0 ? MINUS_SIGN : '') + grouped(digits, lang === 'fr' ? NARROW_NBSP : ',');
 }
 
-function six_decimals(x: number): string {
-  const text = x.toFixed(6);
+function without_trailing_zeros(text: string): string {
   return text.includes('.') ? text.replace(/0+$/, '').replace(/\.$/, '') : text;
 }
 
+function six_decimals(x: number): string {
+  return without_trailing_zeros(x.toFixed(6));
+}
+
+// At most six decimals, or, for a number they would write as 0 (a
+// detectable effect of 4e-9), six significant digits with a power of ten,
+// as the engine writes it (4e-9, -2.5e-10): a number that is not 0 is never
+// shown as 0.
+function shown_decimals(x: number): string {
+  const six = x.toFixed(6);
+  if (Number(six) !== 0 || x === 0) return without_trailing_zeros(six);
+  return String(Number(x.toPrecision(6)));
+}
+
 // A number as a value: a whole number as such (within 1e-9, below 1e15),
-// anything else with at most six decimals.
+// anything else with at most six decimals, a small one with a power of ten.
 export function format_plain(x: number, lang: Lang = current_language()): string {
   if (!Number.isFinite(x)) return String(x);
   const nearest = Math.round(x);
-  const text = Math.abs(x - nearest) <= 1e-9 && Math.abs(x) < 1e15 ? String(nearest) : six_decimals(x);
-  return localise_number(text, lang);
+  const text = Math.abs(x - nearest) <= 1e-9 && Math.abs(x) < 1e15 ? String(nearest) : shown_decimals(x);
+  // A power of ten keeps its exponent as it stands, the mantissa localised.
+  const [mantissa, exponent] = text.split('e');
+  return localise_number(mantissa, lang) + (exponent === undefined ? '' : `e${exponent}`);
 }
 
 // A number the form puts into a field itself (a default, the fill of a
