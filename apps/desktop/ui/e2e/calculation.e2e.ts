@@ -1,7 +1,7 @@
 // The calculation view in a real browser against the real program: the
-// two-proportion worked case, a refusal and the way back, switching the
-// target, live recalculation, Enter, French number entry, and a simulated
-// method's progress and cancellation.
+// two-proportion worked case, a refusal and the way back, a curve the
+// engine refuses, switching the target, live recalculation, Enter, French
+// number entry, and a simulated method's progress and cancellation.
 
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
@@ -78,6 +78,21 @@ describe('the calculation view', () => {
     await expect.poll(() => headline(page)).toBe('70');
     expect(sent('compute').length).toBe(computes + 1);
     expect(await page.getByTestId('refusal-card').count()).toBe(0);
+  });
+
+  it('says why the engine draws no curve of a power whose every point is too long to compute', async () => {
+    const values = {
+      accrual_duration: { kind: 'real', value: 3239 },
+      intervals_per_unit: { kind: 'integer', value: 1870 },
+      participants_total: { kind: 'integer', value: 161 },
+    };
+    const { page, sent } = await suite.open_method('survival-weighted-logrank', values, {}, [], { target: 'power' });
+    await page.getByRole('button', { name: 'Calculate', exact: true }).click();
+    await page.getByTestId('result-headline').waitFor();
+    await expect.poll(() => sent('design_curve').length).toBe(1);
+    const refused = page.getByTestId('curve-refused');
+    await refused.waitFor();
+    expect(await refused.innerText()).toMatch(/^No curve is drawn: .*use at most 77 sub-intervals per unit time/);
   });
 
   it('carries the 70 into the size when solving for power, and takes it back when switching back', async () => {

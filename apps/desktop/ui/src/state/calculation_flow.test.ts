@@ -79,6 +79,23 @@ describe('calculating', () => {
     expect(fake.api.designCurve).toHaveBeenCalledTimes(1);
   });
 
+  it('keeps the answer when the engine refuses its curve, with the reason, until the next answer', async () => {
+    const store = await started();
+    await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
+    const curve = deferred<DesignCurve>();
+    fake.api.designCurve.mockReturnValueOnce(curve.promise);
+    store.flow.calculate();
+    await answer_last();
+    curve.reject('{"kind":"invalid_parameter","param_id":"intervals_per_unit","reason":"use at most 77 sub-intervals"}');
+    await settle();
+    expect(store.state.form.result?.size.components[0].value).toBe(64);
+    expect(store.state.calculation).toMatchObject({ busy: false, curve: null, curve_cancelled: false, curve_refusal: 'use at most 77 sub-intervals' });
+    store.flow.calculate();
+    await answer_last();
+    await settle();
+    expect(store.state.calculation).toMatchObject({ curve: { points: [] }, curve_refusal: null });
+  });
+
   it('keeps the answer when its curve is cancelled, says so, and draws the curve again on request', async () => {
     const store = await started();
     await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);

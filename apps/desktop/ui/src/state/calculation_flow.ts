@@ -344,6 +344,7 @@ export class CalculationFlow {
         live: true,
         curve: null,
         curve_cancelled: false,
+        curve_refusal: null,
         grid: null,
       },
       history: recorded(state.history, state.form.schema, request, result, Date.now()),
@@ -358,7 +359,7 @@ export class CalculationFlow {
     if (request === null || form.result === null || calculation.busy) return;
     const job = crypto.randomUUID();
     this.restored_curve.forget();
-    this.sheet_job.start(job, request, { curve_cancelled: false }, false);
+    this.sheet_job.start(job, request, { curve_cancelled: false, curve_refusal: null }, false);
     const on_progress = this.sheet_job.progress_of(job);
     void this.sheet_job.follow_with_curve(request, job, on_progress).finally(() => {
       if (this.sheet_job.current(job)) this.update_run({ job_id: null, progress: null, busy: false });

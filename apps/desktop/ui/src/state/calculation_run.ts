@@ -29,6 +29,9 @@ export interface CalculationRun {
   curve_language: Lang | null;
   // The curve of the answer on the sheet was cancelled before it was drawn.
   curve_cancelled: boolean;
+  // Why the engine drew no curve of the answer on the sheet (a design whose
+  // every point is too long to compute), in the curve's language.
+  curve_refusal: string | null;
   grid: GridRun | null;
   cell_choice: CellChoice;
   band_request: BandRequest | null;
@@ -65,6 +68,7 @@ export function idle_run(live = false): CalculationRun {
     curve: null,
     curve_language: null,
     curve_cancelled: false,
+    curve_refusal: null,
     grid: null,
     cell_choice: 'answer',
     band_request: null,

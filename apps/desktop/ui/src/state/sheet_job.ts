@@ -103,8 +103,9 @@ export class SheetJob {
       if (this.current(job)) this.host.update_run({ curve, curve_language: written });
     } catch (error) {
       if (!this.current(job)) return;
-      const cancelled = parse_command_error(error).kind === 'cancelled';
-      this.host.update_run({ curve: null, curve_cancelled: cancelled });
+      const failure = parse_command_error(error);
+      const cancelled = failure.kind === 'cancelled';
+      this.host.update_run({ curve: null, curve_cancelled: cancelled, curve_refusal: cancelled ? null : failure.message });
       if (cancelled) {
         this.host.set_status(render_message('status.curve-cancelled', 'Curve cancelled; the answer stands.'));
       }

@@ -135,7 +135,7 @@ export class SheetLanguage {
     const previous = this.host.state().calculation.job_id;
     if (previous !== null) this.api.cancelCompute(previous).catch(() => {});
     const job = crypto.randomUUID();
-    this.sheet_job.start(job, request, { grid_running: false, rewriting: language, curve_cancelled: false });
+    this.sheet_job.start(job, request, { grid_running: false, rewriting: language, curve_cancelled: false, curve_refusal: null });
     const on_progress = this.sheet_job.progress_of(job);
     this.api
       .compute(request, job, on_progress, language)

@@ -80,6 +80,10 @@ curve--cancelled = La courbe a été annulée avant d’être tracée{"\u202F"};
 # EN: Draw the curve
 curve--draw = Tracer la courbe
 
+# en: f4def229 reviewed: no
+# EN: No curve is drawn: {reason}
+curve--refused = Aucune courbe n’est tracée{"\u202F"}: { $reason }
+
 # en: 23fb3dde reviewed: no
 # EN: Dashed line marks {percent}% for {quantity}
 curve--target--named = La ligne pointillée marque { $percent }{"\u202F"}% pour { $quantity }

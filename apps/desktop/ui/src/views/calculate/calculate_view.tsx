@@ -274,6 +274,10 @@ function CalculateTabContent({ store, schema }: { store: AppStore; schema: Effec
     <SheetCurve store={store} schema={schema} curve={calculation.curve} />
   ) : calculation.curve_cancelled ? (
     <CurveNotDrawn busy={busy} onDraw={() => store.flow.draw_curve()} />
+  ) : calculation.curve_refusal !== null ? (
+    <p class="text-[12px] text-muted" data-testid="curve-refused">
+      {render_message('curve.refused', 'No curve is drawn: {reason}', { reason: calculation.curve_refusal })}
+    </p>
   ) : null;
   return (
     <div class="flex flex-col gap-4" data-testid="calculate-tab">
