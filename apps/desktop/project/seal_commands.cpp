@@ -1,5 +1,6 @@
 #include "apps/desktop/project/seal_commands.hpp"
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 
@@ -26,12 +27,13 @@ std::string unsealed_answer(const project::ProjectError& error) {
     return json::compact(json::Value(std::move(o)));
 }
 
-std::optional<SealStatus> seal_status(const Ulvarn& catalogue, const ProjectPayload& payload) {
+std::optional<SealStatus> seal_status(const Ulvarn& catalogue, const ProjectPayload& payload,
+                                      std::optional<std::uint64_t> seal_count) {
     if (payload.seals.empty()) return std::nullopt;
     // The clock plays no part in the plan content.
     const project::Project project = project_of(catalogue, payload, Clock::time_point{});
     const project::Seal& newest = project.seals.back();
-    const std::uint64_t count = project.seals.size();
+    const std::uint64_t count = std::max<std::uint64_t>(project.seals.size(), seal_count.value_or(0));
     const std::optional<std::string> sealed = project::sealed_time(newest);
     // Shown in UTC, as the chip and the report label it; the bundle keeps
     // each time as written.

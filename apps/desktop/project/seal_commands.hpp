@@ -53,8 +53,14 @@ std::string unsealed_answer(const project::ProjectError& error);
 // The status of the payload's newest seal, or none when it has none. Never
 // fails: a document that does not read answers unchanged false, and one
 // that holds no date-time, or another instant than the time kept beside it,
-// answers intact false.
-std::optional<SealStatus> seal_status(const Ulvarn& catalogue, const ProjectPayload& payload);
+// answers intact false. seal_count is how many seals the project holds
+// where the payload gives the newest alone, as the page sends it to be
+// checked: no other seal plays a part, and a project sealed again and again
+// holds megabytes of them (16 MiB at a file's limit), which took the page
+// up to a second to send at every check. A count below the seals given is
+// taken as their number.
+std::optional<SealStatus> seal_status(const Ulvarn& catalogue, const ProjectPayload& payload,
+                                      std::optional<std::uint64_t> seal_count = std::nullopt);
 
 }  // namespace sorvelt::shell
 

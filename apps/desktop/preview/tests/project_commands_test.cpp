@@ -55,6 +55,17 @@ TEST(PreviewProjectCommands, APayloadWithoutSealsIsSealedAndItsStatusFollowsTheN
     EXPECT_EQ(status.body,
               R"({"digest":")" + seal->digest + R"(","sealed_at":")" + seal->sealed_at +
                   R"(","file":"seals/1.json","unchanged":true,"intact":true,"count":1})");
+    // The page sends the newest seal alone, with the number the project holds.
+    const Exchange counted =
+        post(server, "seal_status",
+             R"({"payload":)" + payload_json(R"(,"seals":[)" + sealed.body + "]") + R"(,"seal_count":4})");
+    EXPECT_EQ(counted.body,
+              R"({"digest":")" + seal->digest + R"(","sealed_at":")" + seal->sealed_at +
+                  R"(","file":"seals/4.json","unchanged":true,"intact":true,"count":4})");
+    EXPECT_EQ(post(server, "seal_status",
+                   R"({"payload":)" + payload_json(R"(,"seals":[)" + sealed.body + "]") + R"(,"seal_count":-1})")
+                  .status,
+              422);
 }
 
 TEST(PreviewProjectCommands, TheRecoveryCopyIsWrittenOnlyWhileUnsavedAndCanBeRecoveredOrDiscarded) {

@@ -288,6 +288,8 @@ TEST(PreviewReports, TheSealPrintedIsTheShellsOwnCheckOfTheProject) {
         {"sealed.md", claim + R"(,"project":)" + sealed_project, "the plan has not changed"},
         {"edited.md", claim + R"(,"project":)" + edited_project, "the plan has changed"},
         {"unchecked.md", claim, ""},
+        // The newest seal alone, as the page sends it, with the count of all.
+        {"counted.md", claim + R"(,"project":)" + sealed_project + R"(,"seal_count":3)", "seals/3.json"},
     };
     for (const auto& c : cases) {
         server.script(R"([")" + c.file + R"("])");

@@ -49,6 +49,12 @@ TEST(SealCommands, OnlyTheNewestOfSeveralSealsIsExamined) {
     EXPECT_EQ(status->sealed_at, "2025-03-04T09:15:04Z");
     EXPECT_TRUE(status->unchanged);
     EXPECT_TRUE(status->intact);
+    // As the page sends it: the newest seal alone, with the count of all.
+    ProjectPayload newest = payload;
+    newest.seals.erase(newest.seals.begin(), newest.seals.end() - 1);
+    EXPECT_EQ(seal_status(catalogue(), newest, 3), status);
+    EXPECT_EQ(seal_status(catalogue(), payload, 1), status) << "a count below the seals given";
+    EXPECT_EQ(seal_status(catalogue(), newest)->file, "seals/1.json");
 }
 
 TEST(SealCommands, EditsTurnUnchangedFalseAndAlteredDocumentsTurnIntactFalse) {

@@ -33,10 +33,12 @@ Record with_usable_path(const FilePolicy& files, Record record) {
 Answer seal_status(const Context& ctx, const Arguments& args) {
     const auto payload = args.required<ProjectPayload>("payload");
     if (!payload) return failure(payload.error());
+    const auto count = args.optional<std::uint64_t>("seal_count");
+    if (!count) return failure(count.error());
     const auto language = texts_language(ctx, args);
     if (!language) return failure(language.error());
     const auto guard = i18n::scope(*language);
-    return optional_answer(shell::seal_status(ctx.services.catalogue(), *payload));
+    return optional_answer(shell::seal_status(ctx.services.catalogue(), *payload, *count));
 }
 
 // A seal is given once the bundle a save would write with it has been built

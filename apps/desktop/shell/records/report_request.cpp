@@ -7,24 +7,15 @@
 namespace sorvelt::json {
 namespace {
 
-// The text under key into out when present and not null; none otherwise.
-Result<void> read_optional_text(const Fields& fields, std::string_view key,
-                                std::optional<std::string>& out) {
+// The value under key into out, as read reads it, when present and not
+// null; none otherwise.
+template <class T, class Read>
+Result<void> read_optional(const Fields& fields, std::string_view key, std::optional<T>& out, Read read) {
     const Value* member = fields.optional(key);
     if (member == nullptr) return {};
-    auto read = read_string(*member, key);
-    if (!read) return std::unexpected(read.error());
-    out = std::move(*read);
-    return {};
-}
-
-// The boolean under key into out when present and not null; none otherwise.
-Result<void> read_optional_flag(const Fields& fields, std::string_view key, std::optional<bool>& out) {
-    const Value* member = fields.optional(key);
-    if (member == nullptr) return {};
-    auto read = read_bool(*member, key);
-    if (!read) return std::unexpected(read.error());
-    out = *read;
+    auto value = read(*member, key);
+    if (!value) return std::unexpected(value.error());
+    out = std::move(*value);
     return {};
 }
 
@@ -79,16 +70,17 @@ Result<shell::ReportRequest> Codec<shell::ReportRequest>::read(const Value& v) {
                       read_optional_record(*fields, "curve", r.curve),
                       read_optional_record(*fields, "grid", r.grid),
                       read_optional_record(*fields, "estimand", r.estimand),
-                      read_optional_text(*fields, "narrative", r.narrative),
-                      read_optional_text(*fields, "language", r.language),
-                      read_optional_text(*fields, "scenario_name", r.scenario_name),
-                      read_optional_text(*fields, "notice", r.notice),
+                      read_optional(*fields, "narrative", r.narrative, read_string),
+                      read_optional(*fields, "language", r.language, read_string),
+                      read_optional(*fields, "scenario_name", r.scenario_name, read_string),
+                      read_optional(*fields, "notice", r.notice, read_string),
                       read_optional_record(*fields, "plan", r.plan),
                       read_optional_record(*fields, "navigator", r.navigator),
                       read_optional_record(*fields, "seal", r.seal),
                       read_optional_record(*fields, "project", r.project),
-                      read_optional_flag(*fields, "is_primary", r.is_primary),
-                      read_optional_flag(*fields, "seal_saved", r.seal_saved)}) {
+                      read_optional(*fields, "seal_count", r.seal_count, read_u64),
+                      read_optional(*fields, "is_primary", r.is_primary, read_bool),
+                      read_optional(*fields, "seal_saved", r.seal_saved, read_bool)}) {
         if (!read) return std::unexpected(read.error());
     }
     return r;

@@ -3,6 +3,7 @@
 // it is about and everything the report shows beside it, since the shell
 // reads nothing of the project for a report.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -48,6 +49,9 @@ struct ReportRequest {
     // The open project as the seal commands take it, against whose newest
     // seal the shell checks the plan before the report says it is unchanged.
     std::optional<ProjectPayload> project;
+    // How many seals the project holds where its payload gives the newest
+    // alone (seal_status).
+    std::optional<std::uint64_t> seal_count;
     // Whether the project's file holds that seal (the project was saved
     // since sealing); only then does the report say where the seal is kept.
     std::optional<bool> seal_saved;
@@ -65,7 +69,7 @@ namespace sorvelt::json {
 // "headline" (each row exactly two texts). An absent "modifiers", "format",
 // "sections" or "citation_style" gives its default (no modifiers, "pdf",
 // every section, "vancouver") and a null one is refused; every other key
-// ("project", "seal_saved" and "notice" among them) may be absent or null for none. A repeated key and an unknown format or style
+// ("project", "seal_count", "seal_saved" and "notice" among them) may be absent or null for none. A repeated key and an unknown format or style
 // are refused, other keys ignored.
 template <>
 struct Codec<shell::ReportRequest> {

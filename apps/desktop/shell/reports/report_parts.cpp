@@ -114,7 +114,7 @@ std::vector<DisplayRow> navigator_rows(const Ulvarn& catalogue, const NavigatorP
 
 std::optional<report::SealRows> seal_rows(const Ulvarn& catalogue, const ReportRequest& request) {
     if (!request.seal || !request.project) return std::nullopt;
-    const auto status = seal_status(catalogue, *request.project);
+    const auto status = seal_status(catalogue, *request.project, request.seal_count);
     if (!status) return std::nullopt;
     const bool vouched = status->unchanged && status->intact;
     return report::SealRows{status->digest,

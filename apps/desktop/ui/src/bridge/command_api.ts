@@ -52,6 +52,15 @@ const modifiers = (ids: readonly string[]) => ids.map((id) => ({ id }));
 
 const written_in = (language?: Lang): Lang => language ?? current_language();
 
+// What a check of a project's newest seal is sent (seal_status, and a
+// report with its seal): the project with that seal alone, and how many it
+// holds. The check reads no other seal, and a project sealed again and
+// again holds megabytes of them (16 MiB at a file's limit), which held the
+// page for up to a second at each check.
+export function newest_seal_check(payload: ProjectPayload): { payload: ProjectPayload; seal_count: number } {
+  return { payload: { ...payload, seals: payload.seals.slice(-1) }, seal_count: payload.seals.length };
+}
+
 export const CommandApi = {
   setLanguage: (language: Lang) => call<null>('set_language', { language }),
   catalogue: (language?: Lang) => call<MethodSummary[]>('catalogue', { language: written_in(language) }),
@@ -123,7 +132,8 @@ export const CommandApi = {
   exportReport: (request: unknown) => call<string>('export_report', { request }),
   previewReport: (request: unknown) => call<string[]>('preview_report', { request }),
   sealProject: (payload: ProjectPayload) => call<Seal>('seal_project', { payload, language: written_in() }),
-  sealStatus: (payload: ProjectPayload) => call<SealStatus | null>('seal_status', { payload, language: written_in() }),
+  sealStatus: (payload: ProjectPayload) =>
+    call<SealStatus | null>('seal_status', { ...newest_seal_check(payload), language: written_in() }),
   saveProject: (payload: ProjectPayload) => call<string>('save_project', { payload, language: written_in() }),
   saveProjectTo: (payload: ProjectPayload, path: string) =>
     call<string>('save_project_to', { payload, path, language: written_in() }),

@@ -107,6 +107,18 @@ describe('the command wrappers outside the shell', () => {
     expect(body(6)).toEqual({ request, jobId: 'job', language: 'en' });
   });
 
+  // The check reads the newest seal alone: a project sealed again and again
+  // sends it alone, with the count of all of them.
+  it('sends a seal check the newest seal alone, with the number the project holds', async () => {
+    const { body } = stub();
+    const seal = (n: number) => ({ digest: `d${n}`, sealed_at: `2025-03-0${n}T09:00:00Z`, document: `{"n":${n}}` });
+    const payload = { name: 'Trial', scenarios: [], created: null, notes: null, seals: [seal(1), seal(2), seal(3)] };
+    await CommandApi.sealStatus(payload);
+    expect(body()).toEqual({ payload: { ...payload, seals: [seal(3)] }, seal_count: 3, language: 'en' });
+    await CommandApi.sealStatus({ ...payload, seals: [] });
+    expect(body(1)).toEqual({ payload: { ...payload, seals: [] }, seal_count: 0, language: 'en' });
+  });
+
   it('has no menu outside the shell: onMenu and menuState succeed at once without posting', async () => {
     const { posted } = stub();
     await expect(CommandApi.onMenu(() => {})).resolves.toBeNull();

@@ -127,6 +127,21 @@ describe('the report request', () => {
       notice: null,
     });
   });
+
+  // The shell checks the newest seal alone; the others stay in the page.
+  it('sends a sealed project with its newest seal alone and the number of its seals', () => {
+    const seal = (n: number) => ({ digest: `d${n}`, sealed_at: `2025-03-0${n}T09:00:00Z`, document: `{"n":${n}}` });
+    const project = { name: 'Trial', scenarios: [], created: null, notes: null, seals: [seal(1), seal(2)] };
+    const status = { digest: 'd2', sealed_at: '2025-03-02T09:00:00Z', file: 'seals/2.json', unchanged: true, intact: true, count: 2 };
+    const request = build_report_request(
+      { result: result({}), schema, curve: null, grid: null, notice: null },
+      default_choice('en'),
+      { title: 'Trial', estimand: null, narrative: null, scenario_name: 'Primary analysis', is_primary: true, plan: null, navigator: null, seal: status, project, seal_saved: true },
+      [],
+    );
+    expect(request).toMatchObject({ seal: status, project: { ...project, seals: [seal(2)] }, seal_count: 2, seal_saved: true });
+    expect(project.seals).toHaveLength(2);
+  });
 });
 
 describe('the report material', () => {

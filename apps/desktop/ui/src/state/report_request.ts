@@ -6,7 +6,7 @@
 // written in that language, the subject line the dialog shows, and the
 // request that `preview_report` and `export_report` take.
 
-import type { GridAxis } from '../bridge/command_api';
+import { type GridAxis, newest_seal_check } from '../bridge/command_api';
 import type {
   ComputeRequest,
   ComputeResult,
@@ -103,7 +103,8 @@ export interface ReportContext {
   seal: SealStatus | null;
   // The project as the seal commands take it, sent with a seal: the shell
   // checks the plan against the newest seal itself before the report prints
-  // the seal, and prints none without it.
+  // the seal, and prints none without it. Given with that seal alone
+  // (newest_seal_check), beside the count of its seals.
   project: ProjectPayload | null;
   // Whether the project's file holds the newest seal; the report says where
   // the sealed plan is kept only then.
@@ -309,6 +310,7 @@ export function build_report_request(
   const { result, schema, curve, grid } = material;
   const title = schema.meta?.title ?? schema.method_id;
   const module_title = schema.module_title ?? '';
+  const check = context.project === null ? null : newest_seal_check(context.project);
   return {
     title: context.title,
     result,
@@ -329,7 +331,8 @@ export function build_report_request(
     plan: context.plan,
     navigator: context.navigator,
     seal: context.seal,
-    project: context.project,
+    project: check?.payload ?? null,
+    seal_count: check?.seal_count ?? null,
     seal_saved: context.seal_saved,
     notice: material.notice,
   };
