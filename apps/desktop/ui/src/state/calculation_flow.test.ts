@@ -5,6 +5,17 @@ import { CURVE, answer_last, deferred, each_test_fresh, fake, opened, result_for
 
 each_test_fresh();
 
+// A project calculated once, whose answer has come while its curve has not.
+async function answered_with_curve_pending() {
+  const store = await started();
+  await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
+  const curve = deferred<DesignCurve>();
+  fake.api.designCurve.mockReturnValueOnce(curve.promise);
+  store.flow.calculate();
+  await answer_last();
+  return { store, curve };
+}
+
 describe('calculating', () => {
   it('cancels the job it replaces, and drops the late answer of that job', async () => {
     const store = await started();
@@ -64,12 +75,7 @@ describe('calculating', () => {
   });
 
   it('waits for the curve of an answer without asking for the answer again', async () => {
-    const store = await started();
-    await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
-    const curve = deferred<DesignCurve>();
-    fake.api.designCurve.mockReturnValueOnce(curve.promise);
-    store.flow.calculate();
-    await answer_last();
+    const { store, curve } = await answered_with_curve_pending();
     expect(store.state.calculation).toMatchObject({ busy: true, live: true });
     vi.advanceTimersByTime(LIVE_DELAY_MS * 3);
     expect(fake.calls).toHaveLength(1);
@@ -80,12 +86,7 @@ describe('calculating', () => {
   });
 
   it('keeps the answer when the engine refuses its curve, with the reason, until the next answer', async () => {
-    const store = await started();
-    await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
-    const curve = deferred<DesignCurve>();
-    fake.api.designCurve.mockReturnValueOnce(curve.promise);
-    store.flow.calculate();
-    await answer_last();
+    const { store, curve } = await answered_with_curve_pending();
     curve.reject('{"kind":"invalid_parameter","param_id":"intervals_per_unit","reason":"use at most 77 sub-intervals"}');
     await settle();
     expect(store.state.form.result?.size.components[0].value).toBe(64);
@@ -97,12 +98,7 @@ describe('calculating', () => {
   });
 
   it('keeps the answer when its curve is cancelled, says so, and draws the curve again on request', async () => {
-    const store = await started();
-    await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
-    const curve = deferred<DesignCurve>();
-    fake.api.designCurve.mockReturnValueOnce(curve.promise);
-    store.flow.calculate();
-    await answer_last();
+    const { store, curve } = await answered_with_curve_pending();
     store.flow.cancel();
     curve.reject('{"kind":"cancelled"}');
     await settle();
