@@ -5,7 +5,7 @@
 // each change.
 
 import type { VNode } from 'preact';
-import { useEffect, useId, useMemo, useRef, useState } from 'preact/hooks';
+import { useEffect, useId, useLayoutEffect, useMemo, useRef, useState } from 'preact/hooks';
 import type { AssumptionRow, EffectiveSchema, Scenario } from '../../records/records';
 import { sentence_lower } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
@@ -134,7 +134,10 @@ function NameField({ name, onDone }: { name: string; onDone(name: string | null)
   const keeps_first = useRef(false);
   const [typed, setTyped] = useState(name);
   const notice = useId();
-  useEffect(() => {
+  // Selected before the field is drawn: selected after, as a busy machine
+  // may do late, it undid a caret already moved by End, and the next key
+  // replaced the whole name.
+  useLayoutEffect(() => {
     field.current?.focus();
     field.current?.select();
   }, []);
