@@ -1,7 +1,6 @@
 #include "project/save.hpp"
 
 #include <map>
-#include <set>
 
 #include "core/base/utf8.hpp"
 #include "core/i18n/render.hpp"
@@ -22,8 +21,8 @@ bool usable_as_entry_name(const std::string& id) {
 }
 
 std::expected<void, ProjectError> check_scenarios(const Project& project, const SaveLimits& within) {
-    std::set<std::string_view> seen;
-    std::map<std::string, std::string_view, std::less<>> seen_composed;
+    // Each id met, by its composed form.
+    std::map<std::string, std::string_view, std::less<>> seen;
     for (const Scenario& scenario : project.scenarios) {
         if (auto refused = within.refused_id(scenario)) return std::unexpected(std::move(*refused));
         if (!usable_as_entry_name(scenario.id)) {
@@ -46,22 +45,21 @@ std::expected<void, ProjectError> check_scenarios(const Project& project, const 
                              "scenario id `{id}` holds a control character, which no bundle entry name may hold",
                              {{"id", Arg::from(shown_name(scenario.id))}})));
         }
-        if (!seen.insert(scenario.id).second) {
+        // An id not in the composed form may name its entry in that form
+        // (scenario_entry), which two ids of one composed form would share.
+        const auto [earlier, first] = seen.try_emplace(composed(scenario.id), scenario.id);
+        if (first) continue;
+        if (earlier->second == scenario.id) {
             return std::unexpected(ProjectError::malformed(
                 i18n::render("project.error.duplicate-id",
                              "two scenarios share the id `{id}`; ids are the bundle entry names",
                              {{"id", Arg::from(shown_value(scenario.id))}})));
         }
-        // An id not in the composed form may name its entry in that form
-        // (scenario_entry), which two ids of one composed form would share.
-        const auto [earlier, first] = seen_composed.try_emplace(composed(scenario.id), scenario.id);
-        if (!first) {
-            return std::unexpected(ProjectError::malformed(i18n::render(
-                "project.error.duplicate-id-composed",
-                "two scenarios share the id `{id}`, written `{other}` in another Unicode form; ids are the bundle "
-                "entry names",
-                {{"id", Arg::from(shown_value(earlier->second))}, {"other", Arg::from(shown_value(scenario.id))}})));
-        }
+        return std::unexpected(ProjectError::malformed(i18n::render(
+            "project.error.duplicate-id-composed",
+            "two scenarios share the id `{id}`, written `{other}` in another Unicode form; ids are the bundle "
+            "entry names",
+            {{"id", Arg::from(shown_value(earlier->second))}, {"other", Arg::from(shown_value(scenario.id))}})));
     }
     if (project.scenarios.empty()) return {};
     std::int64_t primaries = 0;

@@ -6,6 +6,7 @@
 #include "project/composed_form.hpp"
 #include "project/entry_names.hpp"
 #include "project/text_bounds.hpp"
+#include "project/zip_records.hpp"
 
 namespace sorvelt::project {
 namespace {
@@ -27,9 +28,8 @@ ProjectError in_scenario(const Scenario& scenario, const LongText& text) {
 // from a file is written back over its bound, but no longer a name than
 // that, whose length the header would give cut short.
 bool in_a_zip_header(const std::string& id) {
-    constexpr std::size_t longest_name = 0xFFFF;
     const std::size_t around = scenario_entry_name("").size();
-    return around + std::max(id.size(), composed(id).size()) <= longest_name;
+    return around + std::max(id.size(), composed(id).size()) <= zip::marker16;
 }
 
 }  // namespace

@@ -16,9 +16,4 @@ bool UncomposedNamesRead::holds(std::string_view entry_text) const {
     return digests_.contains(digest);
 }
 
-const UncomposedNamesRead& UncomposedNamesRead::none() {
-    static const UncomposedNamesRead nothing;
-    return nothing;
-}
-
 }  // namespace sorvelt::project

@@ -24,9 +24,6 @@ public:
     // Whether a scenario written as this text is one read so.
     bool holds(std::string_view entry_text) const;
 
-    // Nothing read: every such scenario is named in the composed form.
-    static const UncomposedNamesRead& none();
-
 private:
     mutable std::mutex mutex_;
     std::set<std::string, std::less<>> digests_;

@@ -7,7 +7,6 @@
 #include "apps/desktop/project/project_files.hpp"
 #include "core/engine/version.hpp"
 #include "core/json/read.hpp"
-#include "core/json/write.hpp"
 #include "project/stored_time.hpp"
 
 namespace sorvelt::shell {
@@ -19,12 +18,12 @@ std::expected<project::Seal, project::ProjectError> seal_project(const Ulvarn& c
                                  engine::engine_version, project::bundle_limits, read);
 }
 
-std::string unsealed_answer(const project::ProjectError& error) {
+json::Value unsealed_answer(const project::ProjectError& error) {
     json::Object o;
     json::put(o, "kind", json::Value("plan_not_sealed"));
     json::put(o, "reason",
               json::Value(error.kind == project::ProjectError::Kind::unsealable ? error.detail : error.text()));
-    return json::compact(json::Value(std::move(o)));
+    return json::Value(std::move(o));
 }
 
 std::optional<SealStatus> seal_status(const Ulvarn& catalogue, const ProjectPayload& payload,

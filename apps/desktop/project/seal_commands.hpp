@@ -43,12 +43,12 @@ std::expected<project::Seal, project::ProjectError> seal_project(const Ulvarn& c
                                                                  const ProjectPayload& payload, Clock::time_point now,
                                                                  const project::LongTextsRead& read);
 
-// The failure text of the seal command for a seal refused, tagged by "kind"
-// as a computation's error is, so that the page says it as it says a file
-// not opened: {"kind":"plan_not_sealed","reason"}, the reason being the
+// The failure of the seal command for a seal refused, tagged by "kind" as
+// a computation's error is, so that the page says it as it says a file not
+// opened: {"kind":"plan_not_sealed","reason"}, the reason being the
 // refusal's detail, without its frame ("the plan was not sealed: "), which
 // the page gives as its title.
-std::string unsealed_answer(const project::ProjectError& error);
+json::Value unsealed_answer(const project::ProjectError& error);
 
 // The status of the payload's newest seal, or none when it has none. Never
 // fails: a document that does not read answers unchanged false, and one

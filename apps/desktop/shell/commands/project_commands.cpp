@@ -51,7 +51,7 @@ Answer seal_project(const Context& ctx, const Arguments& args) {
     const auto guard = i18n::scope(*language);
     const auto seal =
         shell::seal_project(ctx.services.catalogue(), *payload, Clock::now(), ctx.state.long_texts_read);
-    return seal ? json_answer(*seal) : failure(shell::unsealed_answer(seal.error()));
+    return seal ? json_answer(*seal) : failure(answer_json(shell::unsealed_answer(seal.error())));
 }
 
 Answer recovery_status(const Context& ctx, const Arguments& args) {
