@@ -83,8 +83,7 @@ bool above_the_level(const Reported& reported) {
     const AssumptionRow* target = reported.row("power_target");
     const AssumptionRow* level = reported.row("alpha");
     if (target == nullptr || level == nullptr || !target->value || !level->value) return false;
-    return i18n::shortest_within(*target->value, i18n::conversion_rounding) >
-           i18n::shortest_within(*level->value, i18n::conversion_rounding);
+    return i18n::shown_above(*target->value, *level->value);
 }
 
 }  // namespace

@@ -12,8 +12,7 @@ namespace sorvelt::engine {
 namespace {
 
 using i18n::Arg;
-using i18n::conversion_rounding;
-using i18n::shortest_within;
+using i18n::shown_above;
 
 ComputeError unreached(std::string detail) {
     return ComputeError::no_solution("detectable_effect", std::move(detail));
@@ -87,9 +86,7 @@ ComputeError effect_no_smallest(double goal, double power_at_null, double alpha,
         // The level is quoted as entered only where the target as shown is
         // not above it: a target of 0.050000001 is not "not above 0.05",
         // though the power next to the null, 0.050000002, holds the level.
-        const bool shown_at_level = shortest_within(goal, conversion_rounding) <=
-                                    shortest_within(alpha, conversion_rounding);
-        const bool quote_level = shown_at_level && holds_the_level(power_at_null, alpha);
+        const bool quote_level = !shown_above(goal, alpha) && holds_the_level(power_at_null, alpha);
         if (!quote_level && power_at_null < goal) {
             // A target a hair above the level, taken as the level to the
             // rounding of the goal, above the power computed next to the null.

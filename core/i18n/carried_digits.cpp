@@ -28,6 +28,10 @@ double shortest_within(double x, double relative) {
     return x;
 }
 
+bool shown_above(double x, double level) {
+    return shortest_within(x, conversion_rounding) > shortest_within(level, conversion_rounding);
+}
+
 double shortest_between(double a, double b) {
     const double lo = std::fmin(a, b);
     const double hi = std::fmax(a, b);

@@ -15,6 +15,11 @@ inline constexpr double conversion_rounding = 0x1p-52;
 // within relative·|x| of x; x itself when it is not finite or is zero.
 double shortest_within(double x, double relative);
 
+// Whether x, as its shortest decimal within the conversion rounding, lies
+// above level read so: a target power of 0.050000001 does, one within 1e-12
+// of a level of 0.05 does not.
+bool shown_above(double x, double level);
+
 // The shortest decimal between a and b, ends included, found by rounding
 // their midpoint to ever more digits: 0 when they lie on either side of it
 // (a limit of 0 that a search closed in on from 3.46945e-18).

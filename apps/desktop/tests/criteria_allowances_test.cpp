@@ -82,7 +82,7 @@ TEST(CriteriaAllowances, AnAllowanceNoSizeMeetsIsRefusedOnItsOwnField) {
         const nlohmann::json& error = answer.json;
         EXPECT_EQ(error.at("kind"), "invalid_parameter") << error.dump();
         EXPECT_EQ(error.at("param_id"), c.field) << error.dump();
-        EXPECT_NE(answer.err.find(answer.lang == "en" ? c.english : c.french), std::string::npos)
+        EXPECT_NE(answer.err.find(answer.in_its_language(c.english, c.french)), std::string::npos)
             << answer.err;
         EXPECT_EQ(answer.err.find("Criteria index target"), std::string::npos) << answer.err;
     });

@@ -358,7 +358,7 @@ TEST(EdgeRefusals, NameTheRealCauseInEitherLanguage) {
          "temps"},
     };
     each_in_both_languages(cases, 1, [&](const Case& c, const Asked& answer) {
-        const std::string& said = answer.lang == "en" ? c.english : c.french;
+        const std::string& said = answer.in_its_language(c.english, c.french);
         EXPECT_NE(answer.err.find(said), std::string::npos) << answer.err;
         for (const char* residue : residues) {
             if (entered_as(c.request.values, residue)) continue;

@@ -367,7 +367,7 @@ TEST(QuotedValues, AsEnteredAndWithTheirReasonsInEitherLanguage) {
     const auto status = [](const Case& c) { return c.where == Where::refusal ? 1 : 0; };
     each_in_both_languages(cases, status, [&](const Case& c, const Asked& answer) {
         const std::string text = shown(answer, c);
-        const std::string& said = answer.lang == "en" ? c.english : c.french;
+        const std::string& said = answer.in_its_language(c.english, c.french);
         EXPECT_NE(text.find(said), std::string::npos) << text;
         if (c.where == Where::refusal) {
             EXPECT_EQ(text.find("outside the legal range"), std::string::npos) << text;

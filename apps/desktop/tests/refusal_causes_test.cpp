@@ -227,7 +227,7 @@ TEST(RefusalCauses, NameTheTargetAndTheEntryInEitherLanguage) {
         EXPECT_EQ(error.at("kind"), c.kind) << error.dump();
         const char* field = c.kind == "invalid_parameter" ? "param_id" : "target";
         EXPECT_EQ(error.at(field), c.named) << error.dump();
-        const std::string& said = answer.lang == "en" ? c.english : c.french;
+        const std::string& said = answer.in_its_language(c.english, c.french);
         EXPECT_NE(answer.err.find(said), std::string::npos) << answer.err;
         for (const char* text : never_shown)
             EXPECT_EQ(answer.err.find(text), std::string::npos) << answer.err;

@@ -89,7 +89,7 @@ TEST(SearchedSizes, TheLargestSizeSearchedIsGivenInEitherLanguage) {
          "jusqu’au plus grand essayé (" + billion + " sujets par bras)"},
     };
     each_in_both_languages(cases, 1, [&](const Case& c, const Asked& answer) {
-        EXPECT_NE(answer.err.find(answer.lang == "en" ? c.english : c.french), std::string::npos)
+        EXPECT_NE(answer.err.find(answer.in_its_language(c.english, c.french)), std::string::npos)
             << answer.err;
         EXPECT_FALSE(engine::searched_size_unstated(answer.err)) << answer.err;
     });

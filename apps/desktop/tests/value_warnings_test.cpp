@@ -15,7 +15,6 @@
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/tests/compute_command.hpp"
 #include "apps/desktop/tests/compute_table.hpp"
-#include "apps/desktop/tests/compute_table.hpp"
 #include "apps/desktop/tests/example_requests.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/i18n/tests/parentheses.hpp"

@@ -620,8 +620,8 @@ std::expected<Boundaries, ComputeError> boundaries(const BoundarySpec& spec) {
         return assemble(spec, std::move(*built), alpha_allotted, beta_allotted, 0.0, 0.0);
     };
     if (met_without_drift(power, spec.alpha)) return without_drift();
-    double fixed_drift = fixed_test_drift(spec.two_sided, power, spec.alpha,
-                                          near_level_scale(power - spec.alpha));
+    const double nominal_scale = near_level_scale(power - spec.alpha);
+    double fixed_drift = fixed_test_drift(spec.two_sided, power, spec.alpha, nominal_scale);
     // The design drift is searched from the fixed drift up, doubling the top
     // of its range: it needs a fixed drift above 0 to start from.
     if (!(fixed_drift > 0)) return without_drift();
@@ -649,9 +649,8 @@ std::expected<Boundaries, ComputeError> boundaries(const BoundarySpec& spec) {
             fixed_null = std::move(*paths);
         }
         const NullPaths* known = fixed_null ? &*fixed_null : nullptr;
-        const double excess_scale = near_level_scale(power - spec.alpha);
         const bool binding_near_level =
-            spec.futility == FutilityRule::binding && excess_scale > 1;
+            spec.futility == FutilityRule::binding && nominal_scale > 1;
         const double spent_within = binding_near_level ? power - spec.alpha : inf;
         std::vector<std::pair<double, Construction>> tried;
         auto power_short = [&](double x) -> std::expected<double, ComputeError> {
@@ -688,11 +687,11 @@ std::expected<Boundaries, ComputeError> boundaries(const BoundarySpec& spec) {
         const auto short_at_likely = power_short(likely);
         if (!short_at_likely) return std::unexpected(short_at_likely.error());
         if (*short_at_likely > 0) {
-            theta = drift_root(power_short, label, low, likely, fixed_drift, excess_scale);
+            theta = drift_root(power_short, label, low, likely, fixed_drift, nominal_scale);
         } else {
             const auto top = widened_top(power_short, high, label, power);
             if (!top) return std::unexpected(top.error());
-            theta = drift_root(power_short, label, likely, *top, fixed_drift, excess_scale);
+            theta = drift_root(power_short, label, likely, *top, fixed_drift, nominal_scale);
         }
         if (!theta) return std::unexpected(theta.error());
         for (auto& [x, construction] : tried) {
@@ -723,7 +722,7 @@ std::expected<Boundaries, ComputeError> boundaries(const BoundarySpec& spec) {
         // for 1e-13 above α, against 1.0208 from 1e-8 up), and the drift is
         // searched relative to the target's excess over that level.
         double excess_scale = 1.0;
-        if (near_level_scale(power - spec.alpha) > 1) {
+        if (nominal_scale > 1) {
             const double level = level_spent(fixed_bounds);
             const auto at_level = fixed_drift_at(spec.two_sided, power, level);
             if (!at_level) return without_drift();

@@ -45,6 +45,9 @@ struct Design {
 
     // The recursion's steps over the study, ⌊(T_a + T_f)·b⌋.
     std::uint64_t steps() const;
+    // The duration a study too long for the recursion is refused on: the
+    // longer of accrual and follow-up.
+    const char* longer_duration() const;
     // The recursion's power at N participants in all.
     double formula_power(double participants, const Analysis& analysis) const;
     // The refusal of a sub-interval too long for the hazards: an arm's hazard

@@ -97,7 +97,7 @@ std::expected<Design, ComputeError> design_from(const IdMap<double>& values,
             // Too many steps even at one per unit time: the study's length
             // is at fault, not the sub-intervals.
             return std::unexpected(refused(
-                d.accrual >= d.follow_up ? "accrual_duration" : "follow_up_duration",
+                d.longer_duration(),
                 i18n::render("kernel.survival-weighted-logrank.refusal.length",
                              "a study of {length} time units is too long for this method, which "
                              "follows at most {max} of them; enter a shorter accrual or "
@@ -207,12 +207,17 @@ std::uint64_t Design::steps() const {
     return saturate_cast<std::uint64_t>((accrual + follow_up) * static_cast<double>(intervals));
 }
 
+const char* Design::longer_duration() const {
+    return accrual >= follow_up ? "accrual_duration" : "follow_up_duration";
+}
+
 std::optional<ComputeError> Design::repeated_run_refusal() const {
     const double length = accrual + follow_up;
-    if (steps() <= max_repeated_steps) return std::nullopt;
+    const std::uint64_t run = steps();
+    if (run <= max_repeated_steps) return std::nullopt;
     if (length > static_cast<double>(max_repeated_steps)) {
         return refused(
-            accrual >= follow_up ? "accrual_duration" : "follow_up_duration",
+            longer_duration(),
             i18n::render("kernel.survival-weighted-logrank.refusal.length.repeated",
                          "a search runs the recursion again at every value it tries, and a study "
                          "of {length} time units is too long for that: a search follows at most "
@@ -229,7 +234,7 @@ std::optional<ComputeError> Design::repeated_run_refusal() const {
                      "steps over the study one run is more than the {max} a search admits; use at "
                      "most {fit} sub-interval{fit||s} per unit time over this study's {length} "
                      "time units, or ask for the power at a given size",
-                     {{"steps", Arg::num(static_cast<double>(steps()))},
+                     {{"steps", Arg::num(static_cast<double>(run))},
                       {"max", Arg::integer(static_cast<std::int64_t>(max_repeated_steps))},
                       {"fit", Arg::num(fit)},
                       {"length", Arg::num(length)}}));
