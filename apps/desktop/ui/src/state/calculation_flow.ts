@@ -362,7 +362,7 @@ export class CalculationFlow {
     this.sheet_job.start(job, request, { curve_cancelled: false, curve_refusal: null }, false);
     const on_progress = this.sheet_job.progress_of(job);
     void this.sheet_job.follow_with_curve(request, job, on_progress).finally(() => {
-      if (this.sheet_job.current(job)) this.update_run({ job_id: null, progress: null, busy: false });
+      if (this.sheet_job.current(job)) this.sheet_job.ended();
     });
   }
 

@@ -26,6 +26,7 @@ import type { Api } from './app_store';
 import { starting_grid } from './grid_axes';
 import { grid_request } from './grid_requests';
 import { size_label } from './headline';
+import { curve_of } from './sheet_job';
 import { type AnswerAgain, type StoredAnswer, outcome_of, sheet_notice } from './stored_answers';
 import { interval_alpha, own_precision, power_beside_precision, power_beside_precision_words, reached_entry } from './targets';
 
@@ -193,21 +194,7 @@ export class ReportMaterials {
       outcome.kind === 'same'
         ? null
         : sheet_notice({ held, refusal: outcome.kind === 'refused' ? { [lang]: outcome.message } : null }, lang);
-    const curve = screen.curve
-      ? await this.api
-          .designCurve(
-            request.method_id,
-            modifier_ids,
-            request.target,
-            request.values,
-            request.seed,
-            request.simulation,
-            job,
-            undefined,
-            lang,
-          )
-          .catch(() => screen.curve)
-      : null;
+    const curve = screen.curve ? await curve_of(this.api, request, job, undefined, lang).catch(() => screen.curve) : null;
     let grid: DesignGrid | null = starting === null ? null : await this.starting(request, starting, job, lang);
     if (screen.grid) {
       const { grid: shown, choice } = screen.grid;

@@ -137,7 +137,7 @@ export function PowerCurve({ curve, language, power_words, band, onRemoveBand, o
   const named = curve.quantity === 'power' ? power_words : null;
   const quantity = named ? named.label : before_note(curve.quantity_label);
   const axis = sentence_lower(before_note(curve.axis_label));
-  const value_text = (v: number) => (probability ? format_fixed(v, 3) : format_plain(v));
+  const value_text = (v: number, lang?: Lang) => (probability ? format_fixed(v, 3, lang) : format_plain(v, lang));
   const read_index = hovered ?? pinned;
   const read = read_index === null ? curve.operating : points[read_index];
   const target_draggable = probability && target !== null && onTarget !== undefined;
@@ -287,7 +287,7 @@ export function PowerCurve({ curve, language, power_words, band, onRemoveBand, o
             axis: curve.axis_label,
             size: format_plain(curve.operating.n, language),
             quantity_lower: sentence_lower(quantity),
-            value: probability ? format_fixed(curve.operating.value, 3, language) : format_plain(curve.operating.value, language),
+            value: value_text(curve.operating.value, language),
           },
         )}
         data-testid="design-curve"

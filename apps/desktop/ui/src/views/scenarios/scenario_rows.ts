@@ -70,6 +70,19 @@ function solved_text(scenario: Scenario, id: string): string {
   return text === undefined ? '—' : render_message('scenarios.cell.solved', '{value} solved', { value: text });
 }
 
+// For each id, the indices of the lists that hold it, in order.
+function indices_by(lists: readonly Iterable<string>[]): Map<string, number[]> {
+  const by_id = new Map<string, number[]>();
+  lists.forEach((list, i) => {
+    for (const id of list) {
+      const found = by_id.get(id);
+      if (found) found.push(i);
+      else by_id.set(id, [i]);
+    }
+  });
+  return by_id;
+}
+
 function same_value(a: ParamValue | undefined, b: ParamValue | undefined): boolean {
   if (a === undefined || b === undefined) return a === b;
   if (a.kind !== b.kind) return false;
@@ -190,27 +203,13 @@ export function comparison_rows(scenarios: readonly Scenario[], schema_of: Schem
   // Scenarios of one method share one schema, each looked at once. A row's
   // cells are looked at only where a scenario holds or solves its input, or
   // shares the primary's method; every other cell is empty.
-  const holders = new Map<string, number[]>();
-  scenarios.forEach((s, i) => {
-    for (const id of Object.keys(s.request.values.values)) {
-      const found = holders.get(id);
-      if (found) found.push(i);
-      else holders.set(id, [i]);
-    }
-  });
+  const holders = indices_by(scenarios.map((s) => Object.keys(s.request.values.values)));
   const distinct = [...new Set(schemas)].filter((s): s is EffectiveSchema => s !== null);
   const ids = new Set<string>();
   for (const schema of distinct) for (const param of schema.params) if (holders.has(param.id)) ids.add(param.id);
   for (const id of holders.keys()) ids.add(id);
   const solved_sets = scenarios.map((s, i) => solved_ids(s, schemas[i]));
-  const solvers = new Map<string, number[]>();
-  solved_sets.forEach((set, i) => {
-    for (const id of set) {
-      const found = solvers.get(id);
-      if (found) found.push(i);
-      else solvers.set(id, [i]);
-    }
-  });
+  const solvers = indices_by(solved_sets);
   const of_primary_method = [...scenarios.keys()].filter((i) => same[i]);
   for (const id of ids) {
     const held = holders.get(id)!;

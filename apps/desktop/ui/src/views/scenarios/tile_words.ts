@@ -14,6 +14,7 @@ import type { AppStore } from '../../state/app_store';
 import { stored_answer } from '../../state/stored_answers';
 import { written_language } from '../../state/written_language';
 import { use_fetched_by_key } from './fetched_by_key';
+import { request_text } from './request_text';
 import { is_simulated_result } from './scenario_rows';
 
 export function use_tile_words(store: AppStore, scenarios: readonly Scenario[]) {
@@ -21,7 +22,7 @@ export function use_tile_words(store: AppStore, scenarios: readonly Scenario[]) 
   const stays_written = (s: Scenario) => is_simulated_result(s.result) || stored_answer(project.answered_otherwise, s.id, s.result) !== null;
   const foreign = (s: Scenario) =>
     s.result !== null && stays_written(s) && (written_language(s.result, catalogue, catalogue_language) ?? language) !== language;
-  const key_of = (s: Scenario) => JSON.stringify([s.request, language]);
+  const key_of = (s: Scenario) => `${language}\n${request_text(s.request)}`;
   const fetched = use_fetched_by_key<AssumptionRow[]>(
     scenarios.filter(foreign).map((s) => ({
       key: key_of(s),
