@@ -2,9 +2,11 @@ import { describe, expect, it } from 'vitest';
 import {
   clause_separator,
   confidence_percent,
+  decimals_shown,
   entry_number,
   entry_plain,
   format_count,
+  format_difference,
   format_fixed,
   format_plain,
   format_size,
@@ -158,6 +160,50 @@ describe('the number forms', () => {
     [0.05, 3, '0.050'],
   ])('format_fixed(%s, %s) is %s, an exact tie going away from zero', (x, d, text) => {
     expect(format_fixed(x, d, 'en')).toBe(text);
+  });
+
+  // A number those decimals would write as zero, when it is not, takes the
+  // plain form: a power far below the level, a ratio, a small change.
+  it.each([
+    [0.0004, 3, '0.0004', '0,0004'],
+    [-0.0004, 3, `${m}0.0004`, `${m}0,0004`],
+    [0.0004999, 3, '0.0005', '0,0005'],
+    [3e-10, 1, '3e-10', '3e-10'],
+    [0.04, 0, '0.04', '0,04'],
+    [0.0005, 3, '0.001', '0,001'],
+    [0, 3, '0.000', '0,000'],
+    [-0, 1, '0.0', '0,0'],
+  ])('format_fixed(%s, %s) is %s, in French %s', (x, d, english, french) => {
+    expect(format_fixed(x, d, 'en')).toBe(english);
+    expect(format_fixed(x, d, 'fr')).toBe(french);
+  });
+
+  it.each([
+    ['0.812', 3],
+    ['0,8', 1],
+    ['86', 0],
+    ['4.97143e-10', 15],
+    [`${m}3e-10`, 10],
+    ['1e16', 0],
+    ['1,5e-12', 13],
+  ])('%s shows %s decimals', (text, d) => {
+    expect(decimals_shown(text)).toBe(d);
+  });
+
+  // The size of a difference between two shown numbers, to the decimals of
+  // the finer; never zero for one that is not.
+  it.each<[number, string[], string, string]>([
+    [0.013, ['0.802', '0.789'], '0.013', '0,013'],
+    [0.05, ['0.35', '0.3'], '0.05', '0,05'],
+    [0.5, ['2.5', '3'], '0.5', '0,5'],
+    [1e-10, ['0.3', '0.3'], '1e-10', '1e-10'],
+    [7e-10, ['1e-9', '3e-10'], '7e-10', '7e-10'],
+    [1e-9 - 4.971428571428571e-10, ['1e-9', '4.97143e-10'], '5.02857e-10', '5,02857e-10'],
+    [1e-20, ['1e-9', '1e-9'], '1e-20', '1e-20'],
+    [0.4999999995, ['0.5', '5e-10'], '0.5', '0,5'],
+  ])('a difference of %s between %j reads %s, in French %s', (size, texts, english, french) => {
+    expect(format_difference(size, texts, 'en')).toBe(english);
+    expect(format_difference(size, texts, 'fr')).toBe(french);
   });
 
   it('writes fixed decimals the French way', () => {

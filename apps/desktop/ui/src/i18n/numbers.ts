@@ -36,9 +36,13 @@ export function entry_number(text: string, lang: Lang = current_language()): str
   return written(text, lang, '-');
 }
 
-// x with exactly d decimals; an exact tie goes away from zero.
+// x with exactly d decimals; an exact tie goes away from zero. A number
+// that is not zero but that those decimals would write as zero takes the
+// plain form instead: a power of 0.0004 reads 0.0004 with three decimals,
+// never 0.000.
 export function format_fixed(x: number, d: number, lang: Lang = current_language()): string {
-  return localise_number(x.toFixed(d), lang);
+  const fixed = x.toFixed(d);
+  return x !== 0 && Number(fixed) === 0 ? format_plain(x, lang) : localise_number(fixed, lang);
 }
 
 // A standard error beside an estimate written with d decimals: with d
@@ -128,6 +132,31 @@ export function format_plain(x: number, lang: Lang = current_language()): string
 // (0.812252 for 0.8122523963562355, 4.97143e-10) with the field's sign.
 export function entry_plain(x: number, lang: Lang = current_language()): string {
   return in_language(engine_form(x), lang, '-');
+}
+
+// The decimals a number text shows, a power of ten's counted: 3 for
+// "0.812", 15 for "4.97143e-10", none for "86" or "1e16".
+export function decimals_shown(text: string): number {
+  const [mantissa, exponent] = text.split('e');
+  const mark = Math.max(mantissa.lastIndexOf('.'), mantissa.lastIndexOf(','));
+  return Math.max(0, (mark < 0 ? 0 : mantissa.length - mark - 1) - Number(exponent ?? 0));
+}
+
+// The decimals of the finest of some number texts, at most the 100 that
+// toFixed writes.
+export function finest_decimals(texts: readonly string[]): number {
+  return Math.min(100, Math.max(0, ...texts.map(decimals_shown)));
+}
+
+// The size of a difference between numbers shown as `texts`, to the
+// decimals of the finest of them: with those decimals (0.013, 0.050), or,
+// where a text has a power of ten, rounded to them in the plain form (7e-10
+// between 1e-9 and 3e-10). One that is not zero never reads as zero.
+export function format_difference(size: number, texts: readonly string[], lang: Lang = current_language()): string {
+  const d = finest_decimals(texts);
+  if (!texts.some((text) => text.includes('e'))) return format_fixed(size, d, lang);
+  const rounded = Number(size.toFixed(d));
+  return format_plain(rounded === 0 ? size : rounded, lang);
 }
 
 // What a number in a text is part of when a word of a reference stands
