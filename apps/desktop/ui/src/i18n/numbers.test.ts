@@ -2,9 +2,11 @@ import { describe, expect, it } from 'vitest';
 import {
   clause_separator,
   confidence_percent,
+  decimals_shown,
   entry_number,
   entry_plain,
   format_count,
+  format_difference,
   format_fixed,
   format_plain,
   format_size,
@@ -61,39 +63,77 @@ describe('a confidence level', () => {
   });
 });
 
+// The plain form is the engine's (format_num_en): its cases, each with the
+// French text. A number that is not zero never reads as zero.
+const PLAIN: [number, string, string][] = [
+  [0.1 + 0.2, '0.3', '0,3'],
+  [0.5, '0.5', '0,5'],
+  [1 / 3, '0.333333', '0,333333'],
+  [1.23456789, '1.234568', '1,234568'],
+  [2.0000005, '2.000001', '2,000001'],
+  [0.1234565, '0.123456', '0,123456'],
+  [-0.25, `${m}0.25`, `${m}0,25`],
+  [12345.5, '12345.5', `12${n}345,5`],
+  // Whole within 1e-9, below 1e15; floating noise keeps it whole.
+  [86, '86', '86'],
+  [2.9999999999996, '3', '3'],
+  [2.0000000001, '2', '2'],
+  [-7.9999999996, `${m}8`, `${m}8`],
+  [-0, '0', '0'],
+  [0, '0', '0'],
+  // Too small for six decimals: six significant digits with a power of ten.
+  [4.971428571428571e-10, '4.97143e-10', '4,97143e-10'],
+  [1e-9, '1e-9', '1e-9'],
+  [-3e-10, `${m}3e-10`, `${m}3e-10`],
+  [1.5e-12, '1.5e-12', '1,5e-12'],
+  [-1e-10, `${m}1e-10`, `${m}1e-10`],
+  [-4.2712345678e-8, `${m}4.27123e-8`, `${m}4,27123e-8`],
+  [4.99999e-7, '4.99999e-7', '4,99999e-7'],
+  [5e-7, '5e-7', '5e-7'],
+  [5e-324, '5e-324', '5e-324'],
+  // From the smallest number six decimals show up to 1e-4, three
+  // significant digits.
+  [5.1e-7, '0.00000051', '0,00000051'],
+  [6e-7, '0.0000006', '0,0000006'],
+  [-6e-7, `${m}0.0000006`, `${m}0,0000006`],
+  [1.04e-5, '0.0000104', '0,0000104'],
+  [-0.000012345, `${m}0.0000123`, `${m}0,0000123`],
+  [0.00009999999, '0.0001', '0,0001'],
+  [0.0001, '0.0001', '0,0001'],
+  [0.00012345, '0.000123', '0,000123'],
+  // At most 17 digits, and from 1e16 up a power of ten.
+  [999999999999999, '999999999999999', `999${n}999${n}999${n}999${n}999`],
+  [1e15, '1000000000000000', `1${n}000${n}000${n}000${n}000${n}000`],
+  [1000000000000000.125, '1000000000000000.1', `1${n}000${n}000${n}000${n}000${n}000,1`],
+  [-12345678901234.567, `${m}12345678901234.566`, `${m}12${n}345${n}678${n}901${n}234,566`],
+  [9999999999999998, '9999999999999998', `9${n}999${n}999${n}999${n}999${n}998`],
+  [1e16, '1e16', '1e16'],
+  [-1.2345678e20, `${m}1.23457e20`, `${m}1,23457e20`],
+  [1e21, '1e21', '1e21'],
+  [Number.MAX_VALUE, '1.79769e308', '1,79769e308'],
+  [Infinity, 'Infinity', 'Infinity'],
+  [-Infinity, '-Infinity', '-Infinity'],
+  [NaN, 'NaN', 'NaN'],
+];
+
 describe('the number forms', () => {
-  it.each([
-    [0.1 + 0.2, '0.3', '0,3'],
-    [2.9999999999, '3', '3'],
-    [2.0000000001, '2', '2'],
-    [1 / 3, '0.333333', '0,333333'],
-    [-0.25, `${m}0.25`, `${m}0,25`],
-    [12345.5, '12345.5', `12${n}345,5`],
-    [-1e-10, '0', '0'],
-    [4e-9, '4e-9', '4e-9'],
-    [-4.2712345678e-8, `${m}4.27123e-8`, `${m}4,27123e-8`],
-    [4.9e-7, '4.9e-7', '4,9e-7'],
-    [5.1e-7, '0.000001', '0,000001'],
-    [1e15, '1000000000000000', `1${n}000${n}000${n}000${n}000${n}000`],
-    [999999999999999, '999999999999999', `999${n}999${n}999${n}999${n}999`],
-    [Infinity, 'Infinity', 'Infinity'],
-    [-Infinity, '-Infinity', '-Infinity'],
-    [NaN, 'NaN', 'NaN'],
-  ])('format_plain(%s) is %s, in French %s', (x, english, french) => {
+  it.each(PLAIN)('format_plain(%s) is %s, in French %s', (x, english, french) => {
     expect(format_plain(x, 'en')).toBe(english);
     expect(format_plain(x, 'fr')).toBe(french);
   });
 
   // What the form fills a field with: the sheet's digits in the field's
-  // form (the sign as typed), never zero for a number that is not.
+  // form, the sign as typed.
+  it.each(PLAIN.filter(([x]) => Number.isFinite(x)))('entry_plain(%s) is the plain form %s with the typed sign', (x, english, french) => {
+    const typed = (text: string) => text.replaceAll(m, '-');
+    expect(entry_plain(x, 'en')).toBe(typed(english));
+    expect(entry_plain(x, 'fr')).toBe(typed(french));
+  });
+
   it.each([
     [0.8122523963562355, '0.812252', '0,812252'],
-    [0.6155722066724582, '0.615572', '0,615572'],
     [-0.35667494393873245, '-0.356675', '-0,356675'],
     [17.142857142857142, '17.142857', '17,142857'],
-    [12345.5, '12345.5', `12${n}345,5`],
-    [12, '12', '12'],
-    [1e-7, '1e-7', '1e-7'],
   ])('entry_plain(%s) is %s, in French %s', (x, english, french) => {
     expect(entry_plain(x, 'en')).toBe(english);
     expect(entry_plain(x, 'fr')).toBe(french);
@@ -120,6 +160,50 @@ describe('the number forms', () => {
     [0.05, 3, '0.050'],
   ])('format_fixed(%s, %s) is %s, an exact tie going away from zero', (x, d, text) => {
     expect(format_fixed(x, d, 'en')).toBe(text);
+  });
+
+  // A number those decimals would write as zero, when it is not, takes the
+  // plain form: a power far below the level, a ratio, a small change.
+  it.each([
+    [0.0004, 3, '0.0004', '0,0004'],
+    [-0.0004, 3, `${m}0.0004`, `${m}0,0004`],
+    [0.0004999, 3, '0.0005', '0,0005'],
+    [3e-10, 1, '3e-10', '3e-10'],
+    [0.04, 0, '0.04', '0,04'],
+    [0.0005, 3, '0.001', '0,001'],
+    [0, 3, '0.000', '0,000'],
+    [-0, 1, '0.0', '0,0'],
+  ])('format_fixed(%s, %s) is %s, in French %s', (x, d, english, french) => {
+    expect(format_fixed(x, d, 'en')).toBe(english);
+    expect(format_fixed(x, d, 'fr')).toBe(french);
+  });
+
+  it.each([
+    ['0.812', 3],
+    ['0,8', 1],
+    ['86', 0],
+    ['4.97143e-10', 15],
+    [`${m}3e-10`, 10],
+    ['1e16', 0],
+    ['1,5e-12', 13],
+  ])('%s shows %s decimals', (text, d) => {
+    expect(decimals_shown(text)).toBe(d);
+  });
+
+  // The size of a difference between two shown numbers, to the decimals of
+  // the finer; never zero for one that is not.
+  it.each<[number, string[], string, string]>([
+    [0.013, ['0.802', '0.789'], '0.013', '0,013'],
+    [0.05, ['0.35', '0.3'], '0.05', '0,05'],
+    [0.5, ['2.5', '3'], '0.5', '0,5'],
+    [1e-10, ['0.3', '0.3'], '1e-10', '1e-10'],
+    [7e-10, ['1e-9', '3e-10'], '7e-10', '7e-10'],
+    [1e-9 - 4.971428571428571e-10, ['1e-9', '4.97143e-10'], '5.02857e-10', '5,02857e-10'],
+    [1e-20, ['1e-9', '1e-9'], '1e-20', '1e-20'],
+    [0.4999999995, ['0.5', '5e-10'], '0.5', '0,5'],
+  ])('a difference of %s between %j reads %s, in French %s', (size, texts, english, french) => {
+    expect(format_difference(size, texts, 'en')).toBe(english);
+    expect(format_difference(size, texts, 'fr')).toBe(french);
   });
 
   it('writes fixed decimals the French way', () => {

@@ -36,9 +36,13 @@ export function entry_number(text: string, lang: Lang = current_language()): str
   return written(text, lang, '-');
 }
 
-// x with exactly d decimals; an exact tie goes away from zero.
+// x with exactly d decimals; an exact tie goes away from zero. A number
+// that is not zero but that those decimals would write as zero takes the
+// plain form instead: a power of 0.0004 reads 0.0004 with three decimals,
+// never 0.000.
 export function format_fixed(x: number, d: number, lang: Lang = current_language()): string {
-  return localise_number(x.toFixed(d), lang);
+  const fixed = x.toFixed(d);
+  return x !== 0 && Number(fixed) === 0 ? format_plain(x, lang) : localise_number(fixed, lang);
 }
 
 // A standard error beside an estimate written with d decimals: with d
@@ -61,41 +65,98 @@ function without_trailing_zeros(text: string): string {
   return text.includes('.') ? text.replace(/0+$/, '').replace(/\.$/, '') : text;
 }
 
+// Below this magnitude six decimals would keep one or two significant
+// digits of a number: it keeps three (0.0000104, not 0.00001).
+const FEW_DECIMALS_BELOW = 1e-4;
+
+// From this magnitude up a double holds no more whole digits: a number
+// keeps six significant digits with a power of ten.
+const POWER_OF_TEN_FROM = 1e16;
+
+// x with at most six decimals, fewer when its whole part has more than
+// eleven digits, so that at most 17 digits are written.
 function six_decimals(x: number): string {
-  return without_trailing_zeros(x.toFixed(6));
+  for (let d = 6; ; d -= 1) {
+    const text = without_trailing_zeros(x.toFixed(d));
+    if (Math.abs(x) < 1e11 || d === 0 || text.replace(/\D/g, '').length <= 17) return text;
+  }
 }
 
-// At most six decimals, or, for a number they would write as 0 (a
-// detectable effect of 4e-9), six significant digits with a power of ten,
-// as the engine writes it (4e-9, -2.5e-10): a number that is not 0 is never
-// shown as 0.
-function shown_decimals(x: number): string {
-  const six = x.toFixed(6);
-  if (Number(six) !== 0 || x === 0) return without_trailing_zeros(six);
-  return String(Number(x.toPrecision(6)));
+// x (not zero) with three significant digits, trailing zeros removed.
+function three_significant(x: number): string {
+  return without_trailing_zeros(x.toFixed(2 - Math.floor(Math.log10(Math.abs(x)))));
 }
 
-// A number as a value: a whole number as such (within 1e-9, below 1e15),
-// anything else with at most six decimals, a small one with a power of ten.
-export function format_plain(x: number, lang: Lang = current_language()): string {
+// x (finite, not zero) with a power of ten without "+": the shortest digits
+// that read back as x, rounded to six where there are more, trailing zeros
+// removed (4.97143e-10, -2.5e-10, 1e20, 5e-324).
+function power_of_ten(x: number): string {
+  const shortest = x.toExponential();
+  const digits = shortest.indexOf('e') - (x < 0 ? 1 : 0) - (shortest.includes('.') ? 1 : 0);
+  const [mantissa, exponent] = (digits > 6 ? x.toExponential(5) : shortest).split('e');
+  return `${without_trailing_zeros(mantissa)}e${Number(exponent)}`;
+}
+
+// x in English as the engine writes a number: a whole number as such
+// (within 1e-9, below 1e15), else at most six decimals, three significant
+// digits below 1e-4 where six decimals would keep fewer, and six
+// significant digits with a power of ten from 1e16 up and for a number
+// that six decimals would write as 0 (4.97143e-10): a number that is not
+// zero never reads as zero.
+function engine_form(x: number): string {
   if (!Number.isFinite(x)) return String(x);
+  const magnitude = Math.abs(x);
+  if (magnitude >= POWER_OF_TEN_FROM) return power_of_ten(x);
   const nearest = Math.round(x);
-  const text = Math.abs(x - nearest) <= 1e-9 && Math.abs(x) < 1e15 ? String(nearest) : shown_decimals(x);
-  // A power of ten keeps its exponent as it stands, the mantissa localised.
+  if (magnitude < 1e15 && Math.abs(x - nearest) < 1e-9 && (nearest !== 0 || x === 0)) return String(nearest);
+  const six = six_decimals(x);
+  if (Number(six) === 0) return power_of_ten(x);
+  return magnitude < FEW_DECIMALS_BELOW ? three_significant(x) : six;
+}
+
+// An English number text in lang, a power of ten's mantissa localised and
+// its exponent as it stands (2,5e-10), with the given minus sign.
+function in_language(text: string, lang: Lang, minus: string): string {
   const [mantissa, exponent] = text.split('e');
-  return localise_number(mantissa, lang) + (exponent === undefined ? '' : `e${exponent}`);
+  return written(mantissa, lang, minus) + (exponent === undefined ? '' : `e${exponent}`);
+}
+
+// A number as a value, in the engine's form (engine_form): 86, 0.497143,
+// 0.0000104, 4.97143e-10; French 0,497143 and 4,97143e-10.
+export function format_plain(x: number, lang: Lang = current_language()): string {
+  return in_language(engine_form(x), lang, MINUS_SIGN);
 }
 
 // A number the form puts into a field itself (a default, the fill of a
-// list), as the sheet writes it and as one would type it: a whole number as
-// such, else at most six decimals (0.812252 for 0.8122523963562355), in the
-// field's form; a number those decimals would write as zero keeps its
-// digits.
+// list), as the sheet writes it and as one would type it: the plain form
+// (0.812252 for 0.8122523963562355, 4.97143e-10) with the field's sign.
 export function entry_plain(x: number, lang: Lang = current_language()): string {
-  const nearest = Math.round(x);
-  if (Math.abs(x - nearest) <= 1e-9 && Math.abs(x) < 1e15) return entry_number(String(nearest), lang);
-  const six = six_decimals(x);
-  return entry_number(Number(six) === 0 ? String(x) : six, lang);
+  return in_language(engine_form(x), lang, '-');
+}
+
+// The decimals a number text shows, a power of ten's counted: 3 for
+// "0.812", 15 for "4.97143e-10", none for "86" or "1e16".
+export function decimals_shown(text: string): number {
+  const [mantissa, exponent] = text.split('e');
+  const mark = Math.max(mantissa.lastIndexOf('.'), mantissa.lastIndexOf(','));
+  return Math.max(0, (mark < 0 ? 0 : mantissa.length - mark - 1) - Number(exponent ?? 0));
+}
+
+// The decimals of the finest of some number texts, at most the 100 that
+// toFixed writes.
+export function finest_decimals(texts: readonly string[]): number {
+  return Math.min(100, Math.max(0, ...texts.map(decimals_shown)));
+}
+
+// The size of a difference between numbers shown as `texts`, to the
+// decimals of the finest of them: with those decimals (0.013, 0.050), or,
+// where a text has a power of ten, rounded to them in the plain form (7e-10
+// between 1e-9 and 3e-10). One that is not zero never reads as zero.
+export function format_difference(size: number, texts: readonly string[], lang: Lang = current_language()): string {
+  const d = finest_decimals(texts);
+  if (!texts.some((text) => text.includes('e'))) return format_fixed(size, d, lang);
+  const rounded = Number(size.toFixed(d));
+  return format_plain(rounded === 0 ? size : rounded, lang);
 }
 
 // What a number in a text is part of when a word of a reference stands
@@ -148,7 +209,7 @@ export interface SizeComponent {
 }
 
 export function format_size(component: SizeComponent, lang: Lang = current_language()): string {
-  return localise_number(component.whole ? String(component.value) : six_decimals(component.exact), lang);
+  return component.whole ? localise_number(String(component.value), lang) : format_plain(component.exact, lang);
 }
 
 export function list_separator(lang: Lang = current_language()): string {

@@ -4,7 +4,7 @@
 
 import type { ComputeResult } from '../records/records';
 import { split_note } from '../display/titles';
-import { format_fixed, format_plain, format_size } from '../i18n/numbers';
+import { finest_decimals, format_difference, format_fixed, format_plain, format_size } from '../i18n/numbers';
 
 export interface Headline {
   text: string;
@@ -86,17 +86,13 @@ export function movement(before: ComputeResult, after: ComputeResult): Movement 
   return { from: was.text, to: is.text, delta };
 }
 
-function decimals(text: string): number {
-  const mark = Math.max(text.lastIndexOf('.'), text.lastIndexOf(','));
-  return mark < 0 ? 0 : text.length - mark - 1;
-}
-
 // after − before with as many decimals as the more precise of the two:
-// "±0", "+6", "−0.013" (U+2212), localised.
+// "±0", "+6", "−0.013" (U+2212), "−3.48e-10", localised; "±" where those
+// decimals show no change.
 export function headline_delta(before: Headline, after: Headline): string {
-  const d = Math.max(decimals(before.text), decimals(after.text));
+  const texts = [before.text, after.text];
   const difference = after.number - before.number;
   const size = Math.abs(difference);
-  if (Number(size.toFixed(d)) === 0) return '±' + format_fixed(0, d);
-  return (difference > 0 ? '+' : '\u2212') + format_fixed(size, d);
+  if (Number(size.toFixed(finest_decimals(texts))) === 0) return '±' + format_difference(0, texts);
+  return (difference > 0 ? '+' : '\u2212') + format_difference(size, texts);
 }

@@ -141,6 +141,10 @@ describe('headline values', () => {
     ['0.802', 0.802, '0.789', 0.789, '\u22120.013'],
     ['0.8', 0.8, '0.800', 0.8, '±0.000'],
     ['2.5', 2.5, '3', 3, '+0.5'],
+    // A detectable effect with a power of ten moves by its own digits.
+    ['4.97143e-10', 4.971428571428571e-10, '1.49143e-10', 1.4914285714285714e-10, '\u22123.48e-10'],
+    ['1e-9', 1e-9, '3e-10', 3e-10, '\u22127e-10'],
+    ['4.97143e-10', 4.971428571428571e-10, '4.97143e-10', 4.971428571428571e-10, '±0'],
   ])('from %s to %s is %s', (a, an, b, bn, delta) => {
     expect(headline_delta({ text: a, number: an }, { text: b, number: bn })).toBe(delta);
   });

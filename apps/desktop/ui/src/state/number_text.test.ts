@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Bounds } from '../records/records';
+import { entry_plain, format_plain } from '../i18n/numbers';
 import { type NumberReading, read_number_text, read_vector_cell, stepped_number } from './number_text';
 
 const n = '\u202f';
@@ -69,6 +70,21 @@ describe('a vector cell', () => {
   ])('%j in %s reads as %s', (text, lang, value) => {
     expect(read_vector_cell(text, lang)).toBe(value);
   });
+});
+
+// What the form puts into a field itself reads back, in either language,
+// as the number the sheet shows.
+describe('a number the form wrote', () => {
+  it.each([4.971428571428571e-10, 1e-9, -3e-10, 1.5e-12, 6e-7, 5.1e-7, -0.000012345, 0.8122523963562355, -12345.5, 1e15, 1e16, -1.2345678e20])(
+    '%s reads back as shown',
+    (x) => {
+      const shown = Number(format_plain(x, 'en').replace('\u2212', '-'));
+      for (const lang of ['en', 'fr'] as const) {
+        expect(read_number_text(entry_plain(x, lang), false, lang)).toEqual(number(shown));
+        expect(read_vector_cell(entry_plain(x, lang), lang)).toBe(shown);
+      }
+    },
+  );
 });
 
 describe('stepping a number with the arrow keys', () => {

@@ -29,6 +29,10 @@ describe('dragging a label', () => {
     [0.95, 60, { shift: false, alt: false }, false, bounds({ max: 1, exclusive_max: true }), 0.99],
     [64, 20, { shift: true, alt: false }, true, undefined, 67],
     [64, -600, { shift: false, alt: false }, true, bounds({ min: 2 }), 2],
+    // A small value moves by its own steps, never to 0.
+    [1e-9, 12, { shift: false, alt: false }, false, bounds({ min: 0, exclusive_min: true }), 1.2e-9],
+    [1e-9, -60, { shift: false, alt: false }, false, bounds({ min: 0, exclusive_min: true }), 1e-10],
+    [3e-10, 6, { shift: true, alt: false }, false, undefined, 3.01e-10],
   ])('from %s by %s px with %j (integer %s, bounds %j) gives %s', (start, dx, keys, integer, b, value) => {
     const step = base_step(start, null, integer);
     expect(scrubbed_value(start, dx, step, keys, integer, b)).toBe(value);

@@ -23,9 +23,12 @@ export function base_step(start: number, typical: TypicalRange | null | undefine
   return integer ? Math.max(1, Math.round(step)) : step;
 }
 
+// The decimals of a step, as many as it needs (ten for an SD of 1e-9 moved
+// by 1e-10), at most the 100 toFixed writes: a fixed count would round a
+// small value to 0.
 export function step_decimals(step: number, integer: boolean): number {
   if (integer) return 0;
-  return Math.min(8, Math.max(0, -Math.floor(Math.log10(step) + 1e-9)));
+  return Math.min(100, Math.max(0, -Math.floor(Math.log10(step) + 1e-9)));
 }
 
 // The value after a horizontal travel of dx pixels from start, a tenth of

@@ -6,7 +6,7 @@ import type { AssumptionRow, ComputeResult, EffectiveSchema, ParamSpec, ParamVal
 import { split_aside, split_note } from '../../display/titles';
 import { value_text } from '../../display/value_text';
 import { render_message } from '../../i18n/messages';
-import { format_count, format_fixed, format_plain, format_size, list_separator, localise_number } from '../../i18n/numbers';
+import { format_count, format_difference, format_fixed, format_plain, format_size, list_separator } from '../../i18n/numbers';
 import { same_number } from '../../state/result_numbers';
 import { power_beside_precision, power_beside_precision_words, target_label } from '../../state/targets';
 import { figure_label, figure_rows, label_cut, precision_item, simulation_of } from '../calculate/sheet_items';
@@ -35,19 +35,11 @@ export type SchemaOf = (scenario: Scenario) => EffectiveSchema | null;
 
 export const primary_index = (scenarios: readonly Scenario[]) => Math.max(0, scenarios.findIndex((s) => s.is_primary));
 
-function decimals(text: string): number {
-  const mark = Math.max(text.lastIndexOf('.'), text.lastIndexOf(','));
-  return mark < 0 ? 0 : text.length - mark - 1;
-}
-
 // a against the primary's b: absolute for a probability or from 0, with the
 // decimals of the more precise of the two; otherwise relative, in percent.
 export function delta_text(a: number, b: number, probability: boolean): string {
   const sign = a > b ? '+' : '\u2212';
-  if (probability || b === 0) {
-    const d = Math.max(decimals(format_plain(a, 'en')), decimals(format_plain(b, 'en')));
-    return sign + localise_number(Math.abs(a - b).toFixed(d));
-  }
+  if (probability || b === 0) return sign + format_difference(Math.abs(a - b), [format_plain(a, 'en'), format_plain(b, 'en')]);
   const r = Math.abs(a / b - 1) * 100;
   const value = r >= 1 || r === 0 ? format_fixed(r, 0) : format_fixed(r, 1);
   return render_message('scenarios.delta.percent', '{value}%', { value: sign + value });

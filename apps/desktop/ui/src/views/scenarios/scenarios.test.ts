@@ -13,6 +13,13 @@ describe('the delta of a changed value', () => {
     [2, 0, false, '+2'],
     [100.5, 100, false, '+0.5%'],
     [90, 100, false, '−10%'],
+    // Values that are not zero, and changes that are not, never read as 0.
+    [1e-9, 3e-10, false, '+233%'],
+    [3e-10, 1e-9, false, '−70%'],
+    [1e-9, 0, false, '+1e-9'],
+    [1e-9, 3e-10, true, '+7e-10'],
+    [100.001, 100, false, '+0.001%'],
+    [0.3000000001, 0.3, true, '+1e-10'],
   ])('%s against %s (probability %s) reads %s', (a, b, probability, text) => {
     expect(delta_text(a, b, probability)).toBe(text);
   });

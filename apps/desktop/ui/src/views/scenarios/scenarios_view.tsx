@@ -186,6 +186,19 @@ function NameField({ name, onDone }: { name: string; onDone(name: string | null)
   );
 }
 
+// A figure's value, free to break before its power of ten (3,49836 above
+// e-10) where it is too wide for its column.
+function figure_value(value: string) {
+  const at = value.search(/(?<=\d)e(?=-?\d)/);
+  return at < 0 ? value : (
+    <>
+      {value.slice(0, at)}
+      <wbr />
+      {value.slice(at)}
+    </>
+  );
+}
+
 function Tile({
   store,
   scenarios,
@@ -283,11 +296,12 @@ function Tile({
         <dl class="grid grid-cols-3 gap-2">
           {tile_figures(result, schema, words).map((f) => (
             <div key={f.label} class="flex min-w-0 flex-col" data-testid="scenario-figure">
-              {/* A long name wraps; the values stay on one line across the tile. */}
+              {/* A long name wraps; a value keeps one line where it fits,
+                  else it wraps too rather than lose digits. */}
               <dt class="flex-1 text-[11.5px] leading-snug text-muted [overflow-wrap:anywhere]" title={f.title}>
                 {f.label}
               </dt>
-              <dd class="truncate font-mono text-[15px]">{f.value}</dd>
+              <dd class="font-mono text-[15px] [overflow-wrap:anywhere]">{figure_value(f.value)}</dd>
             </div>
           ))}
         </dl>
