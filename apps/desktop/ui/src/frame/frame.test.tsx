@@ -3,8 +3,9 @@
 import { render } from 'preact';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { AppStore } from '../state/app_store';
-import { each_test_fresh, fake, scenario, settle, started } from '../state/flow_fixture';
+import { answer_last, each_test_fresh, fake, opened, scenario, settle, started } from '../state/flow_fixture';
 import { ProjectBlock } from './project_block';
+import { ResultStatus } from './result_status';
 
 each_test_fresh();
 
@@ -68,5 +69,71 @@ describe("the project name's field", () => {
     }
     // What a file does not take anew is said, not refused key by key.
     expect(root.querySelector('[data-testid="project-name-over-bound"]')?.textContent).toMatch(/^This name has 1,001 characters/);
+  });
+});
+
+// The status as the top bar draws it now: its state and its words, before
+// the note that the page recalculates as one types.
+function status(store: AppStore): { state: string | null; text: string } {
+  render(<ResultStatus store={store} />, root);
+  const shown = root.querySelector('[data-testid="result-status"]')!;
+  return { state: shown.getAttribute('data-state'), text: (shown.textContent ?? '').split(' · ')[0] };
+}
+
+// An answer calculated in English, on the sheet, then asked for again as
+// the page takes French; `answered` gives this release's answer to it.
+async function asked_again_in_french(answered: (store: AppStore) => Promise<void>): Promise<AppStore> {
+  const store = await started();
+  await opened(store, [scenario({ difference: { kind: 'real', value: 0.5 } })]);
+  store.flow.calculate();
+  await answer_last();
+  expect(status(store)).toEqual({ state: 'current', text: 'Up to date with the form' });
+  store.set_preferences({ language: 'fr' });
+  await settle();
+  await answered(store);
+  expect(store.state.project.answered_otherwise.primary?.held).toBe(store.state.form.result);
+  return store;
+}
+
+const refused = JSON.stringify({ kind: 'no_solution', quantity: 'difference', detail: 'la puissance visée ne dépasse pas le seuil' });
+
+describe('the status of an answer shown as stored', () => {
+  // The form asks for the request of the answer on the sheet, which this
+  // release answers with other numbers or refuses: the status says so, in
+  // the page's language, and never that the sheet is up to date.
+  it.each([
+    {
+      answer: 'other numbers',
+      refusal: false,
+      answered: () => answer_last(65),
+      fr: 'Réponse enregistrée\u202f: cette version la calcule autrement',
+      en: 'Stored answer: this release calculates it otherwise',
+    },
+    {
+      answer: 'a refusal',
+      refusal: true,
+      answered: async () => {
+        fake.calls[1].answer.reject(refused);
+        await settle();
+      },
+      fr: 'Réponse enregistrée\u202f: cette version refuse de la calculer',
+      en: 'Stored answer: this release refuses to calculate it',
+    },
+  ])('says that this release answers it with $answer, in each language, until it is calculated again', async ({ refusal, answered, fr, en }) => {
+    const store = await asked_again_in_french(answered);
+    expect(status(store)).toEqual({ state: 'stored', text: fr });
+    store.set_preferences({ language: 'en' });
+    await settle();
+    // A refusal's English words are asked for; other numbers are known.
+    expect(fake.calls).toHaveLength(refusal ? 3 : 2);
+    if (refusal) {
+      fake.calls[2].answer.reject(refused);
+      await settle();
+    }
+    expect(status(store)).toEqual({ state: 'stored', text: en });
+    // Calculated again, the sheet holds this release's answer.
+    store.flow.calculate();
+    await answer_last(65);
+    expect(status(store)).toEqual({ state: 'current', text: 'Up to date with the form' });
   });
 });
