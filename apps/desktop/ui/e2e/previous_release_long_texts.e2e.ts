@@ -6,9 +6,11 @@
 // holding, shows each long text shortened where a line or the sheet shows it
 // and whole in the field that edits it, and Ctrl+S without an edit writes
 // every scenario and seal entry back byte for byte; sealed again, it is
-// saved with the new seal beside them. An edit of a long text is kept whole
-// as far as a file takes it; beyond, the page says so before it cuts
-// anything, and the user keeps the text as it was or its first characters.
+// saved with the new seal beside them. The field of a long name, and the
+// box of a long wording, take the keys typed into them, as a field short
+// of its bound does. An edit of a long text is kept whole as far as a file
+// takes it; beyond, the page says so before it cuts anything, and the user
+// keeps the text as it was or its first characters.
 
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -66,6 +68,10 @@ async function saved_unchanged(page: Page, file: string, path: string): Promise<
   await expect.poll(() => page.getByTestId('status-line').innerText()).toBe(`Saved to ${path}`);
   expect(plan_entries(path)).toEqual(plan_entries(join(folder, file)));
 }
+
+// A long text's length in units and its ends, which a failure shows in
+// place of some 70,000 characters.
+const ends = (text: string) => [text.length, text.slice(0, 40), text.slice(-40)];
 
 const tile_names = (page: Page) => page.getByTestId('scenario-tile').getByTestId('scenario-name').allInnerTexts();
 
@@ -184,6 +190,48 @@ describe('a project of the previous release with long texts', () => {
     expect(saved.narrative.text).toBe(first_of_wording);
   });
 
+  it('takes the keys typed into its wording longer than one types, says then that a file takes less, and saves it as it was until it is kept', async () => {
+    const file = 'typed-in-the-page.sorvelt';
+    const { path, page, stored } = await opened_sealed(file);
+    const { narrative } = stored('scenarios/primary.json');
+    await page.getByTestId('project-scenarios').getByRole('button').first().click();
+    const block = page.getByTestId('narrative');
+    const editor = page.getByTestId('narrative-editor');
+    const over = page.getByTestId('narrative-over-bound');
+
+    // Typed at either end of the wording of 70,000 characters: every key is
+    // taken, and from the first the box says a file keeps 65,536.
+    await block.getByRole('button', { name: 'Edit' }).click();
+    await expect.poll(() => editor.evaluate((element) => element === document.activeElement)).toBe(true);
+    expect(await over.count()).toBe(0);
+    await editor.press('Control+End');
+    await page.keyboard.type(' (amended)');
+    await editor.press('Control+Home');
+    await page.keyboard.type('Final: ');
+    expect(ends(await editor.inputValue())).toEqual(ends(`Final: ${narrative.text} (amended)`));
+    expect(await over.innerText()).toBe(
+      'This wording has 70,017 characters; a project file keeps 65,536 of an edited wording. Shorten it, or keep its first 65,536; Cancel keeps the wording as it was.',
+    );
+    await screenshot(page, 'previous-release-long-wording-typed-into');
+    // Cancel keeps the wording as the file holds it, which a save writes
+    // back byte for byte.
+    await block.getByRole('button', { name: 'Cancel' }).click();
+    await saved_unchanged(page, file, path);
+
+    // Typed into again and kept as its first 65,536 characters, the keys
+    // typed at its start among them.
+    await block.getByRole('button', { name: 'Edit' }).click();
+    await expect.poll(() => editor.evaluate((element) => element === document.activeElement)).toBe(true);
+    await editor.press('Control+Home');
+    await page.keyboard.type('Final: ');
+    await block.getByRole('button', { name: 'Keep its first 65,536 characters' }).click();
+    const kept = `Final: ${narrative.text}`.slice(0, 65536).trimEnd();
+    expect(ends(await page.getByTestId('result-justification').innerText())).toEqual(ends(kept));
+    // The status line said so of the save before.
+    await page.keyboard.press('Control+s');
+    await expect.poll(() => stored('scenarios/primary.json').narrative.text === kept).toBe(true);
+  });
+
   it('keeps an edit of a long name whole where a file takes it, a project name included, and saves it', async () => {
     const file = 'written-by-its-commands.sorvelt';
     // Its file named ".sorvelt" alone, the project is named by the name the
@@ -271,5 +319,56 @@ describe('a project of the previous release with long texts', () => {
     await expect.poll(() => stored('scenarios/primary.json').name).toBe(name.slice(0, 910).trimEnd());
     expect(manifest_of(path).notes).toBe(notes);
     expect(await page.getByTestId('project-notes-text').innerText()).toBe(notes);
+  });
+
+  it('of the previous release, takes the keys typed into its names longer than one types, and saves what a file takes', async () => {
+    const file = 'long-notes-and-names.sorvelt';
+    const { path, page, stored } = await opened_sealed(file, '.sorvelt');
+    const project_name = manifest_of(path).name as string;
+    const { name } = stored('scenarios/primary.json');
+    expect([[...project_name].length, [...name].length]).toEqual([1000, 911]);
+
+    // Typed at either end of the scenario's name of 911 characters.
+    await page.locator('[data-testid=scenario-tile][data-scenario="primary"]').getByTestId('scenario-name').click();
+    const field = page.getByTestId('scenario-name-field');
+    await expect.poll(() => field.evaluate((element) => element === document.activeElement)).toBe(true);
+    await field.press('End');
+    await page.keyboard.type(' (amended)');
+    await field.press('Home');
+    await page.keyboard.type('Final: ');
+    const renamed = `Final: ${name} (amended)`;
+    expect(await field.inputValue()).toBe(renamed);
+    expect(await page.getByTestId('scenario-name-over-bound').count()).toBe(0);
+    await field.press('Enter');
+    expect(await tile_names(page)).toEqual([cut(renamed, 120)]);
+
+    // The project's name of 1,000, the most a file takes anew: a key more
+    // is taken, and said to be more than a save writes.
+    const project_field = page.getByTestId('project-name');
+    await project_field.press('End');
+    await page.keyboard.type('!');
+    expect(await project_field.inputValue()).toBe(`${project_name}!`);
+    expect(await page.getByTestId('project-name-over-bound').locator('p').innerText()).toBe(
+      'This name has 1,001 characters; a project file keeps 1,000 of an edited name, so a save refuses it as it stands.',
+    );
+    await screenshot(page, 'previous-release-long-project-name-typed-into');
+    // Its first word typed anew, then the key more taken back: within what
+    // a file takes, nothing is said.
+    expect(project_name.startsWith('Trial ')).toBe(true);
+    await project_field.press('Home');
+    for (let i = 0; i < 5; i += 1) await project_field.press('Delete');
+    await page.keyboard.type('Study');
+    await project_field.press('End');
+    await project_field.press('Backspace');
+    const amended = `Study${project_name.slice(5)}`;
+    expect(await project_field.inputValue()).toBe(amended);
+    expect(await page.getByTestId('project-name-over-bound').count()).toBe(0);
+
+    const before = plan_entries(join(folder, file));
+    await page.keyboard.press('Control+s');
+    await expect.poll(() => page.getByTestId('status-line').innerText()).toBe(`Saved to ${path}`);
+    expect(manifest_of(path).name).toBe(amended);
+    expect(stored('scenarios/primary.json').name).toBe(renamed);
+    expect(plan_entries(path)['seals/1.json']).toBe(before['seals/1.json']);
   });
 });

@@ -13,7 +13,8 @@
 // page, while each scenario still stores the result its file holds. An
 // answer that this release gives with other numbers is shown as stored in
 // every language, and the page says that this release calculates it
-// otherwise; one it refuses, that it refuses it and why, in the words of
+// otherwise (on its sheet, its status and its tile); one it refuses, that
+// it refuses it and, on the sheet and the tile, why, in the words of
 // the refusal, and a report in either language gives it as the sheet
 // shows it; the figures of its tile are in the page's words. Rows in other roles, or without a value, are no other numbers.
 // A simulated answer is asked for again as any calculation is, its status
@@ -333,12 +334,28 @@ describe('a sealed project of the previous release', () => {
     fr: 'Cette réponse est présentée telle qu’elle a été enregistrée, dans la langue où elle a été rédigée\u202f: cette version la calcule autrement, et la calculer à nouveau en changerait les valeurs.',
   };
 
+  // What the calculation's status says of an answer shown as stored, which
+  // is never up to date with the form.
+  const STATUS_SAYS = {
+    en: { otherwise: /^Stored answer: this release calculates it otherwise/, refused: /^Stored answer: this release refuses to calculate it/ },
+    fr: {
+      otherwise: /^Réponse enregistrée\u202f: cette version la calcule autrement/,
+      refused: /^Réponse enregistrée\u202f: cette version refuse de la calculer/,
+    },
+  };
+  async function status_says(page: Page, says: RegExp): Promise<void> {
+    const status = page.getByTestId('result-status');
+    expect(await status.innerText()).toMatch(says);
+    expect(await status.getAttribute('data-state')).toBe('stored');
+  }
+
   // The sheet and the tiles show the stored answer, and say so: its sentence
   // as the file holds it, and for the slope the number sealed, never the one
   // this release would give.
   async function shown_as_stored(page: Page, file: string, path: string, language: Language): Promise<void> {
     const notice = page.getByTestId('answered-otherwise');
     await expect.poll(() => notice.innerText()).toBe(OTHERWISE_SAYS[language]);
+    await status_says(page, STATUS_SAYS[language].otherwise);
     expect(await page.getByTestId('result-justification').innerText()).toBe(stored_primary(path).justification);
     if (file === 'regression-slope-detectable.sorvelt') {
       expect(await page.getByTestId('result-headline').innerText()).toBe(language === 'fr' ? '0,282941' : '0.282941');
@@ -458,7 +475,7 @@ describe('a sealed project of the previous release', () => {
     expect(await page.getByTestId('result-justification').innerText()).toBe(stored_primary(path).justification);
     // The number rolls in as the scenario comes on screen.
     await expect.poll(() => page.getByTestId('result-headline').innerText()).toBe(language === 'fr' ? '0,001508' : '0.001508');
-    expect(await page.getByTestId('result-status').innerText()).toMatch(language === 'fr' ? /^À jour avec le formulaire/ : /^Up to date with the form/);
+    await status_says(page, STATUS_SAYS[language].refused);
     await page.keyboard.press('Control+3');
     const tile = (id: string) => page.locator(`[data-testid=scenario-tile][data-scenario=${id}]`);
     await expect.poll(() => tile('primary').getByTestId('scenario-answered-otherwise').innerText()).toBe(REFUSED_SAYS[language].tile + words);

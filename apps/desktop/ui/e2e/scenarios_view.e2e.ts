@@ -220,7 +220,7 @@ describe("a tile's precision", () => {
 });
 
 describe("a scenario's name", () => {
-  it('keeps at most 120 characters typed or pasted, and a longer name from a file whole in its field and shortened on its tile', async () => {
+  it('keeps at most 120 characters typed or pasted, and a longer name from a file whole in its field, where it takes keys, and shortened on its tile', async () => {
     // A name as long as files of earlier releases may hold, within the
     // 1,000 characters a project file holds.
     const long = 'Sensitivity to the between-arm difference '.repeat(8).trim();
@@ -243,13 +243,14 @@ describe("a scenario's name", () => {
     await field.press('Enter');
     expect(await name(0).innerText()).toBe('y'.repeat(120));
 
-    // The longer name opens whole in its field, and does not grow there.
+    // The longer name opens whole in its field and takes a key typed at its
+    // end, as a shorter one does; Escape keeps it as it was.
     await name(1).click();
     expect(await field.inputValue()).toBe(long);
     await field.press('End');
     await field.pressSequentially('z');
-    expect(await field.inputValue()).toBe(long);
-    await field.press('Enter');
+    expect(await field.inputValue()).toBe(`${long}z`);
+    await field.press('Escape');
     expect(await name(1).innerText()).toBe(shortened);
 
     await saved(page, path);

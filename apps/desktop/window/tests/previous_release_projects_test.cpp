@@ -172,8 +172,8 @@ TEST_P(PreviousReleaseProjectInFrench, ShowsItsEnglishAnswersInFrenchAndIsSavedA
 }
 
 // Those whose answers this release gives with other numbers: the window
-// started in French shows each as stored, says so on the sheet and the
-// tile, and saves it as it was.
+// started in French shows each as stored, says so on the sheet, its status
+// and the tile, and saves it as it was.
 class PreviousReleaseProjectAnsweredOtherwise : public PreviousReleaseProjectInFrench {};
 
 TEST_P(PreviousReleaseProjectAnsweredOtherwise, ShowsItsStoredAnswerInFrenchAndSaysThisReleaseCalculatesItOtherwise) {
@@ -188,6 +188,8 @@ TEST_P(PreviousReleaseProjectAnsweredOtherwise, ShowsItsStoredAnswerInFrenchAndS
     EXPECT_EQ(shown("result-justification"), stored_primary().at("justification").get<std::string>());
     if (file == "regression-slope-detectable.sorvelt") EXPECT_EQ(shown("result-headline"), "0,282941");
     EXPECT_EQ(page("return /304388/.test(document.body.innerText)"), "false");
+    EXPECT_TRUE(shown("result-status").starts_with("Réponse enregistrée\u202F: cette version la calcule autrement"))
+        << shown("result-status");
     press(program->window(), "ctrl+3");
     EXPECT_TRUE(spin_until([&] { return !shown("scenario-answered-otherwise").empty(); }));
     screenshot("previous-release-" + name + "-shown-as-stored");
@@ -199,8 +201,8 @@ TEST_P(PreviousReleaseProjectAnsweredOtherwise, ShowsItsStoredAnswerInFrenchAndS
 
 // The kappa this release refuses at a target power equal to the level: the
 // window started in French shows it as stored, on the sheet and on its
-// tile, says that this release refuses it and why, in the words of the
-// refusal that calculating it gives, and saves it as it was.
+// tile, says that this release refuses it (its status too) and why, in the
+// words of the refusal that calculating it gives, and saves it as it was.
 class PreviousReleaseProjectRefused : public PreviousReleaseProjectInFrench {};
 
 TEST_P(PreviousReleaseProjectRefused, ShowsItsStoredAnswerInFrenchAndSaysThisReleaseRefusesItAndWhy) {
@@ -216,7 +218,8 @@ TEST_P(PreviousReleaseProjectRefused, ShowsItsStoredAnswerInFrenchAndSaysThisRel
     EXPECT_NE(why.find("puissance visée"), std::string::npos) << why;
     EXPECT_EQ(shown("result-justification"), stored_sentence());
     EXPECT_TRUE(spin_until([&] { return shown("result-headline") == "0,001508"; })) << shown("result-headline");
-    EXPECT_TRUE(shown("result-status").starts_with("À jour avec le formulaire")) << shown("result-status");
+    EXPECT_TRUE(shown("result-status").starts_with("Réponse enregistrée\u202F: cette version refuse de la calculer"))
+        << shown("result-status");
     press(program->window(), "ctrl+3");
     EXPECT_TRUE(spin_until([&] {
         return shown("scenario-answered-otherwise") ==

@@ -5,7 +5,7 @@
 import { render_message } from '../i18n/messages';
 import { format_count, is_singular } from '../i18n/numbers';
 import type { AppStore } from '../state/app_store';
-import { MAX_PROJECT_NAME, has_method, name_from_path, shown_name } from '../state/project_model';
+import { MAX_PROJECT_NAME, has_method, name_from_path, shown_name, text_field_bound } from '../state/project_model';
 import { project_name_over_bound } from '../state/project_names';
 import { Icon } from '../ui/icons';
 import { ProjectMenu } from './project_menu';
@@ -24,7 +24,11 @@ export function ProjectBlock({ store }: { store: AppStore }) {
           class="w-full rounded-md border border-transparent bg-transparent px-1 text-[13.5px] font-semibold text-ink placeholder:text-ink hover:border-line focus:border-brand-600 focus:outline-none"
           value={project.name ?? ''}
           placeholder={shown_name(null)}
-          maxLength={MAX_PROJECT_NAME}
+          // Unbounded for the name the project was opened with, or the one
+          // a save took from its file's name, when longer than one types.
+          // Written as the attribute, which Preact removes when unbounded:
+          // the property it would set instead reads an empty text as 0.
+          maxlength={text_field_bound([project.read_name, project.name], MAX_PROJECT_NAME)}
           aria-label={render_message('topbar.project.name', 'Project name')}
           data-testid="project-name"
           onInput={(event) => store.set_project_name(event.currentTarget.value)}

@@ -1,5 +1,6 @@
-// Whether the answer on the sheet is up to date with the form, in the top
-// bar of the calculation view: a dot (a spinner while busy) and a text,
+// Whether the answer on the sheet is up to date with the form, or shown as
+// stored though this release calculates it otherwise or refuses it, in the
+// top bar of the calculation view: a dot (a spinner while busy) and a text,
 // which recalculate when pressed, or a separate "Calculate" while stale.
 // Nothing shows before the first answer.
 
@@ -9,6 +10,7 @@ import { render_message } from '../i18n/messages';
 import type { AppStore } from '../state/app_store';
 import { request_of } from '../state/calculation_form';
 import { result_state } from '../state/calculation_run';
+import { status_notice, stored_answer } from '../state/stored_answers';
 import { power_words } from '../state/targets';
 import { shortcut_text } from '../ui/shortcuts';
 import { phase_label } from '../views/calculate/search_progress';
@@ -18,10 +20,13 @@ function percent_text(done: number, total: number): string {
 }
 
 export function ResultStatus({ store }: { store: AppStore }) {
-  const { form, calculation } = store.state;
+  const { form, calculation, project } = store.state;
   if (form.result === null) return null;
   const state = result_state(calculation, request_of(form), form.shown_request);
   const refused = state === 'stale' && calculation.refusal !== null && !calculation.refusal.missing;
+  // An answer of a file or seal that this release calculates otherwise or
+  // refuses, shown as stored while the form asks for its request.
+  const stored = state === 'current' ? stored_answer(project.answered_otherwise, project.on_screen_id, form.result) : null;
   const progress = calculation.progress;
   let dot: preact.JSX.Element;
   let text: string;
@@ -54,6 +59,9 @@ export function ResultStatus({ store }: { store: AppStore }) {
     dot = <span class="h-2 w-2 rounded-full bg-warn-ink" />;
     text = render_message('results.status.stale', 'Not up to date with the form');
     title = render_message('calculate.stale', 'The result below is from the last calculation, not from the values now entered.');
+  } else if (stored) {
+    dot = <span class="h-2 w-2 rounded-full bg-warn-ink" />;
+    text = status_notice(stored);
   } else {
     dot = <span class="h-2 w-2 rounded-full bg-ok-dot" />;
     text = render_message('results.status.current', 'Up to date with the form');
@@ -67,7 +75,7 @@ export function ResultStatus({ store }: { store: AppStore }) {
   const content = (
     <>
       {dot}
-      <span class={refused ? 'text-err-ink' : state === 'stale' ? 'text-warn-ink' : ''}>{text}</span>
+      <span class={refused ? 'text-err-ink' : state === 'stale' || stored ? 'text-warn-ink' : ''}>{text}</span>
       {live}
     </>
   );
@@ -91,7 +99,7 @@ export function ResultStatus({ store }: { store: AppStore }) {
       title={title ?? render_message('results.recalculate.title', 'Recalculate ({shortcut})', { shortcut: shortcut_text({ key: '↩' }) })}
       disabled={state === 'busy'}
       data-testid="result-status"
-      data-state={refused ? 'refused' : state}
+      data-state={refused ? 'refused' : stored ? 'stored' : state}
       onClick={() => store.flow.calculate()}
     >
       {content}

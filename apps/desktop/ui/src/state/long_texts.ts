@@ -1,6 +1,7 @@
 // The bounds of the long texts an earlier release's file may hold. A user
 // types at most 120 characters of a name and 65,536 of the sentence for the
-// protocol (the fields' own bounds, project_model.ts); a project file takes
+// protocol (the fields' own bounds, project_model.ts), unless a file filled
+// the field with a longer one (text_field_bound); a project file takes
 // anew 1,000 characters of a name and 65,536 of any other text but the
 // notes (project/text_bounds.hpp), and writes a longer one back only where
 // it was read from its file, unedited. An edit of such a text is kept whole

@@ -19,9 +19,22 @@ export const MAX_PROJECT_NAME = 120;
 // line, as for the project's name, and well within the 1,000 characters a
 // project file takes anew. A longer name read from a file (an earlier
 // release took any length) is shown shortened to as many, whole in its
-// field and in its tooltip, and is saved back as it is; the field only lets
-// it shrink, and an edit is kept as far as a file takes it (long_texts.ts).
+// field and in its tooltip, and is saved back as it is; its field takes
+// keys as for any name (text_field_bound), and an edit is kept as far as a
+// file takes it (long_texts.ts).
 export const MAX_SCENARIO_NAME = 120;
+
+// How much a text's field (a name's, the wording's) lets a user type or
+// paste, in units of its text as maxLength counts them: the bound given,
+// unless one of the texts given (the text the field began with, or one a
+// file gave) is longer, which only a file or a file's own name gives. Such
+// a field takes every key, as a field does short of its bound: a field at
+// or past its maxLength refuses every key but deletion, with nothing said;
+// an edit that a file cannot take whole is said under the field as it is
+// typed instead, and the user chooses what is kept (long_texts.ts).
+export function text_field_bound(texts: readonly (string | null)[], bound: number): number | undefined {
+  return texts.some((text) => text !== null && text.length > bound) ? undefined : bound;
+}
 
 // The longest name a tooltip shows whole: twice what a project file takes
 // anew, some thirty lines of a tooltip. A longer name, which only a file
@@ -30,8 +43,9 @@ const NAME_TOOLTIP = 2000;
 
 // The longest wording of the protocol sentence the page lets the user type,
 // the most a project file takes anew; a longer one read from a file is shown
-// shortened to as many, whole in the box that edits it, and an edit of it
-// keeps as many only once the user has chosen to (long_texts.ts).
+// shortened to as many, whole in the box that edits it, which takes keys as
+// for any wording (text_field_bound), and an edit of it keeps as many only
+// once the user has chosen to (long_texts.ts).
 export const MAX_NARRATIVE = 65536;
 
 // A scenario's or a project's name where a line shows it, and in a tooltip.

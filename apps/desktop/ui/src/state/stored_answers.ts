@@ -12,7 +12,7 @@
 import { parse_command_error } from '../bridge/errors';
 import { sentence_form } from '../display/value_text';
 import type { Lang } from '../i18n/language';
-import { render_message_in } from '../i18n/messages';
+import { render_message, render_message_in } from '../i18n/messages';
 import type { ComputeResult } from '../records/records';
 import { same_numbers } from './result_numbers';
 
@@ -109,6 +109,15 @@ export function sheet_notice(stored: StoredAnswer, language: Lang): string {
     'This answer is shown as stored, in the language it was written in: this release refuses to calculate it, and calculating it again would give no answer. {reason}',
     { reason: reason(stored, language) },
   );
+}
+
+// What the calculation's status says of it while the form asks for its
+// request: not that the sheet is up to date with the form, which this
+// release answers otherwise or not at all.
+export function status_notice(stored: StoredAnswer): string {
+  return stored.refusal === null
+    ? render_message('results.status.stored-otherwise', 'Stored answer: this release calculates it otherwise')
+    : render_message('results.status.stored-refused', 'Stored answer: this release refuses to calculate it');
 }
 
 // What its tile on the Scenarios view says.

@@ -56,6 +56,14 @@ results--status--live = recalculé pendant la saisie
 # EN: Not up to date with the form
 results--status--stale = Pas à jour avec le formulaire
 
+# en: fc6a332b reviewed: no
+# EN: Stored answer: this release calculates it otherwise
+results--status--stored-otherwise = Réponse enregistrée{"\u202F"}: cette version la calcule autrement
+
+# en: c79b4f18 reviewed: no
+# EN: Stored answer: this release refuses to calculate it
+results--status--stored-refused = Réponse enregistrée{"\u202F"}: cette version refuse de la calculer
+
 # en: be6de84a reviewed: no
 # EN: Assumption
 results--assumptions--assumption = Hypothèse

@@ -2,10 +2,13 @@
 import { render } from 'preact';
 import { act } from 'preact/test-utils';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { EffectiveSchema, ParamSpec, ParamValue } from '../../records/records';
+import type { ComputeResult, EffectiveSchema, ParamSpec, ParamValue } from '../../records/records';
 import { set_current_language } from '../../i18n/language';
+import type { Api } from '../../state/app_store';
+import { canonical_request } from '../../state/calculation_form';
 import type { FormContext } from './form_field';
 import { MethodForm } from './method_form';
+import { NarrativeBlock } from './narrative_block';
 import { NumberField } from './number_field';
 import { VectorField } from './vector_field';
 
@@ -20,7 +23,7 @@ afterEach(() => {
   set_current_language('en');
 });
 
-function type_into(input: HTMLInputElement, text: string) {
+function type_into(input: HTMLInputElement | HTMLTextAreaElement, text: string) {
   act(() => {
     input.value = text;
     input.dispatchEvent(new Event('input', { bubbles: true }));
@@ -240,5 +243,44 @@ describe('the options of a method', () => {
     expect(fdr.textContent).toContain('Not with Bayesian error rates: both set the level.');
     act(() => (root.querySelector('[data-modifier="frame"] button') as HTMLButtonElement).click());
     expect(switched).toHaveBeenCalledWith('frame', true);
+  });
+});
+
+describe('the wording box', () => {
+  const engine = 'A total of 172 participants gives 90 % power.';
+  const result: ComputeResult = { method_id: 'm', engine_version: '2.0.1', target: 'sample_size', size: { components: [] }, justification: engine };
+
+  // The box opened on the wording given (none: the engine's sentence), in
+  // the page's language, so that nothing is calculated for comparison.
+  function opened(text: string | null): HTMLTextAreaElement {
+    const narrative = text === null ? null : { text, generated: engine, language: 'en' };
+    act(() =>
+      render(
+        <NarrativeBlock api={{} as Api} result={result} request={canonical_request({ method_id: 'm' })} narrative={narrative} onNarrative={vi.fn()} />,
+        root,
+      ),
+    );
+    act(() => [...root.querySelectorAll('button')].find((b) => b.textContent === 'Edit')!.click());
+    return root.querySelector<HTMLTextAreaElement>('[data-testid="narrative-editor"]')!;
+  }
+  const notice = () => root.querySelector('[data-testid="narrative-over-bound"]')?.textContent ?? null;
+
+  // A box at or past its bound refuses every key but deletion (which the
+  // browser does, not happy-dom); one opened on a wording longer than one
+  // types, which only a file gives, has none, and what a key typed into it
+  // makes longer than a file takes is said.
+  it('takes 65,536 units of a wording, and every key of a longer one a file gave', () => {
+    const cases: [string, string | null, string | null, string | null][] = [
+      ["the engine's sentence", null, '65536', null],
+      ['a wording of 65,536 characters', 'w'.repeat(65536), '65536', null],
+      ['a wording of 70,000 characters', 'w'.repeat(70000), null, 'This wording has 70,001 characters'],
+    ];
+    for (const [wording, text, bound, said] of cases) {
+      const editor = opened(text);
+      expect([wording, editor.getAttribute('maxlength')]).toEqual([wording, bound]);
+      if (bound === null) type_into(editor, `${editor.value}!`);
+      expect([wording, notice()?.split(';')[0] ?? null]).toEqual([wording, said]);
+      act(() => render(null, root));
+    }
   });
 });

@@ -3,10 +3,11 @@
 // kept with the engine's sentence it replaced, so that a later calculation
 // that changes the sentence shows the wording as possibly out of date. The
 // box takes as long a wording as a project file holds; a longer one read
-// from a file is shown shortened, whole in the box, and kept whole unless
-// it is edited. An edit that leaves it longer than a file takes is said to
-// be so as it is typed, and kept only as its first characters when the
-// user keeps it so; Cancel keeps the wording as it was.
+// from a file is shown shortened, whole in the box, where it takes keys as
+// a shorter one does, and kept whole unless it is edited. An edit that
+// leaves it longer than a file takes is said to be so as it is typed, and
+// kept only as its first characters when the user keeps it so; Cancel
+// keeps the wording as it was.
 
 import { useEffect, useRef, useState } from 'preact/hooks';
 import type { Api } from '../../state/app_store';
@@ -16,7 +17,7 @@ import { current_language } from '../../i18n/language';
 import { render_message } from '../../i18n/messages';
 import { format_count } from '../../i18n/numbers';
 import { SAVED_TEXT_CHARACTERS, over_bound } from '../../state/long_texts';
-import { MAX_NARRATIVE } from '../../state/project_model';
+import { MAX_NARRATIVE, text_field_bound } from '../../state/project_model';
 import { CopyButton } from '../../ui/copy_button';
 import { Icon } from '../../ui/icons';
 import { answer_pieces } from './sheet_items';
@@ -134,7 +135,9 @@ export function NarrativeBlock({
             rows={rows_for(editing)}
             aria-label={render_message('results.narrative.title', 'Plain-language summary')}
             value={editing}
-            maxLength={MAX_NARRATIVE}
+            // Unbounded for a wording longer than one types, which only a
+            // file gives (the attribute, which Preact removes when unbounded).
+            maxlength={text_field_bound([shown], MAX_NARRATIVE)}
             ref={editor}
             onInput={(event) => setEditing(event.currentTarget.value)}
             data-testid="narrative-editor"

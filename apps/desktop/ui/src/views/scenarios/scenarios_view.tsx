@@ -13,7 +13,7 @@ import { format_count } from '../../i18n/numbers';
 import type { AppStore } from '../../state/app_store';
 import { SAVED_NAME_CHARACTERS, over_bound } from '../../state/long_texts';
 import { headline_delta, headline_value } from '../../state/headline';
-import { MAX_SCENARIO_NAME, has_method, name_tooltip, shown_line } from '../../state/project_model';
+import { MAX_SCENARIO_NAME, has_method, name_tooltip, shown_line, text_field_bound } from '../../state/project_model';
 import { stored_answer, tile_notice } from '../../state/stored_answers';
 import { target_label } from '../../state/targets';
 import { use_built_as_scrolled } from '../../ui/built_as_scrolled';
@@ -142,7 +142,7 @@ function NameField({ name, onDone }: { name: string; onDone(name: string | null)
     field.current?.select();
   }, []);
   // Only an edit of a longer name read from a file can be longer than a
-  // file takes: the field lets a user type far fewer characters.
+  // file takes: the field of a shorter one takes far fewer characters.
   const over = over_bound(typed.trim(), SAVED_NAME_CHARACTERS);
   return (
     <>
@@ -152,7 +152,7 @@ function NameField({ name, onDone }: { name: string; onDone(name: string | null)
         aria-label={render_message('scenarios.name', 'Scenario name')}
         aria-describedby={over ? notice : undefined}
         value={typed}
-        maxLength={MAX_SCENARIO_NAME}
+        maxlength={text_field_bound([name], MAX_SCENARIO_NAME)}
         data-testid="scenario-name-field"
         onInput={(event) => setTyped(event.currentTarget.value)}
         onKeyDown={(event) => {
