@@ -15,6 +15,9 @@ using zip::number;
 
 constexpr std::uint16_t zip64_tag = 0x0001;
 constexpr std::uint16_t unicode_path_tag = 0x7075;
+// A Unicode path field's version and the checksum of the stored name, before
+// the name it gives.
+constexpr std::size_t unicode_path_head = 5;
 
 // The kinds that no reader but one takes: libarchive's "xl" field, which
 // gives a local header the attributes of the directory's record; ASi's Unix
@@ -59,6 +62,14 @@ std::optional<std::size_t> needed_length(std::uint16_t tag, std::string_view dat
             if (data.size() < 3 + user) return 3 + user;
             return 3 + user + static_cast<unsigned char>(data[2 + user]);
         }
+        case unicode_path_tag:
+            // Of one shorter than its version and checksum, unzip reads them
+            // from the bytes after the field and warns (bytes put there can
+            // give it the name's checksum and a name read from beyond the
+            // field); libarchive and Python's zipfile before 3.12 pass over
+            // it, and zipfile from 3.12 refuses the archive for one in the
+            // directory.
+            return unicode_path_head;
         case 0x9901:
             // WinZip's AES field: a version, the vendor "AE", a strength and
             // the method; libarchive refuses one shorter than six bytes.
@@ -102,10 +113,8 @@ ExtraFields read_extra_fields(std::string_view block, ExtraHeader header) {
         if (tag == zip64_tag) {
             if (fields.zip64) return ExtraFields{false};
             fields.zip64 = data;
-        } else if (tag == unicode_path_tag) {
-            // A version and the stored name's checksum, then the name.
-            if (data.size() < 5) return ExtraFields{false};
-            fields.unicode_names.push_back(data.substr(5));
+        } else if (tag == unicode_path_tag && length >= unicode_path_head) {
+            fields.unicode_names.push_back(data.substr(unicode_path_head));
         } else if (std::find(std::begin(never_held), std::end(never_held), tag) != std::end(never_held)) {
             fault(ExtraFault::Kind::never_held, tag, length);
         } else if (const auto needed = needed_length(tag, data, header); needed && length < *needed) {

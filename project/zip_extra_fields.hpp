@@ -11,9 +11,11 @@
 // is refused, in a local header or the central directory: an extended
 // timestamp of no byte, or an AES field under six, stops libarchive where
 // the others read on; at any other length too short (an extended timestamp
-// of one or three bytes whose flags announce more), every reader passes
-// over it, and it is refused as malformed for its kind, which no writer of
-// bundles gives. Some kinds are refused whatever they
+// of one or three bytes whose flags announce more, a Unicode path field
+// without its version and checksum), the readers read every entry all the
+// same (but zipfile from Python 3.12, which refuses the archive for such a
+// Unicode path field in the directory), and it is refused as malformed for
+// its kind, which no writer of bundles gives. Some kinds are refused whatever they
 // hold, for no reader but one takes them: libarchive's own "xl" field,
 // from which it alone takes an entry's type (a folder, a symbolic link),
 // ASi's Unix field, from which unzip alone takes the mode of an entry whose
@@ -40,7 +42,7 @@ enum class ExtraHeader : std::uint8_t { local, central };
 struct ExtraFault {
     enum class Kind : std::uint8_t {
         too_short,   // shorter than its kind declares, so that libarchive stops at it
-        malformed,   // shorter than its kind declares, at a length every reader passes over
+        malformed,   // shorter than its kind declares, at a length the readers read past
         never_held,  // of a kind that one reader alone takes
     } kind;
     std::uint16_t tag;
@@ -48,8 +50,7 @@ struct ExtraFault {
 };
 
 struct ExtraFields {
-    // A sequence of whole fields, with at most one ZIP64 field and Unicode
-    // path fields long enough for their version and checksum.
+    // A sequence of whole fields, with at most one ZIP64 field.
     bool sound = true;
     std::optional<std::string_view> zip64 = {};
     // The names the Unicode path fields give: unzip and libzip take such a

@@ -53,7 +53,7 @@ std::vector<CraftedBundle> fields_read_otherwise() {
         In header;
         std::uint16_t tag;
         std::string data;
-        const char* what;
+        std::string what;
         bool read_otherwise;  // by the readers present: libarchive stops at it
     };
     const std::string four(4, '\0');
@@ -86,8 +86,24 @@ std::vector<CraftedBundle> fields_read_otherwise() {
         {In::local, 0x7441, "", "AtheOS attributes", true},
         {In::central, 0x000c, four, "VMS attributes", false},
     };
+    std::vector<Field> fields(std::begin(short_fields), std::end(short_fields));
+    // A Unicode path field cut inside its version and the stored name's
+    // checksum, at each length short of them: the readers present read the
+    // project, unzip with a warning (zipfile from Python 3.12 refuses it for
+    // one in the directory).
+    const std::string unicode_head = unicode_path_field("scenarios/s1.json", "").substr(4);
+    for (const In header : {In::local, In::central}) {
+        for (std::size_t length = 0; length < unicode_head.size(); ++length) {
+            fields.push_back({header, 0x7075, unicode_head.substr(0, length),
+                              "a Unicode path field of " +
+                                  (length == 0 ? std::string("no byte")
+                                               : std::to_string(length) + (length == 1 ? " byte" : " bytes")) +
+                                  (header == In::local ? " in the local header" : " in the directory"),
+                              false});
+        }
+    }
     std::vector<CraftedBundle> out;
-    for (const Field& f : short_fields) {
+    for (const Field& f : fields) {
         out.push_back({"extra-short-" + hex(f.tag) + (f.header == In::local ? "-local-" : "-central-") +
                            std::to_string(f.data.size()),
                        f.what,

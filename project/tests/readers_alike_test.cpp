@@ -119,6 +119,8 @@ TEST(ReadersAlike, TheProgramOpensOnlyWhatEveryReaderReadsAlike) {
         } else if (bundle.read_otherwise && every_reader) {
             EXPECT_FALSE(alike(readings)) << bundle.what << " stands for no fault: every reader reads it alike:"
                                           << table(readings);
+        } else if (every_reader) {
+            EXPECT_TRUE(alike(readings)) << bundle.what << " is read otherwise:" << table(readings);
         }
         EXPECT_EQ(opens, bundle.refusal.empty()) << bundle.what;
     }

@@ -6,6 +6,7 @@
 
 #include "apps/desktop/project/project_files.hpp"
 #include "core/engine/version.hpp"
+#include "core/i18n/render.hpp"
 #include "core/json/read.hpp"
 #include "project/stored_time.hpp"
 
@@ -24,6 +25,14 @@ json::Value unsealed_answer(const project::ProjectError& error) {
     json::put(o, "reason",
               json::Value(error.kind == project::ProjectError::Kind::unsealable ? error.detail : error.text()));
     return json::Value(std::move(o));
+}
+
+json::Result<std::uint64_t> read_seal_count(const json::Value& v, std::string_view key) {
+    auto count = json::read_u64(v, key);
+    if (!count || *count <= most_seals) return count;
+    return std::unexpected(json::Error{i18n::render(
+        "shell.project.seal-count-beyond", "`{key}` counts more seals than the {most} a project file holds",
+        {{"key", i18n::Arg::from(key)}, {"most", i18n::Arg::integer(static_cast<std::int64_t>(most_seals))}})});
 }
 
 std::optional<SealStatus> seal_status(const Ulvarn& catalogue, const ProjectPayload& payload,

@@ -7,11 +7,13 @@
 #include <expected>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "apps/desktop/project/clock_texts.hpp"
 #include "apps/desktop/project/project_payload.hpp"
 #include "core/catalogue/ulvarn.hpp"
 #include "core/json/codec.hpp"
+#include "project/load.hpp"
 #include "project/seal.hpp"
 
 namespace sorvelt::shell {
@@ -50,6 +52,20 @@ std::expected<project::Seal, project::ProjectError> seal_project(const Ulvarn& c
 // the page gives as its title.
 json::Value unsealed_answer(const project::ProjectError& error);
 
+// The most seals a project holds: its file keeps each seal's document in an
+// entry of its own beside the manifest, opening refuses a file of more
+// entries than a bundle holds, and a seal is given only when the project
+// with it can be saved. Nothing the newest seal holds bounds the count
+// further: the plan it froze names the scenarios of its moment, which a file
+// edited since need not hold, and the seals before it may be documents of no
+// byte, which take nothing of a file's bytes and JSON values.
+inline constexpr std::uint64_t most_seals = project::bundle_limits.entries - 1;
+
+// A seal count as the page sends it beside the newest seal alone, read as
+// json::read_u64 reads it; one above most_seals is refused in the calling
+// thread's language, for it counts seals that no project holds.
+json::Result<std::uint64_t> read_seal_count(const json::Value& v, std::string_view key);
+
 // The status of the payload's newest seal, or none when it has none. Never
 // fails: a document that does not read answers unchanged false, and one
 // that holds no date-time, or another instant than the time kept beside it,
@@ -58,7 +74,7 @@ json::Value unsealed_answer(const project::ProjectError& error);
 // checked: no other seal plays a part, and a project sealed again and again
 // holds megabytes of them (16 MiB at a file's limit), which took the page
 // up to a second to send at every check. A count below the seals given is
-// taken as their number.
+// taken as their number. The commands read the count by read_seal_count.
 std::optional<SealStatus> seal_status(const Ulvarn& catalogue, const ProjectPayload& payload,
                                       std::optional<std::uint64_t> seal_count = std::nullopt);
 

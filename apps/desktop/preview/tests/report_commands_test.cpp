@@ -305,6 +305,16 @@ TEST(PreviewReports, TheSealPrintedIsTheShellsOwnCheckOfTheProject) {
         }
     }
     EXPECT_EQ(read_file(root / "edited.md").find("the plan has not changed"), std::string::npos);
+    // A count beyond the seals a project file holds, which would name an
+    // entry that no file holds, is refused before any work.
+    for (const char* command : {"preview_report", "export_report"}) {
+        const Exchange beyond = post(server, command,
+                                     request_args(claim + R"(,"project":)" + sealed_project +
+                                                  R"(,"seal_count":18446744073709551615)"));
+        EXPECT_EQ(beyond.status, 422) << command;
+        EXPECT_EQ(beyond.body, "invalid args `request` for command `" + std::string(command) +
+                                   "`: `seal_count` counts more seals than the 999 a project file holds");
+    }
     // The project's plan unchanged, but the report prints a result it does
     // not hold.
     server.script(R"(["elsewhere.md"])");

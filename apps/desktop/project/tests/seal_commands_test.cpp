@@ -7,6 +7,7 @@
 #include "core/base/sha256.hpp"
 #include "core/base/tests/scratch_dir.hpp"
 #include "core/engine/version.hpp"
+#include "core/i18n/json_error.hpp"
 #include "core/i18n/lang.hpp"
 
 namespace sorvelt::shell {
@@ -224,6 +225,60 @@ TEST(SealCommands, FiftyCalculatedScenariosTakeSixtySealsAndTheFirstNoFileCouldH
     const auto status = seal_status(catalogue(), reopened);
     EXPECT_TRUE(status->unchanged && status->intact);
     EXPECT_EQ(status->count, payload.seals.size());
+}
+
+// A project of no scenario, the most seals a file holds: the seal that
+// takes its file's last entry is given and saved, the next is refused, and
+// a count of seals is read up to that bound and refused past it, in words,
+// where it would have named an entry no project file holds.
+TEST(SealCommands, ACountIsReadUpToTheSealsAProjectFileHolds) {
+    ProjectPayload payload = payload_of({});
+    const auto at = [](std::size_t seals) { return an_instant() + std::chrono::seconds(seals); };
+    while (payload.seals.size() + 1 < most_seals)
+        payload.seals.push_back(*project::seal(project_of(catalogue(), payload, at(payload.seals.size())),
+                                               utc_text(at(payload.seals.size())), project::app_version,
+                                               engine::engine_version));
+    auto last = seal_project(catalogue(), payload, at(payload.seals.size()), nothing_read);
+    ASSERT_TRUE(last.has_value()) << last.error().text();
+    payload.seals.push_back(*last);
+    const auto refused = seal_project(catalogue(), payload, at(most_seals), nothing_read);
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_NE(refused.error().detail.find("the project has 0 scenarios and 1000 seals, more than the 999 a project "
+                                          "file holds together"),
+              std::string::npos)
+        << refused.error().detail;
+    ::sorvelt::testing::ScratchDir dir;
+    ASSERT_TRUE(write_project(catalogue(), dir / "sealed.sorvelt", payload, at(most_seals), nothing_read));
+    project::LongTextsRead texts_read;
+    const auto opened = read_project(dir / "sealed.sorvelt", texts_read);
+    ASSERT_TRUE(opened.has_value()) << opened.error();
+    EXPECT_EQ(opened->seals.size(), most_seals);
+
+    const std::string beyond = "`seal_count` counts more seals than the 999 a project file holds";
+    const struct {
+        const char* given;
+        std::optional<std::uint64_t> read;  // none: refused
+        std::string refusal;
+    } cases[] = {
+        {"0", 0, ""},
+        {"999", 999, ""},
+        {"1000", std::nullopt, beyond},
+        {"18446744073709551615", std::nullopt, beyond},
+        {"18446744073709551616", std::nullopt, "`seal_count` is an integer out of range"},
+        {"-1", std::nullopt, "`seal_count` should be a non-negative integer, not a negative integer"},
+    };
+    for (const auto& c : cases) {
+        const auto count = read_seal_count(*json::parse(c.given), "seal_count");
+        if (c.read) {
+            EXPECT_EQ(count.value_or(most_seals + 1), *c.read) << c.given;
+        } else {
+            EXPECT_EQ(count ? "read as " + std::to_string(*count) : i18n::json_error_text(count.error()), c.refusal)
+                << c.given;
+        }
+    }
+    const auto guard = i18n::scope(i18n::Lang::Fr);
+    EXPECT_EQ(i18n::json_error_text(read_seal_count(*json::parse("1000"), "seal_count").error()),
+              "`seal_count` compte plus de scellés que les 999 qu’un fichier de projet peut contenir");
 }
 
 }  // namespace

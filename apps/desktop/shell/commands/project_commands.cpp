@@ -10,6 +10,24 @@
 #include "apps/desktop/shell/commands/bodies.hpp"
 #include "apps/desktop/shell/stopped_work.hpp"
 
+namespace sorvelt::shell {
+
+// How many seals the project holds, beside the newest seal the page sends.
+struct SealCount {
+    std::uint64_t seals = 0;
+};
+
+template <>
+struct ArgumentReader<SealCount> {
+    static json::Result<SealCount> read(const json::Value& v, std::string_view key) {
+        auto count = read_seal_count(v, key);
+        if (!count) return std::unexpected(count.error());
+        return SealCount{*count};
+    }
+};
+
+}  // namespace sorvelt::shell
+
 namespace sorvelt::shell::commands {
 namespace {
 
@@ -33,12 +51,13 @@ Record with_usable_path(const FilePolicy& files, Record record) {
 Answer seal_status(const Context& ctx, const Arguments& args) {
     const auto payload = args.required<ProjectPayload>("payload");
     if (!payload) return failure(payload.error());
-    const auto count = args.optional<std::uint64_t>("seal_count");
+    const auto count = args.optional<SealCount>("seal_count");
     if (!count) return failure(count.error());
     const auto language = texts_language(ctx, args);
     if (!language) return failure(language.error());
     const auto guard = i18n::scope(*language);
-    return optional_answer(shell::seal_status(ctx.services.catalogue(), *payload, *count));
+    const auto seals = *count ? std::optional((*count)->seals) : std::nullopt;
+    return optional_answer(shell::seal_status(ctx.services.catalogue(), *payload, seals));
 }
 
 // A seal is given once the bundle a save would write with it has been built

@@ -78,7 +78,7 @@ Result<shell::ReportRequest> Codec<shell::ReportRequest>::read(const Value& v) {
                       read_optional_record(*fields, "navigator", r.navigator),
                       read_optional_record(*fields, "seal", r.seal),
                       read_optional_record(*fields, "project", r.project),
-                      read_optional(*fields, "seal_count", r.seal_count, read_u64),
+                      read_optional(*fields, "seal_count", r.seal_count, shell::read_seal_count),
                       read_optional(*fields, "is_primary", r.is_primary, read_bool),
                       read_optional(*fields, "seal_saved", r.seal_saved, read_bool)}) {
         if (!read) return std::unexpected(read.error());

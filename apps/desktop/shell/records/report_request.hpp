@@ -50,7 +50,8 @@ struct ReportRequest {
     // seal the shell checks the plan before the report says it is unchanged.
     std::optional<ProjectPayload> project;
     // How many seals the project holds where its payload gives the newest
-    // alone (seal_status).
+    // alone (seal_status); a count above the seals a project holds is
+    // refused (read_seal_count).
     std::optional<std::uint64_t> seal_count;
     // Whether the project's file holds that seal (the project was saved
     // since sealing); only then does the report say where the seal is kept.
