@@ -211,7 +211,9 @@ std::expected<NullPaths, ComputeError> null_paths(const BoundarySpec& spec,
         out.efficacy.push_back(*e);
         if (k + 1 == looks) break;
         const double upper = std::isfinite(*e) ? *e * s : inf;
-        out.layers.push_back(layer(before, 0.0, s, 0.0, d, spec.two_sided ? -upper : -inf, upper));
+        const double next_d = std::sqrt(spec.fractions[k + 1] - t);
+        out.layers.push_back(
+            layer(before, 0.0, s, 0.0, d, next_d, spec.two_sided ? -upper : -inf, upper));
         before = &out.layers.back();
         t_before = t;
     }
@@ -340,15 +342,16 @@ std::expected<Construction, ComputeError> build(const BoundarySpec& spec,
             alternative_lower = std::isfinite(f) ? f * s : -inf;
             if (spec.futility == FutilityRule::binding) null_lower = alternative_lower;
         }
+        const double next_d = std::sqrt(spec.fractions[k + 1] - t);
         if (known != nullptr) {
             null_before = &known->layers[k];
         } else {
-            null_layer = layer(null_before, 0.0, s, 0.0, d, null_lower, upper);
+            null_layer = layer(null_before, 0.0, s, 0.0, d, next_d, null_lower, upper);
             null_before = &null_layer;
         }
         if (with_futility) {
             alternative_layer =
-                layer(alternative_before, mean, s, step_mean, d, alternative_lower, upper);
+                layer(alternative_before, mean, s, step_mean, d, next_d, alternative_lower, upper);
             alternative_before = &alternative_layer;
         }
         t_before = t;

@@ -37,7 +37,11 @@
 // each drift, spend their allotments to the rounding of their probabilities
 // there, and the inflation is within 2e-16/e of its value 1e-6 above the
 // level (2e-4 at 1e-12 above a one-sided 0.05); from 1e-3 above the level up
-// it agrees with rpact 3.3.4 to 4e-7.
+// it agrees with rpact 3.3.4 to 4e-7. Designs with two looks close
+// together, down to 2.1e-5 of the information at the later one apart, agree
+// with the roots of exact trivariate normal probabilities to 5e-13 in z and
+// in drift (with five looks, Genz–Bretz's to 3.3e-9, its own accuracy),
+// where rpact 3.3.4 refuses them from looks 0.001 apart.
 
 #include <expected>
 #include <span>

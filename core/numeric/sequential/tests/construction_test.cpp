@@ -4,6 +4,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/i18n/lang.hpp"
@@ -11,6 +12,7 @@
 #include "core/numeric/sequential/construction.hpp"
 #include "core/numeric/sequential/tests/reference/rpact_designs.hpp"
 #include "core/numeric/sequential/tests/reference/rpact_near_level.hpp"
+#include "core/numeric/sequential/tests/reference/tvpack_close_looks.hpp"
 
 namespace sorvelt::sequential {
 namespace {
@@ -126,6 +128,27 @@ TEST(BoundaryConstruction, AgreesWithRpact) {
         // The design keeps its level: a binding design with its futility
         // bounds, a non-binding one without them.
         EXPECT_NEAR(got->type_i_error(), row.alpha, 1e-9) << row.name;
+    }
+}
+
+// Two of three looks close together in information, 0.01 down to 2.1e-5 of
+// the later one apart, and five looks two of which are 0.0008 apart: the
+// bounds and the drift against the roots of exact normal probabilities, to
+// 5e-13 for three looks and 3.3e-9 for five (Genz–Bretz's own accuracy
+// there; a bound's search stops within 1e-9 in z). rpact 3.3.4 refuses such
+// designs from 0.001 apart ("critical values cannot be calculated"), and so
+// did this construction, with a solver's text, or with a power above 1.
+TEST(BoundaryConstruction, LooksCloseTogetherAgreeWithTheRootsOfExactNormalProbabilities) {
+    for (const reference::CloseDesign& row : reference::close_designs) {
+        const Spending spending = std::string_view(row.spending) == "pocock"
+                                      ? Spending::pocock()
+                                      : Spending::obrien_fleming();
+        const auto got = boundaries(
+            {row.fractions, row.alpha, row.beta, nullptr, spending, FutilityRule::none, false});
+        ASSERT_TRUE(got.has_value()) << row.name << ": " << got.error().text();
+        for (std::size_t k = 0; k < row.efficacy.size(); ++k)
+            EXPECT_NEAR(got->efficacy[k], row.efficacy[k], 1e-8) << row.name << ", look " << k + 1;
+        EXPECT_NEAR(got->drift, row.drift, 1e-8) << row.name;
     }
 }
 
