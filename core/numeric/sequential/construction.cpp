@@ -510,6 +510,44 @@ std::expected<double, ComputeError> widened_top(F& power_short, double top,
     return top;
 }
 
+// The closest two looks can be, as a share of the information at the later
+// one: the recursive integration splits a layer into panels of at most 32
+// standard deviations of the narrower step beside it, across at most the 17
+// standard deviations of the score that carry its paths, and at this share
+// that takes 17/(32·√2e-5) = 119 panels, within Layer::most_panels.
+constexpr double closest_share = 2e-5;
+
+// x rounded up to three significant digits: a spacing that a refusal asks
+// for, which its digits must not fall short of.
+double up_to_three_digits(double x) {
+    const double unit = std::pow(10.0, std::floor(std::log10(x)) - 2);
+    return std::ceil(x / unit) * unit;
+}
+
+// Rising fractions whose looks are no closer than closest_share of the
+// information at the later look of each pair.
+std::expected<void, ComputeError> spaced_apart(std::span<const double> t) {
+    for (std::size_t k = 1; k < t.size(); ++k) {
+        const double gap = t[k] - t[k - 1];
+        if (gap >= closest_share * t[k]) continue;
+        return std::unexpected(refusal(
+            "information_fractions",
+            i18n::render("core.sequential.refusal.looks-too-close",
+                         "looks {earlier} and {later}, at information fractions {first} and "
+                         "{second}, are {gap} apart: the integration over the looks follows two "
+                         "looks no closer than 0.002% of the information at the later one, "
+                         "{closest} here. Move them at least that far apart, or make them one "
+                         "look",
+                         {{"earlier", Arg::integer(static_cast<std::int64_t>(k))},
+                          {"later", Arg::integer(static_cast<std::int64_t>(k + 1))},
+                          {"first", Arg::entered(t[k - 1])},
+                          {"second", Arg::entered(t[k])},
+                          {"gap", Arg::carried(gap, 1e-9)},
+                          {"closest", Arg::num(up_to_three_digits(closest_share * t[k]))}})));
+    }
+    return {};
+}
+
 // The checks of the inputs, in the order their refusals take precedence.
 std::expected<void, ComputeError> check(const BoundarySpec& spec) {
     const std::span<const double> t = spec.fractions;
@@ -536,6 +574,7 @@ std::expected<void, ComputeError> check(const BoundarySpec& spec) {
                     i18n::render("core.sequential.refusal.last-fraction",
                                  "the last look's information fraction must be 1")));
     }
+    if (auto spaced = spaced_apart(t); !spaced) return spaced;
     if (!(spec.alpha > 0 && spec.alpha < 1)) {
         return std::unexpected(refusal(
             "alpha", i18n::render("core.sequential.refusal.alpha",

@@ -21,8 +21,9 @@
 // Accuracy: for up to ten looks at least 0.1 apart in information the
 // stopping probabilities agree with mvtnorm's multivariate normal
 // probabilities to about 1e-10 absolute; for two looks down to 2e-5 of the
-// information at the later one apart, early or late, one- or two-sided,
-// with futility or with a look that cannot stop, they agree with exact trivariate normal
+// information at the later one apart (the construction's floor,
+// construction.hpp), early or late, one- or two-sided, with futility or
+// with a look that cannot stop, they agree with exact trivariate normal
 // probabilities to 4e-15 (tests/reference), where a single panel was up to
 // 6 off (0.38 for looks 0.001 apart at 0.3). Against a grid of panels three
 // times finer, panels of 32 standard deviations are 1e-15 off, of 40 1e-10

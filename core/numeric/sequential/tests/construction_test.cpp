@@ -370,6 +370,19 @@ TEST(BoundaryConstruction, RefusalsInTheirOrder) {
          of,
          FutilityRule::none,
          invalid("information_fractions", last)},
+        // Looks closer than 2e-5 of the information at the later one,
+        // checked before α.
+        {{0.5, 0.500005, 1},
+         0.0,
+         0.2,
+         nullptr,
+         of,
+         FutilityRule::none,
+         invalid("information_fractions",
+                 "looks 1 and 2, at information fractions 0.5 and 0.500005, are 0.000005 apart: "
+                 "the integration over the looks follows two looks no closer than 0.002% of the "
+                 "information at the later one, 0.0000101 here. Move them at least that far apart, "
+                 "or make them one look")},
         {{1}, 0.0, 0.2, nullptr, of, FutilityRule::none, invalid("alpha", alpha)},
         {{1}, 1.0, 0.2, nullptr, of, FutilityRule::none, invalid("alpha", alpha)},
         {{1}, nan, 0.2, nullptr, of, FutilityRule::none, invalid("alpha", alpha)},
@@ -413,10 +426,14 @@ TEST(BoundaryConstruction, RefusalsInTheirOrder) {
         ASSERT_FALSE(got.has_value());
         EXPECT_EQ(got.error(), c.expected) << got.error().text();
     }
-    // Fractions whose last entry is 1 within 1e-12 pass.
+    // Fractions whose last entry is 1 within 1e-12 pass, and so do looks
+    // just over 2e-5 of the later one apart (0.0000100002 here).
     const double close[] = {0.5, 0.9999999999999};
     EXPECT_TRUE(
         boundaries({close, 0.025, 0.2, nullptr, of, FutilityRule::none, false}).has_value());
+    const double at_the_floor[] = {0.5, 0.500011, 1};
+    EXPECT_TRUE(
+        boundaries({at_the_floor, 0.025, 0.2, nullptr, of, FutilityRule::none, false}).has_value());
 }
 
 // A target power at or below the level is reached with no effect at all:
