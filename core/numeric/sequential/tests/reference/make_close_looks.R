@@ -18,11 +18,9 @@ suppressPackageStartupMessages(library(mvtnorm))
 out_dir <- "core/numeric/sequential/tests/reference"
 tool <- sprintf("%s, mvtnorm %s", R.version.string, as.character(packageVersion("mvtnorm")))
 
-num <- function(x) {
-  if (is.infinite(x)) return(paste0(if (x > 0) "" else "-", "std::numeric_limits<double>::infinity()"))
-  sprintf("%.17g", x)
-}
-vec <- function(x) paste0("{", paste(vapply(x, num, ""), collapse = ", "), "}")
+source(file.path(out_dir, "walk_rows.R"))
+num <- function(x) cpp_num(x, 17)
+vec <- function(x) cpp_vec(x, 17)
 
 # P(Z_j < u_j for every j) with the means subtracted: dimensions whose
 # limit is +∞ drop out.
@@ -77,25 +75,7 @@ stops <- function(t, mean, lo, hi, k) {
 
 # --- walks of fixed bounds ---------------------------------------------------
 walk <- function(name, t, efficacy, futility, two_sided, drift) {
-  K <- length(t)
-  mean <- drift * sqrt(t)
-  lo <- if (two_sided) -efficacy else if (is.null(futility)) rep(-Inf, K) else futility
-  upper <- numeric(K); lower <- numeric(K); futile <- numeric(K)
-  for (k in seq_len(K)) {
-    p <- stops(t, mean, lo, efficacy, k)
-    upper[k] <- p[["above"]]
-    if (two_sided) lower[k] <- p[["below"]] else futile[k] <- p[["below"]]
-  }
-  c("    {",
-    sprintf("        \"%s\",", name),
-    sprintf("        %s,", vec(t)),
-    sprintf("        %s,", vec(efficacy)),
-    sprintf("        %s,", if (is.null(futility)) "std::nullopt" else paste0("std::vector<double>", vec(futility))),
-    sprintf("        %s, %s,", if (two_sided) "true" else "false", num(drift)),
-    sprintf("        %s,", vec(upper)),
-    sprintf("        %s,", vec(lower)),
-    sprintf("        %s,", vec(futile)),
-    "    },")
+  walk_row(name, t, efficacy, futility, two_sided, drift, stops, 17)
 }
 
 walks <- character()
