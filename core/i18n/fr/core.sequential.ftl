@@ -50,3 +50,6 @@ core--sequential--note--efficacy-floor = analyse { $look }{"\u202F"}: sous l’h
 
 # EN: look {look}: the type II error allotted to this look exceeds what the continuing path can spend below the efficacy boundary, so the futility boundary meets the efficacy boundary and the trial cannot continue past this look
 core--sequential--note--futility-meets-efficacy = analyse { $look }{"\u202F"}: le risque de deuxième espèce alloué à cette analyse dépasse ce que les trajectoires qui se poursuivent peuvent dépenser sous la borne d’efficacité{"\u202F"}; la borne de futilité rejoint donc la borne d’efficacité et l’essai ne peut pas se poursuivre au-delà de cette analyse
+
+# EN: looks {earlier} and {later}, at information fractions {first} and {second}, are {gap} apart: the integration over the looks follows two looks no closer than 0.002% of the information at the later one, {closest} here. Move them at least that far apart, or make them one look
+core--sequential--refusal--looks-too-close = les analyses { $earlier } et { $later }, aux fractions d’information { $first } et { $second }, ne sont distantes que de { $gap }{"\u202F"}: l’intégration sur les analyses successives ne suit pas deux analyses plus proches que 0,002{"\u202F"}% de l’information de la seconde, soit { $closest } ici. Écartez-les au moins d’autant, ou regroupez-les en une seule analyse

@@ -211,7 +211,9 @@ std::expected<NullPaths, ComputeError> null_paths(const BoundarySpec& spec,
         out.efficacy.push_back(*e);
         if (k + 1 == looks) break;
         const double upper = std::isfinite(*e) ? *e * s : inf;
-        out.layers.push_back(layer(before, 0.0, s, 0.0, d, spec.two_sided ? -upper : -inf, upper));
+        const double next_d = std::sqrt(spec.fractions[k + 1] - t);
+        out.layers.push_back(
+            layer(before, 0.0, s, 0.0, d, next_d, spec.two_sided ? -upper : -inf, upper));
         before = &out.layers.back();
         t_before = t;
     }
@@ -340,15 +342,16 @@ std::expected<Construction, ComputeError> build(const BoundarySpec& spec,
             alternative_lower = std::isfinite(f) ? f * s : -inf;
             if (spec.futility == FutilityRule::binding) null_lower = alternative_lower;
         }
+        const double next_d = std::sqrt(spec.fractions[k + 1] - t);
         if (known != nullptr) {
             null_before = &known->layers[k];
         } else {
-            null_layer = layer(null_before, 0.0, s, 0.0, d, null_lower, upper);
+            null_layer = layer(null_before, 0.0, s, 0.0, d, next_d, null_lower, upper);
             null_before = &null_layer;
         }
         if (with_futility) {
             alternative_layer =
-                layer(alternative_before, mean, s, step_mean, d, alternative_lower, upper);
+                layer(alternative_before, mean, s, step_mean, d, next_d, alternative_lower, upper);
             alternative_before = &alternative_layer;
         }
         t_before = t;
@@ -507,6 +510,44 @@ std::expected<double, ComputeError> widened_top(F& power_short, double top,
     return top;
 }
 
+// The closest two looks can be, as a share of the information at the later
+// one: the recursive integration splits a layer into panels of at most 32
+// standard deviations of the narrower step beside it, across at most the 17
+// standard deviations of the score that carry its paths, and at this share
+// that takes 17/(32·√2e-5) = 119 panels, within Layer::most_panels.
+constexpr double closest_share = 2e-5;
+
+// x rounded up to three significant digits: a spacing that a refusal asks
+// for, which its digits must not fall short of.
+double up_to_three_digits(double x) {
+    const double unit = std::pow(10.0, std::floor(std::log10(x)) - 2);
+    return std::ceil(x / unit) * unit;
+}
+
+// Rising fractions whose looks are no closer than closest_share of the
+// information at the later look of each pair.
+std::expected<void, ComputeError> spaced_apart(std::span<const double> t) {
+    for (std::size_t k = 1; k < t.size(); ++k) {
+        const double gap = t[k] - t[k - 1];
+        if (gap >= closest_share * t[k]) continue;
+        return std::unexpected(refusal(
+            "information_fractions",
+            i18n::render("core.sequential.refusal.looks-too-close",
+                         "looks {earlier} and {later}, at information fractions {first} and "
+                         "{second}, are {gap} apart: the integration over the looks follows two "
+                         "looks no closer than 0.002% of the information at the later one, "
+                         "{closest} here. Move them at least that far apart, or make them one "
+                         "look",
+                         {{"earlier", Arg::integer(static_cast<std::int64_t>(k))},
+                          {"later", Arg::integer(static_cast<std::int64_t>(k + 1))},
+                          {"first", Arg::entered(t[k - 1])},
+                          {"second", Arg::entered(t[k])},
+                          {"gap", Arg::carried(gap, 1e-9)},
+                          {"closest", Arg::num(up_to_three_digits(closest_share * t[k]))}})));
+    }
+    return {};
+}
+
 // The checks of the inputs, in the order their refusals take precedence.
 std::expected<void, ComputeError> check(const BoundarySpec& spec) {
     const std::span<const double> t = spec.fractions;
@@ -533,6 +574,7 @@ std::expected<void, ComputeError> check(const BoundarySpec& spec) {
                     i18n::render("core.sequential.refusal.last-fraction",
                                  "the last look's information fraction must be 1")));
     }
+    if (auto spaced = spaced_apart(t); !spaced) return spaced;
     if (!(spec.alpha > 0 && spec.alpha < 1)) {
         return std::unexpected(refusal(
             "alpha", i18n::render("core.sequential.refusal.alpha",

@@ -37,7 +37,12 @@
 // each drift, spend their allotments to the rounding of their probabilities
 // there, and the inflation is within 2e-16/e of its value 1e-6 above the
 // level (2e-4 at 1e-12 above a one-sided 0.05); from 1e-3 above the level up
-// it agrees with rpact 3.3.4 to 4e-7.
+// it agrees with rpact 3.3.4 to 4e-7. Two looks closer than 2e-5 of the
+// information at the later one are refused (the integration's floor,
+// recursive_integration.hpp); down to it, designs with two looks close
+// together agree with the roots of exact trivariate normal probabilities to
+// 5e-13 in z and in drift (with five looks, Genz–Bretz's to 3.3e-9, its own
+// accuracy), where rpact 3.3.4 refuses them from looks 0.001 apart.
 
 #include <expected>
 #include <span>
@@ -60,7 +65,8 @@ struct BoundarySpec {
 };
 
 // The boundaries of the design, or the refusal of its inputs (invalid_parameter
-// on "information_fractions", "alpha", "power_target", "alpha_spend" or
+// on "information_fractions", two looks closer than 2e-5 of the information
+// at the later one among them, "alpha", "power_target", "alpha_spend" or
 // "beta_spend"; missing_parameter "beta_spending" for a futility rule without
 // β spending), or no_solution when a search fails, its target the rendered
 // label of that search ("group-sequential design drift", "efficacy boundary",

@@ -1,5 +1,5 @@
-// Recursive integration over the looks on a fixed 64-point Gauss–Legendre
-// grid (accuracy in the header).
+// Recursive integration over the looks on panels of 64-point Gauss–Legendre
+// nodes (accuracy in the header).
 #include "core/numeric/sequential/recursive_integration.hpp"
 
 #include <algorithm>
@@ -30,6 +30,15 @@ const double inv_sqrt_two_pi = 1 / std::sqrt(6.283185307179586);
 // An infinite limit is replaced by the mean ± this many standard deviations.
 constexpr double tail_width = 8.5;
 
+// A panel spans at most this many standard deviations of the narrowest step
+// its layer meets.
+constexpr double panel_span = 32.0;
+
+// A step of standard deviation d from a layer of several panels skips the
+// panels that lie more than this many d away: each node's term there is
+// below φ(10) = 7.7e-23 of its mass.
+constexpr double step_reach = 10.0;
+
 using Grid = std::array<double, Layer::grid>;
 
 // φ(z) = e^(−z²/2)/√(2π) is taken in three passes over a grid, so that the
@@ -54,66 +63,112 @@ double z_above(double limit, double shift, double d) {
 }
 
 // The mass of the previous layer's paths that end this step below the limit
-// (or above it), each step starting at from[j]: the nodes' terms added in
-// their order, the distribution functions of all the nodes taken first, back
-// to back. Inlined, so that it runs in the vectors of its caller.
+// (or above it), each step starting at its node plus `shift`: the nodes'
+// terms added in their order, a panel's distribution functions taken first,
+// back to back. Inlined, so that it runs in the vectors of its caller.
 template <bool above>
-[[gnu::always_inline]] inline double tail_mass(const Layer& previous, const Grid& from,
-                                               double limit, double d) {
-    const std::size_t n = previous.size;
-    Grid tail;
-    for (std::size_t j = 0; j < n; ++j)
-        tail[j] = above ? z_above(limit, from[j], d) : z_below(limit, from[j], d);
-    for (std::size_t j = 0; j < n; ++j)
-        tail[j] = dist::norm_cdf(tail[j]);
+[[gnu::always_inline]] inline double tail_mass(const Layer& previous, double shift, double limit,
+                                               double d) {
     double mass = 0.0;
-    for (std::size_t j = 0; j < n; ++j)
-        mass += previous.mass[j] * tail[j];
+    for (std::size_t first = 0; first < previous.size(); first += Layer::grid) {
+        Grid tail;
+        for (std::size_t j = 0; j < Layer::grid; ++j) {
+            const double from = previous.nodes[first + j] + shift;
+            tail[j] = above ? z_above(limit, from, d) : z_below(limit, from, d);
+        }
+        for (std::size_t j = 0; j < Layer::grid; ++j)
+            tail[j] = dist::norm_cdf(tail[j]);
+        for (std::size_t j = 0; j < Layer::grid; ++j)
+            mass += previous.mass[first + j] * tail[j];
+    }
     return mass;
+}
+
+// The number of panels of a layer over [lower, upper] whose steps in and out
+// have `finest` as the smaller standard deviation.
+std::size_t panels_over(double lower, double upper, double finest) {
+    const double wanted = std::ceil((upper - lower) / (panel_span * finest));
+    return static_cast<std::size_t>(
+        std::clamp(wanted, 1.0, static_cast<double>(Layer::most_panels)));
+}
+
+// Whether a step of mean `shift` and standard deviation d from panel q of a
+// layer of several panels reaches [low, high] only beyond step_reach·d.
+bool out_of_reach(const Layer& previous, std::size_t q, double shift, double d, double low,
+                  double high) {
+    if (previous.panels() < 2) return false;
+    const double from = previous.start + static_cast<double>(q) * previous.panel_width + shift;
+    const double to = from + previous.panel_width;
+    return low - to > step_reach * d || from - high > step_reach * d;
 }
 
 }  // namespace
 
 SEQUENTIAL_VECTOR_CLONES
 Layer layer(const Layer* previous, double mean, double spread, double step_mean, double step_sd,
-            double lower, double upper) {
+            double next_sd, double lower, double upper) {
     if (!std::isfinite(lower)) lower = mean - tail_width * spread;
     if (!std::isfinite(upper)) upper = mean + tail_width * spread;
     Layer out;
     if (upper <= lower) return out;
-    out.size = Layer::grid;
+    const double finest = std::min(step_sd, next_sd);
+    std::size_t panels = 1;
+    if (upper - lower > panel_span * finest) {
+        // Beyond the score's mean ± tail_width spreads the sub-density,
+        // at most the score's own normal density, carries nothing.
+        lower = std::max(lower, mean - tail_width * spread);
+        upper = std::min(upper, mean + tail_width * spread);
+        if (upper <= lower) return out;
+        panels = panels_over(lower, upper, finest);
+    }
+    const double width = (upper - lower) / static_cast<double>(panels);
+    out.start = lower;
+    out.panel_width = width;
+    out.nodes.resize(panels * Layer::grid);
+    out.mass.resize(panels * Layer::grid);
 
     const auto& rule = dist::gauss_legendre_64();
-    const double centre = (lower + upper) / 2;
-    const double half = (upper - lower) / 2;
     const double d = step_sd;
-    for (std::size_t i = 0; i < Layer::grid; ++i)
-        out.nodes[i] = centre + half * rule.nodes[i];
-
-    Grid density{};
-    if (previous == nullptr) {
+    for (std::size_t p = 0; p < panels; ++p) {
+        const double low = p == 0 ? lower : lower + static_cast<double>(p) * width;
+        const double high = p + 1 == panels ? upper : lower + static_cast<double>(p + 1) * width;
+        const double centre = (low + high) / 2;
+        const double half = (high - low) / 2;
+        Grid nodes;
         for (std::size_t i = 0; i < Layer::grid; ++i)
-            density[i] = exponent_of((out.nodes[i] - mean) / d);
-        exponentiate(density);
-        for (double& p : density)
-            p *= inv_sqrt_two_pi;
-    } else {
-        // Each node's density adds the previous nodes' terms in their order,
-        // as one node at a time would; taking all the nodes together for each
-        // previous node lets the exponentials run back to back.
-        Grid kernel;
-        for (std::size_t j = 0; j < previous->size; ++j) {
-            const double from = previous->nodes[j];
+            nodes[i] = centre + half * rule.nodes[i];
+
+        Grid density{};
+        if (previous == nullptr) {
             for (std::size_t i = 0; i < Layer::grid; ++i)
-                kernel[i] = exponent_of((out.nodes[i] - from - step_mean) / d);
-            exponentiate(kernel);
-            const double q = previous->mass[j];
-            for (std::size_t i = 0; i < Layer::grid; ++i)
-                density[i] += kernel[i] * inv_sqrt_two_pi * q;
+                density[i] = exponent_of((nodes[i] - mean) / d);
+            exponentiate(density);
+            for (double& q : density)
+                q *= inv_sqrt_two_pi;
+        } else {
+            // Each node's density adds the previous nodes' terms in their
+            // order, as one node at a time would; taking all the panel's
+            // nodes together for each previous node lets the exponentials
+            // run back to back.
+            Grid kernel;
+            for (std::size_t q = 0; q < previous->panels(); ++q) {
+                if (out_of_reach(*previous, q, step_mean, d, low, high)) continue;
+                for (std::size_t j = q * Layer::grid; j < (q + 1) * Layer::grid; ++j) {
+                    const double from = previous->nodes[j];
+                    for (std::size_t i = 0; i < Layer::grid; ++i)
+                        kernel[i] = exponent_of((nodes[i] - from - step_mean) / d);
+                    exponentiate(kernel);
+                    const double m = previous->mass[j];
+                    for (std::size_t i = 0; i < Layer::grid; ++i)
+                        density[i] += kernel[i] * inv_sqrt_two_pi * m;
+                }
+            }
+        }
+        for (std::size_t i = 0; i < Layer::grid; ++i) {
+            out.nodes[p * Layer::grid + i] = nodes[i];
+            out.mass[p * Layer::grid + i] = density[i] / d * (rule.weights[i] * half);
         }
     }
-    for (std::size_t i = 0; i < Layer::grid; ++i)
-        out.mass[i] = density[i] / d * (rule.weights[i] * half);
     return out;
 }
 
@@ -127,11 +182,8 @@ Crossing cross(const Layer* previous, double mean, double step_mean, double step
         if (std::isfinite(upper)) out.above = dist::norm_cdf(z_above(upper, mean, d));
         return out;
     }
-    Grid from;
-    for (std::size_t j = 0; j < previous->size; ++j)
-        from[j] = previous->nodes[j] + step_mean;
-    if (std::isfinite(lower)) out.below = tail_mass<false>(*previous, from, lower, d);
-    if (std::isfinite(upper)) out.above = tail_mass<true>(*previous, from, upper, d);
+    if (std::isfinite(lower)) out.below = tail_mass<false>(*previous, step_mean, lower, d);
+    if (std::isfinite(upper)) out.above = tail_mass<true>(*previous, step_mean, upper, d);
     return out;
 }
 
@@ -140,14 +192,15 @@ double density_at(const Layer* previous, double mean, double step_mean, double s
                   double limit) {
     const double d = step_sd;
     if (previous == nullptr) return std::exp(exponent_of((limit - mean) / d)) * inv_sqrt_two_pi / d;
-    const std::size_t n = previous->size;
-    Grid kernel;
-    for (std::size_t j = 0; j < n; ++j)
-        kernel[j] = exponent_of((limit - previous->nodes[j] - step_mean) / d);
-    dist::exp_in_place(std::span<double>(kernel.data(), n));
     double density = 0.0;
-    for (std::size_t j = 0; j < n; ++j)
-        density += previous->mass[j] * kernel[j];
+    for (std::size_t first = 0; first < previous->size(); first += Layer::grid) {
+        Grid kernel;
+        for (std::size_t j = 0; j < Layer::grid; ++j)
+            kernel[j] = exponent_of((limit - previous->nodes[first + j] - step_mean) / d);
+        exponentiate(kernel);
+        for (std::size_t j = 0; j < Layer::grid; ++j)
+            density += previous->mass[first + j] * kernel[j];
+    }
     return density * inv_sqrt_two_pi / d;
 }
 
@@ -206,7 +259,8 @@ Operating walk_looks(const LookBounds& design, std::span<const double> drifts,
         }
 
         if (k + 1 < looks) {
-            current = layer(previous, mean, spread, step_mean, step_sd, lower, upper);
+            const double next_sd = std::sqrt(design.fractions[k + 1] - t);
+            current = layer(previous, mean, spread, step_mean, step_sd, next_sd, lower, upper);
             previous = &current;
         }
         t_before = t;

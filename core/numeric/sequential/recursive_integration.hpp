@@ -4,17 +4,31 @@
 // score scale S_k = Z_k·√t_k the increments S_k − S_{k−1} are independent
 // normals with mean μ_k − μ_{k−1} and standard deviation √(t_k − t_{k−1}); the
 // sub-density of the paths still running after look k is carried to the next
-// look on a 64-point Gauss–Legendre grid over the continuation interval (an
-// infinite limit replaced by the score's mean ± 8.5 of its standard
-// deviations).
+// look on a grid of 64-point Gauss–Legendre panels over the continuation
+// interval (an infinite limit replaced by the score's mean ± 8.5 of its
+// standard deviations).
 //
-// Accuracy: the grid has exactly 64 nodes whatever the looks. For up to ten
-// looks at least 0.1 apart in information the stopping probabilities agree
-// with mvtnorm's multivariate normal probabilities to about 1e-10 absolute
-// (tests/reference); closer looks, whose step density is narrow against the
-// node spacing, lose accuracy.
+// A layer is one panel unless the interval is wider than 32 standard
+// deviations of the step that reaches it or of the step that leaves it: a
+// step's normal density is then too narrow for one panel's nodes (two looks
+// 0.002 of the information apart, at 0.3, put stopping probabilities 3.6e-3
+// off). Such a layer is cut to the score's mean ± 8.5 of its standard
+// deviations, where every path is (the sub-density is at most the score's
+// normal density), and split into equal panels, each at most 32 standard
+// deviations of the narrower step wide, at most most_panels of them; a step
+// reaches only the panels within 10 of its standard deviations.
+//
+// Accuracy: for up to ten looks at least 0.1 apart in information the
+// stopping probabilities agree with mvtnorm's multivariate normal
+// probabilities to about 1e-10 absolute; for two looks down to 2e-5 of the
+// information at the later one apart (the construction's floor,
+// construction.hpp), early or late, one- or two-sided, with futility or
+// with a look that cannot stop, they agree with exact trivariate normal
+// probabilities to 4e-15 (tests/reference), where a single panel was up to
+// 6 off (0.38 for looks 0.001 apart at 0.3). Against a grid of panels three
+// times finer, panels of 32 standard deviations are 1e-15 off, of 40 1e-10
+// and of 56 3e-6.
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -43,13 +57,19 @@ struct Operating {
 };
 
 // The continuation sub-density at one look: the probability mass that each
-// node of the grid carries (sub-density × quadrature weight). `size` is 64,
-// or 0 when no path continues.
+// node of the grid carries (sub-density × quadrature weight), panel after
+// panel from the lowest up, each panel's nodes in the rule's order. No node
+// when no path continues.
 struct Layer {
-    static constexpr std::size_t grid = 64;
-    std::array<double, grid> nodes{};
-    std::array<double, grid> mass{};
-    std::size_t size = 0;
+    static constexpr std::size_t grid = 64;  // nodes of one panel
+    static constexpr std::size_t most_panels = 128;
+    std::vector<double> nodes;
+    std::vector<double> mass;
+    double start = 0.0;        // the lower end of the first panel
+    double panel_width = 0.0;  // the width of each panel
+
+    std::size_t size() const { return nodes.size(); }
+    std::size_t panels() const { return nodes.size() / grid; }
 };
 
 // Probabilities of ending a step below and above a pair of limits.
@@ -61,10 +81,11 @@ struct Crossing {
 // The layer of this look from the previous one (nullptr at the first look):
 // score mean `mean` with spread `spread` = √t_k, step mean `step_mean` and
 // step standard deviation `step_sd`, continuation interval [lower, upper] on
-// the score scale (either limit may be infinite). An empty interval gives an
-// empty layer.
+// the score scale (either limit may be infinite); `next_sd` is the standard
+// deviation of the step to the next look, which the grid must resolve too
+// (+∞ where none follows). An empty interval gives an empty layer.
 Layer layer(const Layer* previous, double mean, double spread, double step_mean, double step_sd,
-            double lower, double upper);
+            double next_sd, double lower, double upper);
 
 // The probabilities of ending this look below `lower` and above `upper` (score
 // scale; an infinite limit contributes 0), from the previous layer (nullptr

@@ -4,6 +4,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/i18n/lang.hpp"
@@ -11,6 +12,7 @@
 #include "core/numeric/sequential/construction.hpp"
 #include "core/numeric/sequential/tests/reference/rpact_designs.hpp"
 #include "core/numeric/sequential/tests/reference/rpact_near_level.hpp"
+#include "core/numeric/sequential/tests/reference/tvpack_close_looks.hpp"
 
 namespace sorvelt::sequential {
 namespace {
@@ -126,6 +128,27 @@ TEST(BoundaryConstruction, AgreesWithRpact) {
         // The design keeps its level: a binding design with its futility
         // bounds, a non-binding one without them.
         EXPECT_NEAR(got->type_i_error(), row.alpha, 1e-9) << row.name;
+    }
+}
+
+// Two of three looks close together in information, 0.01 down to 2.1e-5 of
+// the later one apart, and five looks two of which are 0.0008 apart: the
+// bounds and the drift against the roots of exact normal probabilities, to
+// 5e-13 for three looks and 3.3e-9 for five (Genz–Bretz's own accuracy
+// there; a bound's search stops within 1e-9 in z). rpact 3.3.4 refuses such
+// designs from 0.001 apart ("critical values cannot be calculated"), and so
+// did this construction, with a solver's text, or with a power above 1.
+TEST(BoundaryConstruction, LooksCloseTogetherAgreeWithTheRootsOfExactNormalProbabilities) {
+    for (const reference::CloseDesign& row : reference::close_designs) {
+        const Spending spending = std::string_view(row.spending) == "pocock"
+                                      ? Spending::pocock()
+                                      : Spending::obrien_fleming();
+        const auto got = boundaries(
+            {row.fractions, row.alpha, row.beta, nullptr, spending, FutilityRule::none, false});
+        ASSERT_TRUE(got.has_value()) << row.name << ": " << got.error().text();
+        for (std::size_t k = 0; k < row.efficacy.size(); ++k)
+            EXPECT_NEAR(got->efficacy[k], row.efficacy[k], 1e-8) << row.name << ", look " << k + 1;
+        EXPECT_NEAR(got->drift, row.drift, 1e-8) << row.name;
     }
 }
 
@@ -347,6 +370,19 @@ TEST(BoundaryConstruction, RefusalsInTheirOrder) {
          of,
          FutilityRule::none,
          invalid("information_fractions", last)},
+        // Looks closer than 2e-5 of the information at the later one,
+        // checked before α.
+        {{0.5, 0.500005, 1},
+         0.0,
+         0.2,
+         nullptr,
+         of,
+         FutilityRule::none,
+         invalid("information_fractions",
+                 "looks 1 and 2, at information fractions 0.5 and 0.500005, are 0.000005 apart: "
+                 "the integration over the looks follows two looks no closer than 0.002% of the "
+                 "information at the later one, 0.0000101 here. Move them at least that far apart, "
+                 "or make them one look")},
         {{1}, 0.0, 0.2, nullptr, of, FutilityRule::none, invalid("alpha", alpha)},
         {{1}, 1.0, 0.2, nullptr, of, FutilityRule::none, invalid("alpha", alpha)},
         {{1}, nan, 0.2, nullptr, of, FutilityRule::none, invalid("alpha", alpha)},
@@ -390,10 +426,14 @@ TEST(BoundaryConstruction, RefusalsInTheirOrder) {
         ASSERT_FALSE(got.has_value());
         EXPECT_EQ(got.error(), c.expected) << got.error().text();
     }
-    // Fractions whose last entry is 1 within 1e-12 pass.
+    // Fractions whose last entry is 1 within 1e-12 pass, and so do looks
+    // just over 2e-5 of the later one apart (0.0000100002 here).
     const double close[] = {0.5, 0.9999999999999};
     EXPECT_TRUE(
         boundaries({close, 0.025, 0.2, nullptr, of, FutilityRule::none, false}).has_value());
+    const double at_the_floor[] = {0.5, 0.500011, 1};
+    EXPECT_TRUE(
+        boundaries({at_the_floor, 0.025, 0.2, nullptr, of, FutilityRule::none, false}).has_value());
 }
 
 // A target power at or below the level is reached with no effect at all:

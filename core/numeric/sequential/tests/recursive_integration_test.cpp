@@ -8,6 +8,7 @@
 #include "core/numeric/sequential/boundaries.hpp"
 #include "core/numeric/sequential/recursive_integration.hpp"
 #include "core/numeric/sequential/tests/reference/mvtnorm_walks.hpp"
+#include "core/numeric/sequential/tests/reference/tvpack_close_looks.hpp"
 
 namespace sorvelt::sequential {
 namespace {
@@ -52,6 +53,23 @@ TEST(RecursiveIntegration, StoppingProbabilitiesAgreeWithMultivariateNormalProba
         expected_fraction += (1 - stopped_early) * row.fractions.back();
         EXPECT_NEAR(got.reject, reject, 2e-10) << row.name;
         EXPECT_NEAR(got.expected_fraction, expected_fraction, 2e-10) << row.name;
+    }
+}
+
+// Two looks close together in information, 0.05 down to 2e-5 of the later
+// one apart, early and late, one-sided with and without futility, two-sided,
+// with a look that cannot stop: every stopping probability against exact
+// trivariate normal probabilities. On a single panel of 64 nodes, looks
+// 0.001 apart were 0.39 off and the probabilities summed to above 1.
+TEST(RecursiveIntegration, LooksCloseTogetherAgreeWithTrivariateNormalProbabilities) {
+    for (const reference::WalkRow& row : reference::close_walks) {
+        const Boundaries b = design(row.fractions, row.efficacy, row.futility, row.two_sided);
+        const Operating got = b.operating(look_drifts(row.fractions, row.drift));
+        for (std::size_t k = 0; k < row.fractions.size(); ++k) {
+            EXPECT_NEAR(got.upper[k], row.upper[k], 1e-14) << row.name << ", look " << k + 1;
+            EXPECT_NEAR(got.lower[k], row.lower[k], 1e-14) << row.name << ", look " << k + 1;
+            EXPECT_NEAR(got.futile[k], row.futile[k], 1e-14) << row.name << ", look " << k + 1;
+        }
     }
 }
 
@@ -164,19 +182,19 @@ TEST(RecursiveIntegration, OutOfRangeLooksAndShortDriftsAreProgrammingErrors) {
 
 TEST(RecursiveIntegration, LayersAndCrossingsAtTheirLimits) {
     // An empty interval gives an empty layer, which carries no probability on.
-    const Layer empty = layer(nullptr, 0.0, 1.0, 0.0, 1.0, 1.0, 1.0);
-    EXPECT_EQ(empty.size, 0u);
+    const Layer empty = layer(nullptr, 0.0, 1.0, 0.0, 1.0, inf, 1.0, 1.0);
+    EXPECT_EQ(empty.size(), 0u);
     const Crossing none = cross(&empty, 0.0, 0.0, 1.0, -1.0, 1.0);
     EXPECT_EQ(none.below, 0.0);
     EXPECT_EQ(none.above, 0.0);
-    const Layer from_empty = layer(&empty, 0.0, 1.0, 0.0, 1.0, -1.0, 1.0);
-    ASSERT_EQ(from_empty.size, Layer::grid);
+    const Layer from_empty = layer(&empty, 0.0, 1.0, 0.0, 1.0, inf, -1.0, 1.0);
+    ASSERT_EQ(from_empty.size(), Layer::grid);
     for (const double m : from_empty.mass)
         EXPECT_EQ(m, 0.0);
 
     // Infinite limits: the layer spans the mean ± 8.5 spreads and holds the
     // whole mass; a crossing with infinite limits is 0 on both sides.
-    const Layer whole = layer(nullptr, 1.0, 0.5, 1.0, 0.5, -inf, inf);
+    const Layer whole = layer(nullptr, 1.0, 0.5, 1.0, 0.5, inf, -inf, inf);
     double mass = 0.0;
     for (const double m : whole.mass)
         mass += m;
@@ -193,8 +211,10 @@ TEST(RecursiveIntegration, LayersAndCrossingsAtTheirLimits) {
 // which the probability below a limit grows: against a central difference of
 // cross at the first look and past two truncating looks, under a drift.
 TEST(RecursiveIntegration, DensityIsTheSlopeOfTheProbabilityBelow) {
-    const Layer first = layer(nullptr, 0.4, std::sqrt(0.3), 0.4, std::sqrt(0.3), -0.2, 1.6);
-    const Layer second = layer(&first, 0.8, std::sqrt(0.6), 0.4, std::sqrt(0.3), 0.1, 1.9);
+    const Layer first =
+        layer(nullptr, 0.4, std::sqrt(0.3), 0.4, std::sqrt(0.3), std::sqrt(0.3), -0.2, 1.6);
+    const Layer second =
+        layer(&first, 0.8, std::sqrt(0.6), 0.4, std::sqrt(0.3), std::sqrt(0.4), 0.1, 1.9);
     struct Case {
         const Layer* previous;
         double mean;

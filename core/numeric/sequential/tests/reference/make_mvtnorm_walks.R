@@ -14,11 +14,7 @@ suppressPackageStartupMessages(library(mvtnorm))
 out_dir <- "core/numeric/sequential/tests/reference"
 tool <- sprintf("%s, mvtnorm %s", R.version.string, as.character(packageVersion("mvtnorm")))
 
-num <- function(x) {
-  if (is.infinite(x)) return(paste0(if (x > 0) "" else "-", "std::numeric_limits<double>::infinity()"))
-  sprintf("%.15g", x)
-}
-vec <- function(x) paste0("{", paste(vapply(x, num, ""), collapse = ", "), "}")
+source(file.path(out_dir, "walk_rows.R"))
 
 # P(lo_j < Z_j < hi_j for j < k, Z_k in (a, b)).
 prob <- function(t, mean, lo, hi, k, a, b) {
@@ -33,27 +29,12 @@ prob <- function(t, mean, lo, hi, k, a, b) {
                      algorithm = Miwa(steps = 4096)))
 }
 
+stops <- function(t, mean, lo, hi, k) {
+  c(above = if (is.finite(hi[k])) prob(t, mean, lo, hi, k, hi[k], Inf) else 0,
+    below = if (is.finite(lo[k])) prob(t, mean, lo, hi, k, -Inf, lo[k]) else 0)
+}
 walk <- function(name, t, efficacy, futility, two_sided, drift) {
-  K <- length(t)
-  mean <- drift * sqrt(t)
-  hi <- efficacy
-  lo <- if (two_sided) -efficacy else if (is.null(futility)) rep(-Inf, K) else futility
-  upper <- numeric(K); lower <- numeric(K); futile <- numeric(K)
-  for (k in seq_len(K)) {
-    upper[k] <- if (is.finite(hi[k])) prob(t, mean, lo, hi, k, hi[k], Inf) else 0
-    below <- if (is.finite(lo[k])) prob(t, mean, lo, hi, k, -Inf, lo[k]) else 0
-    if (two_sided) lower[k] <- below else futile[k] <- below
-  }
-  c("    {",
-    sprintf("        \"%s\",", name),
-    sprintf("        %s,", vec(t)),
-    sprintf("        %s,", vec(efficacy)),
-    sprintf("        %s,", if (is.null(futility)) "std::nullopt" else paste0("std::vector<double>", vec(futility))),
-    sprintf("        %s, %s,", if (two_sided) "true" else "false", num(drift)),
-    sprintf("        %s,", vec(upper)),
-    sprintf("        %s,", vec(lower)),
-    sprintf("        %s,", vec(futile)),
-    "    },")
+  walk_row(name, t, efficacy, futility, two_sided, drift, stops, 15)
 }
 
 obf3 <- c(3.7103028732625, 2.51142748445272, 1.9930474832654)
