@@ -9,11 +9,37 @@
 // doubles the departure from 1e-9 until the power crosses the target (up to
 // the bound, or 1e15 without one), halves towards an edge beyond which the
 // method answers no power, and solves the crossing with Brent's method.
-// About log2(effect/1e-9) evaluations, then Brent's; the root is as accurate
-// as solver::brent makes it (1e-9 in the departure or 1e-12 in the power),
-// and a root that Brent's 1e-9 leaves more than 1e-12 from the target in the
-// power is refined by halving, so the power at the effect reported is never
-// below its target by more than 1e-12.
+//
+// A design whose own scale is finer than 1e-9 (a standard deviation of 1e-9,
+// a target 1e-10 above the level of a test whose power leaves the level at
+// 0.4 per unit of effect) has its power past the target already at 1e-9.
+// The search then reads the power at no effect: past the target there too,
+// there is no effect to find, and a refusal quotes that power as computed
+// there. Otherwise it steps towards the null by a factor of 1000 at a time,
+// down to where a step no longer moves the effect or the power, to the first
+// power back on the null's side of the target, and doubles from there. The
+// crossing is then solved in units of the step before (1000 times the
+// start) and in the power's change over that step, so that Brent's
+// tolerances are as fine against the design's own scale as they are against
+// a scale of 1: a design entered in other units detects the same effect in
+// those units, to 1e-9 of it, and a target 1e-11 above the level its effect
+// to what the rounding of a power near the level leaves (about 1e-5 of it).
+// Where the first step is not past the crossing none of this runs, and the
+// answer is the one a search from 1e-9 always gave.
+//
+// Cost: about log2(effect/1e-9) evaluations of the power, a quarter of them
+// while the power stays on the first step's side, then Brent's (17 in all
+// for a t test's 0.2 SD at 527 per arm); from a finer start, one more at no
+// effect and one per factor of 1000 stepped, then at most six to bracket
+// the crossing and Brent's (11 in all at an SD of 4e-11). The root is as accurate as
+// solver::brent makes it (1e-9 in the departure, in its unit, or 1e-12 in
+// the power, in its change), and a root that Brent's 1e-9 leaves more than
+// 1e-12 from the target in the power is refined by halving, so the power at
+// the effect reported is never below its target by more than 1e-12. Upwards
+// the units hold as far as the widest departure searched: a design whose SD
+// is 2e15 detects 9.94e14 at 86 per arm; an effect beyond 1e15 is not
+// looked for, and the refusal says the power rises no higher than it is at
+// 1e15, however large the effect.
 //
 // The method's null says on which side of it the departures of interest lie
 // (above unless it says below); a method without a null on its scale is

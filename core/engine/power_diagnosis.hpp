@@ -168,7 +168,8 @@ ComputeError effect_unreached(const EffectSeen& seen);
 // comes by chance.
 bool holds_the_level(double power, double alpha);
 
-// The target is not above the power next to the null (equality frame). A
+// The target is not above the power at no effect (equality frame), computed
+// at the null, or next to it where the method answers no power there. A
 // power that holds the level is quoted as the level, with its digits as
 // entered, where the target as shown is not above the level; otherwise the
 // power is quoted with the digits that keep it off the target. A target
