@@ -27,7 +27,22 @@ constexpr double first_step = 1e-9;
 // A design whose own scale is finer than the first step is searched from a
 // step nearer the null by this factor, or by its square, and so on.
 constexpr double finer = 1e-3;
+// The walk from the first step goes as far as this; beyond it, only a power
+// still moving there goes on (farther_out), as far as farthest, half the
+// largest double, so that the null plus any departure stays finite.
 constexpr double widest = 1e15;
+constexpr double farthest = std::numeric_limits<double>::max() / 2;
+// The walk doubles the departure this many times at once while the power
+// stays on the first step's side, and, beyond widest, as many as leap while
+// the power has not left its value next to the null.
+constexpr double coarse = 16;
+constexpr double leap = 0x1p16;
+// Beyond widest, a power still moving after this many coarse steps (a factor
+// of 4e9) goes on by leap.
+constexpr int creep = 8;
+// Beyond widest, a power that moves towards the target by no more than this
+// over a step has stopped moving.
+constexpr double settled = 1e-9;
 constexpr int max_halvings = 60;
 // How near the target a crossing's power is taken as on it, as Brent's
 // method takes it.
@@ -208,6 +223,76 @@ std::expected<Nearer, ComputeError> step_nearer(EffectObjective& g, double null,
     return out;
 }
 
+// Beyond widest a crossing is solved in units of its bracket's lower end, so
+// that Brent's 1e-9 in the departure is 1e-9 of the effect; short of it, in
+// the measures the search started with.
+Measures measures_from(double lo, Measures in) {
+    return lo >= widest ? Measures{lo, 1.0} : in;
+}
+
+// How the walk beyond widest ended: the target crossed between lo and hi; the
+// method's edge between lo, answered, and hi, refused or answered with no
+// finite power; the power stopped moving towards the target (a plateau, or a
+// peak it falls from); or at reach, the farthest departure the search may
+// take, the power still moving there (moved) or never having left its value
+// next to the null.
+struct Farther {
+    enum class End { crossed, edge, stopped, reach } end;
+    double lo = 0;
+    double hi = 0;
+    bool moved = false;
+};
+
+// The walk that reached widest without crossing the target (steps, in order
+// of the departure) goes on only where the power there still moves towards
+// the target, or has not yet left its value next to the null: a design whose
+// own scale lies beyond widest (a standard deviation of 2e16, in femtograms).
+// It multiplies the departure by leap at a time while the power has not left
+// that value, and by coarse once it has; a leap that crosses the target or
+// leaves that value sends the walk back to the step before, by coarse from
+// there, and across the coarse step that crosses it goes back by doublings.
+// A design's power moves from its value next to the null to the target, or
+// to where it settles, within a few coarse steps; one that never leaves that
+// value reaches the farthest departure in 61 leaps. Each step kept is added
+// to steps. A cancellation or another error of the method ends the search.
+std::expected<Farther, ComputeError> farther_out(EffectObjective& g, double s, double reach,
+                                                 bool y1_above, std::vector<Step>& steps) {
+    const double toward = y1_above ? -1.0 : 1.0;
+    const double near_null = steps.front().value;
+    const auto unmoved = [&](double value) { return std::abs(value - near_null) <= peak_margin; };
+    bool still = std::ranges::all_of(steps, unmoved, &Step::value);
+    if (!still && !(steps.size() > 1 &&
+                    toward * (steps.back().value - steps[steps.size() - 2].value) > settled))
+        return Farther{Farther::End::stopped};
+    double stride = still ? leap : coarse;
+    int creeping = 0;
+    for (;;) {
+        const double prev = steps.back().departure;
+        if (prev >= reach) return Farther{Farther::End::reach, prev, prev, !still};
+        const double t = prev > reach / stride ? reach : prev * stride;
+        const auto value = g(s * t);
+        if (!value && !edge_of_effects(value.error())) return std::unexpected(value.error());
+        if (!value || !std::isfinite(*value)) return Farther{Farther::End::edge, prev, t};
+        const bool crossed = *value == 0 || (*value > 0) != y1_above;
+        if (stride == leap && (crossed || (still && !unmoved(*value)))) {
+            stride = coarse;
+            continue;
+        }
+        if (crossed) {
+            if (stride == 2) return Farther{Farther::End::crossed, prev, t};
+            stride = 2;
+            continue;
+        }
+        const double before = steps.back().value;
+        steps.push_back({t, *value});
+        // Across a coarse step that crosses, the walk goes on to the crossing.
+        if (stride == 2 || (still && unmoved(*value))) continue;
+        still = false;
+        if (toward * (*value - before) <= settled) return Farther{Farther::End::stopped};
+        if (stride == coarse && ++creeping == creep) stride = leap;
+    }
+}
+
 // A power that rises and falls again as the effect grows (an odds ratio whose
 // study variance grows without bound as a risk nears 1) can pass the target
 // between two doubling steps and be back below it at both. Before the search
@@ -232,18 +317,23 @@ std::expected<Peak, ComputeError> across_a_peak(EffectObjective& g, double null,
     Peak out{std::nullopt, steps[best]};
     if (best == 0 || best + 1 >= steps.size()) return out;
     const double left = steps[best - 1].departure;
-    double a = left;
-    double b = steps[best + 1].departure;
+    // Beyond widest the neighbours lie a coarse step or a leap apart, and
+    // the peak is looked for along the logarithm of the departure.
+    const bool logarithmic = left >= widest;
+    const auto departure = [&](double u) { return logarithmic ? std::exp(u) : u; };
+    double a = logarithmic ? std::log(left) : left;
+    double b = logarithmic ? std::log(steps[best + 1].departure) : steps[best + 1].departure;
     constexpr double golden = 0.6180339887498949;
     std::optional<ComputeError> failed;
-    const auto at = [&](double x) -> std::optional<double> {
+    const auto at = [&](double u) -> std::optional<double> {
+        const double x = departure(u);
         const auto y = g(s * x);
         if (!y) {
             failed = y.error();
             return std::nullopt;
         }
         if (*y == 0 || (*y > 0) != y1_above) {
-            out.crossing = crossing(g, null, s, left, x, y1_above, in);
+            out.crossing = crossing(g, null, s, left, x, y1_above, measures_from(left, in));
             return std::nullopt;
         }
         if (toward * *y > toward * out.highest.value) out.highest = {x, *y};
@@ -261,7 +351,7 @@ std::expected<Peak, ComputeError> across_a_peak(EffectObjective& g, double null,
     if (!y1) return stopped();
     std::optional<double> y2 = at(x2);
     if (!y2) return stopped();
-    for (int i = 0; i < 100 && b - a > 1e-12 * b; ++i) {
+    for (int i = 0; i < 100 && b - a > 1e-12 * (logarithmic ? 1.0 : b); ++i) {
         if (toward * *y1 > toward * *y2) {
             b = x2;
             x2 = x1;
@@ -439,8 +529,11 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
     const double s = plan.sign * factor;
 
     const bool bounded = s > 0 ? plan.has_max : plan.has_min;
-    double room = bounded ? (s > 0 ? plan.room_above : plan.room_below) : widest;
-    room = std::min(room, widest);
+    // The walk goes as far as room; a power still moving there goes on as
+    // far as reach.
+    const double bound_room = bounded ? (s > 0 ? plan.room_above : plan.room_below) : farthest;
+    const double reach = std::min(bound_room, farthest);
+    const double room = std::min(reach, widest);
     if (!(room > first_step)) return std::unexpected(effect_bound_at_null(s > 0, plan.null));
 
     const auto first = g(first_step * s);
@@ -527,7 +620,6 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
     // walk back to the start one doubling at a time: the method's edge, a
     // power that peaks between coarse steps and the highest power a refusal
     // names are then looked for among every doubling, as before.
-    constexpr double coarse = 16;
     double stride = coarse;
     double prev = start.departure;
     std::vector<Step> steps{start};
@@ -563,15 +655,32 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
         if (crosses(*value)) return crossing(g, plan.null, s, prev, t, y1_above, in);
         steps.push_back({t, *value});
         if (t >= room) {
+            // A bound short of 1e15 is the parameter's own.
+            auto edge =
+                bounded && room < widest ? EffectSeen::Edge::bound : EffectSeen::Edge::none;
+            if (reach > room) {
+                const auto far = farther_out(g, s, reach, y1_above, steps);
+                if (!far) return std::unexpected(far.error());
+                if (far->end == Farther::End::crossed)
+                    return crossing(g, plan.null, s, far->lo, far->hi, y1_above,
+                                    measures_from(far->lo, in));
+                if (far->end == Farther::End::edge) {
+                    lo = far->lo;
+                    hi = far->hi;
+                    break;
+                }
+                // At reach the power still moves: the field's bound, or the
+                // farthest the search can go.
+                if (far->end == Farther::End::reach && far->moved)
+                    edge = bounded && reach == bound_room ? EffectSeen::Edge::bound
+                                                          : EffectSeen::Edge::range;
+            }
             if (y1_above) {
                 const auto dip = across_a_peak(g, plan.null, s, steps, true, in);
                 if (!dip) return std::unexpected(dip.error());
                 if (dip->crossing) return *dip->crossing;
                 return all_reach();
             }
-            // A bound short of 1e15 is the parameter's own.
-            const auto edge =
-                bounded && room < widest ? EffectSeen::Edge::bound : EffectSeen::Edge::none;
             return short_of_target(g, plan, s, in, steps, target_power, edge, show);
         }
         prev = t;
@@ -588,8 +697,15 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
             hi = mid;
             continue;
         }
+        // Beyond widest a power the method cannot compute finitely (its
+        // arithmetic overflowing) is its edge too.
+        if (!std::isfinite(*value) && mid > widest) {
+            hi = mid;
+            continue;
+        }
         if (const auto checked = solver::finite(label, *value, mid); !checked) return checked;
-        if (crosses(*value)) return crossing(g, plan.null, s, lo, mid, y1_above, in);
+        if (crosses(*value))
+            return crossing(g, plan.null, s, lo, mid, y1_above, measures_from(lo, in));
         steps.push_back({mid, *value});
         lo = mid;
     }

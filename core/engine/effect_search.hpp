@@ -7,8 +7,9 @@
 // parameter's bounds in the effective schema; solve_effect probes the power
 // next to the null (1e-9 away) to settle the direction under the frame,
 // doubles the departure from 1e-9 until the power crosses the target (up to
-// the bound, or 1e15 without one), halves towards an edge beyond which the
-// method answers no power, and solves the crossing with Brent's method.
+// the bound, or 1e15 without one, and beyond 1e15 while the power still
+// moves), halves towards an edge beyond which the method answers no power,
+// and solves the crossing with Brent's method.
 //
 // A design whose own scale is finer than 1e-9 (a standard deviation of 1e-9,
 // a target 1e-10 above the level of a test whose power leaves the level at
@@ -35,11 +36,33 @@
 // solver::brent makes it (1e-9 in the departure, in its unit, or 1e-12 in
 // the power, in its change), and a root that Brent's 1e-9 leaves more than
 // 1e-12 from the target in the power is refined by halving, so the power at
-// the effect reported is never below its target by more than 1e-12. Upwards
-// the units hold as far as the widest departure searched: a design whose SD
-// is 2e15 detects 9.94e14 at 86 per arm; an effect beyond 1e15 is not
-// looked for, and the refusal says the power rises no higher than it is at
-// 1e15, however large the effect.
+// the effect reported is never below its target by more than 1e-12.
+//
+// A design whose own scale is coarser (a standard deviation of 2e16, in
+// femtograms) has its power short of the target still at 1e15. Where the
+// parameter leaves room beyond it, the walk goes on only if the power there
+// still moves towards the target (by more than 1e-9 over the last doubling)
+// or has not yet left its value next to the null (by more than 1e-6): it
+// multiplies the departure by 16 at a time, by 65536 while the power has
+// not left that value or after eight steps of 16 that still move, up to the
+// bound or half the largest double. It stops at the step that crosses the
+// target, where it goes back by doublings; at a power that moves by no more
+// than 1e-9 over a step (a plateau, quoted as the power's limit, or a peak,
+// looked for along the logarithm of the departure); at the method's edge (a
+// refusal, or a power it cannot compute finitely, its arithmetic
+// overflowing); or at the farthest departure, which the refusal then names.
+// A crossing beyond 1e15 is solved in units of its bracket's lower end, so
+// that there too a design entered in other units detects the same effect in
+// them to 1e-9 of it (at 86 per arm, 9.94286466e15 at an SD of 2e16 and
+// 4.97143233e299 at 1e300). A power that rises and falls back to its value
+// next to the null between two steps of 65536 is not seen.
+//
+// Cost beyond 1e15: none where the power settles short of it (a target out
+// of reach of a power that levels off); otherwise, after the hundred or so
+// evaluations of the walk to 1e15, a dozen to bracket and solve a crossing
+// (113 in all at an SD of 2e16 for 86 per arm), 61 for a power that never
+// leaves its value next to the null, and at most eight plus the leaps to
+// the farthest departure for one that creeps on.
 //
 // The method's null says on which side of it the departures of interest lie
 // (above unless it says below); a method without a null on its scale is

@@ -4,7 +4,10 @@
 // 1e-9 (a nanomolar spread in mol/L) was refused, "the power is already 1
 // where “Difference to detect” is 0", and a target 1e-10 above the level
 // was said not to be above "the power at no effect, 0.0500000004 (the
-// significance level)", a power computed 1e-9 from the null.
+// significance level)", a power computed 1e-9 from the null. Upwards it
+// stopped at 1e15 in the entered units: an SD of 2e16 (femtograms) was
+// refused, "the power rises with the effect but no higher than 0.062263,
+// however large the effect".
 
 #include <gtest/gtest.h>
 
@@ -93,11 +96,25 @@ i18n::Lang language(std::string_view lang) {
     return lang == "en" ? i18n::Lang::En : i18n::Lang::Fr;
 }
 
+// The narrow no-break space French sets inside its quotation marks.
+const std::string nnbsp = "\u202F";
+
+// The request is refused, in each language, with words that say these.
+void refused_saying(const ComputeRequest& request,
+                    const std::map<std::string_view, std::string>& said) {
+    for (const auto& [lang, words] : said) {
+        SCOPED_TRACE(std::string(lang));
+        const Outcome outcome = compute(request, lang);
+        ASSERT_EQ(outcome.status, 1) << outcome.out;
+        EXPECT_NE(outcome.err.find(words), std::string::npos) << outcome.err;
+    }
+}
+
 // Designs of several families with their scale moved by 1e-6, 1e-9 and
-// 1e-12, each entry on the outcome's scale moved with it (a rate and its
-// exposure the opposite ways): each detects its unscaled effect times the
-// scale, to the search's 1e-9 of it, at its target power, and shows it in
-// each language. At 86 per arm the pooled t test detects 0.497143233011491
+// 1e-12, and by 1e6, 1e12 and 1e18, each entry on the outcome's scale moved
+// with it (a rate and its exposure the opposite ways): each detects its
+// unscaled effect times the scale, to the search's 1e-9 of it, at its target
+// power, and shows it in each language. At 86 per arm the pooled t test detects 0.497143233011491
 // SD (R 4.2.2, power.t.test(n = 86, power = 0.9, strict = TRUE, tol = 1e-14)).
 TEST(EffectsAtAnyScale, ADesignEnteredInOtherUnitsDetectsTheSameEffectInThem) {
     struct Case {
@@ -148,7 +165,7 @@ TEST(EffectsAtAnyScale, ADesignEnteredInOtherUnitsDetectsTheSameEffectInThem) {
             EXPECT_NEAR(unscaled->effect, 0.497143233011491, 1e-12);
         }
         const double target = *c.request.values.values.at("power_target").if_real();
-        for (const double scale : {1e-6, 1e-9, 1e-12}) {
+        for (const double scale : {1e-6, 1e-9, 1e-12, 1e6, 1e12, 1e18}) {
             for (const std::string_view lang : {"en", "fr"}) {
                 SCOPED_TRACE(c.name + " at a scale of " + engine::format_num_en(scale) + " (" +
                              std::string(lang) + ")");
@@ -238,21 +255,34 @@ TEST(EffectsAtAnyScale, JustAboveTheLevelARefusalQuotesThePowerAtNoEffect) {
     ComputeRequest cure = first_example("survival-cure-logrank");
     cure.values.units.erase("power_target");
     cure.values.set("alpha", 0.05).set("power_target", 0.0500000001);
-    const std::string nnbsp = "\u202F";
-    const std::map<std::string_view, std::string> said = {
-        {"en",
-         "the power is already 0.388671 where “Latency hazard ratio to detect” is 1, next to the "
-         "value the test compares against, and not below the target power 0.0500000001"},
-        {"fr", "la puissance vaut déjà 0,388671 là où «" + nnbsp +
-                   "Rapport des risques de latence à détecter" + nnbsp +
-                   "» vaut 1, tout près de la valeur de référence du test, et n’est pas "
-                   "inférieure à la puissance visée 0,0500000001"}};
-    for (const auto& [lang, words] : said) {
-        SCOPED_TRACE(std::string(lang));
-        const Outcome outcome = compute(cure, lang);
-        ASSERT_EQ(outcome.status, 1) << outcome.out;
-        EXPECT_NE(outcome.err.find(words), std::string::npos) << outcome.err;
-    }
+    refused_saying(
+        cure,
+        {{"en",
+          "the power is already 0.388671 where “Latency hazard ratio to detect” is 1, next to the "
+          "value the test compares against, and not below the target power 0.0500000001"},
+         {"fr", "la puissance vaut déjà 0,388671 là où «" + nnbsp +
+                    "Rapport des risques de latence à détecter" + nnbsp +
+                    "» vaut 1, tout près de la valeur de référence du test, et n’est pas "
+                    "inférieure à la puissance visée 0,0500000001"}});
+}
+
+// An effect beyond every effect the search can try is refused where it
+// stopped: a matched case-control study whose exposure varies by an SD of
+// 1e-6 (micrograms entered in grams) needs an odds ratio per unit of
+// exposure beyond half the largest double. It was said that no effect
+// raises the power above 0.05, "the design cannot tell an effect from none".
+TEST(EffectsAtAnyScale, BeyondTheFarthestEffectARefusalSaysWhereTheSearchStopped) {
+    const ComputeRequest request =
+        scaled(first_example("epi-matched-case-control-quantitative"), {{"sd_exposure", 1}}, 1e-6);
+    refused_saying(
+        request,
+        {{"en",
+          "the power rises with the effect but is still 0.050005 where “Odds ratio per unit of "
+          "exposure to detect” is 8.98847e307, the farthest the search goes in that direction"},
+         {"fr", "la puissance augmente avec l’effet mais ne vaut encore que 0,050005 là où «" +
+                    nnbsp + "Rapport de cotes par unité d’exposition à détecter" + nnbsp +
+                    "» vaut 8,98847e307, l’effet le plus éloigné que la recherche essaie dans ce "
+                    "sens"}});
 }
 
 }  // namespace
