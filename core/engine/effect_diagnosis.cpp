@@ -63,6 +63,14 @@ ComputeError effect_unreached(const EffectSeen& seen) {
                 "{goal} "
                 "at this size. Enter a lower target power, or a larger sample",
                 args));
+        case EffectSeen::Edge::range:
+            return unreached(i18n::render(
+                "core.effect.unreached.range",
+                "the power rises with the effect but is still {power} {where}, the farthest the "
+                "search goes in that direction (half the largest number it computes with), so no "
+                "effect it can try reaches the target power {goal} at this size. Check the units "
+                "of the values entered, or enter a lower target power, or a larger sample",
+                args));
         case EffectSeen::Edge::none:
             break;
     }

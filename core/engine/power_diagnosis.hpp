@@ -7,11 +7,12 @@
 // values. Every explanation says what the search saw of the power (the
 // highest power reached and where, and what the power does beyond it), the
 // cause that points to, and what to enter instead. A bound of the search
-// itself (the largest size or effect it tries, 1e9 or 1e15) is never named
-// as if it belonged to the design: it is "the largest size searched", with
-// the size in parentheses where the power there is quoted, or "however large
-// the effect"; a bound of the method's own (the largest size it admits, the
-// range of a parameter) is named with its value.
+// itself (the largest size or effect it tries, 1e9 or half the largest
+// double) is never named as if it belonged to the design: it is "the largest
+// size searched", with the size in parentheses where the power there is
+// quoted, "however large the effect" where the power has settled, or "the
+// farthest the search goes"; a bound of the method's own (the largest size
+// it admits, the range of a parameter) is named with its value.
 //
 // Along a size axis (diagnose_unreached) the power is evaluated at the floor
 // lo (the smallest size that can be evaluated, from the axis's smallest size
@@ -152,9 +153,10 @@ struct EffectSeen {
     double last_power;
     ShownEffect last_at;
     // Why the search stopped there: the parameter's bound, the method
-    // refusing (or failing to compute) larger effects, or no bound at all
-    // short of effects no design has.
-    enum class Edge { bound, method, none } edge;
+    // refusing (or failing to compute) larger effects, no bound at all (the
+    // power settled), or the farthest effect the search can take, the power
+    // still rising there.
+    enum class Edge { bound, method, none, range } edge;
 };
 
 // The highest power is reached inside the effects tried and the power falls
@@ -168,7 +170,8 @@ ComputeError effect_unreached(const EffectSeen& seen);
 // comes by chance.
 bool holds_the_level(double power, double alpha);
 
-// The target is not above the power next to the null (equality frame). A
+// The target is not above the power at no effect (equality frame), computed
+// at the null, or next to it where the method answers no power there. A
 // power that holds the level is quoted as the level, with its digits as
 // entered, where the target as shown is not above the level; otherwise the
 // power is quoted with the digits that keep it off the target. A target

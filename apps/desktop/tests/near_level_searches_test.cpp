@@ -15,7 +15,7 @@
 // entered: the last bit of the power next to the null (0.05000000000000004,
 // or 0.04999999999999993) answered a difference of 3.2e-8 with 5.0% power or
 // refused it by turns; a target just above it that no effect is found for is
-// refused with the power next to the null, not the level below the target.
+// refused with the power at no effect, not the level below the target.
 
 #include <gtest/gtest.h>
 
@@ -377,11 +377,11 @@ TEST(NearLevelSearches, UnderAMarginNearerThanTheFirstStepTheLevelIsDetectedAtTh
 }
 
 // Just above the level a refusal quotes what holds the target: the power
-// computed next to the null, with the digits that keep it off the target
-// (the level was quoted, "0.050000001 is not above … 0.05", and so with the
-// looks) and no fewer than tell it from the target (at 0.025, 0.03), said to
-// be the level only where it holds it, or, for a target within 1e-12 of the
-// level taken as the level, that it lies within the level's rounding.
+// computed at no effect, said to be the level only where it holds it, or, for
+// a target within 1e-12 of the level taken as the level, that it lies within
+// the level's rounding. A one-sample proportion 1e-10 above the level was
+// refused with the power 1e-9 from the null, 0.0500000002, quoted as the
+// power at no effect: its effect, 4.58314e-10, is found now.
 TEST(NearLevelSearches, JustAboveTheLevelARefusalQuotesWhatHoldsTheTarget) {
     struct Case {
         const char* name;
@@ -389,31 +389,7 @@ TEST(NearLevelSearches, JustAboveTheLevelARefusalQuotesWhatHoldsTheTarget) {
         std::string english;
         std::string french;
     };
-    const auto proportion = [](double target, std::vector<std::string_view> looks = {},
-                               double level = 0.05) {
-        return asking("proportions-one-sample-z", T::detectable_effect,
-                      with_integer(RawValues().set("alpha", level).set("power_target", target),
-                                   "participants", 100),
-                      looks);
-    };
-    const std::string quoted_en = " is not above the power at no effect, 0.0500000002 (the "
-                                  "significance level)";
-    const std::string quoted_fr =
-        " ne dépasse pas la puissance en l’absence d’effet, 0,0500000002 (le risque de première "
-        "espèce)";
     const std::vector<Case> cases = {
-        {"a one-sample proportion 1e-10 above the level", proportion(0.0500000001),
-         "the target power 0.0500000001" + quoted_en, "la puissance visée 0,0500000001" + quoted_fr},
-        {"the same under the looks, 1e-13 above", proportion(0.0500000000001, {"group_sequential"}),
-         "the target power 0.0500000000001" + quoted_en,
-         "la puissance visée 0,0500000000001" + quoted_fr},
-        // Rounded to the fewest digits that stay above the target, the
-        // power 0.02500000014 read 0.03, neither the power nor the level.
-        {"a one-sample proportion 1e-10 above 0.025", proportion(0.0250000001, {}, 0.025),
-         "the target power 0.0250000001 is not above the power at no effect, 0.02500000014 (the "
-         "significance level)",
-         "la puissance visée 0,0250000001 ne dépasse pas la puissance en l’absence d’effet, "
-         "0,02500000014 (le risque de première espèce)"},
         // A test whose size at no effect is not its level was said to
         // reject at it: "0.050183 (the significance level)".
         {"two sensitivities, whose test's size is 0.050183 at a level of 0.05",

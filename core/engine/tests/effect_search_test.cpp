@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -151,6 +152,220 @@ TEST(SolveEffect, AnEffectOfTheOrderOfBrentsStepStillReachesItsTarget) {
             EXPECT_NEAR(power, target, 1e-9) << target << " " << scale;
         }
     }
+}
+
+// A design entered in other units detects the same effect in those units:
+// a standard deviation of 1e-9 (a nanomolar spread in mol/L) or 1e-12 was
+// refused, "the power is already 1 where the difference is 0", the search
+// stepping from 1e-9 in the entered units, and one of 2e16 (femtograms) "no
+// higher than 0.062263, however large the effect", the search stopping at
+// 1e15; the margins move with the scale. At 86 per arm the pooled t test
+// detects 0.497143233011491 SD (R 4.2.2, power.t.test(n = 86, power = 0.9,
+// strict = TRUE, tol = 1e-14)).
+TEST(SolveEffect, ADesignOfAnyScaleDetectsItsEffectInItsOwnUnits) {
+    struct Case {
+        const char* what;
+        Statistic statistic;
+        double per_arm;
+        Analysis analysis;
+        double target;
+    };
+    const Case cases[] = {
+        {"equality", Statistic::t, 86, {Frame::equality(), 0.05}, 0.9},
+        {"non-inferiority", Statistic::t, 200, {Frame::non_inferiority(0.3), 0.025}, 0.8},
+        {"superiority", Statistic::z, 200, {Frame::superiority(0.3), 0.025}, 0.8},
+        {"equivalence", Statistic::z, 400, {Frame::equivalence(0.3), 0.025}, 0.8},
+    };
+    for (const Case& c : cases) {
+        const TwoSampleMeans kernel(c.statistic);
+        const EffectPlan plan = effect_search({}, kernel, Direction::higher_better);
+        const auto detected = [&](double scale) {
+            const Inputs in = means_at(c.per_arm, scale);
+            Analysis analysis = c.analysis;
+            analysis.frame.margin *= scale;
+            const auto effect = solve_effect(in.over(kernel, analysis), c.target, in.sizes, plan);
+            if (effect) {
+                EXPECT_NEAR(power_with(kernel, in, analysis, *effect), c.target, 1e-12)
+                    << c.what << " at a scale of " << scale;
+            }
+            return effect;
+        };
+        const auto unscaled = detected(1.0);
+        ASSERT_TRUE(unscaled.has_value()) << c.what << ": " << unscaled.error().text();
+        if (c.analysis.frame.kind == FrameKind::equality) {
+            EXPECT_NEAR(*unscaled, 0.497143233011491, 1e-12);
+        }
+        for (const double scale : {1e-6, 1e-9, 1e-12, 1e-15, 1e6, 1e12, 2e16, 1e18, 1e100, 1e300}) {
+            const auto effect = detected(scale);
+            ASSERT_TRUE(effect.has_value())
+                << c.what << " at a scale of " << scale << ": " << effect.error().text();
+            EXPECT_NEAR(*effect / scale, *unscaled, 1e-9 * std::abs(*unscaled))
+                << c.what << " at a scale of " << scale;
+        }
+    }
+}
+
+// Just above the level, a test whose power rises 0.4 per unit of effect from
+// the level reaches a target 1e-10 above it at 2.5e-10, nearer the null than
+// the first step, 1e-9, where its power is 4e-10 above the level: the search
+// refused it as "not above the power at no effect, 0.0500000004 (the
+// significance level)", a power computed at 1e-9. A power at no effect that
+// is itself past the target is quoted as computed there, to the digits that
+// keep it off the target (0.02500000014 read 0.03 once).
+TEST(SolveEffect, NearTheLevelTheEffectIsFoundBelowTheFirstStep) {
+    const i18n::Scope english(i18n::Lang::En);
+    const auto rising_from = [](double at_null) {
+        ScriptedKernel kernel;
+        kernel.power_fn = [at_null](const PowerContext& ctx) -> Answer {
+            return std::min(1.0, at_null + 0.4 * ctx.nums.at("difference"));
+        };
+        return kernel;
+    };
+    const Inputs in;
+    for (const double level : {0.05, 0.025}) {
+        const ScriptedKernel kernel = rising_from(level);
+        const Analysis analysis{Frame::equality(), level, Direction::higher_better};
+        for (const double excess : {1e-9, 1e-10, 1e-11, 1e-12}) {
+            const auto effect = solve_effect(in.over(kernel, analysis), level + excess, in.sizes,
+                                             effect_search({}, kernel, analysis.direction));
+            ASSERT_TRUE(effect.has_value())
+                << level << " + " << excess << ": " << effect.error().text();
+            EXPECT_NEAR(*effect, excess / 0.4, 1e-4 * excess / 0.4) << level << " + " << excess;
+        }
+    }
+    struct Refused {
+        double at_null;
+        double level;
+        double target;
+        const char* detail;
+    };
+    const Refused refused[] = {
+        {0.0500000004, 0.05, 0.0500000001,
+         "the target power 0.0500000001 is not above the power at no effect, 0.0500000004 (the "
+         "significance level): every effect is detected at least that often, so there is no "
+         "smallest one"},
+        {0.02500000014, 0.025, 0.0250000001,
+         "the target power 0.0250000001 is not above the power at no effect, 0.02500000014 (the "
+         "significance level): every effect is detected at least that often, so there is no "
+         "smallest one"},
+    };
+    for (const Refused& r : refused) {
+        ScriptedKernel kernel = rising_from(r.at_null);
+        std::vector<double> tried;
+        const testing::Operation power = kernel.power_fn;
+        kernel.power_fn = [&](const PowerContext& ctx) -> Answer {
+            tried.push_back(ctx.nums.at("difference"));
+            return power(ctx);
+        };
+        const Analysis analysis{Frame::equality(), r.level, Direction::higher_better};
+        const auto failed = solve_effect(in.over(kernel, analysis), r.target, in.sizes,
+                                         effect_search({}, kernel, analysis.direction));
+        ASSERT_FALSE(failed.has_value());
+        EXPECT_EQ(testing::detail_of(failed.error()), r.detail);
+        EXPECT_NE(std::ranges::find(tried, 0.0), tried.end());
+    }
+}
+
+// Beyond 1e15 the search goes on only while the power still moves: a power
+// that rises from its value next to the null at 1e20 reaches its target
+// there, or levels off, peaks, meets the method's edge or creeps on to the
+// farthest departure the search takes (half the largest double), and the
+// refusal says which, where it used to say "no higher than 0.050004,
+// however large the effect" or "no effect raises the power above 0.05". A
+// power that settles before 1e15 is not looked at beyond it, and one that
+// never leaves its value next to the null costs 61 evaluations beyond it.
+TEST(SolveEffect, BeyondTheWidestDepartureTheSearchGoesOnWhileThePowerMoves) {
+    const i18n::Scope english(i18n::Lang::En);
+    using Power = double (*)(double);
+    struct Case {
+        const char* what;
+        Power power;
+        double target;
+        // The effect found, or the refusal's detail.
+        double effect;
+        const char* detail;
+        // At most this many evaluations beyond 1e15.
+        int beyond;
+    };
+    const Case cases[] = {
+        {"a power levelling off before 1e15",
+         [](double d) { return 0.05 + 0.45 * (1 - std::exp(-d)); }, 0.9, 0,
+         "the power rises with the effect but no higher than 0.5, however large the effect, so "
+         "no effect reaches the target power 0.9 at this size. Enter a lower target power, or a "
+         "larger sample",
+         0},
+        {"a power levelling off from 1e20", [](double d) { return 0.05 + 0.45 * d / (d + 1e20); },
+         0.9, 0,
+         "the power rises with the effect but no higher than 0.5, however large the effect, so "
+         "no effect reaches the target power 0.9 at this size. Enter a lower target power, or a "
+         "larger sample",
+         16},
+        {"a power that reaches its target from 1e20",
+         [](double d) { return 0.05 + 0.45 * d / (d + 1e20); }, 0.4, 3.5e20, nullptr, 16},
+        {"a power peaking at 1e20",
+         [](double d) {
+             const double from_peak = std::log(d / 1e20);
+             return 0.05 + 0.6 * std::exp(-from_peak * from_peak);
+         },
+         0.8, 0,
+         "the power peaks at 0.65 at an effect of 1e20 and falls for larger effects, so no "
+         "effect reaches the target power 0.8 at this size. Enter a target power of at most "
+         "0.65, or a larger sample",
+         70},
+        {"a power that rises with the effect up to 1e200 and is not finite beyond",
+         [](double d) { return d > 1e200 ? std::nan("") : 0.05 + 1e-3 * std::log1p(d); }, 0.99, 0,
+         "the power rises with the effect but is still 0.510517 at an effect of 1e200, the "
+         "largest effect this design admits in that direction, so no effect reaches the target "
+         "power 0.99 at this size. Enter a lower target power, or a larger sample",
+         110},
+        {"a power that creeps on to the farthest departure",
+         [](double d) { return 0.05 + 1e-4 * std::log1p(d); }, 0.99, 0,
+         "the power rises with the effect but is still 0.120909 at an effect of 8.98847e307, the "
+         "farthest the search goes in that direction (half the largest number it computes "
+         "with), so no effect it can try reaches the target power 0.99 at this size. Check the "
+         "units of the values entered, or enter a lower target power, or a larger sample",
+         70},
+        {"a power that never leaves its value next to the null", [](double) { return 0.05; }, 0.8,
+         0,
+         "no effect in the direction the test looks for raises the power above 0.05, its value "
+         "next to the value the test compares against (at an effect of 0), so no effect reaches "
+         "the target power 0.8 at this size: the design cannot tell an effect from none. Enter a "
+         "larger sample, or check the other values entered",
+         61},
+    };
+    for (const Case& c : cases) {
+        ScriptedKernel kernel;
+        int beyond = 0;
+        kernel.power_fn = [&](const PowerContext& ctx) -> Answer {
+            const double d = ctx.nums.at("difference");
+            beyond += d > 1e15;
+            return c.power(d);
+        };
+        const Inputs in;
+        const auto effect = solve_effect(in.over(kernel), c.target, in.sizes,
+                                         effect_search({}, kernel, Direction::higher_better));
+        if (c.detail == nullptr) {
+            ASSERT_TRUE(effect.has_value()) << c.what << ": " << effect.error().text();
+            EXPECT_NEAR(*effect, c.effect, 1e-9 * c.effect) << c.what;
+            EXPECT_NEAR(c.power(*effect), c.target, 1e-12) << c.what;
+        } else {
+            ASSERT_FALSE(effect.has_value()) << c.what;
+            EXPECT_EQ(testing::detail_of(effect.error()), c.detail) << c.what;
+        }
+        EXPECT_LE(beyond, c.beyond) << c.what;
+    }
+    // A method that refuses the effect beyond 1e200, its power still rising.
+    ScriptedKernel refusing;
+    refusing.power_fn = [](const PowerContext& ctx) -> Answer {
+        const double d = ctx.nums.at("difference");
+        if (d > 1e200) return std::unexpected(ComputeError::invalid_parameter("difference", "x"));
+        return 0.05 + 1e-3 * std::log1p(d);
+    };
+    const Inputs in;
+    const auto refused = solve_effect(in.over(refusing), 0.99, in.sizes,
+                                      effect_search({}, refusing, Direction::higher_better));
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_EQ(testing::detail_of(refused.error()), cases[4].detail);
 }
 
 TEST(SolveEffect, Failures) {

@@ -42,6 +42,9 @@ core--effect--unreached--bound = la puissance augmente avec l’effet mais ne va
 # EN: the power rises with the effect but is still {power} {where}, the largest effect this design admits in that direction, so no effect reaches the target power {goal} at this size. Enter a lower target power, or a larger sample
 core--effect--unreached--method-edge = la puissance augmente avec l’effet mais ne vaut encore que { $power } { $where }, le plus grand effet que ce plan admette dans ce sens, si bien qu’aucun effet n’atteint la puissance visée { $goal } avec cet effectif. Saisissez une puissance visée plus basse, ou un échantillon plus grand
 
+# EN: the power rises with the effect but is still {power} {where}, the farthest the search goes in that direction (half the largest number it computes with), so no effect it can try reaches the target power {goal} at this size. Check the units of the values entered, or enter a lower target power, or a larger sample
+core--effect--unreached--range = la puissance augmente avec l’effet mais ne vaut encore que { $power } { $where }, l’effet le plus éloigné que la recherche essaie dans ce sens (la moitié du plus grand nombre avec lequel elle calcule), si bien qu’aucun effet qu’elle puisse essayer n’atteint la puissance visée { $goal } avec cet effectif. Vérifiez les unités des valeurs saisies, ou saisissez une puissance visée plus basse, ou un échantillon plus grand
+
 # EN: the power rises with the effect but no higher than {power}, however large the effect, so no effect reaches the target power {goal} at this size. Enter a lower target power, or a larger sample
 core--effect--unreached--unbounded = la puissance augmente avec l’effet sans dépasser { $power }, aussi grand que soit l’effet, si bien qu’aucun effet n’atteint la puissance visée { $goal } avec cet effectif. Saisissez une puissance visée plus basse, ou un échantillon plus grand
 
