@@ -4,10 +4,17 @@
 // number entry, and a simulated method's progress and cancellation.
 
 import type { Page } from 'playwright-core';
+import { availableParallelism } from 'node:os';
 import { describe, expect, it } from 'vitest';
-import { type PageOptions, browser_suite, edit_in_page, keystrokes, posted_until, posts_in_page, screenshot } from './harness';
+import { type PageOptions, browser_suite, edit_in_page, keystrokes, posted_until, posts_in_page, processor_seconds, screenshot } from './harness';
 
 const suite = browser_suite();
+
+// The engine's processor time from Cancel to its word that it stopped: its
+// search runs on every processor at hand and looks at the cancel a tenth of
+// a second apart, so that a second of all of them is a bound a busy machine
+// does not stretch (it gives the engine less of each processor meanwhile).
+const STOP_BOUND = availableParallelism();
 
 const TWO_PROPORTIONS = 'proportions-two-sample-z';
 const open_method = (method_id: string, values: Record<string, unknown>, options: PageOptions = {}) =>
@@ -173,7 +180,7 @@ describe('the calculation view', () => {
     await screenshot(page, 'calculation-fr');
   });
 
-  it('shows the progress of a simulated method and stops it within a second of Cancel', async () => {
+  it('shows the progress of a simulated method and stops it at Cancel', async () => {
     // The dose-escalation search on ten million trials: some 400 processor
     // seconds, so that it is still running however quick the machine.
     const { page, sent } = await open_method('pharma-dose-escalation-tite-crm', {}, { window_bridge: true });
@@ -195,8 +202,10 @@ describe('the calculation view', () => {
       replications: 10000000,
       target_mc_se: null,
     });
-    // From the press to the word on the status line, on the page's clock:
-    // the program's time to stop, not the test's to look.
+    // From the press to the word on the status line, which comes once the
+    // engine has answered that it stopped: the processor time the program
+    // ran meanwhile, every thread of the search together, and for the
+    // record the time on the page's clock, which a busy machine stretches.
     await page.evaluate(() => {
       const w = window as unknown as { pressed: number; stopped: number };
       document.addEventListener('click', () => (w.pressed = performance.now()), { capture: true, once: true });
@@ -208,14 +217,17 @@ describe('the calculation view', () => {
       });
       observer.observe(document.body, { subtree: true, childList: true, characterData: true });
     });
+    const engine = processor_seconds(suite.server().pid);
     await panel.getByRole('button', { name: 'Cancel' }).click();
     await panel.waitFor({ state: 'detached' });
     await expect.poll(() => page.getByTestId('status-line').innerText()).toBe('Calculation cancelled.');
+    const stopping = processor_seconds(suite.server().pid) - engine;
     const took = await page.evaluate(() => {
       const w = window as unknown as { pressed: number; stopped: number };
       return w.stopped - w.pressed;
     });
-    expect(took).toBeLessThan(1000);
+    console.log(`Cancel: the engine stopped after ${stopping.toFixed(2)} processor seconds, ${Math.round(took)} ms on the page's clock`);
+    expect(stopping).toBeLessThan(STOP_BOUND);
     expect(sent('cancel_compute').map((p) => p.args.jobId)).toEqual([compute.args.jobId]);
     expect(sent('compute')).toHaveLength(1);
   });

@@ -3,7 +3,7 @@
 // of the commands the page posts, and the screenshots kept as artefacts.
 
 import { type ChildProcess, execFileSync, spawn } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { type Browser, type BrowserContext, type Locator, type Page, type Request, chromium } from 'playwright-core';
@@ -17,6 +17,8 @@ export interface Server {
   origin: string;
   token: string;
   sandbox: string;
+  // The process of `ulvarn serve`, where the engine computes.
+  pid: number;
   // A command posted as the page posts it; the answer's status and text.
   command(name: string, args?: unknown): Promise<{ status: number; text: string }>;
   stop(): Promise<void>;
@@ -44,6 +46,7 @@ export async function start_server(options: string[] = []): Promise<Server> {
     origin: url.origin,
     token,
     sandbox,
+    pid: child.pid!,
     async command(name, args = {}) {
       const response = await fetch(`${url.origin}/__preview/${name}`, {
         method: 'POST',
@@ -59,6 +62,15 @@ export async function start_server(options: string[] = []): Promise<Server> {
       rmSync(sandbox, { recursive: true, force: true });
     },
   };
+}
+
+// The processor time a process has run, all its threads together, in
+// seconds, as the system accounts for it (utime and stime, in its ticks of
+// 1/100 s): what work costs, however busy the machine.
+export function processor_seconds(pid: number): number {
+  const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+  const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+  return (Number(fields[11]) + Number(fields[12])) / 100;
 }
 
 // Headless, with no network of its own; without the sandbox only as root,

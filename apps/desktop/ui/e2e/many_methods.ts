@@ -73,19 +73,33 @@ export function time_holds(page: Page): Promise<void> {
   });
 }
 
+// The browser's renderers, by process id.
+async function renderers(page: Page): Promise<number[]> {
+  const session = await page.context().browser()!.newBrowserCDPSession();
+  const { processInfo } = (await session.send('SystemInfo.getProcessInfo')) as { processInfo: { type: string; id: number }[] };
+  await session.detach();
+  return processInfo.filter((p) => p.type === 'renderer').map((p) => p.id);
+}
+
 // The resident memory of the renderer that runs the page, now and at its
 // peak, in MB: the largest of the browser's renderers (the others hold
 // blank pages).
 export async function renderer_memory(page: Page): Promise<{ now: number; peak: number }> {
-  const session = await page.context().browser()!.newBrowserCDPSession();
-  const { processInfo } = (await session.send('SystemInfo.getProcessInfo')) as { processInfo: { type: string; id: number }[] };
-  await session.detach();
   const status = (pid: number, key: string) => {
     const line = readFileSync(`/proc/${pid}/status`, 'utf8').split('\n').find((l) => l.startsWith(`${key}:`));
     return line ? Number(line.split(/\s+/)[1]) / 1024 : 0;
   };
-  const renderers = processInfo.filter((p) => p.type === 'renderer').map((p) => ({ now: status(p.id, 'VmRSS'), peak: status(p.id, 'VmHWM') }));
-  return renderers.reduce((a, b) => (b.peak > a.peak ? b : a), { now: 0, peak: 0 });
+  const all = (await renderers(page)).map((pid) => ({ now: status(pid, 'VmRSS'), peak: status(pid, 'VmHWM') }));
+  return all.reduce((a, b) => (b.peak > a.peak ? b : a), { now: 0, peak: 0 });
+}
+
+// The processor time the main threads of the browser's renderers have run,
+// in seconds, as the scheduler accounts for it: the page's scripts, style
+// and layout, which a busy machine does not stretch (the renderers of blank
+// pages add nothing).
+export async function renderer_seconds(page: Page): Promise<number> {
+  const ran = (pid: number) => Number(readFileSync(`/proc/${pid}/task/${pid}/schedstat`, 'utf8').split(' ')[0]) / 1e9;
+  return (await renderers(page)).reduce((sum, pid) => sum + ran(pid), 0);
 }
 
 // The longest hold and the time lost in all, in milliseconds, since

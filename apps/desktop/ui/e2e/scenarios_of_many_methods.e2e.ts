@@ -6,9 +6,15 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { type Posted, browser_suite, posted_until, screenshot } from './harness';
-import { holds, of_distinct_methods, renderer_memory, save_calculated, time_holds } from './many_methods';
+import { holds, of_distinct_methods, renderer_memory, renderer_seconds, save_calculated, time_holds } from './many_methods';
 
 const suite = browser_suite();
+
+// The processor time of the page's renderer for the view of 200 methods,
+// and for every assumption's first rows and the next: bounds that a busy
+// machine does not stretch.
+const WORK_BOUND = 4;
+const ROWS_BOUND = 2;
 
 // Once the curves asked for since `from` (an index into the posts) have all
 // been answered and the page, given the time to draw them and to ask for
@@ -41,19 +47,20 @@ describe('the Scenarios view of two hundred methods', () => {
     });
     const from = sent('design_curve').length;
     await time_holds(page);
+    const start = await renderer_seconds(page);
     await page.keyboard.press('Control+3');
     await page.getByTestId('scenario-chart').waitFor();
     await curves_settled(page, sent, from, answered);
+    const work = (await renderer_seconds(page)) - start;
     const held = await holds(page);
     const memory = await renderer_memory(page);
     const curves = sent('design_curve').length - from;
     console.log(
-      `Scenarios view of 200 methods: held at most ${Math.round(held.longest)} ms, ${Math.round(held.lost)} ms lost in all, ` +
-        `${curves} curves asked for; renderer ${Math.round(memory.now)} MB, at most ${Math.round(memory.peak)} MB`,
+      `Scenarios view of 200 methods: ${work.toFixed(2)} s of the page's processor time; held at most ${Math.round(held.longest)} ms, ` +
+        `${Math.round(held.lost)} ms lost in all; ${curves} curves asked for; renderer ${Math.round(memory.now)} MB, at most ${Math.round(memory.peak)} MB`,
     );
     await screenshot(page, 'scenarios-many-methods');
-    expect(held.longest).toBeLessThan(2000);
-    expect(held.lost).toBeLessThan(3000);
+    expect(work).toBeLessThan(WORK_BOUND);
     expect(memory.peak).toBeLessThan(450);
 
     // The view is whole: every method on its chart, the others named.
@@ -65,6 +72,7 @@ describe('the Scenarios view of two hundred methods', () => {
     // Every assumption of every method is some five hundred rows: the first
     // are built at once, the next as the table scrolls down.
     await time_holds(page);
+    const shown = await renderer_seconds(page);
     await page.getByRole('button', { name: 'Show every assumption' }).click();
     const rows = page.getByTestId('differs-row');
     const more = page.getByTestId('differs-rows-more');
@@ -73,6 +81,8 @@ describe('the Scenarios view of two hundred methods', () => {
     expect(await more.innerText()).toMatch(new RegExp(`^${first} of \\d+ rows shown`));
     await more.scrollIntoViewIfNeeded();
     await expect.poll(() => rows.count()).toBeGreaterThan(first);
-    expect((await holds(page)).longest).toBeLessThan(2000);
+    const rows_work = (await renderer_seconds(page)) - shown;
+    console.log(`Every assumption, then the next rows: ${rows_work.toFixed(2)} s of the page's processor time, held at most ${Math.round((await holds(page)).longest)} ms`);
+    expect(rows_work).toBeLessThan(ROWS_BOUND);
   });
 });

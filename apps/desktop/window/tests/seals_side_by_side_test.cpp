@@ -90,32 +90,42 @@ TEST_F(WindowTest, TwentySealsSideBySideHoldTheMainThreadOnlyMomentsAtATime) {
     double longest_hold = 0;
     {
         const Ticks ticks;
+        // The probe stops once the seals have settled, as a promise of
+        // theirs tells it, read afresh each round. With a flag that the
+        // seals' function set once they had, the probe's loop, nested in
+        // that function, went on in some runs on a busy machine for minutes
+        // after all twenty seals had answered within 17 s, reading the
+        // flag's first value: WebKitGTK's JavaScriptCore, having compiled
+        // the suspended function anew, no longer saw the nested loop's
+        // variable change.
         in_shell_world("const in_parts = " + in_parts_script() + R"(;
             window.__run = (async () => {
                 const waits = [];
-                let done = false;
-                const probe = (async () => {
-                    while (!done) {
-                        const start = performance.now();
-                        await shell.postMessage({command: 'engine_version'});
-                        await shell.postMessage({command: 'seal_status', args: window.__one_args});
-                        waits.push(performance.now() - start);
-                        await new Promise((resolve) => setTimeout(resolve, 20));
-                    }
-                })();
-                const seals = await Promise.all(Array.from({length: 20}, () =>
+                const progress = window.__progress = {answered: 0};
+                const seals = Promise.all(Array.from({length: 20}, () =>
                     in_parts(shell, {command: 'seal_project', args: window.__seal_args})
                         .then((message) => shell.postMessage(message))
-                        .then((answer) => 'given ' + answer, (error) => error.message)));
-                done = true;
-                await probe;
-                return {seals, waits};
+                        .then((answer) => 'given ' + answer, (error) => error.message)
+                        .finally(() => { progress.answered += 1; })));
+                const settled = seals.then(() => true);
+                const pause = () => new Promise((resolve) => setTimeout(() => resolve(false), 20));
+                for (;;) {
+                    const start = performance.now();
+                    await shell.postMessage({command: 'engine_version'});
+                    await shell.postMessage({command: 'seal_status', args: window.__one_args});
+                    waits.push(performance.now() - start);
+                    if (await Promise.race([settled, pause()])) break;
+                }
+                return {seals: await seals, waits};
             })();
             window.__ran = null;
             window.__run.then((ran) => { window.__ran = ran; }, (e) => { window.__ran = {error: String(e)}; });
             return 0)");
+        // Within the test's own 120 s, so that a run that does not end says
+        // how far it came.
         ASSERT_TRUE(spin_until(
-            [&] { return in_shell_world("return window.__ran !== null") == "true"; }, 120s));
+            [&] { return in_shell_world("return window.__ran !== null") == "true"; }, 90s))
+            << in_shell_world("return window.__progress.answered") << " of the 20 seals answered";
         longest_gap = ticks.longest_gap_ms();
         longest_hold = ticks.longest_hold_ms();
     }
