@@ -64,9 +64,12 @@ function(sorvelt_test_binary name folder)
   # libraries' optimisation. At -O1 the tests compile in two thirds of the
   # time they take at -O2, and they are most of what a clean build compiles.
   target_compile_options(${name} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
+  # Each test's limit is the one scripts/test gives the suite (--timeout
+  # 900), within which a test's own ceilings for a loaded machine fit: the
+  # validation report's export waits up to twelve minutes.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-                       PROPERTIES TIMEOUT 600)
+                       PROPERTIES TIMEOUT 900)
 endfunction()
 
 # sorvelt_embed_text(<target> <source file> <header> <namespace> <function>):

@@ -8,11 +8,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <cmath>
 
+#include "core/base/processor_time.hpp"
 #include "core/i18n/render.hpp"
 #include "core/json/parse.hpp"
 #include "core/json/read.hpp"
@@ -24,26 +22,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The processor time a process has used so far (user and system, all its
-// threads), from /proc; zero when it cannot be read.
+// The processor time a process has used so far, user and system over all
+// its threads; zero when it cannot be read.
 std::chrono::milliseconds processor_time(int pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // The command name in parentheses may hold spaces: fields are counted
-    // from the last closing parenthesis, after which utime and stime are the
-    // 12th and 13th.
-    const std::size_t close = stat.rfind(')');
-    if (close == std::string::npos) return std::chrono::milliseconds(0);
-    std::istringstream fields(stat.substr(close + 1));
-    std::string field;
-    unsigned long long user = 0, system = 0;
-    for (int i = 1; i <= 13 && fields >> field; ++i) {
-        if (i == 12) user = std::strtoull(field.c_str(), nullptr, 10);
-        if (i == 13) system = std::strtoull(field.c_str(), nullptr, 10);
-    }
-    static const long ticks = sysconf(_SC_CLK_TCK);
-    if (ticks <= 0) return std::chrono::milliseconds(0);
-    return std::chrono::milliseconds((user + system) * 1000 / static_cast<unsigned long long>(ticks));
+    return std::chrono::milliseconds(std::llround(1000 * processor_seconds_of_process(pid)));
 }
 
 // The worker's clock for one request: out of time once it has spent the

@@ -14,9 +14,9 @@
 #include <tbb/parallel_for.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 #include <mutex>
 #include <set>
 #include <string>
@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/base/exact_count.hpp"
+#include "core/base/processor_time.hpp"
 #include "core/i18n/lang.hpp"
 #include "methods/registration.hpp"
 
@@ -131,9 +132,12 @@ TEST(ExactCounts, NoResultOfAnyMethodStatesACountBeyondTheBound) {
         std::size_t judged_here = 0;
         for (const ComputeRequest& request : requests_of(facade, method)) {
             const auto english = i18n::scope(i18n::Lang::En);
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+            // Left out after half a second of this thread's processor time
+            // (a simulation asks for its cancel on the thread that called
+            // it): the same requests are judged however busy the machine.
+            const double deadline = thread_processor_seconds() + 0.5;
             ProgressHooks hooks;
-            hooks.cancelled = [deadline] { return std::chrono::steady_clock::now() > deadline; };
+            hooks.cancelled = [deadline] { return thread_processor_seconds() > deadline; };
             const auto result = facade.compute_with(request, hooks);
             if (!result && result.error() == ComputeError::cancelled()) continue;
             ++judged_here;
@@ -148,6 +152,7 @@ TEST(ExactCounts, NoResultOfAnyMethodStatesACountBeyondTheBound) {
         judged += judged_here;
         found.insert(found.end(), found_here.begin(), found_here.end());
     });
+    std::cout << judged << " computations judged\n";
     EXPECT_GT(judged, 1000u);
     for (const std::string& place : found)
         ADD_FAILURE() << place;

@@ -14,12 +14,13 @@
 #include <gtest/gtest.h>
 #include <tbb/parallel_for.h>
 
-#include <chrono>
+#include <iostream>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/base/processor_time.hpp"
 #include "core/engine/search_bounds.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/i18n/shown_numbers.hpp"
@@ -109,9 +110,12 @@ struct Texts {
 };
 
 Texts texts_of(const Ulvarn& facade, const ComputeRequest& request) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    // Left unfinished after half a second of this thread's processor time
+    // (a simulation asks for its cancel on the thread that called it): the
+    // same requests finish however busy the machine.
+    const double deadline = thread_processor_seconds() + 0.5;
     ProgressHooks hooks;
-    hooks.cancelled = [deadline] { return std::chrono::steady_clock::now() > deadline; };
+    hooks.cancelled = [deadline] { return thread_processor_seconds() > deadline; };
     const auto result = facade.compute_with(request, hooks);
     Texts texts;
     if (!result) {
@@ -163,6 +167,7 @@ TEST(RefusalNumbers, NoRefusalOrWarningOfAnyMethodPrintsANonNumberOrASearchBound
         judged += judged_here;
         found.insert(found.end(), found_here.begin(), found_here.end());
     });
+    std::cout << judged << " computations judged\n";
     EXPECT_GT(judged, 8000u);
     for (const std::string& text : found)
         ADD_FAILURE() << text;

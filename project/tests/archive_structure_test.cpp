@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 
+#include "core/base/processor_time.hpp"
 #include "core/base/tests/scratch_dir.hpp"
 #include "project/load.hpp"
 #include "project/save.hpp"
@@ -249,21 +249,21 @@ TEST(ArchiveStructure, AZip64EndRecordThatReadersFindOrReadOtherwiseIsRefused) {
 }
 
 // The archive of K end records over one directory, plainly and through
-// ZIP64 end records, refused in far less than the seconds that a loaded
-// machine could add to the milliseconds it takes.
+// ZIP64 end records, refused at once: in milliseconds of processor time,
+// which a loaded machine does not stretch.
 TEST(ArchiveStructure, ManyEndRecordsOverOneDirectoryAreRefusedAtOnce) {
     for (const bool zip64 : {false, true}) {
         const std::string bytes = end_records_over_one_directory(400, 20000, zip64);
         ASSERT_LT(bytes.size(), 1u << 20);
-        const auto start = std::chrono::steady_clock::now();
+        const double start = processor_seconds();
         const auto p = load_bytes(bytes);
-        const auto took = std::chrono::steady_clock::now() - start;
+        const double took = processor_seconds() - start;
         ASSERT_FALSE(p.has_value());
         EXPECT_EQ(p.error().text(), malformed + "the file holds a second end record of a ZIP archive, at byte " +
                                         std::to_string(20000 * 47 + (zip64 ? 56 + 20 : 0)) +
                                         ", and ZIP readers would read different entries from it")
             << zip64;
-        EXPECT_LT(took, std::chrono::seconds(2)) << zip64;
+        EXPECT_LT(took, 2.0) << zip64;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,8 @@
 #include <cerrno>
 #include <string_view>
 #include <thread>
+
+#include "core/base/processor_time.hpp"
 
 extern char** environ;
 
@@ -23,6 +26,14 @@ std::vector<std::string> command_line(const std::vector<std::string>& args) {
     std::vector<std::string> words{ULVARN_PROGRAM};
     words.insert(words.end(), args.begin(), args.end());
     return words;
+}
+
+// The processor time of an ended child, as its rusage gives it.
+double processor_seconds_in(const rusage& usage) {
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // The words as a spawned program takes them: pointers, then a null one.
@@ -111,8 +122,10 @@ ChildOutcome run_child(const std::vector<std::string>& args, const std::string& 
         if (fd >= 0) close(fd);
     if (outcome.timed_out) kill(child, SIGKILL);
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.processor_seconds = processor_seconds_in(usage);
     return outcome;
 }
 
@@ -200,17 +213,24 @@ int RunningUlvarn::stop(int signal, std::chrono::milliseconds within) {
     kill(pid_, signal);
     const auto deadline = std::chrono::steady_clock::now() + within;
     int status = 0;
-    while (waitpid(pid_, &status, WNOHANG) == 0) {
+    rusage usage{};
+    bool exited = true;
+    while (wait4(pid_, &status, WNOHANG, &usage) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             kill(pid_, SIGKILL);
-            waitpid(pid_, &status, 0);
-            pid_ = -1;
-            return -1;
+            wait4(pid_, &status, 0, &usage);
+            exited = false;
+            break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    ended_processor_seconds_ = processor_seconds_in(usage);
+    return exited && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+double RunningUlvarn::processor_seconds() const {
+    return pid_ > 0 ? processor_seconds_of_process(pid_) : ended_processor_seconds_;
 }
 
 }  // namespace sorvelt::shell::testing

@@ -2,7 +2,9 @@
 // The ulvarn program run as a user runs it: a child process with its
 // arguments, its standard input written whole and its two output streams
 // read until it ends, or killed once a time limit passes; or a server left
-// running until a signal ends it.
+// running until a signal ends it. Each tells the processor time the child
+// used, which a busy machine does not stretch, where the time limits are
+// ceilings for a child that never ends.
 
 #include <chrono>
 #include <csignal>
@@ -18,6 +20,8 @@ struct ChildOutcome {
     std::string out;
     std::string err;
     bool timed_out = false;
+    // The child's processor time, user and system over all its threads.
+    double processor_seconds = 0;
 };
 
 // Runs the program built beside the tests (ULVARN_PROGRAM) with args.
@@ -57,10 +61,14 @@ public:
     int stop(int signal, std::chrono::milliseconds within);
     // The process's id, -1 when it did not start.
     int pid() const { return pid_; }
+    // The processor time it has used so far, user and system over all its
+    // threads; once stopped, all it used.
+    double processor_seconds() const;
 
 private:
     int pid_ = -1;
     int out_ = -1;
+    double ended_processor_seconds_ = 0;
 };
 
 }  // namespace sorvelt::shell::testing

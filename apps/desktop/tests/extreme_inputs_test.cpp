@@ -5,11 +5,11 @@
 // not whole, at 2^64 and at 2^53 + 1. Each request starts from the method's
 // published example of that target (or of another target, with its sizes
 // entered) and changes one input. Every answer, in English and in French, is a
-// result or a refusal (never an internal error, never more than a few
-// seconds), and no text of it (assumption rows, sentence, warnings, refusal,
-// and the form's derived rows of the same inputs) shows a number that is not
-// finite or one written with more digits than a double holds, nor does a
-// refusal name a bound of the engine's searches (search_bounds.hpp); a count
+// result or a refusal (never an internal error, never more than a few seconds
+// of processor time), and no text of it (assumption rows, sentence, warnings,
+// refusal, and the form's derived rows of the same inputs) shows a number that
+// is not finite or one written with more digits than a double holds, nor does
+// a refusal name a bound of the engine's searches (search_bounds.hpp); a count
 // that is not a whole number, or not exact in a double, is refused rather
 // than used, and a size or a real input counting whole units that is not
 // whole is used with the warning that it is not whole.
@@ -38,6 +38,7 @@
 
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/tests/example_requests.hpp"
+#include "core/base/processor_time.hpp"
 #include "core/base/programming_error.hpp"
 #include "core/engine/search_bounds.hpp"
 #include "core/engine/value_pass.hpp"
@@ -260,14 +261,17 @@ void check_answer(const Attack& attack, Findings& findings) {
         findings.add("the request does not read back: " + request.error().message);
         return;
     }
-    const auto started = Clock::now();
+    // The request's processor time, the pool's threads with the calling
+    // one's, which a busy machine does not stretch: so its cancellation
+    // comes at the same point of the computation however loaded the machine.
+    const double started = processor_seconds();
     ProgressHooks hooks;
-    hooks.cancelled = [started] { return Clock::now() - started > std::chrono::seconds(10); };
+    hooks.cancelled = [started] { return processor_seconds() - started > 10; };
     try {
         const auto answer = catalogue().compute_with(*request, hooks);
-        const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        const double seconds = processor_seconds() - started;
         if (seconds > 15)
-            findings.add("not ended five seconds after its cancellation (" +
+            findings.add("not ended five seconds of processor time after its cancellation (" +
                          std::to_string(seconds) + " s)");
         if (answer) {
             findings.rows("row", answer->assumptions);
@@ -276,7 +280,7 @@ void check_answer(const Attack& attack, Findings& findings) {
             if (answer->power_label) findings.text("power label", *answer->power_label);
             check_counts(attack, *answer, findings);
         } else if (std::holds_alternative<ComputeError::Cancelled>(answer.error().kind)) {
-            findings.add("took more than ten seconds");
+            findings.add("took more than ten seconds of processor time");
         } else {
             const std::string refusal = answer.error().text();
             findings.text("refusal", refusal);
@@ -304,7 +308,7 @@ TEST_P(EveryInputAtItsEnds, EveryMethodOfTheModuleAnswersReadably) {
         record.open(std::filesystem::path(folder) / (std::string(code) + ".txt"));
     }
     std::size_t asked = 0, methods = 0, found = 0;
-    double slowest = 0;
+    double slowest = 0, slowest_seconds = 0;
     std::string slowest_case;
     for (const auto& method : catalogue().methods()) {
         if (method->metadata().module != code) continue;
@@ -317,11 +321,14 @@ TEST_P(EveryInputAtItsEnds, EveryMethodOfTheModuleAnswersReadably) {
                 const auto language = i18n::scope(lang);
                 Findings findings(attacks[i], lang == i18n::Lang::Fr ? "fr" : "en");
                 const auto started = Clock::now();
+                const double processor_start = processor_seconds();
                 check_answer(attacks[i], findings);
+                const double processor = processor_seconds() - processor_start;
                 const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
                 ++asked;
-                if (seconds > slowest) {
-                    slowest = seconds;
+                if (processor > slowest) {
+                    slowest = processor;
+                    slowest_seconds = seconds;
                     slowest_case = findings.context();
                 }
                 for (const std::string& what : findings.found()) {
@@ -333,7 +340,8 @@ TEST_P(EveryInputAtItsEnds, EveryMethodOfTheModuleAnswersReadably) {
         }
     }
     std::cout << code << ": " << methods << " methods, " << asked << " requests, " << found
-              << " findings; the slowest took " << slowest << " s: " << slowest_case << "\n";
+              << " findings; the slowest took " << slowest << " s of processor time ("
+              << slowest_seconds << " s in all): " << slowest_case << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, EveryInputAtItsEnds, ::testing::Range<std::size_t>(0, module::count),

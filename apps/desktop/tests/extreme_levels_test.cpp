@@ -2,7 +2,8 @@
 // and the target power at the ends of what a double can say: the smallest
 // doubles, levels beyond any useful precision, the largest double below 1,
 // and the bounds themselves. Each answer is a result or a refusal through
-// `ulvarn compute`, never an internal error, and none takes long.
+// `ulvarn compute`, never an internal error, and none takes long: a bound on
+// its processor time, which a busy machine does not stretch.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/command_line.hpp"
+#include "core/base/processor_time.hpp"
 #include "core/json/codec.hpp"
 
 namespace sorvelt::shell {
@@ -39,7 +41,7 @@ TEST(ExtremeLevels, EveryMethodAnswersOrRefusesAtTheEndsOfAlphaAndPower) {
     const double ends[] = {5e-324, 1e-300, 1e-17, 1e-16, 0.9999999999999999, 1.0 - 1e-17, 0.0, 1.0};
     const char* levels[] = {"alpha", "power_target"};
     int asked = 0;
-    double slowest = 0.0;
+    double slowest = 0.0, slowest_seconds = 0.0;
     std::string slowest_case;
     for (const auto& method : catalogue().methods()) {
         // The first published example of each target the method has.
@@ -57,16 +59,19 @@ TEST(ExtremeLevels, EveryMethodAnswersOrRefusesAtTheEndsOfAlphaAndPower) {
                     request.values.values.insert_or_assign(level, ParamValue::real(end));
                     const std::string text = json::to_compact(request);
                     const auto started = Clock::now();
+                    const double processor_start = processor_seconds();
                     const Outcome o = compute(text);
+                    const double processor = processor_seconds() - processor_start;
                     const double seconds =
                         std::chrono::duration<double>(Clock::now() - started).count();
                     ++asked;
-                    if (seconds > slowest) {
-                        slowest = seconds;
+                    if (processor > slowest) {
+                        slowest = processor;
+                        slowest_seconds = seconds;
                         slowest_case = text;
                     }
                     EXPECT_TRUE(o.status == 0 || o.status == 1) << text << "\n" << o.err;
-                    EXPECT_LT(seconds, 10.0) << text;
+                    EXPECT_LT(processor, 10.0) << text;
                     // The form's derived values of the same inputs, as the
                     // page asks for them while they are typed.
                     EXPECT_NO_THROW((void)catalogue().derived_values(
@@ -76,8 +81,8 @@ TEST(ExtremeLevels, EveryMethodAnswersOrRefusesAtTheEndsOfAlphaAndPower) {
             }
         }
     }
-    std::cout << asked << " requests; the slowest took " << slowest << " s: " << slowest_case
-              << "\n";
+    std::cout << asked << " requests; the slowest took " << slowest << " s of processor time ("
+              << slowest_seconds << " s in all): " << slowest_case << "\n";
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -30,13 +29,12 @@
 
 #include "apps/desktop/catalogue.hpp"
 #include "apps/desktop/tests/example_requests.hpp"
+#include "core/base/processor_time.hpp"
 #include "core/i18n/lang.hpp"
 #include "core/values/module.hpp"
 
 namespace sorvelt::shell {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // The nouns a count is read with, as one thing and as several. Words before
 // the noun that are none of these (adjectives: "diseased", "matched
@@ -353,11 +351,12 @@ TEST_P(EverySentenceAtItsCounts, NounsAgreeWithTheirCountsAndFrenchNumbersAreGro
         for (const Ask& ask : asks_of(*method)) {
             for (const i18n::Lang lang : {i18n::Lang::En, i18n::Lang::Fr}) {
                 const auto language = i18n::scope(lang);
-                const auto started = Clock::now();
+                // Left out once it has run for five seconds of processor
+                // time, the pool's threads with this one's: the same
+                // requests however busy the machine.
+                const double started = processor_seconds();
                 ProgressHooks hooks;
-                hooks.cancelled = [started] {
-                    return Clock::now() - started > std::chrono::seconds(5);
-                };
+                hooks.cancelled = [started] { return processor_seconds() - started > 5; };
                 ++asked;
                 const auto answer = catalogue().compute_with(ask.request, hooks);
                 if (!answer) continue;

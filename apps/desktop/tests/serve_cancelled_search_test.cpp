@@ -1,10 +1,11 @@
 // A group-sequential design asked of `ulvarn serve` for a target power a hair
 // above its level, and cancelled as soon as it is sent, has ended within a
-// second of the cancel: with its answer, or as cancelled. At 1e-12 above a
-// two-sided 0.05 (and with four modifiers, 3.6e-14 above 1.0588 %) the
-// fixed drift came out 0, and the search for the design drift doubled the
-// top of a range that started there, before any power was evaluated and so
-// out of reach of the cancel: it ran on until the server was killed.
+// second of the server's processor time after the cancel: with its answer,
+// or as cancelled. At 1e-12 above a two-sided 0.05 (and with four
+// modifiers, 3.6e-14 above 1.0588 %) the fixed drift came out 0, and the
+// search for the design drift doubled the top of a range that started
+// there, before any power was evaluated and so out of reach of the cancel:
+// it ran on until the server was killed.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <future>
+#include <iostream>
 #include <string>
 #include <thread>
 
@@ -70,14 +72,19 @@ TEST(ServeCancelledSearch, ADesignJustAboveTheLevelEndsWithinASecondOfItsCancel)
             R"({"request":)" + json::to_compact(c.request) + R"(,"jobId":")" + id + R"("})";
         std::future<Answered> answer =
             std::async(std::launch::async, [&] { return posted(served, "compute", body); });
-        // The cancel is sent again until the job has been registered to take it.
+        // The cancel is sent again until the job has been registered to take
+        // it; a minute is a ceiling for a loaded machine, never a pace.
         const std::string cancel = R"({"jobId":")" + id + R"("})";
         const auto cancelled = Clock::now();
-        while (answer.wait_for(20ms) != std::future_status::ready &&
-               Clock::now() - cancelled < 1s)
+        const double running = server.processor_seconds();
+        while (answer.wait_for(20ms) != std::future_status::ready && Clock::now() - cancelled < 60s)
             EXPECT_EQ(posted(served, "cancel_compute", cancel).status, 200);
         ASSERT_EQ(answer.wait_for(0s), std::future_status::ready)
-            << "still running a second after its cancel";
+            << "still running a minute after its cancel";
+        const double ending = server.processor_seconds() - running;
+        EXPECT_LT(ending, 1.0) << "the server's processor time after the cancel";
+        std::cout << "ended " << std::chrono::duration<double>(Clock::now() - cancelled).count()
+                  << " s after its cancel, in " << ending << " s of processor time\n";
         const Answered got = answer.get();
         if (got.status == 422) {
             EXPECT_EQ(got.body, R"({"kind":"cancelled"})");

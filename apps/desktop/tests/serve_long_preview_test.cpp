@@ -1,12 +1,14 @@
 // A report preview too long to lay out (two thousand references of some
-// 2.3 KB each) is refused in the request's language, at once, and the
-// typesetter is never started for it: the server's temporary folder stays
-// empty.
+// 2.3 KB each) is refused in the request's language, at once (in little of
+// the server's processor time), and the typesetter is never started for it:
+// the server's temporary folder stays empty.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <csignal>
+#include <iostream>
 
 #include "apps/desktop/preview/tests/report_request_sample.hpp"
 #include "apps/desktop/tests/child_program.hpp"
@@ -36,9 +38,13 @@ TEST(ServeLongPreview, APreviewTooLongToLayOutIsRefusedInTheRequestsLanguageWith
 
     httplib::Client client("127.0.0.1", served.port);
     client.set_read_timeout(120, 0);
+    const std::string request = long_report_request();
     const auto started = std::chrono::steady_clock::now();
-    const auto refused = client.Post("/__preview/preview_report", {{"X-Ulvarn-Token", served.token}},
-                                     long_report_request(), "application/json");
+    const double processor_start = server.processor_seconds();
+    const auto refused =
+        client.Post("/__preview/preview_report", {{"X-Ulvarn-Token", served.token}}, request,
+                    "application/json");
+    const double processor = server.processor_seconds() - processor_start;
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     ASSERT_TRUE(refused);
@@ -49,7 +55,9 @@ TEST(ServeLongPreview, APreviewTooLongToLayOutIsRefusedInTheRequestsLanguageWith
               "page plus de 1\u202F048\u202F576 octets de texte\u202F; exportez-le pour le lire en "
               "entier");
     // Typesetting it took 24 s, and then failed.
-    EXPECT_LT(seconds, 10.0);
+    EXPECT_LT(processor, 10.0);
+    std::cout << "refused in " << processor << " s of the server's processor time, " << seconds
+              << " s in all\n";
     EXPECT_TRUE(::sorvelt::testing::names_in(temporary.path()).empty())
         << "the typesetter was started";
     EXPECT_EQ(server.stop(SIGTERM, std::chrono::seconds(20)), 0);

@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
+#include "core/base/processor_time.hpp"
 #include "core/i18n/lang.hpp"
 #include "methods/means/tests/catalogue_requests.hpp"
 
@@ -38,9 +37,9 @@ TEST(TwoSampleEndToEnd, TheDefaultsSizedByEachTest) {
 }
 
 // A standard deviation entered in the wrong unit makes noncentralities of
-// 8e4 to 8e17: the answers come at once, the smallest size with a power of 1.
+// 8e4 to 8e17: the answers come at once (in little processor time), the
+// smallest size with a power of 1.
 TEST(TwoSampleEndToEnd, ExtremeStandardisedDifferencesAnswerAtOnce) {
-    using Clock = std::chrono::steady_clock;
     struct Case {
         InferenceTarget target;
         double difference;
@@ -51,9 +50,9 @@ TEST(TwoSampleEndToEnd, ExtremeStandardisedDifferencesAnswerAtOnce) {
         RawValues values;
         values.set("difference", c.difference).set("sd", c.sd);
         if (c.target == InferenceTarget::power) values.set("participants_per_arm", 50);
-        const Clock::time_point start = Clock::now();
+        const double start = processor_seconds();
         const auto result = facade().compute(request(pooled, c.target, values));
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const double seconds = processor_seconds() - start;
         ASSERT_TRUE(result.has_value()) << result.error().text();
         EXPECT_LT(seconds, 0.05) << c.difference << " " << c.sd;
         EXPECT_EQ(*result->achieved.get("power"), 1.0);

@@ -20,7 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <iostream>
 #include <regex>
 
 #include "apps/desktop/preview/tests/preview_fixture.hpp"
@@ -66,6 +69,7 @@ TEST(HostileHttp, EachRequestIsAnsweredAsItsRowSays) {
     ASSERT_FALSE(table->as_array().empty());
     PreviewFixture server(PreviewFixture::Mode::test);
     const std::string host = "127.0.0.1:" + std::to_string(server.port());
+    double slowest = 0;
     for (const json::Value& row : table->as_array()) {
         const auto fields = json::Fields::open(row, "case");
         ASSERT_TRUE(fields.has_value());
@@ -87,8 +91,14 @@ TEST(HostileHttp, EachRequestIsAnsweredAsItsRowSays) {
 
         RawConnection connection(server.port());
         ASSERT_TRUE(connection.connected()) << name;
+        const auto sent = std::chrono::steady_clock::now();
         connection.send_text(request);
-        const std::string answer = connection.answer(std::chrono::seconds(10));
+        // A ceiling for a loaded machine: the bodies of 40 MiB take a quiet
+        // one about a second.
+        const std::string answer = connection.answer(std::chrono::seconds(60));
+        slowest = std::max(
+            slowest,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count());
         const std::string status_line = answer.substr(0, answer.find("\r\n"));
         const std::string expected =
             "HTTP/1.1 " + std::to_string(static_cast<int>(fields->find("status")->as_double()));
@@ -108,6 +118,7 @@ TEST(HostileHttp, EachRequestIsAnsweredAsItsRowSays) {
                 << name << ": the connection stays open, or carries another answer";
         }
     }
+    std::cout << "the slowest row was answered in " << slowest << " s\n";
     // No row sets the language; a set_language smuggled in a body would.
     EXPECT_EQ(server.state().language.get(), i18n::Lang::En);
 }
@@ -117,12 +128,14 @@ TEST(HostileHttp, EachRequestIsAnsweredAsItsRowSays) {
 // once it has waited its time out.
 TEST(HostileHttp, AHeadOfLinesEndedByLfAloneIsRefusedAtOnce) {
     PreviewFixture server;
+    // Opened just before it and sending nothing: cut off once the time out
+    // has passed, after the refusal.
+    RawConnection witness(server.port());
     RawConnection connection(server.port());
     ASSERT_TRUE(connection.connected());
-    const auto sent = std::chrono::steady_clock::now();
     connection.send_text("GET /x HTTP/1.1\n");
-    const std::string answer = connection.answer(std::chrono::seconds(10));
-    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(PreviewServer::connection_timeout_seconds));
+    const std::string answer = connection.answer(std::chrono::seconds(60));
+    EXPECT_FALSE(witness.readable(std::chrono::milliseconds(0))) << "refused once its time out had passed";
     EXPECT_TRUE(answer.starts_with("HTTP/1.1 400 ")) << answer;
     EXPECT_EQ(connection.received_until_closed(std::chrono::seconds(10)), std::optional<std::size_t>(0));
 }

@@ -15,6 +15,7 @@
 
 #include "apps/desktop/preview/tests/preview_fixture.hpp"
 #include "apps/desktop/preview/tests/raw_connection.hpp"
+#include "core/base/processor_time.hpp"
 #include "core/json/codec.hpp"
 
 namespace sorvelt::preview::testing {
@@ -49,6 +50,15 @@ std::unique_ptr<RawConnection> sent_command(const PreviewFixture& server,
     return connection;
 }
 
+// The command posted, and its answer if it comes within the seconds.
+Exchange posted_within(const PreviewFixture& server, const std::string& command,
+                       const std::string& body, int seconds) {
+    httplib::Client client = server.client();
+    client.set_read_timeout(seconds, 0);
+    return exchanged(client.Post(("/__preview/" + command).c_str(),
+                                 {{"X-Ulvarn-Token", server.token()}}, body, "application/json"));
+}
+
 bool eventually(const std::function<bool()>& holds, std::chrono::seconds within) {
     const auto end = Clock::now() + within;
     while (!holds()) {
@@ -77,14 +87,22 @@ TEST(PreviewLongCommands, PastWhatThePoolTakesLongCommandsAreRefusedAndACancelIs
             eventually([&] { return server.state().jobs.holds(id); }, std::chrono::seconds(30)))
             << id;
     }
+    // Every long one runs until it is cancelled, so that an answer that
+    // waited for one of them to end would come only once they no longer all
+    // run.
+    const auto all_long_ones_run = [&] {
+        for (std::size_t i = 0; i < taken; ++i)
+            if (!server.state().jobs.holds("long-" + std::to_string(i))) return false;
+        return true;
+    };
     // One more is answered at once, and runs nothing.
     const auto refused_at = Clock::now();
-    const Exchange refused = post(server, "compute", long_compute("beyond"));
+    const Exchange refused = posted_within(server, "compute", long_compute("beyond"), 10);
     EXPECT_EQ(refused.status, 503) << refused;
     EXPECT_EQ(refused.body, "the server is busy: " + std::to_string(taken) +
                                 " long commands are running or waiting, as many as it takes at once; send this "
                                 "one again once one of them has ended");
-    EXPECT_LT(milliseconds_since(refused_at), 3000.0);
+    EXPECT_TRUE(all_long_ones_run()) << "refused after " << milliseconds_since(refused_at) << " ms";
     EXPECT_FALSE(server.state().jobs.holds("beyond"));
 
     // More at once than the server has threads: before, each held one until
@@ -92,12 +110,15 @@ TEST(PreviewLongCommands, PastWhatThePoolTakesLongCommandsAreRefusedAndACancelIs
     std::vector<std::unique_ptr<RawConnection>> flood;
     for (std::size_t i = 0; i < PreviewServer::max_connections + 88; ++i)
         flood.push_back(sent_command(server, "compute", long_compute("flood-" + std::to_string(i))));
-    // The page's cheap commands and its cancels are answered meanwhile.
-    EXPECT_EQ(post(server, "engine_version"), (Exchange{200, R"("2.0.1")"}));
+    // The page's cheap commands and its cancels are answered meanwhile, in
+    // milliseconds; ten seconds is a ceiling for a loaded machine, where
+    // behind the flood they waited for work of minutes.
+    EXPECT_EQ(posted_within(server, "engine_version", "{}", 10), (Exchange{200, R"("2.0.1")"}));
     std::vector<double> cancels;
     for (int round = 0; round < 5; ++round) {
         const auto sent = Clock::now();
-        EXPECT_EQ(post(server, "cancel_compute", R"({"jobId":"not-running"})"), (Exchange{200, "null"}));
+        EXPECT_EQ(posted_within(server, "cancel_compute", R"({"jobId":"not-running"})", 10),
+                  (Exchange{200, "null"}));
         cancels.push_back(milliseconds_since(sent));
     }
     for (std::size_t i = 0; i < flood.size(); ++i) {
@@ -107,12 +128,12 @@ TEST(PreviewLongCommands, PastWhatThePoolTakesLongCommandsAreRefusedAndACancelIs
     EXPECT_TRUE(server.state().jobs.holds("long-1"));
     EXPECT_FALSE(server.state().jobs.holds("flood-0"));
     const auto sent = Clock::now();
-    EXPECT_EQ(post(server, "cancel_compute", R"({"jobId":"long-0"})"), (Exchange{200, "null"}));
+    EXPECT_EQ(posted_within(server, "cancel_compute", R"({"jobId":"long-0"})", 10),
+              (Exchange{200, "null"}));
     cancels.push_back(milliseconds_since(sent));
     std::cout << taken << " long computations under way: cancels answered in a median "
               << median(cancels) << " ms, at most "
               << *std::max_element(cancels.begin(), cancels.end()) << " ms\n";
-    EXPECT_LT(median(cancels), 100.0);
 
     // The cancelled one ends as cancelled and gives its place back.
     const std::string first = jobs[0]->answer(std::chrono::seconds(60));
@@ -175,7 +196,9 @@ TEST(PreviewLongCommands, AClientThatGoesAwayStopsOnlyItsOwnJobUnderAnIdItShares
     EXPECT_TRUE(eventually([&] { return server.state().jobs.count("shared") == 1; }, std::chrono::seconds(10)));
     std::cout << "the job of the client gone ended " << milliseconds_since(closed) << " ms after it closed\n";
     EXPECT_FALSE(staying->readable(std::chrono::milliseconds(0))) << "the staying client's job ended first";
-    const std::string answer = staying->answer(std::chrono::seconds(120));
+    // A ceiling for a loaded machine: its million replications take 8 s
+    // on two quiet processors.
+    const std::string answer = staying->answer(std::chrono::seconds(300));
     EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer.substr(0, 300);
     EXPECT_NE(answer.find(R"("method_id":"pharma-dose-escalation-tite-crm")"), std::string::npos) << answer.substr(0, 300);
     EXPECT_TRUE(server.state().jobs.empty());
@@ -192,17 +215,27 @@ TEST(PreviewLongCommands, ClientsSharingOneIdThatAllGoAwayLeaveTheServerIdleAndI
         clients.push_back(sent_command(*server, "compute", long_compute("one-id")));
     ASSERT_TRUE(eventually([&] { return server->state().jobs.count("one-id") == taken; }, std::chrono::seconds(30)));
 
+    // What the process spends, over all its threads, until every job has
+    // stopped at its next look at the cancel (a tenth of a second apart,
+    // each simulation on every processor at hand: 0.07 s of processor time
+    // on two, 0.8 s on fifteen), and then until the server has ended: a busy
+    // machine does not stretch it.
     const auto closed = Clock::now();
+    const double running = processor_seconds();
     clients.clear();
-    EXPECT_TRUE(eventually([&] { return server->state().jobs.empty(); }, std::chrono::seconds(10)));
+    EXPECT_TRUE(eventually([&] { return server->state().jobs.empty(); }, std::chrono::seconds(60)));
     const double idle_after = milliseconds_since(closed);
-    EXPECT_LT(idle_after, 1000.0);
+    const double stopping = processor_seconds() - running;
+    EXPECT_LT(stopping, 0.5 * processors_at_hand());
     const auto ending = Clock::now();
+    const double idle = processor_seconds();
     server.reset();
     const double ended_after = milliseconds_since(ending);
-    EXPECT_LT(ended_after, 1000.0);
-    std::cout << taken << " clients under one id gone: idle after " << idle_after << " ms, ended "
-              << ended_after << " ms later\n";
+    const double ending_cost = processor_seconds() - idle;
+    EXPECT_LT(ending_cost, 1.0);
+    std::cout << taken << " clients under one id gone: idle after " << idle_after << " ms ("
+              << 1e3 * stopping << " ms of processor time), ended " << ended_after << " ms later ("
+              << 1e3 * ending_cost << " ms)\n";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // thread of its own standing in for the main thread, and an HTTP client.
 
 #include <httplib.h>
+#include <pthread.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "apps/desktop/preview/scripted_dialogs.hpp"
 #include "apps/desktop/preview/token.hpp"
 #include "apps/desktop/shell/command_handler.hpp"
+#include "core/base/processor_time.hpp"
 
 namespace sorvelt::preview::testing {
 
@@ -75,6 +77,13 @@ public:
 
     int port() const { return port_; }
     const std::string& token() const { return token_; }
+    // The processor time of the thread standing in for the main thread,
+    // where every call is handed on or answered.
+    double main_thread_processor_seconds() {
+        clockid_t clock{};
+        pthread_getcpuclockid(main_thread_.native_handle(), &clock);
+        return processor_seconds_of(clock);
+    }
     shell::ShellState& state() { return state_; }
     ScriptedDialogs* dialogs() { return scripted_.get(); }
     const std::filesystem::path& folder() const { return folder_.path(); }

@@ -1,9 +1,10 @@
 // Eight clients each send 2000 compute requests at once over loopback, while
 // a ninth keeps asking a synchronous command: every computation must be
 // answered, each with the result of its own request (the requests differ, so
-// a mixed-up answer shows), within a bound of time, and the synchronous
-// commands must stay quick while the pool computes. The throughput and the
-// latencies are printed for the record.
+// a mixed-up answer shows), within a bound of processor time, and the main
+// thread, which answers the synchronous commands and hands each computation
+// to the pool, must stay free while the pool computes. The throughput and
+// the latencies are printed for the record.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <iostream>
 
 #include "apps/desktop/preview/tests/preview_fixture.hpp"
+#include "core/base/processor_time.hpp"
 #include "core/json/codec.hpp"
 
 namespace sorvelt::preview::testing {
@@ -42,6 +44,7 @@ double percentile(std::vector<double> values, double p) {
 TEST(PreviewLoad, EightClientsEachComputeTwoThousandRequestsAndEveryAnswerIsItsOwn) {
     PreviewFixture server;
     std::vector<std::string> requests, expected;
+    const double computing = processor_seconds();
     for (int k = 0; k < distinct_requests; ++k) {
         requests.push_back(request_json(k));
         const auto result =
@@ -49,12 +52,15 @@ TEST(PreviewLoad, EightClientsEachComputeTwoThousandRequestsAndEveryAnswerIsItsO
         ASSERT_TRUE(result.has_value()) << requests.back();
         expected.push_back(json::to_compact(*result));
     }
+    const double one_computation = (processor_seconds() - computing) / distinct_requests;
 
     std::vector<std::vector<double>> latencies(clients);
     std::vector<int> mismatches(clients, 0);
     std::atomic<bool> loading = true;
     std::vector<double> sync_latencies;
     const auto started = Clock::now();
+    const double processor_start = processor_seconds();
+    const double main_start = server.main_thread_processor_seconds();
     std::vector<std::thread> threads;
     for (int c = 0; c < clients; ++c) {
         threads.emplace_back([&, c] {
@@ -94,6 +100,8 @@ TEST(PreviewLoad, EightClientsEachComputeTwoThousandRequestsAndEveryAnswerIsItsO
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
     loading = false;
     probe.join();
+    const double processor = processor_seconds() - processor_start;
+    const double main = server.main_thread_processor_seconds() - main_start;
 
     std::vector<double> all;
     for (int c = 0; c < clients; ++c) {
@@ -104,18 +112,25 @@ TEST(PreviewLoad, EightClientsEachComputeTwoThousandRequestsAndEveryAnswerIsItsO
     const double throughput = static_cast<double>(all.size()) / seconds;
     const double p99 = percentile(all, 0.99);
     const double sync_p99 = sync_latencies.empty() ? 0.0 : percentile(sync_latencies, 0.99);
+    const double calls = static_cast<double>(all.size() + sync_latencies.size());
     std::cout << "compute over loopback: " << all.size() << " requests in " << seconds << " s, "
               << throughput << " per second, median " << percentile(all, 0.5) << " ms, p99 " << p99
-              << " ms; effective_schema meanwhile: " << sync_latencies.size() << " requests, p99 "
-              << sync_p99 << " ms\n";
+              << " ms; effective_schema meanwhile: " << sync_latencies.size()
+              << " requests, median "
+              << (sync_latencies.empty() ? 0.0 : percentile(sync_latencies, 0.5)) << " ms, p99 "
+              << sync_p99 << " ms; " << processor << " s of processor time in all, the main thread "
+              << 1e3 * main / calls << " ms a call, where one computation takes "
+              << 1e3 * one_computation << " ms\n";
     RecordProperty("throughput_per_second", std::to_string(throughput));
     RecordProperty("p99_ms", std::to_string(p99));
     RecordProperty("sync_p99_ms", std::to_string(sync_p99));
-    EXPECT_LT(seconds, 60.0);
-    // The target is 16 ms for a synchronous command; the medians stay far
-    // below it even on a busy machine, where single answers may not.
-    EXPECT_LT(percentile(all, 0.5), 16.0);
-    EXPECT_LT(sync_latencies.empty() ? 0.0 : percentile(sync_latencies, 0.5), 16.0);
+    // Some 5 to 7 s of processor time in all, the clients' with the
+    // server's.
+    EXPECT_LT(processor, 60.0);
+    // The target is 16 ms for a synchronous command, whose medians are 0.5
+    // to 2 ms: the main thread spends some 0.025 to 0.04 ms on each call,
+    // a busy machine or not.
+    EXPECT_LT(main / calls, 0.25e-3);
     EXPECT_TRUE(server.state().jobs.empty());
 }
 

@@ -8,10 +8,12 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -324,12 +326,21 @@ TEST(PreviewRequestLimits, ConnectionsThatSendNothingKeepNoRequestWaiting) {
     }
     // Give the server time to take them all.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Each answer comes while the idle connections still stand, long before
+    // their timeout would free what they held; a busy machine slows both
+    // alike.
+    const auto all_still_open = [&] {
+        return std::none_of(idle.begin(), idle.end(), [](const auto& connection) {
+            return connection->readable(std::chrono::milliseconds(0));
+        });
+    };
     for (int round = 0; round < 5; ++round) {
         const auto started = Clock::now();
         const Exchange got = post(server, "engine_version");
         const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
         EXPECT_EQ(got, (Exchange{200, R"("2.0.1")"}));
-        EXPECT_LT(seconds, 1.0) << "round " << round;
+        EXPECT_TRUE(all_still_open())
+            << "round " << round << ", answered after " << seconds << " s";
     }
     // A command sent without a length and without a body is answered at
     // once, as an empty body.
@@ -337,9 +348,11 @@ TEST(PreviewRequestLimits, ConnectionsThatSendNothingKeepNoRequestWaiting) {
     const auto started = Clock::now();
     bare.send_text("POST /__preview/engine_version HTTP/1.1\r\n" + host +
                    "X-Ulvarn-Token: " + server.token() + "\r\n\r\n");
-    const std::string answer = bare.answer(std::chrono::milliseconds(3000));
+    const std::string answer = bare.answer(std::chrono::seconds(60));
     EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
-    EXPECT_LT(std::chrono::duration<double>(Clock::now() - started).count(), 1.0);
+    EXPECT_TRUE(all_still_open()) << "answered after "
+                                  << std::chrono::duration<double>(Clock::now() - started).count()
+                                  << " s";
     // A body that declares no type is refused as not JSON.
     RawConnection untyped(server.port());
     untyped.send_text("POST /__preview/engine_version HTTP/1.1\r\n" + host +
@@ -372,9 +385,13 @@ TEST(PreviewRequestLimits, ConnectionsThatSendOrTakeNothingAreClosedAfterTheirTi
     ASSERT_TRUE(stalled.readable(std::chrono::seconds(60)));
     const auto answer_begun = Clock::now();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // Answered before a connection opened just before it is asked has waited
+    // for its timeout, long before the stalled answer frees its thread.
+    RawConnection witness(server.port());
     const auto asked = Clock::now();
     EXPECT_EQ(post(server, "engine_version"), (Exchange{200, R"("2.0.1")"}));
-    EXPECT_LT(std::chrono::duration<double>(Clock::now() - asked).count(), 1.0);
+    EXPECT_FALSE(witness.readable(std::chrono::milliseconds(0)))
+        << "answered after " << std::chrono::duration<double>(Clock::now() - asked).count() << " s";
 
     const auto limit = std::chrono::seconds(PreviewServer::connection_timeout_seconds);
     const auto seconds_open = [&] {
@@ -410,7 +427,8 @@ TEST(PreviewRequestLimits, ConnectionsThatSendOrTakeNothingAreClosedAfterTheirTi
 // Three hundred connections opened at once, faster than the server takes
 // them: the system queues each, so that each is connected at once and then
 // answered. Behind a listen backlog of a few, the system drops the rest of
-// the burst and their clients try again after a second.
+// the burst and their clients try again after a second: a connection whose
+// opening the system had to send again shows it, however busy the machine.
 TEST(PreviewRequestLimits, ABurstOfConnectionsIsTakenWithoutWaiting) {
     PreviewFixture server;
     constexpr int burst = 300;
@@ -428,7 +446,7 @@ TEST(PreviewRequestLimits, ABurstOfConnectionsIsTakenWithoutWaiting) {
     std::vector<pollfd> waiting;
     for (const int fd : sockets) waiting.push_back({fd, POLLOUT, 0});
     int connected = 0;
-    while (connected < burst && Clock::now() - started < std::chrono::seconds(10)) {
+    while (connected < burst && Clock::now() - started < std::chrono::seconds(60)) {
         if (::poll(waiting.data(), waiting.size(), 100) <= 0) continue;
         for (pollfd& one : waiting) {
             if (one.fd < 0 || one.revents == 0) continue;
@@ -442,7 +460,14 @@ TEST(PreviewRequestLimits, ABurstOfConnectionsIsTakenWithoutWaiting) {
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
     EXPECT_EQ(connected, burst);
-    EXPECT_LT(seconds, 0.9);
+    int sent_again = 0;
+    for (const int fd : sockets) {
+        tcp_info info{};
+        socklen_t size = sizeof info;
+        ::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &size);
+        if (info.tcpi_total_retrans > 0) ++sent_again;
+    }
+    EXPECT_EQ(sent_again, 0) << "connections the system had to open again";
     std::cout << burst << " connections at once, all connected after " << seconds << " s\n";
 
     const std::string request = "GET /elsewhere HTTP/1.1\r\nHost: 127.0.0.1:" +

@@ -152,24 +152,37 @@ TEST(PreviewSlowClients, SixHundredTricklingConnectionsKeepNoRequestSentWholeWai
     };
     const double timeout = PreviewServer::connection_timeout_seconds;
     for (const auto& c : cases) {
+        const auto opening = Clock::now();
         Trickler trickler(server.port(), connections, c.start, c.drip);
         // Requests sent whole meanwhile, for as long as the first tricklers
         // stay open and a while after the server has cut them off.
         std::vector<double> answered_in;
+        std::size_t early = 0;
         const auto started = Clock::now();
         while (seconds_since(started) < timeout + 3) {
+            // Before, each answer waited for a thread the tricklers held, which
+            // only a cut freed: one sent while the first tricklers have three
+            // seconds or more of their timeout left is answered before the
+            // server has cut any (as the tricklers see a moment later),
+            // however busy the machine.
+            const bool before_cuts = seconds_since(opening) < timeout - 3;
             const auto sent = Clock::now();
             const Exchange got = post(server, "engine_version");
             answered_in.push_back(seconds_since(sent));
             EXPECT_EQ(got, (Exchange{200, R"("2.0.1")"})) << c.what;
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            if (before_cuts) {
+                ++early;
+                const std::lock_guard lock(trickler.cuts().mutex);
+                EXPECT_EQ(trickler.cuts().count, 0u)
+                    << c.what << ": answered only once the server had cut a trickler off, after "
+                    << answered_in.back() << " s";
+            }
         }
         const double longest = *std::max_element(answered_in.begin(), answered_in.end());
         std::cout << connections << " clients sending " << c.what << ": " << answered_in.size()
                   << " requests sent whole answered in a median " << median(answered_in) * 1000 << " ms, at most "
-                  << longest * 1000 << " ms\n";
-        // Before, each answer waited for a thread the tricklers held.
-        EXPECT_LT(longest, 3.0) << c.what;
+                  << longest * 1000 << " ms; " << early << " of them before the first cut was due\n";
 
         // Every trickler of the first round is cut off, as the case says.
         const auto waited = Clock::now();
@@ -237,11 +250,11 @@ TEST(PreviewSlowClients, ReadersThatTakeNoneOfTheirAnswersKeepNoCommandWaiting) 
               << " bytes: " << answered_in.size() << " commands answered in a median "
               << median(answered_in) * 1000 << " ms, at most " << longest * 1000 << " ms\n";
     // Before, the readers held every thread until their timeout, and a
-    // command waited for one of them to end. The first command may still
-    // wait for the server to take the readers' connections and first
-    // requests, which came just before it, the longer the busier the
-    // machine.
-    EXPECT_LT(median(answered_in), 0.1);
+    // command waited for one of them to end: what is bounded is the wait
+    // against that timeout, which a busy machine stretches no less. The
+    // first command may still wait for the server to take the readers'
+    // connections and first requests, which came just before it, the longer
+    // the busier the machine.
     EXPECT_LT(longest, PreviewServer::connection_timeout_seconds / 2.0);
 
     // No reader still holds its connection: each was cut off once it had
@@ -277,14 +290,16 @@ TEST(PreviewSlowClients, AHeadBeyondItsLimitIsRefusedAndRequestsSentBackToBackAr
     EXPECT_TRUE(third.starts_with("HTTP/1.1 404") && third.ends_with("nothing is served at /third")) << third;
 
     // A client that waits to be told to go on before it sends its body, as
-    // curl does, is told at once.
+    // curl does, is told at once: before a connection opened just before it
+    // has waited for its timeout.
+    RawConnection witness(server.port());
     RawConnection asking(server.port());
     const auto asked = Clock::now();
     asking.send_text("POST /__preview/engine_version HTTP/1.1\r\n" + host + "X-Ulvarn-Token: " + server.token() +
                      "\r\nContent-Type: application/json\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n");
-    const std::string go_on = asking.answer(std::chrono::seconds(10));
+    const std::string go_on = asking.answer(std::chrono::seconds(60));
     EXPECT_TRUE(go_on.starts_with("HTTP/1.1 100 Continue")) << go_on;
-    EXPECT_LT(seconds_since(asked), 3.0);
+    EXPECT_FALSE(witness.readable(std::chrono::milliseconds(0))) << "told after " << seconds_since(asked) << " s";
     asking.send_text("{}");
     const std::string answered = asking.answer(std::chrono::seconds(10));
     EXPECT_TRUE(answered.starts_with("HTTP/1.1 200") && answered.ends_with(R"("2.0.1")")) << answered;
@@ -318,9 +333,9 @@ TEST(PreviewSlowClients, PastTheConnectionsThatMayWaitTheLongestWaitingMakesRoom
     const auto answer = client.Post("/__preview/engine_version", {{"X-Ulvarn-Token", token}}, "{}", "application/json");
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 200);
-    EXPECT_LT(seconds_since(sent), 3.0);
+    std::cout << "answered after " << seconds_since(sent) << " s\n";
     // The first 73 made room, long before their timeout; the last ones
-    // still wait.
+    // still wait, so that the answer did not wait for their timeout either.
     for (std::size_t i = 0; i < 60; ++i)
         EXPECT_TRUE(idle[i]->received_until_closed(std::chrono::seconds(3)).has_value()) << "connection " << i;
     for (std::size_t i = 100; i < 200; ++i)

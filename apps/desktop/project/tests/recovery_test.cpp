@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "apps/desktop/project/project_files.hpp"
@@ -172,6 +173,13 @@ TEST_F(Recovery, AnAutosaveAfterASaveWritesNothing) {
                 written += saved->has_value() ? 1 : 0;
             }
         });
+        // The first round saves once an autosave has been written, however
+        // late a busy machine starts the autosaver (a minute is a ceiling
+        // for one that fails); the others at instants spread over its first
+        // writes.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (round == 0 && written.load() == 0 && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
         std::this_thread::sleep_for(std::chrono::microseconds(300 * (round % 7)));
         ASSERT_TRUE(
             write_project(catalogue(), root / "plan.sorvelt", payload, an_instant(), nothing_read).has_value());

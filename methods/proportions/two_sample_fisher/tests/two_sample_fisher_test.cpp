@@ -9,9 +9,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cmath>
 
+#include "core/base/processor_time.hpp"
 #include "core/i18n/lang.hpp"
 #include "methods/proportions/fisher_exact.hpp"
 #include "methods/proportions/tests/catalogue_checks.hpp"
@@ -188,12 +188,12 @@ TEST(TwoProportionsFisher, TheSearchStopsWhenCancelled) {
     std::atomic<int> polls = 0;
     ProgressHooks hooks;
     hooks.cancelled = [&polls] { return ++polls > 40; };
-    const auto start = std::chrono::steady_clock::now();
+    const double start = processor_seconds();
     const auto result = facade().compute_with(size_request(0.44, 0.1, 0.9, false), hooks);
-    const auto took = std::chrono::steady_clock::now() - start;
+    const double took = processor_seconds() - start;
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error().kind_name(), "cancelled");
-    EXPECT_LT(took, std::chrono::milliseconds(200));
+    EXPECT_LT(took, 0.2);
 }
 
 TEST(TwoProportionsFisher, DerivedRowsAndTheSentence) {
