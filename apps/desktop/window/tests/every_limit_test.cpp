@@ -24,8 +24,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The processor time the page's main thread may spend from Return until it
-// has settled.
-constexpr double open_bound = 10;
+// has settled: it takes 0.5 s here, and a page that took seconds to show
+// the project spent most of them working.
+constexpr double open_bound = 4;
 
 // What is bounded is the work of the page's main thread from the press of
 // Return until the page has settled, its processor time, which a busy
