@@ -490,15 +490,17 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
         if (!value || !std::isfinite(*value)) return std::nullopt;
         return *value;
     };
-    // There is no smallest effect: the power at no effect is quoted as
-    // computed there, or, where the method answers none at the null itself,
-    // as computed next to it, where it holds the level.
+    // There is no smallest effect: the refusal quotes the power at no effect
+    // as computed there, or, where the method answers none at the null
+    // itself, as computed next to it, where it holds the level.
+    const auto no_smallest_quoting = [&](double power) {
+        return std::unexpected(
+            effect_no_smallest(target_power, power, at.analysis.alpha, shown(show, plan.null)));
+    };
     const auto no_smallest = [&](double next_to_null) -> std::expected<double, ComputeError> {
         const auto null_value = at_null();
         if (!null_value) return std::unexpected(null_value.error());
-        return std::unexpected(effect_no_smallest(target_power,
-                                                  null_value->value_or(next_to_null) + target_power,
-                                                  at.analysis.alpha, shown(show, plan.null)));
+        return no_smallest_quoting(null_value->value_or(next_to_null) + target_power);
     };
     const bool equality = at.analysis.frame.kind == FrameKind::equality;
     double factor = 1.0;
@@ -567,8 +569,7 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
             if (at_zero) {
                 const double power = *at_zero + target_power;
                 if (!held_at_null && (*at_zero >= 0 || (equality && met_at_null(power))))
-                    return std::unexpected(effect_no_smallest(
-                        target_power, power, at.analysis.alpha, shown(show, plan.null)));
+                    return no_smallest_quoting(power);
                 if (held_at_null && *at_zero < 0 &&
                     at.analysis.frame.kind == FrameKind::equivalence)
                     return std::unexpected(effect_equivalence_short(target_power, power));
@@ -579,7 +580,8 @@ std::expected<double, ComputeError> solve_effect(const Evaluation& at, double ta
                 step_nearer(g, plan.null, s, target_power, start, held_at_null,
                             [&](double v) { return equality && met_at_null(v + target_power); });
             if (!nearer) return std::unexpected(nearer.error());
-            if (nearer->at_level) return no_smallest(*nearer->at_level);
+            if (nearer->at_level)
+                return no_smallest_quoting(at_zero.value_or(*nearer->at_level) + target_power);
             if (nearer->back) {
                 // The crossing is solved in the nearest departure past it,
                 // and in the power's change from there to the start, never
